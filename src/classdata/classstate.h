@@ -1,0 +1,23 @@
+// What the application holds for the loaded class: the model, the norms and the grids that
+// several windows read. One instance, owned by the application and passed by reference.
+#pragma once
+
+#include "classdata/classmodel.h"
+#include "classdata/norms.h"
+#include "platform/stringgrid.h"
+
+namespace classdata {
+
+struct ClassState {
+  ClassModel model;
+  NationalNorms norms;
+  // The matrix window's "к статистике 1995 года" choice; clear unless a user ticks it.
+  bool use_1995_statistics = false;
+  // The norm grid of the norm-table window.
+  platform::StringGrid Grid_Pred0 = MakeNormGrid();
+  // The two downloaded tables: teachers (per subject) and pupils (one row each).
+  platform::StringGrid GridOnLinePrep;
+  platform::StringGrid GridOnLinePup;
+};
+
+}  // namespace classdata

@@ -1,0 +1,59 @@
+#include "platform/codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace platform::codepage {
+namespace {
+
+// Converts with iconv; an invalid or unconvertible sequence becomes one '?' and is skipped.
+std::string Convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  std::string out;
+  out.resize(in.size() * 4 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t src_left = in.size();
+  char* dst = out.data();
+  size_t dst_left = out.size();
+  while (src_left > 0) {
+    if (iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) {
+      const size_t used = out.size() - dst_left;
+      out.resize(out.size() * 2);
+      dst = out.data() + used;
+      dst_left = out.size() - used;
+      continue;
+    }
+    // EILSEQ or EINVAL: replace the offending input (a whole UTF-8 sequence when converting from it).
+    size_t skip = 1;
+    if (std::string_view(from) == "UTF-8") {
+      const auto lead = static_cast<unsigned char>(*src);
+      skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (skip > src_left) skip = src_left;
+    }
+    src += skip;
+    src_left -= skip;
+    if (dst_left == 0) {
+      const size_t used = out.size();
+      out.resize(out.size() * 2);
+      dst = out.data() + used;
+      dst_left = out.size() - used;
+    }
+    *dst++ = '?';
+    --dst_left;
+  }
+  out.resize(out.size() - dst_left);
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string Cp1251ToUtf8(std::string_view bytes) { return Convert("UTF-8", "CP1251", bytes); }
+std::string Utf8ToCp1251(std::string_view utf8) { return Convert("CP1251", "UTF-8", utf8); }
+std::string Cp866ToUtf8(std::string_view bytes) { return Convert("UTF-8", "CP866", bytes); }
+
+}  // namespace platform::codepage

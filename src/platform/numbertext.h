@@ -1,0 +1,42 @@
+// Number <-> text conversions used everywhere in the program. Nobody formats numbers by hand.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Raised when text that should hold a number does not.
+class ConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The decimal separator that RealText writes. It starts as the locale's and the online road
+// switches it to '.' for the rest of the run once it copies a teachers' table.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+// Takes the separator from the C locale's LC_NUMERIC (call after setlocale).
+void SetDecimalSeparatorFromLocale();
+
+std::string IntegerText(long long value);
+// General format with up to 15 significant digits: "4", "3.7", "0.00001", "1E-6", "1.5E20".
+std::string RealText(long double value);
+
+// Leading and trailing blanks are allowed; anything else that is not a number raises
+// ConversionError.
+int ParseInteger(std::string_view text);
+// Accepts both "." and "," as the decimal separator and an optional exponent.
+long double ParseReal(std::string_view text);
+bool TryParseReal(std::string_view text, long double& value);
+
+// Nearest integer, ties to even.
+long long RoundHalfEven(long double value);
+// Rounds to `digits` decimals (2: hundredths, 1: tenths), ties to even.
+double RoundToDigits(long double value, int digits);
+
+// Removes characters with codes 0 to 32 from both ends.
+std::string TrimBlanks(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The Ui services on Qt: message boxes, file and print dialogs, quitting, the desktop opener.
+#pragma once
+
+#include <string>
+
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+class QtUi : public Ui {
+ public:
+  explicit QtUi(std::string program_folder) : program_folder_(std::move(program_folder)) {}
+
+  void InfoMessage(const std::string& text) override;
+  bool RunDialog(DialogRequest& request) override;
+  void TerminateApplication() override;
+  void HaltProgram() override;
+  bool OpenDocument(const std::string& target) override;
+
+  const std::string& ProgramFolder() const { return program_folder_; }
+
+ private:
+  std::string program_folder_;
+};
+
+}  // namespace platform::qt

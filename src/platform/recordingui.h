@@ -1,0 +1,41 @@
+// A Ui that records what the core asked of it, for tests.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace platform {
+
+class RecordingUi : public Ui {
+ public:
+  std::vector<std::string> messages;
+  std::vector<std::string> opened;
+  std::vector<DialogRequest> dialogs;
+  // Answers for the next dialogs, in order: a path confirms, an empty text cancels. When none
+  // is queued the dialog is cancelled.
+  std::deque<std::string> dialog_answers;
+  int terminated = 0;
+  int halted = 0;
+  std::string program_folder;
+
+  void InfoMessage(const std::string& text) override { messages.push_back(text); }
+  bool RunDialog(DialogRequest& request) override {
+    dialogs.push_back(request);
+    if (dialog_answers.empty()) return false;
+    request.path = dialog_answers.front();
+    dialog_answers.pop_front();
+    return !request.path.empty();
+  }
+  void TerminateApplication() override { ++terminated; }
+  void HaltProgram() override { ++halted; }
+  bool OpenDocument(const std::string& target) override {
+    if (!IsOpenableTarget(target, program_folder)) return false;
+    opened.push_back(target);
+    return true;
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/stringgrid.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "platform/numbertext.h"
+
+namespace platform {
+namespace {
+
+const std::string kEmpty;
+
+// 0: empty, 1: number, 2: other text.
+int Rank(const std::string& text, long double& number) {
+  if (text.empty()) return 0;
+  return TryParseReal(text, number) ? 1 : 2;
+}
+
+}  // namespace
+
+int CompareCells(const std::string& a, const std::string& b) {
+  long double x = 0;
+  long double y = 0;
+  const int ra = Rank(a, x);
+  const int rb = Rank(b, y);
+  if (ra != rb) return ra < rb ? -1 : 1;
+  if (ra == 1) return x < y ? -1 : (x > y ? 1 : 0);
+  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);  // UTF-8 byte order is code point order
+}
+
+void StringGrid::Resize(int cols, int rows) {
+  if (cols < 0 || rows < 0 || cols > kMaxSide || rows > kMaxSide)
+    throw std::length_error("grid size out of range: " + std::to_string(cols) + " x " + std::to_string(rows));
+  std::vector<std::string> cells(static_cast<size_t>(cols) * static_cast<size_t>(rows));
+  for (int r = 0; r < std::min(rows, rows_); ++r)
+    for (int c = 0; c < std::min(cols, cols_); ++c)
+      cells[static_cast<size_t>(r) * cols + c] = std::move(cells_[static_cast<size_t>(r) * cols_ + c]);
+  cells_ = std::move(cells);
+  row_colors_.resize(static_cast<size_t>(rows));
+  cols_ = cols;
+  rows_ = rows;
+}
+
+const std::string& StringGrid::Cell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return kEmpty;
+  return cells_[static_cast<size_t>(row) * cols_ + col];
+}
+
+void StringGrid::SetCell(int col, int row, std::string text) {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
+    throw std::out_of_range("grid cell out of range: col " + std::to_string(col) + ", row " + std::to_string(row));
+  cells_[static_cast<size_t>(row) * cols_ + col] = std::move(text);
+}
+
+void StringGrid::Clear() {
+  for (auto& c : cells_) c.clear();
+}
+
+void StringGrid::SortRowsByColumn(int col, bool ascending) {
+  if (rows_ <= 2) return;
+  std::vector<int> order(static_cast<size_t>(rows_ - 1));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const int c = CompareCells(Cell(col, a), Cell(col, b));
+    return ascending ? c < 0 : c > 0;
+  });
+  std::vector<std::string> cells(cells_.size());
+  std::vector<std::optional<Color>> colors(row_colors_.size());
+  for (int c = 0; c < cols_; ++c) cells[c] = std::move(cells_[c]);
+  colors[0] = row_colors_[0];
+  for (int r = 1; r < rows_; ++r) {
+    const int from = order[static_cast<size_t>(r - 1)];
+    for (int c = 0; c < cols_; ++c)
+      cells[static_cast<size_t>(r) * cols_ + c] = std::move(cells_[static_cast<size_t>(from) * cols_ + c]);
+    colors[static_cast<size_t>(r)] = row_colors_[static_cast<size_t>(from)];
+  }
+  cells_ = std::move(cells);
+  row_colors_ = std::move(colors);
+}
+
+std::optional<Color> StringGrid::RowColor(int row) const {
+  if (row < 0 || row >= rows_) return std::nullopt;
+  return row_colors_[static_cast<size_t>(row)];
+}
+
+void StringGrid::SetRowColor(int row, std::optional<Color> color) {
+  if (row < 0 || row >= rows_) throw std::out_of_range("grid row out of range: " + std::to_string(row));
+  row_colors_[static_cast<size_t>(row)] = color;
+}
+
+int StringGrid::FindRow(int col, const std::string& key, int from_row) const {
+  const std::string wanted = TrimBlanks(key);
+  for (int r = std::max(from_row, 0); r < rows_; ++r)
+    if (TrimBlanks(Cell(col, r)) == wanted) return r;
+  return -1;
+}
+
+}  // namespace platform

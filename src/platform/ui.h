@@ -1,0 +1,36 @@
+// The services the core asks of the user interface: message boxes, dialogs, ending the program
+// and opening documents. The Qt side implements it; tests use RecordingUi.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct DialogRequest {
+  enum class Kind { OpenFile, Print };
+  Kind kind = Kind::OpenFile;
+  std::string title;
+  std::string filter;  // file dialogs: "Описание (*.ext)"
+  std::string path;    // the chosen file, set when the dialog is confirmed
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  // A modal message box with an OK button.
+  virtual void InfoMessage(const std::string& text) = 0;
+  // Runs a file or print dialog modally; true when the user confirms it.
+  virtual bool RunDialog(DialogRequest& request) = 0;
+  // Ends the message loop after the current message.
+  virtual void TerminateApplication() = 0;
+  // Ends the process at once.
+  virtual void HaltProgram() = 0;
+  // Opens a web page or a document in the desktop's default program; false when the target is
+  // refused (see IsOpenableTarget) or nothing could open it.
+  virtual bool OpenDocument(const std::string& target) = 0;
+};
+
+// Only http and https addresses and files under `program_folder` may be opened.
+bool IsOpenableTarget(const std::string& target, const std::string& program_folder);
+
+}  // namespace platform

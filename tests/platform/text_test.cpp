@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+#include "platform/recordingui.h"
+#include "platform/text.h"
+
+using namespace platform;
+
+TEST(Text, CountsCharactersNotBytes) {
+  EXPECT_EQ(CharCount("Алгебра"), 7u);
+  EXPECT_EQ(PadRight("Алгебра", 11), "Алгебра    ");
+  EXPECT_EQ(CharCount(PadRight("Информатика", 11)), 11u);
+  EXPECT_EQ(CutToWidth("дополнительного языка", 20), "дополнительного язык");
+  EXPECT_EQ(PadLeft("5", 3), "  5");
+  EXPECT_EQ(CharSubstr("Класс 7Б", 6, 2), "7Б");
+}
+
+TEST(Codepage, RoundTripsCyrillic) {
+  const std::string cp1251 = "\xC0\xEB\xE3\xE5\xE1\xF0\xE0";  // "Алгебра"
+  EXPECT_EQ(codepage::Cp1251ToUtf8(cp1251), "Алгебра");
+  EXPECT_EQ(codepage::Utf8ToCp1251("Алгебра"), cp1251);
+  EXPECT_EQ(codepage::Cp866ToUtf8("\x88\xA2\xA0\xAD"), "Иван");
+  EXPECT_EQ(codepage::Utf8ToCp1251("a€☃b"), "a\x88?b");  // the euro sign exists in CP1251
+  EXPECT_EQ(codepage::Cp1251ToUtf8(""), "");
+}
+
+TEST(Opener, OnlyWebAddressesAndProgramFiles) {
+  const struct { const char* target; bool ok; } cases[] = {
+      {"https://ru.wikipedia.org/wiki/Школа", true},
+      {"HTTP://127.0.0.1:8017/a.pdf", true},
+      {"ftp://host/file", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/etc/passwd", false},
+      {"/opt/talveria/media/help.pdf", true},
+      {"media/help.pdf", true},
+      {"../outside.pdf", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsOpenableTarget(c.target, "/opt/talveria"), c.ok) << c.target;
+}
+
+TEST(RecordingUi, RecordsAndAnswersDialogs) {
+  RecordingUi ui;
+  ui.InfoMessage("Ошибка");
+  ui.dialog_answers = {"/tmp/a.txt", ""};
+  DialogRequest a, b, c;
+  EXPECT_TRUE(ui.RunDialog(a));
+  EXPECT_EQ(a.path, "/tmp/a.txt");
+  EXPECT_FALSE(ui.RunDialog(b));
+  EXPECT_FALSE(ui.RunDialog(c));
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"Ошибка"});
+  EXPECT_EQ(ui.dialogs.size(), 3u);
+}
