@@ -1,0 +1,108 @@
+#include "pupilreports/pupiltextprep.h"
+
+#include <stdexcept>
+
+#include "platform/numbertext.h"
+
+namespace pupilreports {
+
+using platform::ParseInteger;
+using platform::ParseReal;
+using platform::StringGrid;
+using platform::TrimBlanks;
+
+int TaughtSubjectCountForGrade(int grade) {
+  if (grade > 7) return 10;
+  if (grade == 7) return 9;
+  return 8;
+}
+
+bool SubjectTaughtInGrade(int grade, int subject) {
+  if (subject == classdata::kPhysics) return grade > 6;
+  if (subject == classdata::kChemistry) return grade > 7;
+  return true;
+}
+
+int FindPupilRow(const StringGrid& pupils, const PupilMatch& match) {
+  const std::string key = TrimBlanks(match.key);
+  int seen = 0;
+  for (int r = 1; r < pupils.RowCount(); ++r) {
+    if (TrimBlanks(pupils.Cell(0, r)) != key) continue;
+    if (seen == match.occurrence) return r;
+    ++seen;
+  }
+  return -1;
+}
+
+std::string PupTextCaption(const std::string& pupil_key) { return "Код школьника: " + pupil_key; }
+
+double PupilMeanAttentionOf(const StringGrid& pupils, int row, int grade) {
+  double sum = 0;
+  for (int s = 1; s <= classdata::kSubjects; ++s)
+    if (SubjectTaughtInGrade(grade, s)) sum += ParseInteger(pupils.Cell(21 + s, row));
+  return sum / TaughtSubjectCountForGrade(grade);
+}
+
+std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match) {
+  auto& m = state.model;
+  StringGrid& pup = state.GridOnLinePup;
+  StringGrid& prep = state.GridOnLinePrep;
+
+  // Both grids go back to key and subject order first, so that every row read below is the
+  // pupil's and the subject's whatever an earlier report left them sorted by.
+  pup.SortRowsByColumn(0, true);
+  prep.SortRowsByColumn(23, true);
+  const int r = FindPupilRow(pup, match);
+  if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match.key + " не найден");
+  m.CurrentPupil = r;
+
+  m.TaughtSubjectCount = TaughtSubjectCountForGrade(m.ClassNumber);
+
+  // All ten columns are summed; only the divisor follows the grade.
+  double pupil_sum = 0;
+  double class_sum = 0;
+  for (int s = 1; s <= classdata::kSubjects; ++s) {
+    pupil_sum += static_cast<double>(ParseReal(pup.Cell(1 + s, r)));
+    class_sum += static_cast<double>(ParseReal(prep.Cell(1, s)));
+  }
+  m.PupilMeanMark[r] = pupil_sum / m.TaughtSubjectCount;
+  m.ClassMeanMark = class_sum / m.TaughtSubjectCount;
+
+  for (int s = 1; s <= classdata::kSubjects; ++s) {
+    auto& t = m.TeacherTable[s];
+    t[classdata::kTeacherInterest20] = ParseInteger(prep.Cell(8, s));
+    t[classdata::kTeacherAttitude] = ParseInteger(prep.Cell(10, s));
+    t[classdata::kTeacherLessonEff] = ParseInteger(prep.Cell(13, s));
+    m.SubjectAttentionMinutes[s] = static_cast<double>(ParseReal(prep.Cell(6, s)));
+    m.SubjectHomeLoad20[s] = ParseInteger(prep.Cell(5, s));
+    t[classdata::kTeacherAbsStrictness] = ParseInteger(prep.Cell(12, s));
+    t[classdata::kTeacherDemand] = ParseInteger(prep.Cell(14, s));
+  }
+
+  m.ClassHomeLoadRating = ParseInteger(pup.Cell(98, 1));
+  m.ClassAttentionRating = ParseInteger(pup.Cell(99, 1));
+  m.ClassMarkRating = ParseInteger(pup.Cell(100, 1));
+  m.ClassInterestRating = ParseInteger(pup.Cell(101, 1));
+
+  for (int f = 0; f <= 7; ++f) m.PupilIndicators[r][f] = ParseInteger(pup.Cell(69 + f, r));
+
+  // The online tables carry no mean attention per pupil; the report's advice needs it.
+  m.PupilMeanAttention[r] = PupilMeanAttentionOf(pup, r, m.ClassNumber);
+
+  return pup.Cell(0, r);
+}
+
+void BuildGraf(const StringGrid& prep, int subject_count, StringGrid& copy) {
+  static const char* const kShort[10] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
+  static const char* const kHeadings[23] = {"Балл5", "Балл20", "БлОпт", "ДНмин", "ДН20", "ВНмин",
+                                            "КВН%", "Инт20", "Инт100", "Отн", "ОтСтр", "АбсСтр",
+                                            "ЭфУр", "Треб", "Трев", "Знания", "ЛюбПр", "ТребПр",
+                                            "RОбр", "RВосп", "R", "Имя", "N"};
+  copy.Resize(24, subject_count + 1);
+  for (int s = 1; s <= classdata::kSubjects && s <= subject_count; ++s) copy.SetCell(0, s, kShort[s - 1]);
+  for (int c = 1; c <= 23; ++c) copy.SetCell(c, 0, kHeadings[c - 1]);
+  for (int c = 1; c <= 23; ++c)
+    for (int s = 1; s <= classdata::kSubjects && s <= subject_count; ++s) copy.SetCell(c, s, prep.Cell(c, s));
+}
+
+}  // namespace pupilreports

@@ -1,0 +1,47 @@
+// What the pupil text report window prepares when it is shown, before the document is built:
+// the grade's taught subjects, the pupil's and the class's mean marks, the per-subject teacher
+// values copied from the teachers' table, the class ratings and the pupil's indicators.
+#pragma once
+
+#include <string>
+
+#include "classdata/classstate.h"
+#include "platform/stringgrid.h"
+
+namespace pupilreports {
+
+// Subjects taught in a grade: 10 above grade 7, 9 at grade 7, 8 below.
+int TaughtSubjectCountForGrade(int grade);
+// Physics is taught from grade 7 on, chemistry from grade 8 on, the rest always.
+bool SubjectTaughtInGrade(int grade, int subject);
+
+// The pupil a report window is about: the key of his GridOnLinePup row and, for a key that
+// several rows share, which of them (0 the first in key order).
+struct PupilMatch {
+  std::string key;
+  int occurrence = 0;
+};
+
+// The row of the matched pupil in GridOnLinePup (keys compared trimmed), or -1.
+int FindPupilRow(const platform::StringGrid& pupils, const PupilMatch& match);
+
+// The window caption for the typed pupil key.
+std::string PupTextCaption(const std::string& pupil_key);
+
+// The show handler's preparation for the matched pupil. Writes TaughtSubjectCount, the pupil's
+// PupilMeanMark, ClassMeanMark, TeacherTable slots 3, 7, 8, 10 and 16, SubjectAttentionMinutes,
+// SubjectHomeLoad20, the four class ratings, the pupil's PupilIndicators 0 to 7 and his
+// PupilMeanAttention; sorts GridOnLinePup by key and GridOnLinePrep by subject number; sets
+// CurrentPupil to the pupil's row after that sort. Returns the pupil's key as it stands in his
+// row. Throws std::runtime_error when the pupil is not in the grid and platform::ConversionError
+// on a cell that is no number.
+std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match);
+
+// The mean of the pupil's attention minutes (columns 22 to 31 of his row) over the subjects
+// taught in `grade`.
+double PupilMeanAttentionOf(const platform::StringGrid& pupils, int row, int grade);
+
+// Copies the teachers' table into the window's copy: its headings, short names and every value.
+void BuildGraf(const platform::StringGrid& prep, int subject_count, platform::StringGrid& grid_prep_copy);
+
+}  // namespace pupilreports
