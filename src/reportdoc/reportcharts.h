@@ -1,0 +1,98 @@
+// The scratch chart of the pupil reports and the two standard chart builders: a bar chart of
+// one teacher-table column over the taught subjects and a class distribution of one pupil-table
+// column with the chosen pupil marked.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/chart.h"
+#include "platform/richdocument.h"
+#include "platform/stringgrid.h"
+
+namespace reportdoc {
+
+// The window's scratch chart field (Chart_Predm) and its two series fields. After a chart is
+// handed in, the series fields still point into it until CreatePupilsSeries runs again.
+struct ScratchChart {
+  platform::Chart Chart_Predm;
+  platform::Series* data_series = nullptr;
+  platform::Series* line_series = nullptr;
+};
+
+// The scratch chart as designed on the form: a gradient background from #87C2C2 to white and a
+// 4-pixel border in #33454D (fresh replacements have neither).
+platform::Chart DesignedScratchChart();
+
+// Gives the chart now in scratch.Chart_Predm its four series: an empty bar series, the data bar
+// series (value marks, arrow length 3, transparent), another empty bar series and the line
+// series; legend hidden, title font black, background white, border shown. With
+// `two_dimensional` the chart is switched to a flat view as well.
+void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional = false);
+
+// How a cell becomes a chart value.
+enum class CellValue {
+  Integer,         // ParseInteger
+  Real,            // ParseReal
+  RealHundredths,  // ParseReal rounded to hundredths
+};
+
+constexpr platform::Color kPupilTextDataColor = 0x485968;
+constexpr platform::Color kPupilIndividualDataColor = 0x808080;
+constexpr platform::Color kChosenPupilColor = 0xFF0000;
+
+struct SubjectChartOptions {
+  std::optional<int> marks_font_size;      // none: the marks' default size
+  std::optional<double> axis_maximum;      // of the value axis
+  bool two_dimensional = true;
+  CellValue value = CellValue::Integer;
+  platform::Color data_color = kPupilTextDataColor;
+  int width = 690;
+  int height = 150;
+  bool spacer_before = true;               // a spacer line before the chart
+  // The grid's layout: subject rows 1..last_row, the subject number and label columns. Rows
+  // whose untaught_column holds "0" are subjects not taught in the grade.
+  int last_row = 10;
+  int subject_number_column = 23;
+  int label_column = 0;
+  std::optional<int> untaught_column = 1;
+};
+
+// Fills the scratch chart with one bar per taught subject of `column`, highest first (the grid
+// is sorted by that column, descending), and hands it into `doc` at paragraph style 1. At grade
+// 7 and below chemistry (subject 3) is left out, at grade 6 and below physics (2) as well.
+// A cell that is no number raises platform::ConversionError.
+void AddSubjectChart(platform::RichDocument& doc, ScratchChart& scratch,
+                     platform::StringGrid& prep_grid, int class_number, int column,
+                     const std::string& title, const SubjectChartOptions& options = {});
+
+struct DistributionOptions {
+  std::optional<std::string> introduction;  // a paragraph (0, 0) before the chart
+  std::optional<int> marks_font_size;
+  CellValue value = CellValue::Integer;
+  std::optional<double> reference;          // the line series' value, PupilCount points
+  bool place_sentence = false;              // PlaceSentence at the chosen pupil's bar
+  // Replaces the standard place sentence where a report words it its own way.
+  std::function<void(platform::RichDocument& doc, int place)> at_pupil;
+  bool skip_empty_cells = false;            // other pupils' empty cells give no bar
+  platform::Color data_color = kPupilTextDataColor;
+  bool two_dimensional = true;
+  int width = 690;
+  int height = 150;
+};
+
+// "  Как видим школьник занял " + place + "-ое место среди " + pupil_count + " учащихся класса
+// с которыми проводились исследование."
+std::string PlaceSentence(int place, int pupil_count);
+
+// Sorts the pupils' grid by `column` and fills the scratch chart with one bar per pupil row
+// 1..pupil_count; the rows whose trimmed key (column 0) equals `chosen_key` get a red bar
+// labelled with their place (row number after the sort). Hands the chart into `doc` at
+// paragraph style 1. A cell that is no number raises platform::ConversionError.
+void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
+                          platform::StringGrid& pupil_grid, int pupil_count,
+                          const std::string& chosen_key, int column, bool descending,
+                          const std::string& title, const DistributionOptions& options = {});
+
+}  // namespace reportdoc
