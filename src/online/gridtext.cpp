@@ -1,0 +1,160 @@
+#include "online/gridtext.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/numbertext.h"
+
+namespace online {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Splits at LF, dropping one CR before it. A final line end does not start another line.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r' && end < text.size()) line.remove_suffix(1);
+    lines.push_back(line);
+    start = next;
+  }
+  return lines;
+}
+
+// The first `count` lines only, for the count lines of a possibly large body.
+std::vector<std::string_view> FirstLines(std::string_view text, size_t count) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size() && lines.size() < count) {
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r' && end < text.size()) line.remove_suffix(1);
+    lines.push_back(line);
+    start = next;
+  }
+  return lines;
+}
+
+std::string ReadFile(const std::string& file_name) {
+  std::ifstream in(file_name, std::ios::binary);
+  if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
+  return bytes;
+}
+
+void WriteFile(const std::string& file_name, const std::string& bytes) {
+  std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
+  if (!out) throw std::runtime_error("Не удается создать файл " + file_name);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("Ошибка записи файла " + file_name);
+}
+
+}  // namespace
+
+std::string FormatGridText(const platform::StringGrid& grid) {
+  std::string utf8;
+  utf8 += platform::IntegerText(grid.ColCount());
+  utf8 += kLineEnd;
+  utf8 += platform::IntegerText(grid.RowCount());
+  utf8 += kLineEnd;
+  for (int c = 0; c < grid.ColCount(); ++c)
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      utf8 += grid.Cell(c, r);
+      utf8 += kLineEnd;
+    }
+  return platform::codepage::Utf8ToCp1251(utf8);
+}
+
+GridTextCounts ReadGridTextCounts(std::string_view body) {
+  const auto lines = FirstLines(body, 2);
+  if (lines.size() < 2) throw platform::ConversionError("В тексте таблицы нет строк с размерами");
+  return {platform::ParseInteger(lines[0]), platform::ParseInteger(lines[1])};
+}
+
+void ParseGridText(std::string_view body, platform::StringGrid& grid) {
+  const GridTextCounts counts = ReadGridTextCounts(body);
+  platform::StringGrid fresh(counts.cols, counts.rows);  // throws for an impossible size
+  const std::string text = platform::codepage::Cp1251ToUtf8(body);
+  const auto lines = SplitLines(text);
+  size_t line = 2;
+  for (int c = 0; c < counts.cols; ++c)
+    for (int r = 0; r < counts.rows; ++r, ++line)
+      if (line < lines.size()) fresh.SetCell(c, r, std::string(lines[line]));
+  grid = std::move(fresh);
+}
+
+void SaveGridText(const platform::StringGrid& grid, const std::string& file_name) {
+  WriteFile(file_name, FormatGridText(grid));
+}
+
+void LoadStringGridOnLine(platform::StringGrid& grid, const std::string& file_name) {
+  ParseGridText(ReadFile(file_name), grid);
+}
+
+void LoadGridText(platform::StringGrid& grid, const std::string& file_name) {
+  LoadStringGridOnLine(grid, file_name);
+}
+
+void GetPrep(std::string_view body, platform::StringGrid& grid_on_line_prep) {
+  ParseGridText(body, grid_on_line_prep);
+}
+
+void GetPup(std::string_view body, platform::StringGrid& grid_on_line_pup) {
+  ParseGridText(body, grid_on_line_pup);
+  grid_on_line_pup.SortRowsByColumn(0, true);
+}
+
+std::string OnLineDataFolder() {
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
+    home = env;
+  } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+    home = pw->pw_dir;
+  }
+  if (!home.empty() && home.back() != '/') home += '/';
+  return home + "ZEV_OnLineDate/";
+}
+
+std::string EnsureOnLineDataFolder() {
+  const std::string folder = OnLineDataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw std::runtime_error("Не удается создать папку " + folder);
+  return folder;
+}
+
+std::string FormatGridDump(const platform::StringGrid& grid) {
+  std::string utf8;
+  for (int r = 0; r < grid.RowCount(); ++r)
+    for (int c = 0; c < grid.ColCount(); ++c) {
+      utf8 += grid.Cell(c, r);
+      utf8 += kLineEnd;
+    }
+  return platform::codepage::Utf8ToCp1251(utf8);
+}
+
+std::string DumpGridTable(const platform::StringGrid& grid, platform::Ui& ui) {
+  ui.InfoMessage(platform::IntegerText(grid.ColCount()));
+  ui.InfoMessage(platform::IntegerText(grid.RowCount()));
+  const std::string path = EnsureOnLineDataFolder() + "таблица.txt";
+  WriteFile(path, FormatGridDump(grid));
+  return path;
+}
+
+}  // namespace online

@@ -1,0 +1,62 @@
+// GridText: the text form in which a whole grid travels (downloads and the local online data
+// files). Line 1 the column count C, line 2 the row count R (heading row included), then the
+// cells column by column, one per line: cell (c, r) on line 3 + c * R + r. Lines end in CR LF;
+// the bytes are CP1251. Nothing follows the last cell; a reader ignores anything that does.
+//
+// GridDump: every cell row by row, one per line, CR LF, no counts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/stringgrid.h"
+#include "platform/ui.h"
+
+namespace online {
+
+// The grid as GridText bytes (CP1251, CR LF).
+std::string FormatGridText(const platform::StringGrid& grid);
+
+// The column and row counts of a GridText body, without reading the cells. Throws
+// platform::ConversionError when a count line is missing or is not a decimal integer.
+struct GridTextCounts {
+  int cols = 0;
+  int rows = 0;
+};
+GridTextCounts ReadGridTextCounts(std::string_view body);
+
+// Reads a GridText body into `grid` (resized to its counts). Lines end in CR LF or in LF
+// alone. A body with fewer cell lines than C * R leaves the missing cells empty. Throws
+// platform::ConversionError for a bad count line and std::length_error for a count that no grid
+// can hold; the grid is then left as it was.
+void ParseGridText(std::string_view body, platform::StringGrid& grid);
+
+// Creates or replaces `file_name` with the grid in GridText. Throws std::runtime_error on an
+// input/output failure.
+void SaveGridText(const platform::StringGrid& grid, const std::string& file_name);
+
+// Reads the GridText file `file_name` into `grid`. Throws std::runtime_error when the file cannot
+// be read, platform::ConversionError for a bad count line. The two names are the online window's
+// and the matrix window's; they are the same reader.
+void LoadStringGridOnLine(platform::StringGrid& grid, const std::string& file_name);
+void LoadGridText(platform::StringGrid& grid, const std::string& file_name);
+
+// The download readers: a downloaded body into the teachers' or the pupils' grid. GetPup sorts
+// the pupil rows ascending by column 0, the pupil key. (The teacher keys are built from the
+// teachers' grid by TeacherKeys, onlinetables.h.)
+void GetPrep(std::string_view body, platform::StringGrid& grid_on_line_prep);
+void GetPup(std::string_view body, platform::StringGrid& grid_on_line_pup);
+
+// The local online data folder, "~/ZEV_OnLineDate/" (with the trailing '/'); not created here.
+std::string OnLineDataFolder();
+// Creates the folder when it is missing and returns it.
+std::string EnsureOnLineDataFolder();
+
+// The grid as GridDump bytes (CP1251, CR LF).
+std::string FormatGridDump(const platform::StringGrid& grid);
+// Shows the column count, then the row count, then writes the GridDump of the grid to
+// "таблица.txt" in the local online data folder (created when missing), replacing the file.
+// Returns the file's path. Throws std::runtime_error on an input/output failure.
+std::string DumpGridTable(const platform::StringGrid& grid, platform::Ui& ui);
+
+}  // namespace online

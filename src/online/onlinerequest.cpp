@@ -1,0 +1,200 @@
+#include "online/onlinerequest.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "online/gridtext.h"
+#include "online/onlinetables.h"
+#include "online/pupilcode.h"
+#include "platform/numbertext.h"
+#include "platform/text.h"
+
+namespace online {
+namespace {
+
+constexpr size_t kMaxBodyBytes = 8u << 20;
+
+std::string TableUrl(const std::string& server, const PupilCodeParts& parts, const char* extension) {
+  return server + "/ZEV/" + platform::PercentEncodeSegment(parts.region) + "/" +
+         platform::PercentEncodeSegment(parts.school_text) + "/" +
+         platform::PercentEncodeSegment(parts.class_code) + extension;
+}
+
+std::string Fetch(platform::HttpClient& http, const std::string& url) {
+  std::string body = http.Get(url);
+  if (body.size() > kMaxBodyBytes) throw std::runtime_error("body too large");
+  return body;
+}
+
+// A downloaded table whose counts are within `min`..`max` on each side, read into a fresh grid.
+template <typename Reader>
+platform::StringGrid ReadTable(const std::string& body, int min_cols, int max_cols, int min_rows,
+                               int max_rows, Reader reader) {
+  const GridTextCounts counts = ReadGridTextCounts(body);
+  if (counts.cols < min_cols || counts.cols > max_cols || counts.rows < min_rows || counts.rows > max_rows)
+    throw std::runtime_error("table counts out of range");
+  platform::StringGrid grid;
+  reader(body, grid);
+  return grid;
+}
+
+// Everything that the matching and the teachers' table copy will parse, parsed once before the
+// class is taken over, so that neither can fail half-way afterwards.
+void CheckReadable(const platform::StringGrid& prep, const platform::StringGrid& pup, int pupil_count,
+                   int class_number) {
+  for (int c : {kPupClassHomeLoad, kPupClassAttention, kPupClassMark}) platform::ParseInteger(pup.Cell(c, 1));
+  for (int r = 1; r <= pupil_count; ++r) platform::ParseInteger(pup.Cell(kPupNumber, r));
+  for (int i = 1; i <= classdata::kSubjects; ++i) {
+    if (!SubjectRowTaught(i, class_number)) continue;
+    for (int c = 1; c <= 21; ++c) {
+      if (c == 7) continue;
+      if (c == 1 || c == 3 || c == 6) platform::ParseReal(prep.Cell(c, i));
+      else platform::ParseInteger(prep.Cell(c, i));
+    }
+    platform::ParseInteger(prep.Cell(kPrepSubjectNumber, i));
+  }
+}
+
+// Row r of a pupil report becomes the chosen pupil.
+void ChoosePupil(classdata::ClassState& state, int row) {
+  auto& m = state.model;
+  m.PupilKey = state.GridOnLinePup.Cell(kPupKey, row);
+  m.PupilNames[static_cast<size_t>(row)] = platform::CutToWidth(m.PupilKey, 12);
+  m.CurrentPupil = row;
+}
+
+void ApplyMatch(classdata::ClassState& state, const ReportMatch& match, int pupil_row) {
+  auto& m = state.model;
+  if (match.kind == ReportKind::Attestation) m.CurSubject = match.subject;
+  else ChoosePupil(state, pupil_row);
+  m.DataVersion = 4;
+  PrepOL(m, state.GridOnLinePrep, state.GridOnLinePup);
+}
+
+// The `occurrence`-th row (0 the first) whose key is exactly `key`, or -1.
+int FindPupilRow(const classdata::ClassState& state, const std::string& key, int occurrence) {
+  const auto& pup = state.GridOnLinePup;
+  const int last = std::min(state.model.PupilCount, pup.RowCount() - 1);
+  for (int r = 1; r <= last; ++r)
+    if (pup.Cell(kPupKey, r) == key && occurrence-- == 0) return r;
+  return -1;
+}
+
+}  // namespace
+
+OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClient& http,
+                                const std::string& code, const std::string& class_letter_list,
+                                const std::string& server) {
+  OnlineRequestResult result;
+  const auto failed = [&result] {
+    result.message = std::string(kRequestFailedMessage);
+    return result;
+  };
+  if (platform::CharCount(code) < static_cast<size_t>(kMinCodeLength)) return failed();
+  state.model.GradeCounts = {};
+  const std::optional<PupilCodeParts> parts = DecodePupilCode(code);
+  if (!parts) return failed();
+
+  // Staged: the new class is built in copies and taken over only when all of it has been read.
+  std::array<std::string, 11> teacher_keys;
+  try {
+    classdata::ClassModel model = state.model;
+    classdata::NationalNorms norms = state.norms;
+    platform::StringGrid norm_grid = state.Grid_Pred0;
+
+    model.OnLineClassLetter = class_letter_list;
+    model.ClassLetterIndex = parts->letter_index;
+    if (parts->letter_index >= 1 && parts->letter_index <= 9)
+      model.ClassLetter = classdata::ClassLetter(parts->letter_index);
+    if (parts->has_pupil_key) model.PupilKey = parts->pupil_key;
+    model.ClassNumber = parts->grade;
+    model.ClassGrade = parts->grade;
+    classdata::LoadGradeNorms(norms, model.ClassNumber, state.use_1995_statistics);
+    classdata::ShowGradeNorms(norms, model.ClassGrade, model.SubjectCount, norm_grid);
+
+    const std::string prep_body = Fetch(http, TableUrl(server, *parts, ".17p"));
+    platform::StringGrid prep = ReadTable(prep_body, kPrepColumns, 256, kPrepRows, 256, GetPrep);
+    teacher_keys = TeacherKeys(prep);
+    const std::string pup_body = Fetch(http, TableUrl(server, *parts, ".17s"));
+    platform::StringGrid pup = ReadTable(pup_body, kPupColumns, 256, 2, classdata::kMaxPupils + 1, GetPup);
+
+    DeriveArrival(model, pup);
+    CheckReadable(prep, pup, model.PupilCount, model.ClassNumber);
+
+    state.model = std::move(model);
+    state.norms = std::move(norms);
+    state.Grid_Pred0 = std::move(norm_grid);
+    state.GridOnLinePrep = std::move(prep);
+    state.GridOnLinePup = std::move(pup);
+  } catch (const std::exception&) {
+    return failed();
+  }
+  result.loaded = true;
+  result.teacher_keys = teacher_keys;
+
+  // Matching, on the tables as downloaded; every match is applied in turn, so the model ends as
+  // the last report left it.
+  auto& m = state.model;
+  const auto& pup = state.GridOnLinePup;
+  const auto& prep = state.GridOnLinePrep;
+  bool matched = false;
+  try {
+    const std::string wanted_key = m.PupilKey;
+    int occurrence = 0;
+    for (int r = 1; r <= m.PupilCount; ++r) {
+      if (pup.Cell(kPupKey, r) != wanted_key) continue;
+      ReportMatch match;
+      match.kind = ReportKind::PupilText;
+      match.pupil_key = pup.Cell(kPupKey, r);
+      match.key_occurrence = occurrence++;
+      match.pupil_row = r;
+      ApplyMatch(state, match, r);
+      result.matches.push_back(std::move(match));
+      matched = true;
+    }
+
+    for (int r = 1; r <= m.PupilCount; ++r) {
+      const std::string number_key = PupilNumberKey(pup, r);
+      m.PupilNumberKeys[static_cast<size_t>(r)] = number_key;
+      if (code != parts->class_code + number_key) continue;
+      ReportMatch match;
+      match.kind = ReportKind::PupilIndividual;
+      match.pupil_key = pup.Cell(kPupKey, r);
+      match.key_occurrence = 0;
+      for (int q = 1; q < r; ++q)
+        if (pup.Cell(kPupKey, q) == match.pupil_key) ++match.key_occurrence;
+      match.pupil_row = r;
+      ApplyMatch(state, match, r);
+      result.matches.push_back(std::move(match));
+      return result;  // one individual report ends the request
+    }
+
+    for (int i = 1; i <= classdata::kSubjects; ++i) {
+      if (!SubjectRowTaught(i, m.ClassNumber)) continue;
+      if (teacher_keys[static_cast<size_t>(i)] != parts->teacher_part) continue;
+      ReportMatch match;
+      match.kind = ReportKind::Attestation;
+      match.subject_row = i;
+      match.subject = platform::ParseInteger(prep.Cell(kPrepSubjectNumber, i));
+      match.subject_name = prep.Cell(0, i);
+      ApplyMatch(state, match, 0);
+      result.matches.push_back(std::move(match));
+      matched = true;
+    }
+  } catch (const std::exception&) {
+    return failed();
+  }
+  if (!matched) return failed();
+  return result;
+}
+
+void PrepareForReport(classdata::ClassState& state, const ReportMatch& match) {
+  int row = 0;
+  if (match.kind != ReportKind::Attestation) {
+    row = FindPupilRow(state, match.pupil_key, match.key_occurrence);
+    if (row < 0) throw std::runtime_error("Учащийся " + match.pupil_key + " не найден в таблице класса");
+  }
+  ApplyMatch(state, match, row);
+}
+
+}  // namespace online

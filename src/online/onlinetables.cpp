@@ -1,0 +1,113 @@
+#include "online/onlinetables.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/numbertext.h"
+#include "platform/text.h"
+
+namespace online {
+namespace {
+
+std::string LastCharacter(const std::string& text) {
+  const size_t n = platform::CharCount(text);
+  return n == 0 ? std::string() : platform::CharSubstr(text, n - 1, 1);
+}
+
+}  // namespace
+
+std::array<std::string, 11> TeacherKeys(const platform::StringGrid& prep) {
+  std::array<std::string, 11> keys{};
+  for (int i = 1; i <= classdata::kSubjects; ++i) {
+    for (int c : {kPrepOptimalMark, kPrepMark20, kPrepMark5})
+      if (prep.Cell(c, i).empty())
+        throw std::runtime_error("В таблице преподавателей пустая клетка (" + std::to_string(c) + ", " +
+                                 std::to_string(i) + ")");
+    keys[static_cast<size_t>(i)] = LastCharacter(prep.Cell(kPrepOptimalMark, i)) +
+                                   LastCharacter(prep.Cell(kPrepMark20, i)) +
+                                   LastCharacter(prep.Cell(kPrepMark5, i)) + prep.Cell(kPrepHomeMinutes, i);
+  }
+  return keys;
+}
+
+std::string PupilNumberKey(const platform::StringGrid& pup, int row) {
+  const std::string& number = pup.Cell(kPupNumber, row);
+  std::string key = platform::ParseInteger(number) >= 10 ? number : "0" + number;
+  return key + pup.Cell(kPupNumberKey2, row) + pup.Cell(kPupNumberKey1, row);
+}
+
+bool SubjectRowTaught(int subject, int class_number) {
+  if (subject == classdata::kChemistry && class_number < 8) return false;
+  if (subject == classdata::kPhysics && class_number < 7) return false;
+  return true;
+}
+
+void Ball(classdata::ClassModel& model, const platform::StringGrid& pup) {
+  for (int s = 1; s <= classdata::kSubjects; ++s) {
+    const int c = kPupFirstMark + s - 1;
+    for (int r = 1; r <= model.PupilCount; ++r) {
+      const std::string mark = platform::TrimBlanks(pup.Cell(c, r));
+      int classdata::MarkCounts::*count = nullptr;
+      if (mark == "2" || mark == "2.3") count = &classdata::MarkCounts::Count2;
+      else if (mark == "3" || mark == "2.7" || mark == "3.3") count = &classdata::MarkCounts::Count3;
+      else if (mark == "4" || mark == "3.7" || mark == "4.3") count = &classdata::MarkCounts::Count4;
+      else if (mark == "5" || mark == "4.7") count = &classdata::MarkCounts::Count5;
+      if (count == nullptr) continue;
+      ++(model.GradeCounts[static_cast<size_t>(s)].*count);
+      ++(model.GradeCounts[0].*count);
+    }
+  }
+}
+
+void DeriveArrival(classdata::ClassModel& model, platform::StringGrid& pup) {
+  pup.SetCell(kPupNumberKey1, 0, "95");
+  pup.SetCell(kPupNumberKey2, 0, "96");
+  pup.SetCell(kPupNumber, 0, "97");
+  model.PupilCount = pup.RowCount() - 1;
+  for (int c = kPupFirstAttention; c < kPupFirstAttention + classdata::kSubjects; ++c)
+    for (int r = 1; r <= model.PupilCount; ++r) {
+      const int attention = platform::ParseInteger(pup.Cell(c, r));
+      pup.SetCell(c, r, platform::IntegerText(40 - attention));
+      const int interest = platform::ParseInteger(pup.Cell(c + 10, r));
+      pup.SetCell(c + 10, r, platform::IntegerText(2LL * interest));
+    }
+  Ball(model, pup);
+}
+
+void PrepOL(classdata::ClassModel& model, const platform::StringGrid& prep,
+            const platform::StringGrid& pup) {
+  using platform::ParseInteger;
+  using platform::ParseReal;
+  platform::SetDecimalSeparator('.');
+  model.ClassHomeLoadRating = ParseInteger(pup.Cell(kPupClassHomeLoad, 1));
+  model.ClassMarkRating = ParseInteger(pup.Cell(kPupClassMark, 1));
+  model.ClassAttentionRating = ParseInteger(pup.Cell(kPupClassAttention, 1));
+  for (int i = 1; i <= classdata::kSubjects; ++i) {
+    if (!SubjectRowTaught(i, model.ClassNumber)) continue;
+    const auto at = [&](int c) { return prep.Cell(c, i); };
+    auto& teacher = model.TeacherTable[static_cast<size_t>(i)];
+    const size_t s = static_cast<size_t>(i);
+    model.SubjectMark5[s] = static_cast<double>(ParseReal(at(1)));
+    model.SubjectMark20[s] = ParseInteger(at(2));
+    model.SubjectOptimalMark[s] = static_cast<double>(ParseReal(at(3)));
+    model.SubjectHomeMinutes[s] = ParseInteger(at(4));
+    model.SubjectHomeLoad20[s] = ParseInteger(at(5));
+    model.SubjectAttentionMinutes[s] = static_cast<double>(ParseReal(at(6)));
+    teacher[classdata::kTeacherInterest20] = ParseInteger(at(8));
+    model.SubjectInterest100[s] = ParseInteger(at(9));
+    teacher[classdata::kTeacherAttitude] = ParseInteger(at(10));
+    model.SubjectRelativeStrictness[s] = ParseInteger(at(11));
+    teacher[classdata::kTeacherAbsStrictness] = ParseInteger(at(12));
+    teacher[classdata::kTeacherLessonEff] = ParseInteger(at(13));
+    teacher[classdata::kTeacherDemand] = ParseInteger(at(14));
+    model.SubjectAnxiety[s] = ParseInteger(at(15));
+    teacher[classdata::kTeacherKnowledge] = ParseInteger(at(16));
+    model.ChoiceCounts3[5][s] = ParseInteger(at(17));
+    model.ChoiceCounts3[8][s] = ParseInteger(at(18));
+    teacher[classdata::kTeacherEduRating] = ParseInteger(at(19));
+    teacher[classdata::kTeacherUpbringRating] = ParseInteger(at(20));
+    teacher[classdata::kTeacherRating] = ParseInteger(at(21));
+  }
+}
+
+}  // namespace online

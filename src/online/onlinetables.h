@@ -1,0 +1,60 @@
+// The two downloaded class tables: the teachers' table (PrepTable: 24 columns, subject rows
+// 1..10) and the pupils' table (OnLinePupRow: 102 columns, pupil rows 1..N), the keys built from
+// them and what the program derives from them when they arrive.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "classdata/classmodel.h"
+#include "platform/stringgrid.h"
+
+namespace online {
+
+// Columns of the teachers' table.
+constexpr int kPrepColumns = 24;
+constexpr int kPrepRows = 11;
+constexpr int kPrepMark5 = 1, kPrepMark20 = 2, kPrepOptimalMark = 3, kPrepHomeMinutes = 4;
+constexpr int kPrepShortName = 22, kPrepSubjectNumber = 23;
+
+// Columns of the pupils' table.
+constexpr int kPupColumns = 102;
+constexpr int kPupKey = 0, kPupSex = 1;
+constexpr int kPupFirstMark = 2;         // 1 + s
+constexpr int kPupFirstMinutes = 12;     // 11 + s
+constexpr int kPupFirstAttention = 22;   // 21 + s
+constexpr int kPupFirstInterest = 32;    // 31 + s
+constexpr int kPupNumberKey1 = 95, kPupNumberKey2 = 96, kPupNumber = 97;
+constexpr int kPupClassHomeLoad = 98, kPupClassAttention = 99, kPupClassMark = 100,
+              kPupClassInterest = 101;
+
+// The teacher key of each subject row 1..10 (slot 0 unused): the last characters of cells
+// (3, i), (2, i) and (1, i), then the whole of cell (4, i). Throws std::runtime_error when one
+// of cells 1 to 3 is empty.
+std::array<std::string, 11> TeacherKeys(const platform::StringGrid& prep);
+
+// The pupil number key of row r: cell (97, r), with a leading "0" when its value is below 10,
+// then cells (96, r) and (95, r). Throws platform::ConversionError when cell 97 is no integer.
+std::string PupilNumberKey(const platform::StringGrid& pup, int row);
+
+// Whether the teachers' table row of `subject` is read at this grade (physics from grade 7,
+// chemistry from grade 8).
+bool SubjectRowTaught(int subject, int class_number);
+
+// Counts the marks of the pupils' table into GradeCounts[s] and GradeCounts[0] (added to what
+// they hold): "2"/"2.3" twos, "3"/"2.7"/"3.3" threes, "4"/"3.7"/"4.3" fours, "5"/"4.7" fives.
+void Ball(classdata::ClassModel& model, const platform::StringGrid& pup);
+
+// The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1,
+// attention v -> 40 − v and interest w -> 2 × w in columns 22..41, then Ball. Throws
+// platform::ConversionError on a cell of columns 22..41 that is no integer.
+void DeriveArrival(classdata::ClassModel& model, platform::StringGrid& pup);
+
+// Copies the class values of the pupils' row 1 and the teachers' table into the model and sets
+// the decimal separator to "." for the rest of the run. Rows of subjects the grade does not
+// take (ClassNumber) keep their slots. Throws platform::ConversionError on a cell that does not
+// parse; the slots written before it keep their new values.
+void PrepOL(classdata::ClassModel& model, const platform::StringGrid& prep,
+            const platform::StringGrid& pup);
+
+}  // namespace online
