@@ -53,8 +53,8 @@ class Series {
   void NotifyChanged() { ++revision_; }
   int Revision() const { return revision_; }
 
-  // The colour a point is drawn in.
-  Color PointColor(int index) const;
+  // The point's own colour, else the series' colour; none when both are automatic.
+  std::optional<Color> PointColor(int index) const;
 
   std::string title;
   std::optional<Color> color;  // the series' own colour; none: the chart's automatic colour
@@ -130,6 +130,12 @@ class Chart {
   // The points a series shows: its own, or for an average line one point per point of its
   // source series, each at the source's mean value (no points when the source is empty).
   std::vector<ChartPoint> ShownPoints(int index) const;
+
+  // The colour a point is drawn in: its own, the series' or the automatic one (for pies the
+  // palette by point, for other series the palette by series index).
+  Color DrawColor(int series_index, int point_index) const;
+  // The series' own colour or its automatic one.
+  Color SeriesColor(int series_index) const;
 
   // SetTitleText: the title's single line.
   void SetTitleText(const std::string& text) { title = {text}; }

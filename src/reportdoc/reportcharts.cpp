@@ -1,0 +1,135 @@
+#include "reportdoc/reportcharts.h"
+
+#include "platform/numbertext.h"
+#include "reportdoc/reportdocument.h"
+
+namespace reportdoc {
+
+using platform::Chart;
+using platform::Series;
+using platform::SeriesKind;
+
+namespace {
+
+double ReadValue(const std::string& cell, CellValue kind) {
+  switch (kind) {
+    case CellValue::Integer:
+      return platform::ParseInteger(cell);
+    case CellValue::Real:
+      return static_cast<double>(platform::ParseReal(cell));
+    case CellValue::RealHundredths:
+      return platform::RoundToDigits(platform::ParseReal(cell), 2);
+  }
+  return 0;
+}
+
+}  // namespace
+
+Chart DesignedScratchChart() {
+  Chart chart;
+  chart.gradient = platform::ChartGradient{0x87C2C2, 0xFFFFFF};
+  chart.border_visible = true;
+  chart.border_width = 4;
+  chart.border_color = 0x33454D;
+  return chart;
+}
+
+void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
+  Chart& chart = scratch.Chart_Predm;
+  chart.AddSeries(SeriesKind::Bar);
+  Series& data = chart.AddSeries(SeriesKind::Bar);
+  scratch.data_series = &data;
+  chart.legend_visible = false;
+  data.marks.visible = true;
+  data.marks.style = platform::MarksStyle::Value;
+  chart.title_font_color = 0x000000;
+  chart.AddSeries(SeriesKind::Bar);
+  scratch.line_series = &chart.AddSeries(SeriesKind::FastLine);
+  chart.legend_visible = false;
+  data.marks.visible = true;
+  data.marks.arrow_length = 3;
+  data.marks.transparent = true;
+  chart.back_color = 0xFFFFFF;
+  chart.border_visible = true;
+  if (two_dimensional) chart.view3d = false;
+}
+
+void AddSubjectChart(platform::RichDocument& doc, ScratchChart& scratch,
+                     platform::StringGrid& prep_grid, int class_number, int column,
+                     const std::string& title, const SubjectChartOptions& options) {
+  CreatePupilsSeries(scratch);
+  Chart& chart = scratch.Chart_Predm;
+  chart.SetTitleText(title);
+  if (options.marks_font_size) scratch.data_series->marks.font_size = *options.marks_font_size;
+  if (options.axis_maximum) chart.left_axis.SetMaximum(*options.axis_maximum);
+  if (options.two_dimensional) chart.view3d = false;
+
+  prep_grid.SortRowsByColumn(column, /*ascending=*/false);
+
+  Series& data = *scratch.data_series;
+  data.Clear();
+  for (int row = 1; row <= options.last_row; ++row) {
+    const std::string subject = platform::TrimBlanks(prep_grid.Cell(options.subject_number_column, row));
+    if (class_number <= 7 && subject == "3") continue;  // chemistry is taught from grade 8
+    if (class_number <= 6 && subject == "2") continue;  // physics from grade 7
+    if (options.untaught_column && prep_grid.Cell(*options.untaught_column, row) == "0") continue;
+    data.Add(ReadValue(prep_grid.Cell(column, row), options.value),
+             prep_grid.Cell(options.label_column, row), options.data_color);
+  }
+  data.NotifyChanged();
+  if (options.spacer_before) doc.AddTextItem(kSpacer, 0, 0);
+  chart.height = options.height;
+  chart.width = options.width;
+  EmbedControl(doc, chart, 1);
+}
+
+std::string PlaceSentence(int place, int pupil_count) {
+  return "  Как видим школьник занял " + platform::IntegerText(place) + "-ое место среди " +
+         platform::IntegerText(pupil_count) +
+         " учащихся класса с которыми проводились исследование.";
+}
+
+void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
+                          platform::StringGrid& pupil_grid, int pupil_count,
+                          const std::string& chosen_key, int column, bool descending,
+                          const std::string& title, const DistributionOptions& options) {
+  if (options.introduction) doc.AddTextItem(*options.introduction, 0, 0);
+  CreatePupilsSeries(scratch);
+  Chart& chart = scratch.Chart_Predm;
+  chart.SetTitleText(title);
+  if (options.marks_font_size) scratch.data_series->marks.font_size = *options.marks_font_size;
+  if (options.two_dimensional) chart.view3d = false;
+
+  pupil_grid.SortRowsByColumn(column, /*ascending=*/!descending);
+
+  const std::string key = platform::TrimBlanks(chosen_key);
+  Series& data = *scratch.data_series;
+  data.Clear();
+  for (int row = 1; row <= pupil_count; ++row) {
+    const std::string& cell = pupil_grid.Cell(column, row);
+    if (platform::TrimBlanks(pupil_grid.Cell(0, row)) != key) {
+      if (options.skip_empty_cells && platform::TrimBlanks(cell).empty()) continue;
+      data.Add(ReadValue(cell, options.value), {}, options.data_color);
+      continue;
+    }
+    data.Add(ReadValue(cell, options.value), platform::IntegerText(row), kChosenPupilColor);
+    if (options.at_pupil) {
+      options.at_pupil(doc, row);
+    } else if (options.place_sentence) {
+      doc.AddTextItem(PlaceSentence(row, pupil_count), 0, 0);
+    }
+  }
+  data.NotifyChanged();
+  if (options.reference) {
+    Series& line = *scratch.line_series;
+    line.Clear();
+    for (int i = 0; i < pupil_count; ++i) line.Add(*options.reference, {}, 0x000000);
+    line.NotifyChanged();
+  }
+  doc.AddTextItem("", 0, 0);
+  chart.height = options.height;
+  chart.width = options.width;
+  EmbedControl(doc, chart, 1);
+}
+
+}  // namespace reportdoc

@@ -1,0 +1,153 @@
+#include "reportdoc/reportdocument.h"
+
+#include "platform/numbertext.h"
+#include "platform/text.h"
+
+namespace reportdoc {
+
+using platform::RichDocument;
+
+ReportViews::ReportViews(platform::ReportSheet sheet)
+    : RVStyle1(std::make_shared<platform::TextStyleSheet>(platform::TextStyleSheet::ForReport(sheet))),
+      RichView1(RVStyle1),
+      rvTop(RVStyle1) {}
+
+int GetHypertextStyleNo(platform::TextStyleSheet& sheet, int base) {
+  platform::TextStyle style = platform::TextStyleSheet::CreateTextStyle();
+  platform::TextStyleSheet::CopyStyle(style, sheet.TextStyleAt(base));
+  style.color = 0x0000FF;
+  style.font_style |= platform::kFontUnderline;
+  style.jump = true;
+  const int found = sheet.FindMatchingTextStyle(style, base);
+  if (found >= 0) return found;
+  platform::TextStyle& added = sheet.AddTextStyle();
+  platform::TextStyleSheet::CopyStyle(added, style);
+  added.standard = false;
+  return sheet.TextStyleCount() - 1;
+}
+
+std::string PicturePath(const std::string& program_folder, const std::string& file_name) {
+  std::string path = program_folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + "media/pict/" + file_name;
+}
+
+bool AddJpegToReport(RichDocument& doc, const std::string& path, int paragraph_style) {
+  std::optional<platform::Picture> picture = platform::LoadJpegPicture(path);
+  if (!picture) return false;
+  doc.AddPictureItem(std::make_shared<const platform::Picture>(std::move(*picture)),
+                     paragraph_style);
+  return true;
+}
+
+std::string ContentsNumberText(int n) {
+  return (n < 10 ? "   " : "  ") + platform::IntegerText(n) + ". ";
+}
+
+void AddContentsEntry(RichDocument& top, int n, const std::string& number_text,
+                      const std::string& caption) {
+  top.AddHotspotItem(0, n);
+  top.ContinueTextItem(number_text, 6);
+  top.AddTaggedTextItem(caption, 4, platform::kContinueParagraph, n);
+}
+
+void AddContentsHead(RichDocument& top, const std::string& title) {
+  top.AddTextItem(kSpacer, 0, 0);
+  top.AddTextItem(kSpacer, 0, 0);
+  top.ContinueTextItem(title, 6);
+  top.AddRuleItem(kGreyRule, 3);
+  top.AddTextItem(kSpacer, 0, 0);
+  top.AddTextItem(kSpacer, 0, 0);
+}
+
+void AddContentsTail(RichDocument& top) {
+  top.AddTextItem(kSpacer, 0, 0);
+  top.AddTextItem(kSpacer, 0, 0);
+  top.AddRuleItem(kGreyRule, 3);
+}
+
+void AddDocumentLink(RichDocument& doc, const std::string& caption, const std::string& address) {
+  const int style = GetHypertextStyleNo(doc.Styles(), 0);
+  doc.AddTextItem(kSpacer, 0, 0);
+  doc.AddTaggedTextItem(caption, style, platform::kContinueParagraph, address);
+}
+
+std::optional<std::string> ResolveContentsJump(const RichDocument& contents, int jump_id,
+                                               const std::vector<std::string>& checkpoint_by_tag) {
+  const int item = contents.JumpItemNo(jump_id);
+  if (item < 0) return std::nullopt;
+  if (contents.ItemStyleNo(item) == platform::kStyleHotspot) return std::nullopt;
+  const int* tag = std::get_if<int>(&contents.ItemTag(item));
+  if (tag == nullptr || *tag < 0 || static_cast<size_t>(*tag) >= checkpoint_by_tag.size()) {
+    return std::nullopt;
+  }
+  return checkpoint_by_tag[static_cast<size_t>(*tag)];
+}
+
+std::optional<std::string> ResolveLinkJump(const RichDocument& doc, int jump_id) {
+  const int item = doc.JumpItemNo(jump_id);
+  if (item < 0) return std::nullopt;
+  const std::string* address = std::get_if<std::string>(&doc.ItemTag(item));
+  if (address == nullptr) return std::nullopt;
+  return *address;
+}
+
+platform::StringGrid FreshGrid() { return platform::StringGrid(5, 5); }
+
+std::shared_ptr<platform::Chart> EmbedControl(RichDocument& doc, platform::Chart& field,
+                                              int paragraph_style) {
+  auto held = std::make_shared<platform::Chart>(std::move(field));
+  field = FreshChart();
+  doc.AddControlItem(held, paragraph_style);
+  return held;
+}
+
+std::shared_ptr<platform::GridControl> EmbedControl(RichDocument& doc, platform::StringGrid& field,
+                                                    int paragraph_style, const GridLayout& layout) {
+  auto held = std::make_shared<platform::GridControl>();
+  held->grid = std::move(field);
+  field = FreshGrid();
+  held->width = layout.width;
+  held->height = layout.height;
+  held->col_widths = layout.col_widths;
+  held->fixed_cols = layout.fixed_cols;
+  held->fixed_rows = layout.fixed_rows;
+  if (layout.cell_look) {
+    for (int r = 0; r < held->grid.RowCount(); ++r) {
+      for (int c = 0; c < held->grid.ColCount(); ++c) held->SetLook(c, r, layout.cell_look(c, r));
+    }
+  }
+  doc.AddControlItem(held, paragraph_style);
+  return held;
+}
+
+std::string PrintJobTitle(ReportKind kind, const classdata::ClassModel& model,
+                          const classdata::NationalNorms& norms,
+                          const std::string& chosen_pupil_key) {
+  using platform::IntegerText;
+  std::string subject;
+  if (model.CurSubject >= 1 && model.CurSubject <= classdata::kSubjects) {
+    subject = platform::PadRight(norms.SubjectNames[static_cast<size_t>(model.CurSubject)], 11);
+  }
+  switch (kind) {
+    case ReportKind::PupilText:
+      return platform::CutToWidth("Report_Pup_" + subject, 22) + IntegerText(model.ClassNumber) +
+             "_" + IntegerText(model.ClassLetterIndex) + "_" + chosen_pupil_key;
+    case ReportKind::PupilIndividual:
+      return platform::CutToWidth("Report_PupInd_" + subject, 25) +
+             IntegerText(model.ClassNumber) + "_" + IntegerText(model.ClassLetterIndex) + "_" +
+             chosen_pupil_key;
+    case ReportKind::Attestation:
+      return platform::CutToWidth("Report_Attest_" + subject, 25) +
+             IntegerText(model.ClassNumber) + " " + IntegerText(model.ClassLetterIndex) + " класс";
+    case ReportKind::Class:
+      return "Report_" + IntegerText(model.ClassGrade) + " " +
+             IntegerText(model.ClassLetterIndex) + " класс";
+    case ReportKind::Specialisation:
+      return "Report_Spec_" + IntegerText(model.ClassGrade) + " " +
+             IntegerText(model.ClassLetterIndex) + " класс";
+  }
+  return {};
+}
+
+}  // namespace reportdoc
