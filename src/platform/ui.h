@@ -19,6 +19,11 @@ class Ui {
   virtual ~Ui() = default;
   // A modal message box with an OK button.
   virtual void InfoMessage(const std::string& text) = 0;
+  // A modal message box with an error icon, an OK button and its own title.
+  virtual void ErrorMessage(const std::string& title, const std::string& text) {
+    (void)title;
+    InfoMessage(text);
+  }
   // Runs a file or print dialog modally; true when the user confirms it.
   virtual bool RunDialog(DialogRequest& request) = 0;
   // Ends the message loop after the current message.

@@ -1,27 +1,95 @@
 #include "app/ui/application.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
-#include "classdata/classstate.h"
+#include <thread>
+
+#include "app/ui/formtitl.h"
 #include "classdata/ui/formconst.h"
+#include "matrix/ui/formtechnical.h"
+#include "online/ui/formreaportonline.h"
+#include "platform/curlhttpclient.h"
+#include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
 
 namespace app::ui {
 
+Application::Application(platform::Ui& ui, platform::HttpClient& http, StartOptions options)
+    : ui_(ui), http_(http), options_(std::move(options)) {
+  if (options_.server_url.empty()) options_.server_url = platform::ServerBaseUrl();
+  if (options_.program_folder.isEmpty()) options_.program_folder = QCoreApplication::applicationDirPath();
+
+  // Report windows register their factories here as they are added to the program, e.g.
+  //   report_factories_[online::ReportKind::PupilText] = [this](const online::ReportMatch& m) {
+  //     return new pupilreports::ui::TForm_Pup_Text(state_, ui_, m);
+  //   };
+}
+
+Application::~Application() {
+  // Newest first, so that no window outlives one it was made from.
+  while (!windows_.empty()) windows_.pop_back();
+}
+
+template <class W>
+W* Application::Own(W* window) {
+  windows_.emplace_back(window);
+  registry_.Register(window);
+  return window;
+}
+
+void Application::Start() {
+  // The splash has no owner and is not one of the run's windows. It is painted before the pause,
+  // which processes no messages.
+  splash_ = std::make_unique<TForm_Titl>(ui_, options_.program_folder);
+  splash_->show();
+  splash_->repaint();
+  QCoreApplication::processEvents();
+  std::this_thread::sleep_for(options_.splash_pause);
+
+  // The windows of the run, in this order; the first is the main window. Each is hidden until
+  // a command shows it.
+  main_window_ = Own(new online::ui::TFormReaportOnLine(state_, ui_, http_));
+  main_window_->SetServerUrl(options_.server_url);
+  main_window_->SetRegistry(&registry_);
+  main_window_->SetReportOpener([this](const online::ReportMatch& match) { OpenReport(match); });
+  main_window_->SetFirstActivationHandler([this] { splash_->close(); });
+  // The individual pupil report window (TForm_Pup_Ind) and the class matrix window (TForm1)
+  // come next once they exist.
+  Own(new classdata::ui::TForm_Const(state_));
+  Own(new matrix::ui::TForm_Technical(technical_));
+  // Then the specialisation window, the slide show, the teachers' and the pupils' windows.
+
+  main_window_->show();
+  main_window_->raise();
+  main_window_->activateWindow();
+}
+
+void Application::SetReportFactory(online::ReportKind kind, ReportFactory factory) {
+  report_factories_[kind] = std::move(factory);
+}
+
+void Application::OpenReport(const online::ReportMatch& match) {
+  const auto found = report_factories_.find(match.kind);
+  if (found == report_factories_.end() || !found->second) return;
+  QWidget* window = found->second(match);
+  if (window == nullptr) return;
+  Own(window);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 int RunApplication(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Талверия");
+  QApplication qt_app(argc, argv);
+  // The name titles message boxes; window captions stay as each window sets them.
+  QApplication::setApplicationName("Талверия");
   platform::SetDecimalSeparatorFromLocale();
   platform::qt::QtUi ui(QCoreApplication::applicationDirPath().toStdString());
+  platform::CurlHttpClient http;
 
-  classdata::ClassState state;
-  QMainWindow main_window;
-  main_window.setWindowTitle("Талверия");
-  main_window.resize(800, 500);
-  classdata::ui::TForm_Const form_const(state);
-  main_window.show();
+  Application application(ui, http);
+  application.Start();
   return QApplication::exec();
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "classdata/classstate.h"
 #include "online/ui/reportopener.h"
@@ -134,8 +135,8 @@ class TFormReaportOnLine : public QMainWindow {
 std::string GetLocalIP();
 
 // The message boxes of the hidden download list: its first line holds a count n; lines 1 to n
-// (as far as the body has lines) give their first seven characters, and a line whose first seven
-// characters are kDownloadListKeyword gives the whole line as well.
+// (as far as the body has lines) give one box each with their first seven characters; for a line
+// whose first seven characters are kDownloadListKeyword the box shows the whole line as well.
 inline constexpr const char* kDownloadListKeyword = "Новости";
 std::vector<std::string> DownloadListMessages(const std::string& utf8_body);
 

@@ -19,6 +19,15 @@ void QtUi::InfoMessage(const std::string& text) {
   box.exec();
 }
 
+void QtUi::ErrorMessage(const std::string& title, const std::string& text) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setIcon(QMessageBox::Critical);
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setText(QString::fromStdString(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
 bool QtUi::RunDialog(DialogRequest& request) {
   if (request.kind == DialogRequest::Kind::OpenFile) {
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(request.title),

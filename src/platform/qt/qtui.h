@@ -14,6 +14,7 @@ class QtUi : public Ui {
   explicit QtUi(std::string program_folder) : program_folder_(std::move(program_folder)) {}
 
   void InfoMessage(const std::string& text) override;
+  void ErrorMessage(const std::string& title, const std::string& text) override;
   bool RunDialog(DialogRequest& request) override;
   void TerminateApplication() override;
   void HaltProgram() override;
