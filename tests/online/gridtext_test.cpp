@@ -1,0 +1,210 @@
+#include "online/gridtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "platform/codepage.h"
+#include "platform/numbertext.h"
+#include "platform/recordingui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using online::FormatGridText;
+using online::ParseGridText;
+using platform::StringGrid;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() / ("talveria-gridtext-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter_++));
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+StringGrid TeachersLikeGrid() {
+  StringGrid grid(24, 11);
+  for (int c = 0; c < 24; ++c)
+    for (int r = 0; r < 11; ++r)
+      if ((c + r) % 5 != 0) grid.SetCell(c, r, "c" + platform::IntegerText(c) + "r" + platform::IntegerText(r));
+  grid.SetCell(0, 1, "Алгебра");
+  grid.SetCell(22, 3, "Хим");
+  return grid;
+}
+
+TEST(GridText, RoundTripThroughAFileKeepsEveryCellAndWritesCp1251WithCrLf) {
+  TempDir dir;
+  const StringGrid grid = TeachersLikeGrid();
+  const std::string file = (dir.path() / "62004592.17p").string();
+  online::SaveGridText(grid, file);
+
+  const std::string bytes = ReadBytes(file);
+  size_t lines = 0;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n') {
+      ++lines;
+      ASSERT_GT(i, 0u);
+      EXPECT_EQ(bytes[i - 1], '\r');
+    }
+  EXPECT_EQ(lines, 266u);  // 2 + 24 × 11
+  EXPECT_EQ(bytes.substr(0, 8), "24\r\n11\r\n");
+  // Cell (0, 1) is line 4; it is stored in CP1251.
+  EXPECT_EQ(bytes.substr(8 + 2, platform::codepage::Utf8ToCp1251("Алгебра").size() + 2),
+            platform::codepage::Utf8ToCp1251("Алгебра") + "\r\n");
+  EXPECT_EQ(bytes.back(), '\n');
+
+  StringGrid back;
+  online::LoadGridText(back, file);
+  EXPECT_EQ(back, grid);
+  StringGrid online_back(3, 3);
+  online::LoadStringGridOnLine(online_back, file);
+  EXPECT_EQ(online_back, grid);
+}
+
+TEST(GridText, CellsAreWrittenColumnByColumnAndEmptyCellsAreEmptyLines) {
+  StringGrid grid(2, 3);
+  grid.SetCell(0, 0, "a");
+  grid.SetCell(1, 0, "b");
+  grid.SetCell(1, 2, "f");
+  EXPECT_EQ(FormatGridText(grid), "2\r\n3\r\na\r\n\r\n\r\nb\r\n\r\nf\r\n");
+  StringGrid back;
+  ParseGridText(FormatGridText(grid), back);
+  EXPECT_EQ(back, grid);
+}
+
+TEST(GridText, BodiesThatReadTheSame) {
+  StringGrid expected(2, 2);
+  expected.SetCell(0, 0, "a");
+  expected.SetCell(0, 1, "b");
+  expected.SetCell(1, 0, "c");
+  expected.SetCell(1, 1, "d");
+  const struct {
+    const char* name;
+    std::string body;
+  } cases[] = {
+      {"CR LF", "2\r\n2\r\na\r\nb\r\nc\r\nd\r\n"},
+      {"LF alone", "2\n2\na\nb\nc\nd\n"},
+      {"no final line end", "2\r\n2\r\na\r\nb\r\nc\r\nd"},
+      {"trailing lines ignored", "2\r\n2\r\na\r\nb\r\nc\r\nd\r\nmore\r\n\r\n7\r\n"},
+      {"blanks around the counts", " 2 \r\n2\r\na\r\nb\r\nc\r\nd\r\n"},
+  };
+  for (const auto& c : cases) {
+    StringGrid grid;
+    ParseGridText(c.body, grid);
+    EXPECT_EQ(grid, expected) << c.name;
+  }
+}
+
+TEST(GridText, AShortBodyGivesEmptyCells) {
+  StringGrid grid;
+  ParseGridText("3\r\n2\r\na\r\nb\r\nc\r\n", grid);
+  ASSERT_EQ(grid.ColCount(), 3);
+  ASSERT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.Cell(0, 0), "a");
+  EXPECT_EQ(grid.Cell(0, 1), "b");
+  EXPECT_EQ(grid.Cell(1, 0), "c");
+  EXPECT_EQ(grid.Cell(1, 1), "");
+  EXPECT_EQ(grid.Cell(2, 1), "");
+
+  StringGrid counts_only;
+  ParseGridText("24\r\n11\r\n", counts_only);
+  EXPECT_EQ(counts_only, StringGrid(24, 11));
+}
+
+TEST(GridText, BadCountsAreErrorsAndLeaveTheGridAsItWas) {
+  const char* const bodies[] = {"", "24\r\n", "x\r\n2\r\na\r\n", "2\r\n2.5\r\n", "2\r\n\r\n", "-1\r\n3\r\n",
+                                "20000\r\n1\r\n"};
+  for (const char* body : bodies) {
+    StringGrid grid(1, 1);
+    grid.SetCell(0, 0, "kept");
+    EXPECT_ANY_THROW(ParseGridText(body, grid)) << body;
+    EXPECT_EQ(grid.Cell(0, 0), "kept") << body;
+    EXPECT_EQ(grid.ColCount(), 1) << body;
+  }
+  StringGrid grid;
+  EXPECT_THROW(ParseGridText("x\r\n2\r\n", grid), platform::ConversionError);
+}
+
+TEST(GridText, Cp1251BytesOfACellAreReadAsText) {
+  const std::string body = "1\r\n2\r\n" + platform::codepage::Utf8ToCp1251("Русский яз.") + "\r\n" +
+                           platform::codepage::Utf8ToCp1251("ёЁ№") + "\r\n";
+  StringGrid grid;
+  ParseGridText(body, grid);
+  EXPECT_EQ(grid.Cell(0, 0), "Русский яз.");
+  EXPECT_EQ(grid.Cell(0, 1), "ёЁ№");
+  EXPECT_EQ(FormatGridText(grid), body);
+}
+
+TEST(GridText, DownloadReaders) {
+  StringGrid pupils(2, 4);
+  pupils.SetCell(0, 0, "key");
+  pupils.SetCell(0, 1, "7000002");
+  pupils.SetCell(0, 2, "123456789");
+  pupils.SetCell(0, 3, "1000001");
+  pupils.SetCell(1, 1, "b");
+  pupils.SetCell(1, 2, "c");
+  pupils.SetCell(1, 3, "a");
+  StringGrid pup;
+  online::GetPup(FormatGridText(pupils), pup);
+  EXPECT_EQ(pup.Cell(0, 0), "key");
+  EXPECT_EQ(pup.Cell(0, 1), "1000001");
+  EXPECT_EQ(pup.Cell(1, 1), "a");
+  EXPECT_EQ(pup.Cell(0, 2), "7000002");
+  EXPECT_EQ(pup.Cell(0, 3), "123456789");
+
+  StringGrid prep;
+  online::GetPrep(FormatGridText(pupils), prep);
+  EXPECT_EQ(prep, pupils);  // the teachers' table keeps its order
+}
+
+TEST(GridText, FileReadersFailOnAMissingFile) {
+  TempDir dir;
+  StringGrid grid;
+  EXPECT_THROW(online::LoadGridText(grid, (dir.path() / "none.17p").string()), std::runtime_error);
+  EXPECT_THROW(online::SaveGridText(grid, (dir.path() / "no" / "folder.17p").string()), std::runtime_error);
+}
+
+TEST(GridDump, RowByRowWithoutCountsIntoTheOnlineDataFolder) {
+  StringGrid grid(2, 2);
+  grid.SetCell(0, 0, "(0,0)");
+  grid.SetCell(1, 0, "(1,0)");
+  grid.SetCell(0, 1, "(0,1)");
+  grid.SetCell(1, 1, "Щ");
+  const std::string expected = "(0,0)\r\n(1,0)\r\n(0,1)\r\n" + platform::codepage::Utf8ToCp1251("Щ") + "\r\n";
+  EXPECT_EQ(online::FormatGridDump(grid), expected);
+
+  TempDir home;
+  const char* old_home = std::getenv("HOME");
+  const std::string saved = old_home ? old_home : "";
+  setenv("HOME", home.path().c_str(), 1);
+  EXPECT_EQ(online::OnLineDataFolder(), home.path().string() + "/ZEV_OnLineDate/");
+  platform::RecordingUi ui;
+  StringGrid wide(3, 2);
+  const std::string path = online::DumpGridTable(wide, ui);
+  online::DumpGridTable(grid, ui);  // the folder exists now; the file is replaced
+  if (old_home) setenv("HOME", saved.c_str(), 1);
+  else unsetenv("HOME");
+
+  EXPECT_EQ(path, home.path().string() + "/ZEV_OnLineDate/таблица.txt");
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"3", "2", "2", "2"}));
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+}  // namespace
