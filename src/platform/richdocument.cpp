@@ -1,6 +1,7 @@
 #include "platform/richdocument.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -301,10 +302,16 @@ std::string RichDocument::dump() const {
 }
 
 std::optional<Picture> LoadJpegPicture(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   Picture picture;
-  picture.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    picture.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return std::nullopt;  // a read error: the picture is left out like a missing one
+  }
   if (in.bad()) return std::nullopt;
   if (!JpegSize(picture.bytes, picture.width, picture.height)) return std::nullopt;
   const size_t slash = path.find_last_of("/\\");
