@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -148,6 +150,7 @@ void TFormReaportOnLine::BuildVisibleControls(QWidget* central) {
   edit1_->setFont(edit_font);
   edit1_->setFixedSize(420, 44);
   edit1_->setAlignment(Qt::AlignCenter);
+  edit1_->setMaxLength(std::numeric_limits<int>::max());
   layout->addWidget(edit1_, 0, Qt::AlignHCenter);
   layout->addSpacing(36);
 
@@ -405,8 +408,9 @@ void TFormReaportOnLine::AdvGlassButReaportOnLineClick() {
 
 void TFormReaportOnLine::Button0Click() {
   Guarded([this] {
-    QWidget* form_const = registry_ ? registry_->Newest<classdata::ui::TForm_Const>() : nullptr;
+    auto* form_const = registry_ ? registry_->Newest<classdata::ui::TForm_Const>() : nullptr;
     if (form_const == nullptr) return;
+    form_const->RefreshGrid();
     form_const->show();
     form_const->raise();
     form_const->activateWindow();

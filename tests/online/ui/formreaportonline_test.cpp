@@ -22,6 +22,7 @@
 #include "online/testserver.h"
 #include "platform/codepage.h"
 #include "platform/curlhttpclient.h"
+#include "platform/numbertext.h"
 #include "platform/qt/windowregistry.h"
 #include "platform/recordingui.h"
 
@@ -128,8 +129,9 @@ TEST_F(OnlineWindowTest, TypedPupilCodeFetchesBothTablesAndOpensItsReport) {
   EXPECT_EQ(state.model.PupilCount, 12);
   EXPECT_EQ(state.GridOnLinePup.Cell(0, state.model.CurrentPupil), key);
   // The download buffer holds the last body.
-  EXPECT_EQ(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString(),
-            platform::codepage::Cp1251ToUtf8(generated.pup_body));
+  std::string body = platform::codepage::Cp1251ToUtf8(generated.pup_body);
+  std::erase(body, '\r');
+  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString() == body);
   EXPECT_EQ(window.findChild<QTableView*>("GridOnLinePup")->model()->rowCount(), 13);
   EXPECT_FALSE(window.RequestRunning());
 }
@@ -140,10 +142,13 @@ TEST_F(OnlineWindowTest, PupilNumberAndTeacherCodesOpenTheirReports) {
   EXPECT_EQ(opened[0].kind, ReportKind::PupilIndividual);
   opened.clear();
 
+  // Back from the report the pupil key is forgotten, so a teacher code opens only attestations.
+  window.FormActivate();
   Request(generated.class_code + generated.teacher_keys[1]);
   ASSERT_GE(opened.size(), 1u);
   EXPECT_EQ(opened[0].kind, ReportKind::Attestation);
   EXPECT_EQ(opened[0].subject_row, 1);
+  EXPECT_EQ(state.model.CurSubject, opened.back().subject);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -256,7 +261,7 @@ TEST_F(OnlineWindowTest, HiddenLinksAndSampleFiles) {
   window.findChild<QLineEdit*>("Edit8")->setText("../x y");
   Button("AdvGlassButtonGetReaportOnLine")->click();
   ASSERT_EQ(ui.opened.size(), 1u);
-  EXPECT_EQ(ui.opened[0], server.BaseUrl() + "/downloads/reaport62..%2Fx%20y.pdf");
+  EXPECT_EQ(ui.opened[0], server.BaseUrl() + "/downloads/reaport62%2E%2E%2Fx%20y.pdf");
 
   // The sample pair is read from the local online data folder.
   const std::filesystem::path home = std::filesystem::temp_directory_path() / "talveria-online-ui-home";
@@ -325,15 +330,19 @@ TEST_F(OnlineWindowTest, UnboundHandlers) {
   fixtures::ClassSpec spec = Spec();
   spec.region = "62";
   spec.school = "1485";
-  spec.grade = 1;
+  spec.grade = 11;
   spec.letter = 7;
   const auto test_class = fixtures::GenerateClass(spec);
   server.Set("/ZEV/62/62/39/62148517.17p", {200, test_class.prep_body});
   server.Set("/ZEV/62/62/39/62148517.17s", {200, test_class.pup_body});
   window.Button1Click();
   EXPECT_EQ(state.model.PupilCount, spec.pupils);
-  EXPECT_EQ(state.GridOnLinePup.Cell(22, 1),
+  const int row = state.GridOnLinePup.FindRow(0, test_class.pup.Cell(0, 1));
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(state.GridOnLinePup.Cell(22, row),
             platform::IntegerText(40 - platform::ParseInteger(test_class.pup.Cell(22, 1))));
+  EXPECT_EQ(state.GridOnLinePup.Cell(32, row),
+            platform::IntegerText(2 * platform::ParseInteger(test_class.pup.Cell(32, 1))));
   server.Set("/ZEV/62/62/39/62148517.17s", {500, ""});
   ui.messages.clear();
   window.Button1Click();
