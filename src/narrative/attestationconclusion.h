@@ -9,19 +9,20 @@
 
 namespace narrative {
 
-// What the conclusion reads for the attested subject. The caller takes them from the class
-// model; the reals are compared as they are, without rounding.
+// What the conclusion reads for the attested subject s. The caller takes them from the class
+// model (this library does not depend on it); the reals are compared as they are, without
+// rounding.
 struct TeacherConclusionValues {
-  double lesson_level = 0;        // teacher table slot 16, 20-point
-  double relations = 0;           // teacher table slot 10, 20-point
-  double abs_strictness = 0;      // teacher table slot 7, 20-point
-  double anxiety = 0;             // school anxiety in the subject's lessons, 20-point
-  double home_load = 0;           // the subject's home load, 20-point
-  double interest = 0;            // pupils' interest in the subject, 20-point
-  int class_level = 0;            // class development level
-  int grade = 0;                  // written into the lines with the letter number
-  int letter_index = 0;
-  std::string subject_genitive;
+  double lesson_level = 0;        // TeacherTable[s][16], 20-point
+  double relations = 0;           // TeacherTable[s][10], 20-point
+  double abs_strictness = 0;      // TeacherTable[s][7], 20-point
+  double anxiety = 0;             // SubjectAnxiety[s], 20-point
+  double home_load = 0;           // SubjectHomeLoad20[s], 20-point
+  double interest = 0;            // SubjectPupilInterest[s], 20-point
+  int class_level = 0;            // ClassMarkRating
+  int grade = 0;                  // ClassGrade; written into the lines with the letter number
+  int letter_index = 0;           // ClassLetterIndex
+  std::string subject_genitive;   // the subject's name in the genitive
 };
 
 // The band that lesson level (group A to D) and relations choose: "A1" … "D4".
