@@ -20,6 +20,8 @@ bool SubjectTaughtInGrade(int grade, int subject);
 struct PupilMatch {
   std::string key;
   int occurrence = 0;
+  // The code as typed in the main window; the report's title line quotes it.
+  std::string typed_code;
 };
 
 // The row of the matched pupil in GridOnLinePup (keys compared trimmed), or -1.

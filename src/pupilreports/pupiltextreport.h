@@ -1,0 +1,145 @@
+// The pupil text report: the report for a pupil and his parents. Holds the window's grids and
+// charts as the build fills them, the document and its table of contents, and the window's
+// commands that need no Qt (contents jumps, links, the link list, the print title).
+//
+// Each report keeps its own pupil (key and occurrence) and its own ChosenPupilKey, so an older
+// report prints and finds its pupil by its own key; rows of GridOnLinePup are always found by
+// key, never by a remembered row number, since every distribution re-sorts that grid.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classdata/classstate.h"
+#include "platform/chart.h"
+#include "platform/richdocument.h"
+#include "platform/stringgrid.h"
+#include "platform/ui.h"
+#include "pupilreports/pupiltextprep.h"
+#include "reportdoc/reportcharts.h"
+#include "reportdoc/reportdocument.h"
+
+namespace pupilreports {
+
+// The message of a failed teacher-table copy and of a link that could not be opened.
+inline const std::string kNoInternetMessage = "Вероятно отсутствует подключение Internet";
+
+// The link list of the window: item texts with their leading blanks and the pages they open.
+struct SiteLink {
+  std::string text;
+  std::string address;
+};
+const std::array<SiteLink, 5>& SiteLinks();
+// The link list's own text.
+inline const std::string kSiteLinksText = "                           Ссылки";
+
+// Contents tag -> checkpoint name; all thirteen exist in every report.
+const std::vector<std::string>& PupTextCheckpoints();
+
+// The window's grids and charts as designed on the form. The build fills them and hands most
+// into the document; a handed-over field then holds a fresh control.
+struct PupTextControls {
+  PupTextControls();
+
+  platform::StringGrid Grid_Prep_Copy;  // hidden copy of the teachers' table
+  platform::StringGrid Grid_Pup;        // the pupil's indicators, 2 × 30
+  platform::StringGrid AdvStringGrid1;  // the pupil's values per subject, 8 × 11
+  platform::StringGrid AdvStringGrid3;  // national values for the grade, 5 × 11
+  platform::StringGrid AdvStringGrid2;  // specialisation and inclinations, hidden, 2 × 12
+  platform::Chart Chart1;   // marks, pupil against country
+  platform::Chart Chart2;   // interest
+  platform::Chart Chart5;   // attention
+  platform::Chart Chart30;  // home minutes
+  platform::Chart Chart3;   // daily home load against the norms
+  platform::Chart Chart4;   // inclinations (horizontal bars)
+  platform::Chart Chart6, Chart7, Chart8, Chart9;  // home load structure pies
+  platform::Chart Chart32;  // weighted structure of the class's home load
+  reportdoc::ScratchChart scratch;  // Chart_Predm and its series
+};
+
+class PupTextReport {
+ public:
+  // `program_folder` is where the pictures lie (media/pict below it).
+  PupTextReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match,
+                std::string program_folder);
+
+  // The show handler: prepares the model for the pupil and builds the report. Errors end the
+  // build with their message; both views are laid out whatever was built.
+  void FormShow();
+  // The build alone (FormShow calls it once the data are prepared).
+  void BuildReaport();
+  // Closing the window puts the pupils' grid back into key order.
+  void FormClose();
+
+  const std::string& Caption() const { return caption_; }
+  const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }
+  const PupilMatch& Match() const { return match_; }
+  // "Report_Pup_" + the attestation subject's name + grade + "_" + letter index + "_" + key.
+  std::string PrintTitle() const;
+
+  // A contents click: the checkpoint to scroll to, or nullopt.
+  std::optional<std::string> ContentsJump(int jump_id) const;
+  // A link click in the document: opens its address (failures are not reported).
+  void LinkJump(int jump_id);
+  // The link list: opens item `index`; a failure shows kNoInternetMessage.
+  void ComboBoxSitsChange(int index);
+
+  reportdoc::ReportViews& Views() { return views_; }
+  const reportdoc::ReportViews& Views() const { return views_; }
+  PupTextControls& Controls() { return controls_; }
+
+ private:
+  // The pupil's row of GridOnLinePup after putting the grid back into key order.
+  int PupilRowInKeyOrder();
+
+  void Prepare(int r);
+  void AddContents();
+  void AddOpening();
+  void AddMethod();
+  void AddIntroduction();
+  void AddNationalValues();
+  void AddClassSection();
+  void AddPupilTable(int r);
+  void AddDevelopment(int r);
+  void AddHomeLoad(int r);
+  void AddInterest(int r);
+  void AddMeanMark(int r);
+  void AddSpecialisation(int r);
+  void AddRaisingQuality(int r);
+  void AddPsychology();
+  void AddSubjectSection();
+  void AddSubjectBlock(int s);
+  void AddClosingPictures();
+
+  // A class distribution of the report: the chosen pupil found by trimmed key, other pupils'
+  // cells that are no number give no bar.
+  struct Distribution {
+    int column = 0;
+    bool descending = true;
+    std::string title;
+    std::optional<std::string> introduction;
+    std::optional<double> reference;
+    bool place_sentence = true;
+    bool real_values = false;
+    bool small_marks = true;  // marks font size 7
+  };
+  void AddDistribution(const Distribution& d);
+  void AddSmallChart(const std::string& title, const std::vector<platform::ChartPoint>& points,
+                     int width, int paragraph_style);
+  void Text(const std::string& text, int style = 0, int para = 0);
+  void Spacer();
+  void Empty(int para = 0);
+
+  classdata::ClassState& state_;
+  platform::Ui& ui_;
+  PupilMatch match_;
+  std::string program_folder_;
+  std::string caption_;
+  std::string chosen_pupil_key_;
+  reportdoc::ReportViews views_;
+  PupTextControls controls_;
+};
+
+}  // namespace pupilreports

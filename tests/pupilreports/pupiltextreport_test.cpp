@@ -1,0 +1,309 @@
+#include "pupilreports/pupiltextreport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "narrative/classparagraphs.h"
+#include "platform/numbertext.h"
+#include "puptextclass.h"
+
+using namespace pupilreports;
+using platform::Chart;
+using platform::ItemKind;
+using platform::RichDocument;
+using puptexttest::Fetch;
+using puptexttest::Open;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+int CountTexts(const RichDocument& doc, const std::string& opening) {
+  int n = 0;
+  for (const auto& item : doc.Items())
+    if (item.kind == ItemKind::Text && item.text.starts_with(opening)) ++n;
+  return n;
+}
+
+const Chart* FindChart(const RichDocument& doc, const std::string& title) {
+  for (const auto& item : doc.Items())
+    if (item.chart && item.chart->TitleText() == title) return item.chart.get();
+  return nullptr;
+}
+
+std::vector<std::string> Labels(const platform::Series& series) {
+  std::vector<std::string> out;
+  for (const auto& p : series.Points()) out.push_back(p.label);
+  return out;
+}
+
+fixtures::ClassSpec Spec(int grade, int pupils = 25, unsigned seed = 7) {
+  fixtures::ClassSpec spec;
+  spec.grade = grade;
+  spec.pupils = pupils;
+  spec.seed = seed;
+  return spec;
+}
+
+}  // namespace
+
+TEST(PupTextReport, CheckpointsContentsAndLayout) {
+  auto f = Fetch(Spec(9));
+  auto report = Open(*f);
+  EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  const auto& views = report->Views();
+  EXPECT_EQ(views.RichView1.CheckpointNames(), PupTextCheckpoints());
+  EXPECT_EQ(views.rvTop.FormatCount(), 1);
+  EXPECT_EQ(views.RichView1.FormatCount(), 1);
+
+  // Contents: the frame, then thirteen entries with their number texts and captions.
+  const std::string top = views.rvTop.dump();
+  EXPECT_NE(top.find("text s=6 p=+ \"                       ОГЛАВЛЕНИЕ: \""), std::string::npos);
+  const char* captions[13] = {"В начало отчета", "Введение", "Таблица средних значений ",
+                              "Характеристика класса", "Таблица показателей", "Уровень развития",
+                              "Домашняя нагрузка", "Интерес к учебе", "Оценка", "Специализация",
+                              "Повышение качества знаний", "Психология, социология", "Статистическая таблица"};
+  size_t at = 0;
+  for (int n = 0; n < 13; ++n) {
+    const std::string tag = platform::IntegerText(n);
+    const std::string number = n < 10 ? "   " + tag + ". " : "  " + tag + ". ";
+    const std::string entry = "hotspot p=0 tag=" + tag + "\ntext s=6 p=+ \"" + number + "\"\ntext s=4 p=+ tag=" +
+                              tag + " \"" + captions[n] + "\"\n";
+    const size_t pos = top.find(entry, at);
+    ASSERT_NE(pos, std::string::npos) << entry;
+    at = pos + entry.size();
+  }
+  // Every contents entry leads to its checkpoint.
+  for (int jump = 0; jump < views.rvTop.JumpCount(); ++jump) {
+    const int item = views.rvTop.JumpItemNo(jump);
+    const auto target = report->ContentsJump(jump);
+    if (views.rvTop.Item(item).kind == ItemKind::Hotspot) {
+      EXPECT_FALSE(target);
+    } else {
+      ASSERT_TRUE(target);
+      EXPECT_GE(views.RichView1.FindCheckpoint(*target), 0);
+    }
+  }
+
+  // The opening matter.
+  const auto lines = Lines(views.RichView1.dump());
+  const auto start = std::find(lines.begin(), lines.end(), "checkpoint \"start\"");
+  ASSERT_NE(start, lines.end());
+  EXPECT_EQ(*(start + 1), "text s=0 p=1 \"  МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно)\"");
+  EXPECT_EQ(*(start + 2), "text s=0 p=1 \"ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ: 9 А класса " + f->code + ".\"");
+  EXPECT_EQ(CountTexts(views.RichView1, "6 . Определения и понятия, используемые в отчете"), 1);
+  EXPECT_EQ(CountTexts(views.RichView1, "0.5 ФОРМА ПРЕДОСТАВЛЕНИЯ ИНФОРМАЦИИ ЗУЛТ"), 1);
+  EXPECT_EQ(CountTexts(views.RichView1, "  4. Замкнутость образовательной модели."), 1);
+  // The three links of the document.
+  int links = 0;
+  for (const auto& item : views.RichView1.Items())
+    if (std::holds_alternative<std::string>(item.tag)) ++links;
+  EXPECT_EQ(links, 3);
+  // The class section ends with the two class paragraphs before the pupil's section.
+  const int tab_pup = views.RichView1.FindCheckpoint("TabPup");
+  EXPECT_EQ(views.RichView1.Item(tab_pup - 1).text, narrative::TextClassChargeShort(f->state.model.ClassHomeLoadRating));
+  EXPECT_EQ(views.RichView1.Item(tab_pup - 2).text, narrative::TextClassDevelopmentPup(f->state.model.ClassMarkRating));
+}
+
+TEST(PupTextReport, TitleLineOnlyForFileVersion3AndOnlineData) {
+  for (int version = 0; version <= 4; ++version) {
+    SCOPED_TRACE(version);
+    auto f = Fetch(Spec(8));
+    auto report = Open(*f, 0, version);
+    const bool expected = version == 3 || version == 4;
+    EXPECT_EQ(CountTexts(report->Views().RichView1, "ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ: "), expected ? 1 : 0);
+  }
+}
+
+TEST(PupTextReport, UntaughtSubjectsAndPiesByGrade) {
+  struct Case {
+    int grade;
+    int pie_slices;
+    bool physics;
+    bool chemistry;
+  };
+  const Case cases[] = {{5, 8, false, false}, {6, 8, false, false}, {7, 9, true, false},
+                        {8, 10, true, true},  {11, 10, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grade);
+    auto f = Fetch(Spec(c.grade));
+    auto report = Open(*f);
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    const auto& doc = report->Views().RichView1;
+    const std::string g = platform::IntegerText(c.grade);
+
+    // The national table: "-" in the rows of the subjects the grade does not take.
+    const platform::GridControl* national = nullptr;
+    for (const auto& item : doc.Items())
+      if (item.grid && item.grid->grid.Cell(0, 0) == "Для " + g + "-ых классов") national = item.grid.get();
+    ASSERT_NE(national, nullptr);
+    EXPECT_EQ(national->grid.Cell(1, 2) == "-", !c.physics);
+    EXPECT_EQ(national->grid.Cell(4, 3) == "-", !c.chemistry);
+    EXPECT_NE(national->grid.Cell(1, 1), "-");
+
+    // Four pies of the class section and the weighted structure pie of 3.3.
+    const std::string letter = f->state.model.ClassLetter;
+    const std::string pie_titles[4] = {"Суточная домашняя нагрузка в " + g + letter + " классе ",
+                                       "Сут. домашняя нагрузка ср.по стране в" + g + " классах ",
+                                       "Структура домашней нагрузки в " + g + letter + " классе ",
+                                       "Структура дом.нагрузки в " + g + " кл. в средн. по России"};
+    for (const std::string& title : pie_titles) {
+      const Chart* pie = FindChart(doc, title);
+      ASSERT_NE(pie, nullptr) << title;
+      const auto labels = Labels(pie->SeriesAt(0));
+      EXPECT_EQ(static_cast<int>(labels.size()), c.pie_slices);
+      EXPECT_EQ(std::count(labels.begin(), labels.end(), "Физ") == 1, c.physics);
+      EXPECT_EQ(std::count(labels.begin(), labels.end(), "Хим") == 1, c.chemistry);
+      EXPECT_EQ(pie->SeriesAt(0).Points().front().color, platform::Color{0xA5BCC7});
+      EXPECT_EQ(pie->width, 300);
+    }
+    const Chart* structure = FindChart(doc, "Структура домашней загруженности (мин.)\n    при стандартной недельной нагрузке.");
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->SeriesAt(0).Count(), c.pie_slices);
+
+    // The subject charts and the four pupil-against-country charts leave the same subjects out.
+    const Chart* minutes = FindChart(doc, "Распределение среднего времени подготовки домашнего задания (в минутах) по предметам");
+    ASSERT_NE(minutes, nullptr);
+    const auto& bars = minutes->SeriesAt(1).Points();
+    EXPECT_EQ(static_cast<int>(bars.size()), c.pie_slices);
+    for (size_t i = 1; i < bars.size(); ++i) EXPECT_GE(bars[i - 1].value, bars[i].value);
+    const Chart* marks = FindChart(doc, "Оценка/общероссийская среднестатистическая оценка");
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->SeriesAt(0).Count(), c.pie_slices);
+    EXPECT_EQ(marks->SeriesAt(1).Count(), c.pie_slices);
+    // Lowest mark first: the chart's table was sorted by the pupil's mark.
+    const auto& own = marks->SeriesAt(0).Points();
+    for (size_t i = 1; i < own.size(); ++i) EXPECT_LE(own[i - 1].value, own[i].value);
+
+    // Subject blocks of section 5.
+    EXPECT_EQ(CountTexts(doc, " ОБРАЗОВАТЛЬНЫЕ ПОКАЗАТЕЛИ ПО "), c.pie_slices);
+  }
+}
+
+TEST(PupTextReport, PreparedValuesOfThePupil) {
+  auto f = Fetch(Spec(10, 12, 3), 4);
+  auto report = Open(*f);
+  const auto& m = f->state.model;
+  const auto& pup = f->state.GridOnLinePup;
+  const int r = FindPupilRow(pup, report->Match());
+  ASSERT_GT(r, 0);
+  EXPECT_EQ(report->ChosenPupilKey(), f->generated.pupil_keys[4]);
+  EXPECT_EQ(report->Caption(), "Код школьника: " + f->generated.pupil_keys[4]);
+  // Daily load over the standard week.
+  const int weights[10] = {5, 3, 2, 3, 2, 3, 3, 2, 2, 2};
+  long long weighted = 0;
+  for (int s = 1; s <= 10; ++s) weighted += weights[s - 1] * platform::ParseInteger(pup.Cell(11 + s, r));
+  EXPECT_EQ(m.DailyHomeLoad[r], platform::RoundHalfEven(weighted / 6.0L));
+  double sum = 0;
+  for (int s = 1; s <= 10; ++s) sum += static_cast<double>(platform::ParseReal(pup.Cell(1 + s, r)));
+  EXPECT_DOUBLE_EQ(m.PupilMeanMark[r], sum / 10);
+  // The pupil's table carries his indicators.
+  const platform::GridControl* table = nullptr;
+  for (const auto& item : report->Views().RichView1.Items())
+    if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") table = item.grid.get();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->grid.Cell(1, 1), platform::IntegerText(m.DailyHomeLoad[r]));
+  EXPECT_EQ(table->grid.Cell(1, 6), pup.Cell(73, r));
+  EXPECT_EQ(table->grid.Cell(1, 29), pup.Cell(94, r));
+  EXPECT_EQ(table->width, 504);
+  EXPECT_TRUE(table->Look(0, 16).bold);
+  EXPECT_EQ(table->Look(1, 3).alignment, platform::CellAlignment::Center);
+  EXPECT_EQ(table->Look(0, 3).alignment, platform::CellAlignment::Left);
+  // The report leaves the pupils' grid in key order after the subject section.
+  for (int row = 2; row <= m.PupilCount; ++row)
+    EXPECT_LE(platform::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+}
+
+TEST(PupTextReport, TwoReportsKeepTheirOwnKeysAndPrintTitles) {
+  auto f = Fetch(Spec(9));
+  auto first = Open(*f);
+  // A second request in the same class for another pupil.
+  auto g = Fetch(Spec(9), 3);
+  auto second = Open(*g);
+  EXPECT_EQ(first->ChosenPupilKey(), f->generated.pupil_keys[0]);
+  EXPECT_EQ(second->ChosenPupilKey(), f->generated.pupil_keys[3]);
+  // No attestation in this run: the subject name is empty.
+  EXPECT_EQ(first->PrintTitle(), "Report_Pup_9_1_" + f->generated.pupil_keys[0]);
+  EXPECT_EQ(second->PrintTitle(), "Report_Pup_9_1_" + f->generated.pupil_keys[3]);
+
+  // One request matching two rows of one key opens two reports, each on its own row.
+  auto spec = Spec(9);
+  spec.duplicate_key = true;
+  auto d = Fetch(spec, 0);
+  ASSERT_EQ(d->matches.size(), 2u);
+  auto a = Open(*d, 0);
+  auto b = Open(*d, 1);
+  EXPECT_EQ(a->Match().occurrence, 0);
+  EXPECT_EQ(b->Match().occurrence, 1);
+  EXPECT_EQ(a->PrintTitle(), b->PrintTitle());
+}
+
+TEST(PupTextReport, PrintTitleNamesTheAttestationSubject) {
+  auto f = Fetch(Spec(11));
+  auto report = Open(*f);
+  f->state.model.CurSubject = 2;
+  EXPECT_EQ(report->PrintTitle(), "Report_Pup_Физика     11_1_" + f->generated.pupil_keys[0]);
+}
+
+TEST(PupTextReport, LinksAndLinkList) {
+  auto f = Fetch(Spec(9));
+  auto report = Open(*f);
+  const auto& doc = report->Views().RichView1;
+  for (int jump = 0; jump < doc.JumpCount(); ++jump) report->LinkJump(jump);
+  ASSERT_EQ(f->ui.opened.size(), 3u);
+  EXPECT_EQ(f->ui.opened[1], "https://ru.wikipedia.org/wiki/ЗУЛТ");
+  EXPECT_EQ(f->ui.opened[2], "https://ru.wikipedia.org/wiki/Мониторинг_качества_образования");
+
+  f->ui.opened.clear();
+  for (int i = -1; i <= 5; ++i) report->ComboBoxSitsChange(i);
+  ASSERT_EQ(f->ui.opened.size(), 5u);
+  EXPECT_TRUE(f->ui.opened[3].ends_with("/theoryZEV.html"));
+  EXPECT_TRUE(f->ui.messages.empty());
+}
+
+namespace {
+struct FailingOpener : platform::RecordingUi {
+  bool OpenDocument(const std::string&) override { return false; }
+};
+}  // namespace
+
+TEST(PupTextReport, LinkListFailureSaysNoInternet) {
+  auto f = Fetch(Spec(9));
+  FailingOpener ui;
+  online::PrepareForReport(f->state, f->matches[0]);
+  PupTextReport report(f->state, ui, puptexttest::MatchOf(*f), "/nonexistent");
+  report.ComboBoxSitsChange(2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], "Вероятно отсутствует подключение Internet");
+}
+
+TEST(PupTextReport, ErrorEndsTheBuildButLaysOutWhatWasBuilt) {
+  auto spec = Spec(9);
+  // The chosen pupil's communication share is no number: the psychology section stops there.
+  spec.bad_cell = fixtures::BadCell{true, 91, 1, "x"};
+  auto f = Fetch(spec);
+  ASSERT_EQ(f->matches[0].pupil_key, f->generated.pup.Cell(0, 1));
+  auto report = Open(*f);
+  ASSERT_EQ(f->ui.messages.size(), 1u);
+  const auto& doc = report->Views().RichView1;
+  EXPECT_EQ(doc.FormatCount(), 1);
+  EXPECT_EQ(report->Views().rvTop.FormatCount(), 1);
+  EXPECT_GE(doc.FindCheckpoint("Psih"), 0);
+  EXPECT_LT(doc.FindCheckpoint("Stat"), 0);
+
+  // A bad cell that the show handler reads ends before anything is built.
+  auto bad = Spec(9);
+  bad.bad_cell = fixtures::BadCell{true, 3, 1, "x"};
+  auto g = Fetch(bad);
+  auto empty = Open(*g);
+  ASSERT_EQ(g->ui.messages.size(), 1u);
+  EXPECT_EQ(empty->Views().RichView1.ItemCount(), 0);
+  EXPECT_EQ(empty->Views().RichView1.FormatCount(), 1);
+}
