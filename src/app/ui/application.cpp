@@ -45,7 +45,8 @@ void Application::Start() {
   splash_->show();
   splash_->repaint();
   QCoreApplication::processEvents();
-  std::this_thread::sleep_for(options_.splash_pause);
+  if (options_.pause) options_.pause(options_.splash_pause);
+  else std::this_thread::sleep_for(options_.splash_pause);
 
   // The windows of the run, in this order; the first is the main window. Each is hidden until
   // a command shows it.

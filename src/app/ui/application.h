@@ -31,6 +31,8 @@ class TForm_Titl;
 struct StartOptions {
   // How long the splash stays alone on screen before the windows are created.
   std::chrono::milliseconds splash_pause{2000};
+  // How the pause is spent; a plain sleep, with no message processing, when empty.
+  std::function<void(std::chrono::milliseconds)> pause;
   // The class data server; tests point it at their own.
   std::string server_url;
   // Where media/ lies; the executable's folder when empty.

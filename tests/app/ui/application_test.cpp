@@ -1,0 +1,185 @@
+#include "app/ui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <chrono>
+#include <thread>
+
+#include "app/ui/formtitl.h"
+#include "classdata/ui/formconst.h"
+#include "matrix/ui/formtechnical.h"
+#include "online/ui/formreaportonline.h"
+#include "platform/httpclient.h"
+#include "platform/recordingui.h"
+
+namespace {
+
+using app::ui::Application;
+
+class NoHttp : public platform::HttpClient {
+ public:
+  int gets = 0;
+  std::string Get(const std::string&) override {
+    ++gets;
+    throw platform::HttpError("no network in this test");
+  }
+};
+
+// A stand-in report window, as a report feature plugs its own in.
+class ReportStandIn : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ReportStandIn(online::ReportMatch m) : match(std::move(m)) {}
+  online::ReportMatch match;
+};
+
+std::vector<QWidget*> VisibleTopLevels() {
+  std::vector<QWidget*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) out.push_back(w);
+  return out;
+}
+
+// Waits for queued window-system events (activation among them), with a bound.
+template <class Pred>
+bool WaitFor(Pred pred) {
+  for (int i = 0; i < 200 && !pred(); ++i) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return pred();
+}
+
+struct ApplicationTest : ::testing::Test {
+  app::ui::StartOptions Options() {
+    app::ui::StartOptions o;
+    o.splash_pause = std::chrono::milliseconds(0);
+    o.server_url = "http://127.0.0.1:9";
+    return o;
+  }
+  platform::RecordingUi ui;
+  NoHttp http;
+};
+
+TEST_F(ApplicationTest, CreatesTheWindowsInOrderAndShowsOnlyTheMainWindow) {
+  Application application(ui, http, Options());
+  application.Start();
+
+  EXPECT_EQ(application.Registry().ClassNames(),
+            (std::vector<std::string>{"online::ui::TFormReaportOnLine", "classdata::ui::TForm_Const",
+                                      "matrix::ui::TForm_Technical"}));
+  auto* main_window = application.MainWindow();
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_EQ(main_window->ServerUrl(), "http://127.0.0.1:9");
+  EXPECT_TRUE(main_window->isVisible());
+  EXPECT_FALSE(application.Registry().Newest<classdata::ui::TForm_Const>()->isVisible());
+  EXPECT_FALSE(application.Registry().Newest<matrix::ui::TForm_Technical>()->isVisible());
+
+  // The splash stays until the main window is first activated, then it is gone for good.
+  app::ui::TForm_Titl* splash = application.Splash();
+  ASSERT_NE(splash, nullptr);
+  main_window->activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return !splash->isVisible(); }));
+  EXPECT_EQ(VisibleTopLevels(), std::vector<QWidget*>{main_window});
+  main_window->FormActivate();
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(http.gets, 0);
+}
+
+TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
+  app::ui::StartOptions options;
+  options.server_url = "http://127.0.0.1:9";
+  Application* started = nullptr;
+  int pauses = 0;
+  options.pause = [&](std::chrono::milliseconds pause) {
+    ++pauses;
+    EXPECT_EQ(pause, std::chrono::milliseconds(2000));
+    ASSERT_NE(started->Splash(), nullptr);
+    EXPECT_TRUE(started->Splash()->isVisible());
+    EXPECT_TRUE(started->Registry().Windows().empty());
+  };
+  Application application(ui, http, options);
+  started = &application;
+  application.Start();
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(application.Registry().Windows().size(), 3u);
+}
+
+TEST_F(ApplicationTest, SplashIsAFramelessCentredPictureWithAHiddenLink) {
+  app::ui::TForm_Titl splash(ui, "/nonexistent");
+  EXPECT_EQ(splash.size(), QSize(636, 320));
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash.TitleLabel()->text(), "ТАЛВЕРИЯ");
+  EXPECT_EQ(splash.findChild<QLabel*>("sLabelFX2")->text(), "online");
+  EXPECT_TRUE(splash.findChild<QCheckBox*>("CheckBox1")->isChecked());
+  EXPECT_EQ(splash.LinkLabel()->text(), "Информация интернет-энциклопедии");
+  EXPECT_FALSE(splash.LinkLabel()->isVisibleTo(&splash));
+  // A missing picture is left out.
+  EXPECT_EQ(splash.findChild<QLabel*>("Image1"), nullptr);
+
+  ui.program_folder = "/nonexistent";
+  splash.sLabelFX4Click();
+  EXPECT_EQ(ui.opened, std::vector<std::string>{app::ui::kSplashArticleUrl});
+}
+
+TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
+  Application application(ui, http, Options());
+  application.Start();
+  online::ReportMatch match;
+  match.kind = online::ReportKind::PupilText;
+
+  // No window of this kind yet: nothing opens.
+  application.OpenReport(match);
+  EXPECT_EQ(application.Registry().Windows().size(), 3u);
+
+  application.SetReportFactory(online::ReportKind::PupilText,
+                               [](const online::ReportMatch& m) { return new ReportStandIn(m); });
+  match.pupil_key = "1111111";
+  application.OpenReport(match);
+  match.pupil_key = "2222222";
+  application.OpenReport(match);
+  const auto reports = application.Registry().Instances<ReportStandIn>();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_TRUE(reports[0]->isVisible());
+  EXPECT_TRUE(reports[1]->isVisible());
+  EXPECT_EQ(application.Registry().Newest<ReportStandIn>(), reports[1]);
+  EXPECT_EQ(application.Registry().Newest<ReportStandIn>()->match.pupil_key, "2222222");
+
+  // Other kinds still open nothing.
+  match.kind = online::ReportKind::Attestation;
+  application.OpenReport(match);
+  EXPECT_EQ(application.Registry().Windows().size(), 5u);
+}
+
+TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
+  Application application(ui, http, Options());
+  application.Start();
+  application.MainWindow()->findChild<QPushButton*>("AdvGlassButtonExit")->click();
+  EXPECT_EQ(ui.terminated, 1);
+  EXPECT_EQ(ui.halted, 1);
+  application.MainWindow()->close();
+  EXPECT_EQ(ui.terminated, 2);
+  EXPECT_EQ(ui.halted, 1);
+}
+
+TEST_F(ApplicationTest, AFailedRequestShowsTheMessageAndTheProgramGoesOn) {
+  Application application(ui, http, Options());
+  application.Start();
+  application.MainWindow()->Edit1()->setText("620045921234567");
+  application.MainWindow()->AdvGlassButGetReaportClick();
+  EXPECT_EQ(http.gets, 1);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(online::kRequestFailedMessage)});
+  EXPECT_EQ(ui.terminated, 0);
+  EXPECT_TRUE(application.MainWindow()->isVisible());
+}
+
+}  // namespace
+
+#include "application_test.moc"
