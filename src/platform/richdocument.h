@@ -169,6 +169,14 @@ class RichDocument {
   int format_count_ = 0;
 };
 
+// How a document is printed: every page, under a job title, with even margins.
+struct PrintSettings {
+  std::string job_title;
+  double margin_mm = 20;
+  int copies = 1;
+  bool collate = false;
+};
+
 // "tag=3", "tag=\"text\"" or "" for no tag.
 std::string TagText(const Tag& tag);
 // The dump's quoting of a text.

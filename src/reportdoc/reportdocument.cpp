@@ -92,6 +92,19 @@ std::optional<std::string> ResolveLinkJump(const RichDocument& doc, int jump_id)
   return *address;
 }
 
+bool OpenWebAddress(platform::Ui& ui, const std::string& address) {
+  auto starts = [&address](const std::string& prefix) {
+    if (address.size() <= prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+      const char c = address[i];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[i]) return false;
+    }
+    return true;
+  };
+  if (!starts("http://") && !starts("https://")) return false;
+  return ui.OpenDocument(address);
+}
+
 platform::StringGrid FreshGrid() { return platform::StringGrid(5, 5); }
 
 std::shared_ptr<platform::Chart> EmbedControl(RichDocument& doc, platform::Chart& field,

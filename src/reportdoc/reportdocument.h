@@ -15,6 +15,7 @@
 #include "platform/richdocument.h"
 #include "platform/stringgrid.h"
 #include "platform/textstylesheet.h"
+#include "platform/ui.h"
 
 namespace reportdoc {
 
@@ -104,11 +105,15 @@ std::string PrintJobTitle(ReportKind kind, const classdata::ClassModel& model,
                           const std::string& chosen_pupil_key = {});
 
 // How reports print: all pages, one copy, not collated, 20 mm margins on every side.
-struct PrintSettings {
-  std::string job_title;
-  double margin_mm = 20;
-  int copies = 1;
-  bool collate = false;
-};
+using PrintSettings = platform::PrintSettings;
+inline PrintSettings ReportPrintSettings(std::string job_title) {
+  PrintSettings settings;
+  settings.job_title = std::move(job_title);
+  return settings;
+}
+
+// Opens a document link's address through the Ui opener, but only an http or https address;
+// anything else is ignored. True when the Ui opened it.
+bool OpenWebAddress(platform::Ui& ui, const std::string& address);
 
 }  // namespace reportdoc

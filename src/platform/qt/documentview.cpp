@@ -1,0 +1,83 @@
+#include "platform/qt/documentview.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/qt/documentrenderer.h"
+
+namespace platform::qt {
+
+namespace {
+
+QTextBrowser* MakeBrowser(QWidget* parent) {
+  auto* browser = new QTextBrowser(parent);
+  browser->setOpenLinks(false);
+  browser->setOpenExternalLinks(false);
+  browser->setUndoRedoEnabled(false);
+  return browser;
+}
+
+}  // namespace
+
+DocumentView::DocumentView(QWidget* parent)
+    : QWidget(parent), contents_view_(MakeBrowser(this)), document_view_(MakeBrowser(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  contents_view_->setFixedWidth(345);
+  layout->addWidget(contents_view_);
+  layout->addWidget(document_view_, 1);
+  connect(contents_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnContentsClicked);
+  connect(document_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnDocumentClicked);
+}
+
+void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument& document) {
+  contents_ = &contents;
+  document_ = &document;
+  // Built in full before a view lays them out.
+  QTextDocument* top = RenderDocument(contents, contents_view_);
+  QTextDocument* body = RenderDocument(document, document_view_);
+  QTextDocument* old_top = contents_view_->document();
+  QTextDocument* old_body = document_view_->document();
+  contents_view_->setDocument(top);
+  document_view_->setDocument(body);
+  if (old_top != nullptr && old_top->parent() == contents_view_) old_top->deleteLater();
+  if (old_body != nullptr && old_body->parent() == document_view_) old_body->deleteLater();
+}
+
+int DocumentView::CheckpointY(const std::string& name) const {
+  const qreal y = platform::qt::CheckpointY(document_view_->document(), name);
+  return y < 0 ? -1 : static_cast<int>(std::lround(y));
+}
+
+void DocumentView::ScrollToY(int y) { document_view_->verticalScrollBar()->setValue(y); }
+
+bool DocumentView::ScrollToCheckpoint(const std::string& name) {
+  const int y = CheckpointY(name);
+  if (y < 0) return false;
+  ScrollToY(y);
+  return true;
+}
+
+void DocumentView::OnContentsClicked(const QUrl& url) {
+  const std::optional<int> jump = JumpIdFromUrl(url);
+  if (!jump || !resolver_) return;
+  const std::optional<std::string> checkpoint = resolver_(*jump);
+  if (checkpoint) ScrollToCheckpoint(*checkpoint);
+}
+
+void DocumentView::OnDocumentClicked(const QUrl& url) {
+  const std::optional<int> jump = JumpIdFromUrl(url);
+  if (!jump || !link_handler_ || document_ == nullptr) return;
+  const int item = document_->JumpItemNo(*jump);
+  if (item < 0) return;
+  if (const std::string* address = std::get_if<std::string>(&document_->ItemTag(item))) {
+    link_handler_(*address);
+  }
+}
+
+}  // namespace platform::qt
