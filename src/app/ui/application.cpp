@@ -19,11 +19,14 @@ Application::Application(platform::Ui& ui, platform::HttpClient& http, StartOpti
     : ui_(ui), http_(http), options_(std::move(options)) {
   if (options_.server_url.empty()) options_.server_url = platform::ServerBaseUrl();
   if (options_.program_folder.isEmpty()) options_.program_folder = QCoreApplication::applicationDirPath();
+  InstallReportFactories();
+}
 
-  // Report windows register their factories here as they are added to the program, e.g.
-  //   report_factories_[online::ReportKind::PupilText] = [this](const online::ReportMatch& m) {
+void Application::InstallReportFactories() {
+  // One line per report window class, as each is added to the program, e.g.
+  //   SetReportFactory(online::ReportKind::PupilText, [this](const online::ReportMatch& m) {
   //     return new pupilreports::ui::TForm_Pup_Text(state_, ui_, m);
-  //   };
+  //   });
 }
 
 Application::~Application() {

@@ -68,6 +68,8 @@ class Application {
  private:
   template <class W>
   W* Own(W* window);
+  // The report windows that exist in this build, by the kind of match that opens them.
+  void InstallReportFactories();
 
   platform::Ui& ui_;
   platform::HttpClient& http_;
