@@ -16,6 +16,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "classdata/ui/formconst.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
@@ -264,7 +266,7 @@ TEST_F(OnlineWindowTest, HiddenLinksAndSampleFiles) {
   EXPECT_EQ(ui.opened[0], server.BaseUrl() + "/downloads/reaport62%2E%2E%2Fx%20y.pdf");
 
   // The sample pair is read from the local online data folder.
-  const std::filesystem::path home = std::filesystem::temp_directory_path() / "talveria-online-ui-home";
+  const std::filesystem::path home = std::filesystem::temp_directory_path() / ("talveria-online-ui-home-" + std::to_string(getpid()));
   std::filesystem::create_directories(home / "ZEV_OnLineDate");
   const char* old_home = std::getenv("HOME");
   const std::string saved = old_home ? old_home : "";
