@@ -1,0 +1,121 @@
+#include "pupilreports/ui/formpuptext.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "platform/qt/documentview.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/slotguard.h"
+
+namespace pupilreports::ui {
+
+using platform::qt::RunGuarded;
+
+TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(ui),
+      report_(std::make_unique<PupTextReport>(state, ui, std::move(match),
+                                               QCoreApplication::applicationDirPath().toStdString())) {
+  setObjectName("Form_Pup_Text");
+  setMinimumSize(kMinWidth, kMinHeight);
+  setStyleSheet("QMainWindow { background-color: #263037; }");
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 4);
+  view_ = new platform::qt::DocumentView(central);
+  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
+  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
+  // Placeholder documents owned by the window: replacing a browser's own document deletes it,
+  // and the view still looks at the one it replaces.
+  view_->ContentsBrowser()->setDocument(new QTextDocument(this));
+  view_->DocumentBrowser()->setDocument(new QTextDocument(this));
+  view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
+  view_->SetLinkHandler([this](const std::string& address) { ui_.OpenDocument(address); });
+  layout->addWidget(view_, 1);
+
+  auto* bottom = new QHBoxLayout();
+  button_exit_ = new QPushButton("Выйти", central);
+  button_prezent_ = new QPushButton("Презентация", central);
+  button_prezent_->setToolTip("Выход.");
+  combo_sits_ = new QComboBox(central);
+  combo_sits_->setPlaceholderText(QString::fromStdString(kSiteLinksText));
+  for (const SiteLink& link : SiteLinks()) combo_sits_->addItem(QString::fromStdString(link.text));
+  combo_sits_->setCurrentIndex(-1);
+  combo_sits_->setMinimumWidth(260);
+  bottom->addWidget(button_exit_);
+  bottom->addWidget(button_prezent_);
+  bottom->addStretch(1);
+  bottom->addWidget(combo_sits_);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+
+  QMenu* menu = menuBar()->addMenu("Меню");
+  connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
+  QAction* print_many = menu->addAction("Печать много");  // hidden, does nothing
+  print_many->setVisible(false);
+  connect(menu->addAction("Выход"), &QAction::triggered, this, [this] { close(); });
+  connect(menu->addAction("Выход из программы"), &QAction::triggered, this, [this] { ExitProgramClick(); });
+
+  connect(button_exit_, &QPushButton::clicked, this, [this] { AdvGlassButtonExitClick(); });
+  connect(button_prezent_, &QPushButton::clicked, this, [this] { AdvGlassButPrezentClick(); });
+  connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
+
+  resize(kMinWidth, kMinHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+TForm_Pup_Text::~TForm_Pup_Text() = default;
+
+void TForm_Pup_Text::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The report is built once per window: closing only hides it.
+  if (!built_) FormShow();
+}
+
+void TForm_Pup_Text::FormShow() {
+  built_ = true;
+  RunGuarded(ui_, [this] { report_->FormShow(); });
+  setWindowTitle(QString::fromStdString(report_->Caption()));
+  view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
+}
+
+void TForm_Pup_Text::closeEvent(QCloseEvent* event) {
+  RunGuarded(ui_, [this] { report_->FormClose(); });
+  hide();
+  event->ignore();
+}
+
+void TForm_Pup_Text::N1Click() {
+  RunGuarded(ui_, [this] {
+    platform::PrintSettings settings;
+    settings.job_title = report_->PrintTitle();
+    platform::qt::PrintWithDialog(report_->Views().RichView1, settings, this);
+  });
+}
+
+void TForm_Pup_Text::ComboBoxSitsChange(int index) {
+  RunGuarded(ui_, [this, index] { report_->ComboBoxSitsChange(index); });
+}
+
+void TForm_Pup_Text::AdvGlassButPrezentClick() {
+  if (presentation_) RunGuarded(ui_, presentation_);
+}
+
+void TForm_Pup_Text::AdvGlassButtonExitClick() { close(); }
+
+void TForm_Pup_Text::ExitProgramClick() { ui_.TerminateApplication(); }
+
+}  // namespace pupilreports::ui

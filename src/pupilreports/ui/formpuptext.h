@@ -1,0 +1,67 @@
+// The pupil text report window: contents on the left, the report beside it, "Выйти",
+// "Презентация" and the link list below, and the menu "Печать", "Выход", "Выход из программы".
+// Each instance reports on its own pupil; the document is built once, when the window is first
+// shown.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "classdata/classstate.h"
+#include "platform/ui.h"
+#include "pupilreports/pupiltextreport.h"
+
+class QComboBox;
+class QPushButton;
+class QAction;
+
+namespace platform::qt { class DocumentView; }
+
+namespace pupilreports::ui {
+
+class TForm_Pup_Text : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kMinWidth = 1290;
+  static constexpr int kMinHeight = 800;
+
+  // `match` names the pupil (key and occurrence, as the online request matched him) and the
+  // code typed in the main window. The model must be prepared for him (online::PrepareForReport).
+  TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent = nullptr);
+  ~TForm_Pup_Text() override;
+
+  // What "Презентация" opens; until the slide show is wired the button does nothing.
+  void SetPresentationOpener(std::function<void()> open) { presentation_ = std::move(open); }
+
+  // Handlers.
+  void FormShow();
+  void N1Click();
+  void ComboBoxSitsChange(int index);
+  void AdvGlassButPrezentClick();
+  void AdvGlassButtonExitClick();
+  void ExitProgramClick();
+
+  PupTextReport& Report() { return *report_; }
+  platform::qt::DocumentView* View() const { return view_; }
+  QComboBox* ComboBoxSits() const { return combo_sits_; }
+  QPushButton* ExitButton() const { return button_exit_; }
+  QPushButton* PresentationButton() const { return button_prezent_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  platform::Ui& ui_;
+  std::unique_ptr<PupTextReport> report_;
+  platform::qt::DocumentView* view_ = nullptr;
+  QComboBox* combo_sits_ = nullptr;
+  QPushButton* button_exit_ = nullptr;
+  QPushButton* button_prezent_ = nullptr;
+  std::function<void()> presentation_;
+  bool built_ = false;
+};
+
+}  // namespace pupilreports::ui

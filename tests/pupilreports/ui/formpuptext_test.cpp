@@ -1,0 +1,131 @@
+#include "pupilreports/ui/formpuptext.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "platform/qt/documentrenderer.h"
+#include "platform/qt/documentview.h"
+#include "platform/qt/printing.h"
+#include "../puptextclass.h"
+
+using pupilreports::ui::TForm_Pup_Text;
+
+namespace {
+
+struct OfflineUi : platform::RecordingUi {
+  bool OpenDocument(const std::string&) override { return false; }
+};
+
+std::unique_ptr<TForm_Pup_Text> OpenWindow(puptexttest::FetchedClass& f, platform::Ui& ui, size_t i = 0) {
+  online::PrepareForReport(f.state, f.matches.at(i));
+  auto window = std::make_unique<TForm_Pup_Text>(f.state, ui, puptexttest::MatchOf(f, i));
+  window->show();
+  QApplication::processEvents();
+  return window;
+}
+
+fixtures::ClassSpec Spec(int grade) {
+  fixtures::ClassSpec spec;
+  spec.grade = grade;
+  spec.seed = 5;
+  return spec;
+}
+
+}  // namespace
+
+TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
+  auto f = puptexttest::Fetch(Spec(9));
+  auto window = OpenWindow(*f, f->ui);
+  EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Код школьника: " + f->generated.pupil_keys[0]);
+  EXPECT_GE(window->width(), TForm_Pup_Text::kMinWidth);
+  EXPECT_EQ(window->ComboBoxSits()->count(), 5);
+  EXPECT_EQ(window->ComboBoxSits()->placeholderText().toStdString(), "                           Ссылки");
+  EXPECT_EQ(window->ComboBoxSits()->itemText(4).toStdString(), "            Результаты , сравнение");
+
+  auto* view = window->View();
+  QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const auto& top = window->Report().Views().rvTop;
+  // Click the caption of "Интерес к учебе" (tag 7), then the hotspot of the same entry.
+  int caption_jump = -1;
+  int hotspot_jump = -1;
+  for (int jump = 0; jump < top.JumpCount(); ++jump) {
+    const auto& item = top.Item(top.JumpItemNo(jump));
+    if (item.tag != platform::Tag{7}) continue;
+    (item.kind == platform::ItemKind::Hotspot ? hotspot_jump : caption_jump) = jump;
+  }
+  ASSERT_GE(caption_jump, 0);
+  ASSERT_GE(hotspot_jump, 0);
+  bar->setValue(0);
+  view->OnContentsClicked(platform::qt::JumpUrl(hotspot_jump));
+  EXPECT_EQ(bar->value(), 0);
+  view->OnContentsClicked(platform::qt::JumpUrl(caption_jump));
+  const int y = view->CheckpointY("Intr");
+  ASSERT_GT(y, 0);
+  EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
+  EXPECT_GT(bar->value(), 0);
+
+  // Closing hides the window and puts the pupils back into key order.
+  f->state.GridOnLinePup.SortRowsByColumn(68, false);
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  for (int row = 2; row <= f->state.model.PupilCount; ++row)
+    EXPECT_LE(platform::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
+}
+
+TEST(FormPupText, LinkListFailureSaysNoInternet) {
+  auto f = puptexttest::Fetch(Spec(8));
+  OfflineUi ui;
+  auto window = OpenWindow(*f, ui);
+  ASSERT_TRUE(ui.messages.empty());
+  window->ComboBoxSits()->setCurrentIndex(1);
+  emit window->ComboBoxSits()->activated(1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], "Вероятно отсутствует подключение Internet");
+  // The document's own links report nothing when they fail.
+  const auto& doc = window->Report().Views().RichView1;
+  for (int jump = 0; jump < doc.JumpCount(); ++jump)
+    window->View()->OnDocumentClicked(platform::qt::JumpUrl(jump));
+  EXPECT_EQ(ui.messages.size(), 1u);
+  // "Презентация" does nothing until the slide show is wired.
+  window->PresentationButton()->click();
+  int shown = 0;
+  window->SetPresentationOpener([&] { ++shown; });
+  window->PresentationButton()->click();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(FormPupText, PrintsToPdfWithItsSections) {
+  auto f = puptexttest::Fetch(Spec(10));
+  auto window = OpenWindow(*f, f->ui);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("report.pdf");
+  platform::PrintSettings settings;
+  settings.job_title = window->Report().PrintTitle();
+  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
+  QProcess text;
+  text.start("pdftotext", {"-layout", path, "-"});
+  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "0. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "1.ВВЕДЕНИЕ.",
+                              "2. КРАТКАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА КЛАССА", "3.2 УРОВЕНЬ РАЗВИТИЯ",
+                              "3.6 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", "4.2.4 ОБРАЗОВАТЕЛЬНЫЙ АВТОРИТЕТ",
+                              "5. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ"})
+    EXPECT_NE(body.find(heading), std::string::npos) << heading;
+  QProcess info;
+  info.start("pdfinfo", {path});
+  if (info.waitForStarted() && info.waitForFinished(60000)) {
+    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
+    EXPECT_NE(meta.find("Report_Pup_10_1_" + f->generated.pupil_keys[0]), std::string::npos) << meta;
+  }
+}
