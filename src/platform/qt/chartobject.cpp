@@ -252,6 +252,7 @@ QChart* BuildQChart(const Chart& model) {
   double maximum = value_model.automatic_maximum ? (hi > 0 ? hi * 1.1 : 1.0) : value_model.maximum;
   if (maximum <= minimum) maximum = minimum + 1;
   value_axis->setRange(minimum, maximum);
+  if (value_model.automatic_minimum && value_model.automatic_maximum) value_axis->applyNiceNumbers();
   value_axis->setLabelFormat("%g");
   QFont axis_font = value_axis->labelsFont();
   axis_font.setPointSize(value_model.label_font_size);

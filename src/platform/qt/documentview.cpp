@@ -41,12 +41,9 @@ void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument
   // Built in full before a view lays them out.
   QTextDocument* top = RenderDocument(contents, contents_view_);
   QTextDocument* body = RenderDocument(document, document_view_);
-  QTextDocument* old_top = contents_view_->document();
-  QTextDocument* old_body = document_view_->document();
+  // A view deletes the document it replaces when it is that document's parent.
   contents_view_->setDocument(top);
   document_view_->setDocument(body);
-  if (old_top != nullptr && old_top->parent() == contents_view_) old_top->deleteLater();
-  if (old_body != nullptr && old_body->parent() == document_view_) old_body->deleteLater();
 }
 
 int DocumentView::CheckpointY(const std::string& name) const {

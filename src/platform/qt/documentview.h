@@ -3,6 +3,7 @@
 // click in the document hands the link's address to the bound handler (unbound: nothing).
 #pragma once
 
+#include <QTextBrowser>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -10,7 +11,6 @@
 
 #include "platform/richdocument.h"
 
-class QTextBrowser;
 class QTextDocument;
 class QUrl;
 

@@ -1,0 +1,109 @@
+#include "platform/qt/documentview.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/qt/documentrenderer.h"
+#include "platform/recordingui.h"
+#include "reportdemo_fixture.h"
+#include "reportdoc/reportdocument.h"
+
+namespace platform::qt {
+namespace {
+
+class DocumentViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view_.resize(1200, 500);
+    view_.SetDocuments(demo().views.rvTop, demo().views.RichView1);
+    view_.SetContentsResolver([this](int jump) {
+      return reportdoc::ResolveContentsJump(demo().views.rvTop, jump, demo().checkpoint_by_tag);
+    });
+    view_.show();
+    QApplication::processEvents();
+  }
+  reportdoc::DemoReport& demo() { return fixture_.demo(); }
+  int ScrollValue() const { return view_.DocumentBrowser()->verticalScrollBar()->value(); }
+  void ClickContents(int jump) {
+    emit view_.ContentsBrowser()->anchorClicked(JumpUrl(jump));
+    QApplication::processEvents();
+  }
+
+  testing::DemoFixture fixture_;
+  DocumentView view_;
+};
+
+TEST_F(DocumentViewTest, ContentsClickScrollsToItsCheckpoint) {
+  const QScrollBar* bar = view_.DocumentBrowser()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(ScrollValue(), 0);
+  // Caption jumps 3 and 5 are the entries "Таблица показателей" and "Диаграммы".
+  const int table_y = view_.CheckpointY("Table");
+  const int charts_y = view_.CheckpointY("Charts");
+  ASSERT_GT(table_y, 0);
+  ASSERT_GT(charts_y, table_y);
+  ClickContents(3);
+  EXPECT_EQ(ScrollValue(), std::min(table_y, bar->maximum()));
+  // The heading of the section now stands at the top of the view.
+  const QTextCursor top = view_.DocumentBrowser()->cursorForPosition(QPoint(300, 3));
+  EXPECT_EQ(top.block().text(), "1. ТАБЛИЦА ПОКАЗАТЕЛЕЙ");
+  ClickContents(5);
+  EXPECT_EQ(ScrollValue(), std::min(charts_y, bar->maximum()));
+  ClickContents(1);  // "start", under the cover picture
+  EXPECT_EQ(ScrollValue(), view_.CheckpointY("start"));
+  EXPECT_GT(ScrollValue(), 0);
+  EXPECT_LT(ScrollValue(), table_y);
+}
+
+TEST_F(DocumentViewTest, IgnoredClicksLeaveTheViewWhereItIs) {
+  ClickContents(3);
+  const int before = ScrollValue();
+  ASSERT_GT(before, 0);
+  ClickContents(4);   // a hotspot
+  ClickContents(99);  // no such jump
+  emit view_.ContentsBrowser()->anchorClicked(QUrl("https://example.org"));
+  QApplication::processEvents();
+  EXPECT_EQ(ScrollValue(), before);
+  EXPECT_FALSE(view_.ScrollToCheckpoint("missing"));
+  EXPECT_EQ(ScrollValue(), before);
+}
+
+TEST_F(DocumentViewTest, LinkClicksGoToTheBoundHandler) {
+  // Unbound: nothing happens.
+  emit view_.DocumentBrowser()->anchorClicked(JumpUrl(0));
+
+  RecordingUi ui;
+  view_.SetLinkHandler([&ui](const std::string& address) { reportdoc::OpenWebAddress(ui, address); });
+  emit view_.DocumentBrowser()->anchorClicked(JumpUrl(1));
+  emit view_.DocumentBrowser()->anchorClicked(JumpUrl(7));
+  ASSERT_EQ(ui.opened.size(), 1u);
+  EXPECT_EQ(ui.opened[0], "https://ru.wikipedia.org/wiki/ЗУЛТ");
+}
+
+TEST(OpenWebAddress, OnlyHttpAndHttps) {
+  struct Case { const char* address; bool opened; };
+  const Case cases[] = {
+      {"https://ru.wikipedia.org/wiki/ЗУЛТ", true},
+      {"http://127.0.0.1:8017/ZEV.html", true},
+      {"HTTPS://example.org", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/opt/talveria/media/pict/CoverPup.jpg", false},
+      {"http://", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    RecordingUi ui;
+    ui.program_folder = "/opt/talveria";
+    EXPECT_EQ(reportdoc::OpenWebAddress(ui, c.address), c.opened) << c.address;
+    EXPECT_EQ(ui.opened.size(), c.opened ? 1u : 0u) << c.address;
+  }
+}
+
+}  // namespace
+}  // namespace platform::qt
