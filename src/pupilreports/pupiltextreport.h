@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classdata/classstate.h"
@@ -72,6 +73,9 @@ class PupTextReport {
   void BuildReaport();
   // Closing the window puts the pupils' grid back into key order.
   void FormClose();
+
+  // Where the pictures lie, if not where the constructor was told.
+  void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
 
   const std::string& Caption() const { return caption_; }
   const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }

@@ -32,6 +32,8 @@ class TForm_Pup_Text : public QMainWindow {
   TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent = nullptr);
   ~TForm_Pup_Text() override;
 
+  // The program folder whose media/pict holds the report's pictures (default: the executable's).
+  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
   // What "Презентация" opens; until the slide show is wired the button does nothing.
   void SetPresentationOpener(std::function<void()> open) { presentation_ = std::move(open); }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -102,6 +105,10 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
   window->SetPresentationOpener([&] { ++shown; });
   window->PresentationButton()->click();
   EXPECT_EQ(shown, 1);
+  // "Выход из программы" ends the program through the Ui.
+  for (QAction* action : window->menuBar()->actions())
+    if (action->text() == "Выход из программы") action->trigger();
+  EXPECT_EQ(ui.terminated, 1);
 }
 
 TEST(FormPupText, PrintsToPdfWithItsSections) {
@@ -128,4 +135,28 @@ TEST(FormPupText, PrintsToPdfWithItsSections) {
     const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
     EXPECT_NE(meta.find("Report_Pup_10_1_" + f->generated.pupil_keys[0]), std::string::npos) << meta;
   }
+}
+
+TEST(FormPupText, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("media/pict"));
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  // The cover and the first closing picture exist; the other two are missing.
+  for (const char* name : {"CoverPup.jpg", "Text1.Jpg"})
+    ASSERT_TRUE(image.save(folder.filePath(QString("media/pict/") + name), "JPG"));
+  auto f = puptexttest::Fetch(Spec(9));
+  online::PrepareForReport(f->state, f->matches.at(0));
+  TForm_Pup_Text window(f->state, f->ui, puptexttest::MatchOf(*f));
+  window.SetProgramFolder(folder.path());
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(f->ui.messages.empty());
+  const auto& doc = window.Report().Views().RichView1;
+  ASSERT_GT(doc.ItemCount(), 2);
+  EXPECT_EQ(doc.Item(0).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(0).picture->name, "CoverPup.jpg");
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).picture->name, "Text1.Jpg");
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 2).text, "     ");
 }
