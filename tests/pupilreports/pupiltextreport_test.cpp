@@ -307,3 +307,23 @@ TEST(PupTextReport, ErrorEndsTheBuildButLaysOutWhatWasBuilt) {
   EXPECT_EQ(empty->Views().RichView1.ItemCount(), 0);
   EXPECT_EQ(empty->Views().RichView1.FormatCount(), 1);
 }
+
+TEST(PupTextReport, DailyHomeLoadOverTheStandardWeek) {
+  // Ten minutes in every subject: (5+3+2+3+2+3+3+2+2+2) × 10 ÷ 6 = 45.
+  auto f = Fetch(Spec(9, 10));
+  const int row = f->state.GridOnLinePup.FindRow(0, f->generated.pupil_keys[0]);
+  for (int s = 1; s <= 10; ++s) f->state.GridOnLinePup.SetCell(11 + s, row, "10");
+  auto report = Open(*f);
+  const int r = FindPupilRow(f->state.GridOnLinePup, report->Match());
+  EXPECT_EQ(f->state.model.DailyHomeLoad[r], 45);
+  const Chart* load = nullptr;
+  for (const auto& item : report->Views().RichView1.Items())
+    if (item.chart && item.chart->TitleText() == "Суммарная домашняя нагрузка (мин)") load = item.chart.get();
+  ASSERT_NE(load, nullptr);
+  const auto& points = load->SeriesAt(0).Points();
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[0].label, "Учащийся");
+  EXPECT_EQ(points[0].value, 45);
+  EXPECT_EQ(points[1].value, f->state.norms.SanitaryHomeMinutes);
+  EXPECT_EQ(points[2].value, f->state.norms.NationalDailyHomeMinutes);
+}
