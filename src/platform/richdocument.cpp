@@ -287,7 +287,8 @@ std::string RichDocument::dump() const {
         if (item.chart) {
           const Chart& c = *item.chart;
           line("control chart " + ParagraphText(item) + " " + IntegerText(c.width) + "x" +
-               IntegerText(c.height) + " " + QuoteText(c.TitleText()) + " " + c.SeriesDigest());
+               IntegerText(c.height) + " " + QuoteText(c.TitleText()) +
+               (c.SeriesCount() == 0 ? std::string() : " " + c.SeriesDigest()));
         } else if (item.grid) {
           const GridControl& g = *item.grid;
           line("control grid " + ParagraphText(item) + " " + IntegerText(g.width) + "x" +

@@ -18,7 +18,8 @@
 //   control chart p=1 690x150 "title" bar:0,bar:7#1a2b3c4d,bar:0,line:0
 //   control grid p=+ 705x249 8x11 #5d1f03aa   designed size, columns x rows, hash of the cells
 //
-// The chart's digest is Chart::SeriesDigest(); a grid's hash covers its size and every cell.
+// The chart's digest is Chart::SeriesDigest() (left out for a chart without series); a grid's
+// hash covers its size and every cell.
 // A checkpoint marked after the last item is dumped as the last line.
 #pragma once
 

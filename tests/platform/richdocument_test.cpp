@@ -24,8 +24,8 @@ TEST(RichDocument, ParagraphsContinueOrOpen) {
             "text s=0 p=+ \"c\"\n"
             "rule color=#000000 width=3\n"
             "text s=0 p=0 \"d\"\n"
-            "control chart p=1 400x250 \"\" \n"
-            "control chart p=+ 400x250 \"\" \n");
+            "control chart p=1 400x250 \"\"\n"
+            "control chart p=+ 400x250 \"\"\n");
   EXPECT_EQ(doc.Item(2).paragraph_style, 1);
   EXPECT_EQ(doc.Item(6).paragraph_style, 1);
 }

@@ -140,7 +140,6 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
   auto* out = new QTextDocument(parent);
   out->setUndoRedoEnabled(false);
   auto* holder = new RenderHolder(out);
-  holder->chart_handler = RegisterDocumentObjects(out);
   const TextStyleSheet& sheet = doc.Styles();
   QTextCursor cursor(out);
   cursor.beginEditBlock();
@@ -238,6 +237,9 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
     holder->checkpoints.emplace(name, cursor.position());  // marked after the last item
   }
   cursor.endEditBlock();
+  // The layout is made only now, over the whole document: one made before the inserts would
+  // follow every one of them.
+  holder->chart_handler = RegisterDocumentObjects(out);
   return out;
 }
 
