@@ -385,15 +385,7 @@ void PupTextReport::AddSubjectSection() {
   Text("  ТАБЛИЦА СТАТИСТИЧЕСКИХ ЗНАЧЕНИЙ ПРЕДМЕТНЫХ ПОКАЗАТЕЛЕЙ.", 2, 1);
   controls_.AdvStringGrid1.SortRowsByColumn(7, true);
   Empty();
-  reportdoc::GridLayout layout;
-  layout.width = 705;
-  layout.height = 249;
-  layout.cell_look = [](int col, int) {
-    platform::CellLook look;
-    if (col != 0) look.alignment = platform::CellAlignment::Center;
-    return look;
-  };
-  reportdoc::EmbedControl(doc, controls_.AdvStringGrid1, 1, layout);
+  reportdoc::EmbedControl(doc, controls_.AdvStringGrid1, 1, SubjectTableLayout(705, 249, 8));
   Empty();
   for (int i = 0; i < 3; ++i) Spacer();
 

@@ -114,22 +114,23 @@ const char* const kInclinationRows[11] = {
     "Спортивное", "Экономическое", "Художественно-эстетическое", "Юридическое",
     "Профессиональная ценность"};
 
-platform::CellLook Centered(bool bold = false) {
-  platform::CellLook look;
-  look.alignment = platform::CellAlignment::Center;
-  look.bold = bold;
-  return look;
-}
+}  // namespace
 
-reportdoc::GridLayout SubjectGridLayout(int width, int height) {
+reportdoc::GridLayout SubjectTableLayout(int width, int height, int columns) {
   reportdoc::GridLayout layout;
   layout.width = width;
   layout.height = height;
-  layout.cell_look = [](int col, int) { return col == 0 ? platform::CellLook{} : Centered(); };
+  // The subject names get a column wide enough for "Информатика"; the values share the rest.
+  constexpr int kNameWidth = 130;
+  layout.col_widths.assign(static_cast<size_t>(columns), (width - kNameWidth) / (columns - 1));
+  layout.col_widths[0] = kNameWidth;
+  layout.cell_look = [](int col, int) {
+    platform::CellLook look;
+    if (col != 0) look.alignment = platform::CellAlignment::Center;
+    return look;
+  };
   return layout;
 }
-
-}  // namespace
 
 const std::array<SiteLink, 5>& SiteLinks() {
   static const std::array<SiteLink, 5> links = {{
@@ -554,7 +555,7 @@ void PupTextReport::AddNationalValues() {
        "приведены среднестатистические значения показателей по предметам для данной возрастной "
        "группы.");
   Empty();
-  reportdoc::EmbedControl(doc, controls_.AdvStringGrid3, 1, SubjectGridLayout(617, 246));
+  reportdoc::EmbedControl(doc, controls_.AdvStringGrid3, 1, SubjectTableLayout(617, 246, 5));
   Empty();
   for (int i = 0; i < 4; ++i) Spacer();
 }

@@ -36,6 +36,9 @@ const std::array<SiteLink, 5>& SiteLinks();
 // The link list's own text.
 inline const std::string kSiteLinksText = "                           Ссылки";
 
+// The look of the two subject tables in the document: names left, values centred.
+reportdoc::GridLayout SubjectTableLayout(int width, int height, int columns);
+
 // Contents tag -> checkpoint name; all thirteen exist in every report.
 const std::vector<std::string>& PupTextCheckpoints();
 
