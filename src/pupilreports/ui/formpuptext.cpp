@@ -11,7 +11,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
@@ -37,10 +36,6 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
   view_ = new platform::qt::DocumentView(central);
   view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
   view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
-  // Placeholder documents owned by the window: replacing a browser's own document deletes it,
-  // and the view still looks at the one it replaces.
-  view_->ContentsBrowser()->setDocument(new QTextDocument(this));
-  view_->DocumentBrowser()->setDocument(new QTextDocument(this));
   view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
   view_->SetLinkHandler([this](const std::string& address) { ui_.OpenDocument(address); });
   layout->addWidget(view_, 1);
