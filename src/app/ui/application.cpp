@@ -1,6 +1,7 @@
 #include "app/ui/application.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
+#include "pupilreports/ui/formpuptext.h"
 
 namespace app::ui {
 
@@ -23,10 +25,13 @@ Application::Application(platform::Ui& ui, platform::HttpClient& http, StartOpti
 }
 
 void Application::InstallReportFactories() {
-  // One line per report window class, as each is added to the program, e.g.
-  //   SetReportFactory(online::ReportKind::PupilText, [this](const online::ReportMatch& m) {
-  //     return new pupilreports::ui::TForm_Pup_Text(state_, ui_, m);
-  //   });
+  // One line per report window class; a kind without a factory opens nothing.
+  SetReportFactory(online::ReportKind::PupilText, [this](const online::ReportMatch& m) -> QWidget* {
+    auto* w = new pupilreports::ui::TForm_Pup_Text(
+        state_, ui_, {m.pupil_key, m.key_occurrence, main_window_->Edit1()->text().toStdString()});
+    w->SetProgramFolder(options_.program_folder);
+    return w;
+  });
 }
 
 Application::~Application() {

@@ -133,12 +133,12 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   Application application(ui, http, Options());
   application.Start();
   online::ReportMatch match;
-  match.kind = online::ReportKind::PupilText;
-
-  // No window of this kind yet: nothing opens.
+  // A kind without a report window opens nothing.
+  match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
   EXPECT_EQ(application.Registry().Windows().size(), 3u);
 
+  match.kind = online::ReportKind::PupilText;
   application.SetReportFactory(online::ReportKind::PupilText,
                                [](const online::ReportMatch& m) { return new ReportStandIn(m); });
   match.pupil_key = "1111111";
