@@ -1,0 +1,427 @@
+#include "online/onlinerequest.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/classgenerator.h"
+#include "online/gridtext.h"
+#include "online/onlinetables.h"
+#include "platform/curlhttpclient.h"
+#include "platform/numbertext.h"
+#include "testserver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using fixtures::ClassSpec;
+using fixtures::GeneratedClass;
+using online::OnLineFetch;
+using online::ReportKind;
+using online::ReportMatch;
+using testing_online::Answer;
+using testing_online::TestServer;
+
+const std::string kMessage(online::kRequestFailedMessage);
+
+void Serve(TestServer& server, const GeneratedClass& gen) {
+  server.Set("/" + gen.PrepPath(), {200, gen.prep_body});
+  server.Set("/" + gen.PupPath(), {200, gen.pup_body});
+}
+
+// Re-makes the bodies after a test changed the grids.
+void Rebody(GeneratedClass& gen) {
+  gen.prep_body = online::FormatGridText(gen.prep);
+  gen.pup_body = online::FormatGridText(gen.pup);
+  gen.teacher_keys = online::TeacherKeys(gen.prep);
+}
+
+// What a failed request must leave as it was.
+struct Snapshot {
+  platform::StringGrid prep, pup, norm_grid;
+  int PupilCount, ClassNumber, ClassGrade, ClassLetterIndex, DataVersion, CurrentPupil, CurSubject;
+  std::string ClassLetter, PupilKey, OnLineClassLetter;
+  classdata::PerSubject<double> SubjectMark5;
+  classdata::PerSubject<std::array<double, classdata::kTeacherSlots>> TeacherTable;
+  classdata::PerPupil<std::string> PupilNumberKeys, PupilNames;
+  int SanitaryHomeMinutes;
+  classdata::PerSubject<int> NationalHomeMinutes;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const classdata::ClassState& s) {
+  const auto& m = s.model;
+  return {s.GridOnLinePrep, s.GridOnLinePup, s.Grid_Pred0, m.PupilCount, m.ClassNumber, m.ClassGrade,
+          m.ClassLetterIndex, m.DataVersion, m.CurrentPupil, m.CurSubject, m.ClassLetter, m.PupilKey,
+          m.OnLineClassLetter, m.SubjectMark5, m.TeacherTable, m.PupilNumberKeys, m.PupilNames,
+          s.norms.SanitaryHomeMinutes, s.norms.NationalHomeMinutes};
+}
+
+bool GradeCountsCleared(const classdata::ClassModel& m) {
+  for (const auto& c : m.GradeCounts)
+    if (!(c == classdata::MarkCounts{})) return false;
+  return true;
+}
+
+class OnlineRequestTest : public ::testing::Test {
+ protected:
+  GeneratedClass Make(ClassSpec spec) {
+    GeneratedClass gen = fixtures::GenerateClass(spec);
+    Serve(server_, gen);
+    return gen;
+  }
+  online::OnlineRequestResult Fetch(const std::string& code) {
+    return OnLineFetch(state_, http_, code, "", server_.BaseUrl());
+  }
+  std::vector<std::string> Targets() const { return server_.Targets(); }
+
+  TestServer server_;
+  platform::CurlHttpClient http_{2000ms};
+  classdata::ClassState state_;
+};
+
+TEST_F(OnlineRequestTest, RequestPathsAndTheDecodedClass) {
+  const struct {
+    const char* region;
+    const char* school;
+    int grade;
+    int letter;
+    const char* prep_target;
+  } cases[] = {
+      {"62", "0045", 9, 2, "/ZEV/62/45/62004592.17p"},
+      {"62", "0000", 10, 1, "/ZEV/62/0/62000001.17p"},
+      {"47", "1203", 11, 9, "/ZEV/47/1203/47120319.17p"},
+      {"99", "0108", 5, 4, "/ZEV/99/108/99010854.17p"},
+  };
+  for (const auto& c : cases) {
+    ClassSpec spec;
+    spec.region = c.region;
+    spec.school = c.school;
+    spec.grade = c.grade;
+    spec.letter = c.letter;
+    spec.pupils = 5;
+    const GeneratedClass gen = Make(spec);
+    const size_t before = Targets().size();
+    classdata::NationalNorms norms = state_.norms;  // values a grade does not assign stay
+    classdata::LoadGradeNorms(norms, c.grade);
+    const auto result = OnLineFetch(state_, http_, gen.class_code + gen.pupil_keys[0], "Г", server_.BaseUrl());
+    ASSERT_TRUE(result.loaded) << c.prep_target;
+    EXPECT_EQ(result.message, "") << c.prep_target;
+    const auto targets = Targets();
+    ASSERT_EQ(targets.size(), before + 2);
+    const std::string pup_target = std::string(c.prep_target).replace(std::string(c.prep_target).size() - 1, 1, "s");
+    EXPECT_EQ(targets[before], c.prep_target);
+    EXPECT_EQ(targets[before + 1], pup_target);
+    const auto& m = state_.model;
+    EXPECT_EQ(m.ClassNumber, c.grade);
+    EXPECT_EQ(m.ClassGrade, c.grade);
+    EXPECT_EQ(m.ClassLetterIndex, c.letter);
+    EXPECT_EQ(m.ClassLetter, classdata::ClassLetter(c.letter));
+    EXPECT_EQ(m.OnLineClassLetter, "Г");
+    EXPECT_EQ(m.PupilCount, 5);
+    EXPECT_EQ(state_.norms.NationalHomeMinutes, norms.NationalHomeMinutes) << c.prep_target;
+    EXPECT_EQ(state_.norms.SanitaryHomeMinutes, norms.SanitaryHomeMinutes) << c.prep_target;
+    EXPECT_EQ(state_.GridOnLinePrep, gen.prep);
+    EXPECT_EQ(result.teacher_keys, gen.teacher_keys);
+  }
+}
+
+TEST_F(OnlineRequestTest, TypedTextCannotChangeTheRequestPath) {
+  const struct {
+    const char* code;
+    const char* target;
+  } cases[] = {
+      {"..0045921234567", "/ZEV/%2E%2E/45/%2E%2E004592.17p"},
+      {"/?0045921234567", "/ZEV/%2F%3F/45/%2F%3F004592.17p"},
+      {"#%0045921234567", "/ZEV/%23%25/45/%23%25004592.17p"},
+      {"Ря0045921234567", "/ZEV/%D0%A0%D1%8F/45/%D0%A0%D1%8F004592.17p"},
+  };
+  for (const auto& c : cases) {
+    const size_t before = Targets().size();
+    const auto result = Fetch(c.code);
+    EXPECT_EQ(result.message, kMessage);
+    const auto targets = Targets();
+    ASSERT_EQ(targets.size(), before + 1) << c.code;
+    EXPECT_EQ(targets[before], c.target);
+  }
+}
+
+TEST_F(OnlineRequestTest, ShortCodeOrNonDigitsFailBeforeAnyDownload) {
+  ClassSpec spec;
+  const GeneratedClass gen = Make(spec);
+  ASSERT_TRUE(Fetch(gen.class_code + gen.pupil_keys[0]).loaded);
+  const auto counts = state_.model.GradeCounts;
+  ASSERT_FALSE(GradeCountsCleared(state_.model));
+  const Snapshot before = Take(state_);
+  const size_t requests = Targets().size();
+
+  auto result = Fetch("62004591234");  // 11 characters: nothing changes
+  EXPECT_EQ(result.message, kMessage);
+  EXPECT_FALSE(result.loaded);
+  EXPECT_EQ(state_.model.GradeCounts, counts);
+
+  for (const char* code : {"62a045921234", "620045x21234", "6200459Б1234", "62004 921234567"}) {
+    state_.model.GradeCounts = counts;
+    result = Fetch(code);
+    EXPECT_EQ(result.message, kMessage) << code;
+    EXPECT_TRUE(GradeCountsCleared(state_.model)) << code;
+  }
+  EXPECT_EQ(Targets().size(), requests);
+  EXPECT_EQ(Take(state_), before);
+}
+
+// A body that claims more than 8 MiB is refused even from a client without a cap.
+class HugeClient : public platform::HttpClient {
+ public:
+  std::string Get(const std::string&) override { return "24\r\n11\r\n" + std::string(8u << 20, 'x'); }
+};
+
+TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
+  ClassSpec first;
+  first.grade = 9;
+  first.pupils = 20;
+  const GeneratedClass previous = Make(first);
+  ASSERT_TRUE(Fetch(previous.class_code + previous.pupil_keys[3]).loaded);
+  const Snapshot before = Take(state_);
+
+  ClassSpec next;
+  next.region = "47";
+  next.grade = 5;
+  next.pupils = 12;
+  const GeneratedClass good = fixtures::GenerateClass(next);
+  const std::string code = good.class_code + good.pupil_keys[0];
+  const std::string prep_path = "/" + good.PrepPath();
+  const std::string pup_path = "/" + good.PupPath();
+
+  auto with_cell = [&](bool pupils, int col, int row, const char* text) {
+    ClassSpec s = next;
+    s.bad_cell = fixtures::BadCell{pupils, col, row, text};
+    return fixtures::GenerateClass(s);
+  };
+  GeneratedClass no_pupils = good;
+  no_pupils.pup.Resize(102, 1);
+  Rebody(no_pupils);
+  GeneratedClass hundred = good;
+  hundred.pup.Resize(102, 101);
+  for (int r = 13; r <= 100; ++r)
+    for (int c = 0; c < 102; ++c) hundred.pup.SetCell(c, r, good.pup.Cell(c, 1 + r % 12));
+  Rebody(hundred);
+  GeneratedClass no_class_value = good;  // the class values are read from row 1 after the sort
+  for (int r = 1; r <= 12; ++r) no_class_value.pup.SetCell(99, r, "");
+  Rebody(no_class_value);
+  GeneratedClass narrow = good;
+  narrow.prep.Resize(23, 11);
+  narrow.prep_body = online::FormatGridText(narrow.prep);
+
+  const struct {
+    const char* why;
+    Answer prep;
+    Answer pup;
+  } cases[] = {
+      {"teachers' table 404", {404, "no"}, {200, good.pup_body}},
+      {"pupils' table 500", {200, good.prep_body}, {500, "oops"}},
+      {"time-out", {200, good.prep_body, 3000ms}, {200, good.pup_body}},
+      {"redirect", {301, "", 0ms, "/" + previous.PrepPath()}, {200, good.pup_body}},
+      {"body over the client's cap", {200, good.prep_body}, {200, std::string(300 * 1024, '1')}},
+      {"malformed body", {200, "<html>Not found</html>"}, {200, good.pup_body}},
+      {"no pupils", {200, good.prep_body}, {200, no_pupils.pup_body}},
+      {"100 pupils", {200, good.prep_body}, {200, hundred.pup_body}},
+      {"23 columns", {200, narrow.prep_body}, {200, good.pup_body}},
+      {"attention no number", {200, good.prep_body}, {200, with_cell(true, 25, 3, "x").pup_body}},
+      {"interest a real", {200, good.prep_body}, {200, with_cell(true, 40, 12, "2.5").pup_body}},
+      {"pupil number no number", {200, good.prep_body}, {200, with_cell(true, 97, 5, "пять").pup_body}},
+      {"class value no number", {200, good.prep_body}, {200, no_class_value.pup_body}},
+      {"teacher key cell empty", {200, with_cell(false, 2, 7, "").prep_body}, {200, good.pup_body}},
+      {"real in an integer column", {200, with_cell(false, 5, 4, "12.5").prep_body}, {200, good.pup_body}},
+      {"subject number no number", {200, with_cell(false, 23, 9, "N").prep_body}, {200, good.pup_body}},
+  };
+  platform::CurlHttpClient http(250ms, 256 * 1024);
+  for (const auto& c : cases) {
+    server_.Set(prep_path, c.prep);
+    server_.Set(pup_path, c.pup);
+    const auto result = OnLineFetch(state_, http, code, "", server_.BaseUrl());
+    EXPECT_FALSE(result.loaded) << c.why;
+    EXPECT_EQ(result.message, kMessage) << c.why;
+    EXPECT_TRUE(result.matches.empty()) << c.why;
+    EXPECT_TRUE(Take(state_) == before) << c.why;
+    EXPECT_TRUE(GradeCountsCleared(state_.model)) << c.why;
+  }
+
+  HugeClient huge;
+  EXPECT_EQ(OnLineFetch(state_, huge, code, "", server_.BaseUrl()).message, kMessage);
+  EXPECT_TRUE(Take(state_) == before);
+
+  // The same class served well loads.
+  server_.Set(prep_path, {200, good.prep_body});
+  server_.Set(pup_path, {200, good.pup_body});
+  EXPECT_TRUE(OnLineFetch(state_, http, code, "", server_.BaseUrl()).loaded);
+  EXPECT_EQ(state_.model.PupilCount, 12);
+  EXPECT_EQ(state_.model.ClassNumber, 5);
+}
+
+// One class whose teacher keys are four characters long for algebra and five for history.
+GeneratedClass KeyedClass() {
+  ClassSpec spec;
+  spec.pupils = 12;
+  GeneratedClass gen = fixtures::GenerateClass(spec);
+  gen.prep.SetCell(4, 1, "8");
+  gen.prep.SetCell(4, 4, "27");
+  Rebody(gen);
+  return gen;
+}
+
+TEST_F(OnlineRequestTest, EachCodeLength) {
+  GeneratedClass gen = KeyedClass();
+  Serve(server_, gen);
+  ASSERT_EQ(gen.teacher_keys[1].size(), 4u);
+  ASSERT_EQ(gen.teacher_keys[4].size(), 5u);
+  ASSERT_EQ(gen.pupil_keys[0].size(), 7u);
+  ASSERT_EQ(gen.pupil_keys[2].size(), 8u);
+  ASSERT_EQ(gen.pupil_keys[4].size(), 9u);
+  const std::string cc = gen.class_code;
+  const struct {
+    std::string code;
+    ReportKind kind;  // ignored when `opens` is false
+    bool opens;
+    std::string key_or_subject;
+  } cases[] = {
+      {cc + gen.teacher_keys[1], ReportKind::Attestation, true, "1"},
+      {cc + gen.teacher_keys[4], ReportKind::Attestation, true, "4"},
+      {gen.pupil_number_codes[6], ReportKind::PupilIndividual, true, gen.pupil_keys[6]},
+      {cc + "000000", ReportKind::PupilText, false, ""},
+      {cc + gen.pupil_keys[0], ReportKind::PupilText, true, gen.pupil_keys[0]},
+      {cc + gen.pupil_keys[2], ReportKind::PupilText, true, gen.pupil_keys[2]},
+      {cc + gen.pupil_keys[4], ReportKind::PupilText, true, gen.pupil_keys[4]},
+      {cc + gen.pupil_keys[0] + "999", ReportKind::PupilText, false, ""},
+      {cc + gen.pupil_keys[0] + " ", ReportKind::PupilText, false, ""},  // the blank is part of the key
+  };
+  for (const auto& c : cases) {
+    state_.model.PupilKey.clear();  // as the window does when it is activated
+    const size_t before = Targets().size();
+    const auto result = Fetch(c.code);
+    EXPECT_TRUE(result.loaded) << c.code;
+    EXPECT_EQ(Targets().size(), before + 2) << c.code;
+    if (!c.opens) {
+      EXPECT_EQ(result.message, kMessage) << c.code;
+      EXPECT_TRUE(result.matches.empty()) << c.code;
+      continue;
+    }
+    EXPECT_EQ(result.message, "") << c.code;
+    ASSERT_EQ(result.matches.size(), 1u) << c.code;
+    const ReportMatch& match = result.matches[0];
+    EXPECT_EQ(match.kind, c.kind) << c.code;
+    EXPECT_EQ(state_.model.DataVersion, 4);
+    if (c.kind == ReportKind::Attestation) {
+      EXPECT_EQ(std::to_string(match.subject), c.key_or_subject) << c.code;
+      EXPECT_EQ(state_.model.CurSubject, match.subject) << c.code;
+      EXPECT_EQ(match.subject_name, gen.prep.Cell(0, match.subject_row));
+    } else {
+      EXPECT_EQ(match.pupil_key, c.key_or_subject) << c.code;
+      EXPECT_EQ(state_.model.PupilKey, c.key_or_subject) << c.code;
+      EXPECT_EQ(state_.GridOnLinePup.Cell(0, state_.model.CurrentPupil), c.key_or_subject) << c.code;
+      EXPECT_EQ(state_.model.PupilNames[static_cast<size_t>(state_.model.CurrentPupil)],
+                c.key_or_subject.substr(0, 12));
+    }
+  }
+}
+
+TEST_F(OnlineRequestTest, TwoRowsWithOneKeyOpenTwoPupilTextReports) {
+  ClassSpec spec;
+  spec.pupils = 9;
+  spec.duplicate_key = true;
+  const GeneratedClass gen = Make(spec);
+  const std::string key = gen.pupil_keys[0];
+  const auto result = Fetch(gen.class_code + key);
+  ASSERT_EQ(result.matches.size(), 2u);
+  EXPECT_EQ(result.message, "");
+  std::vector<int> rows;
+  for (int i = 0; i < 2; ++i) {
+    const ReportMatch& m = result.matches[static_cast<size_t>(i)];
+    EXPECT_EQ(m.kind, ReportKind::PupilText);
+    EXPECT_EQ(m.pupil_key, key);
+    EXPECT_EQ(m.key_occurrence, i);
+    // A report re-sorts the pupils' grid before the next one opens; the row is found by key.
+    state_.GridOnLinePup.SortRowsByColumn(77, i == 0);
+    online::PrepareForReport(state_, m);
+    EXPECT_EQ(state_.GridOnLinePup.Cell(0, state_.model.CurrentPupil), key);
+    EXPECT_EQ(state_.model.PupilKey, key);
+    EXPECT_EQ(state_.model.DataVersion, 4);
+    rows.push_back(state_.model.CurrentPupil);
+  }
+  EXPECT_NE(rows[0], rows[1]);
+}
+
+TEST_F(OnlineRequestTest, APupilNumberCodeOpensOneIndividualReport) {
+  ClassSpec spec;
+  spec.pupils = 14;
+  const GeneratedClass gen = Make(spec);
+  const int pupil = 11;  // generation order; the grid is sorted by key on arrival
+  const auto result = Fetch(gen.pupil_number_codes[pupil]);
+  ASSERT_EQ(result.matches.size(), 1u);
+  EXPECT_EQ(result.message, "");
+  const ReportMatch& m = result.matches[0];
+  EXPECT_EQ(m.kind, ReportKind::PupilIndividual);
+  EXPECT_EQ(m.pupil_key, gen.pupil_keys[pupil]);
+  const int row = state_.model.CurrentPupil;
+  EXPECT_EQ(row, m.pupil_row);
+  EXPECT_EQ(state_.GridOnLinePup.Cell(0, row), gen.pupil_keys[pupil]);
+  EXPECT_EQ(state_.model.PupilKey, gen.pupil_keys[pupil]);
+  EXPECT_EQ(state_.model.PupilNames[static_cast<size_t>(row)], gen.pupil_keys[pupil]);
+  EXPECT_EQ(gen.class_code + state_.model.PupilNumberKeys[static_cast<size_t>(row)], gen.pupil_number_codes[pupil]);
+  for (int r = 1; r < row; ++r) EXPECT_FALSE(state_.model.PupilNumberKeys[static_cast<size_t>(r)].empty());
+  EXPECT_EQ(state_.model.DataVersion, 4);
+  EXPECT_EQ(state_.model.SubjectMark20[1], platform::ParseInteger(gen.prep.Cell(2, 1)));
+
+  state_.GridOnLinePup.SortRowsByColumn(78, false);
+  state_.model.CurrentPupil = 0;
+  online::PrepareForReport(state_, m);
+  EXPECT_EQ(state_.GridOnLinePup.Cell(0, state_.model.CurrentPupil), gen.pupil_keys[pupil]);
+
+  // A later class without that pupil: the report cannot be prepared any more.
+  ClassSpec other;
+  other.seed = 99;
+  other.region = "11";
+  const GeneratedClass next = Make(other);
+  ASSERT_TRUE(Fetch(next.class_code + next.pupil_keys[0]).loaded);
+  EXPECT_THROW(online::PrepareForReport(state_, m), std::runtime_error);
+}
+
+TEST_F(OnlineRequestTest, TeacherMatching) {
+  // One key shared by two subjects opens two attestation reports, in subject order.
+  GeneratedClass shared = KeyedClass();
+  for (int c = 1; c <= 4; ++c) shared.prep.SetCell(c, 9, shared.prep.Cell(c, 1));
+  Rebody(shared);
+  Serve(server_, shared);
+  auto result = Fetch(shared.class_code + shared.teacher_keys[1]);
+  ASSERT_EQ(result.matches.size(), 2u);
+  EXPECT_EQ(result.matches[0].subject, 1);
+  EXPECT_EQ(result.matches[0].subject_name, "Алгебра");
+  EXPECT_EQ(result.matches[1].subject, 9);
+  EXPECT_EQ(result.matches[1].subject_name, "География");
+  EXPECT_EQ(state_.model.CurSubject, 9);
+  online::PrepareForReport(state_, result.matches[0]);
+  EXPECT_EQ(state_.model.CurSubject, 1);
+
+  // Grade 7 does not take chemistry, grade 6 neither physics nor chemistry, whatever the table holds.
+  for (int grade : {7, 6}) {
+    ClassSpec spec;
+    spec.grade = grade;
+    spec.region = "55";
+    spec.untaught_subjects = false;
+    const GeneratedClass gen = Make(spec);
+    for (int subject : {2, 3}) {
+      result = Fetch(gen.class_code + gen.teacher_keys[static_cast<size_t>(subject)]);
+      const bool taught = subject == 2 && grade == 7;
+      EXPECT_EQ(result.matches.size(), taught ? 1u : 0u) << grade << " " << subject;
+      EXPECT_EQ(result.message, taught ? "" : kMessage) << grade << " " << subject;
+    }
+  }
+  ClassSpec sixth;
+  sixth.grade = 6;
+  sixth.region = "56";
+  const GeneratedClass gen = Make(sixth);
+  ASSERT_EQ(gen.teacher_keys[2], "0000");
+  const double physics = state_.model.SubjectMark5[2];
+  EXPECT_EQ(Fetch(gen.class_code + "0000").message, kMessage);
+  EXPECT_EQ(state_.model.SubjectMark5[2], physics);
+}
+
+}  // namespace
