@@ -33,46 +33,17 @@ int Nearest(double x) { return static_cast<int>(RoundHalfEven(x)); }
 }  // namespace
 
 void PupTextReport::AddDistribution(const Distribution& d) {
-  auto& doc = views_.RichView1;
-  auto& scratch = controls_.scratch;
-  StringGrid& pup = state_.GridOnLinePup;
-  const int pupil_count = state_.model.PupilCount;
-
-  if (d.introduction) Text(*d.introduction);
-  reportdoc::CreatePupilsSeries(scratch, true);
-  Chart& chart = scratch.Chart_Predm;
-  chart.SetTitleText(d.title);
-  if (d.small_marks) scratch.data_series->marks.font_size = 7;
-
-  pup.SortRowsByColumn(d.column, !d.descending);
-  const std::string key = TrimBlanks(chosen_pupil_key_);
-  platform::Series& data = *scratch.data_series;
-  data.Clear();
-  for (int row = 1; row <= pupil_count; ++row) {
-    const std::string& cell = pup.Cell(d.column, row);
-    if (TrimBlanks(pup.Cell(0, row)) != key) {
-      // Another pupil's cell that is no number costs that pupil his bar, not the report.
-      long double value = 0;
-      if (!platform::TryParseReal(cell, value)) continue;
-      data.Add(d.real_values ? static_cast<double>(ParseReal(cell)) : ParseInteger(cell), {},
-               reportdoc::kPupilTextDataColor);
-      continue;
-    }
-    data.Add(d.real_values ? static_cast<double>(ParseReal(cell)) : ParseInteger(cell), IntegerText(row),
-             reportdoc::kChosenPupilColor);
-    if (d.place_sentence) Text(reportdoc::PlaceSentence(row, pupil_count));
-  }
-  data.NotifyChanged();
-  if (d.reference) {
-    platform::Series& line = *scratch.line_series;
-    line.Clear();
-    for (int i = 0; i < pupil_count; ++i) line.Add(*d.reference, {}, 0x000000);
-    line.NotifyChanged();
-  }
-  Empty();
-  chart.height = 150;
-  chart.width = 690;
-  reportdoc::EmbedControl(doc, chart, 1);
+  reportdoc::DistributionOptions options;
+  options.introduction = d.introduction;
+  if (d.small_marks) options.marks_font_size = 7;
+  options.value = d.real_values ? reportdoc::CellValue::Real : reportdoc::CellValue::Integer;
+  options.reference = d.reference;
+  options.place_sentence = d.place_sentence;
+  // Another pupil's cell that is no number costs that pupil his bar, not the report.
+  options.skip_non_numbers = true;
+  reportdoc::AddClassDistribution(views_.RichView1, controls_.scratch, state_.GridOnLinePup,
+                                  state_.model.PupilCount, chosen_pupil_key_, d.column, d.descending,
+                                  d.title, options);
 }
 
 void PupTextReport::AddSmallChart(const std::string& title, const std::vector<ChartPoint>& points,

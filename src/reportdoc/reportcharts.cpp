@@ -109,7 +109,14 @@ void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
     const std::string& cell = pupil_grid.Cell(column, row);
     if (platform::TrimBlanks(pupil_grid.Cell(0, row)) != key) {
       if (options.skip_empty_cells && platform::TrimBlanks(cell).empty()) continue;
-      data.Add(ReadValue(cell, options.value), {}, options.data_color);
+      double value = 0;
+      try {
+        value = ReadValue(cell, options.value);
+      } catch (const platform::ConversionError&) {
+        if (options.skip_non_numbers) continue;
+        throw;
+      }
+      data.Add(value, {}, options.data_color);
       continue;
     }
     data.Add(ReadValue(cell, options.value), platform::IntegerText(row), kChosenPupilColor);

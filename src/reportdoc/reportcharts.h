@@ -76,6 +76,7 @@ struct DistributionOptions {
   // Replaces the standard place sentence where a report words it its own way.
   std::function<void(platform::RichDocument& doc, int place)> at_pupil;
   bool skip_empty_cells = false;            // other pupils' empty cells give no bar
+  bool skip_non_numbers = false;            // other pupils' cells that are no number give no bar
   platform::Color data_color = kPupilTextDataColor;
   bool two_dimensional = true;
   int width = 690;
@@ -89,7 +90,8 @@ std::string PlaceSentence(int place, int pupil_count);
 // Sorts the pupils' grid by `column` and fills the scratch chart with one bar per pupil row
 // 1..pupil_count; the rows whose trimmed key (column 0) equals `chosen_key` get a red bar
 // labelled with their place (row number after the sort). Hands the chart into `doc` at
-// paragraph style 1. A cell that is no number raises platform::ConversionError.
+// paragraph style 1. A cell that is no number raises platform::ConversionError, unless it is
+// another pupil's and `skip_non_numbers` is set.
 void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
                           platform::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
