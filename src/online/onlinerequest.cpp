@@ -71,12 +71,26 @@ void ApplyMatch(classdata::ClassState& state, const ReportMatch& match, int pupi
   PrepOL(m, state.GridOnLinePrep, state.GridOnLinePup);
 }
 
-// The `occurrence`-th row (0 the first) whose key is exactly `key`, or -1.
-int FindPupilRow(const classdata::ClassState& state, const std::string& key, int occurrence) {
+// The row of a pupil match after any re-sorting, or -1. Rows that share the key are told apart
+// by the pupil number key noted for the match's row on arrival, else by their order.
+int FindPupilRow(const classdata::ClassState& state, const ReportMatch& match) {
   const auto& pup = state.GridOnLinePup;
   const int last = std::min(state.model.PupilCount, pup.RowCount() - 1);
+  std::string number_key;
+  if (match.pupil_row >= 1 && match.pupil_row <= classdata::kMaxPupils)
+    number_key = state.model.PupilNumberKeys[static_cast<size_t>(match.pupil_row)];
+  if (!number_key.empty()) {
+    for (int r = 1; r <= last; ++r) {
+      if (pup.Cell(kPupKey, r) != match.pupil_key) continue;
+      try {
+        if (PupilNumberKey(pup, r) == number_key) return r;
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  int occurrence = match.key_occurrence;
   for (int r = 1; r <= last; ++r)
-    if (pup.Cell(kPupKey, r) == key && occurrence-- == 0) return r;
+    if (pup.Cell(kPupKey, r) == match.pupil_key && occurrence-- == 0) return r;
   return -1;
 }
 
@@ -191,7 +205,7 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
 void PrepareForReport(classdata::ClassState& state, const ReportMatch& match) {
   int row = 0;
   if (match.kind != ReportKind::Attestation) {
-    row = FindPupilRow(state, match.pupil_key, match.key_occurrence);
+    row = FindPupilRow(state, match);
     if (row < 0) throw std::runtime_error("Учащийся " + match.pupil_key + " не найден в таблице класса");
   }
   ApplyMatch(state, match, row);

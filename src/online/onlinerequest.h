@@ -72,7 +72,8 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
                                 const std::string& server = platform::ServerBaseUrl());
 
 // Sets the model for one report right before its window builds: DataVersion := 4; for a pupil
-// report PupilKey, PupilNames[r] and CurrentPupil := r of the pupil's row r, found again by key;
+// report PupilKey, PupilNames[r] and CurrentPupil := r of the pupil's row r, found again by key
+// (rows that share a key told apart by their pupil number key);
 // for an attestation CurSubject; then the teachers' table copy (PrepOL). The caller then builds
 // the teacher table (BuildGraf) for an attestation report, or runs NativDate for an individual
 // report. Throws std::runtime_error when the pupil's row is gone (a later request replaced the

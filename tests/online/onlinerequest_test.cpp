@@ -342,6 +342,9 @@ TEST_F(OnlineRequestTest, TwoRowsWithOneKeyOpenTwoPupilTextReports) {
     state_.GridOnLinePup.SortRowsByColumn(77, i == 0);
     online::PrepareForReport(state_, m);
     EXPECT_EQ(state_.GridOnLinePup.Cell(0, state_.model.CurrentPupil), key);
+    // The very row of the match, not just one with its key.
+    EXPECT_EQ(online::PupilNumberKey(state_.GridOnLinePup, state_.model.CurrentPupil),
+              state_.model.PupilNumberKeys[static_cast<size_t>(m.pupil_row)]);
     EXPECT_EQ(state_.model.PupilKey, key);
     EXPECT_EQ(state_.model.DataVersion, 4);
     rows.push_back(state_.model.CurrentPupil);
