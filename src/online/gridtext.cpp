@@ -17,24 +17,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Splits at LF, dropping one CR before it. A final line end does not start another line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r' && end < text.size()) line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
-  return lines;
-}
-
-// The first `count` lines only, for the count lines of a possibly large body.
-std::vector<std::string_view> FirstLines(std::string_view text, size_t count) {
+// Splits at LF, dropping one CR before it. A final line end does not start another line. At
+// most `count` lines are split off, so the count lines of a large body cost little.
+std::vector<std::string_view> SplitLines(std::string_view text, size_t count = std::string_view::npos) {
   std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < text.size() && lines.size() < count) {
@@ -82,7 +67,7 @@ std::string FormatGridText(const platform::StringGrid& grid) {
 }
 
 GridTextCounts ReadGridTextCounts(std::string_view body) {
-  const auto lines = FirstLines(body, 2);
+  const auto lines = SplitLines(body, 2);
   if (lines.size() < 2) throw platform::ConversionError("В тексте таблицы нет строк с размерами");
   return {platform::ParseInteger(lines[0]), platform::ParseInteger(lines[1])};
 }
