@@ -13,9 +13,6 @@ using namespace narrative;
 namespace {
 
 bool StartsWith(const std::string& text, const std::string& opening) { return text.rfind(opening, 0) == 0; }
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -86,15 +83,19 @@ TEST(TextPredmCharge, HeavyLoad) {
   const struct {
     int level;
     std::string x3;
+    std::string rest;  // what the side paragraph goes on to say
   } cases[] = {
-      {13, "   Знания, получаемые учащимися, равномерно распределяются  как на время учебного, так и на самостоятельную подготовку дома."},
-      {9, "  К тому же наблюдается заметное перераспределение в способах получения знаний учащимися в сторону увеличения домашней нагрузки учащихся."},
+      {13, "   Знания, получаемые учащимися, равномерно распределяются  как на время учебного, так и на самостоятельную подготовку дома.",
+       " Иными словами, и учащиеся, и преподаватель работают с полной нагрузкой. Образовательного резерва практически нет: "
+       "дальнейшее повышение объема знаний учащихся невозможно без ущерба для их интереса к предмету и отношения к учителю."},
+      {9, "  К тому же наблюдается заметное перераспределение в способах получения знаний учащимися в сторону увеличения домашней нагрузки учащихся.",
+       " Это означает, что преподаватель не обеспечил должной интенсивности учебных занятий. Желательно, чтобы учащиеся "
+       "получали знания прежде всего непосредственно на уроках в школе: это позволит высвободить время, затрачиваемое на "
+       "домашнюю подготовку."},
   };
   for (const auto& c : cases) {
     const std::string text = TextPredmCharge(13, c.level, 5, 70, "химии");
-    EXPECT_TRUE(StartsWith(text, opening + c.x3)) << c.level;
-    EXPECT_TRUE(EndsWith(text, closing)) << c.level;
-    EXPECT_GT(text.size(), (opening + c.x3 + closing).size()) << c.level;
+    EXPECT_EQ(text, opening + c.x3 + c.rest + closing) << c.level;
   }
   EXPECT_TRUE(StartsWith(TextPredmCharge(18, 11, 5, 70, "химии"), " Объем задаваемого на дом учебного материала   превышает"));
 }
