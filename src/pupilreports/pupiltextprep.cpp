@@ -48,8 +48,15 @@ std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& matc
   StringGrid& pup = state.GridOnLinePup;
   StringGrid& prep = state.GridOnLinePrep;
 
-  // Both grids go back to key and subject order first, so that every row read below is the
-  // pupil's and the subject's whatever an earlier report left them sorted by.
+  // The class ratings stand in every row; they are read from the first row as the grid stands,
+  // before it is sorted.
+  m.ClassHomeLoadRating = ParseInteger(pup.Cell(98, 1));
+  m.ClassAttentionRating = ParseInteger(pup.Cell(99, 1));
+  m.ClassMarkRating = ParseInteger(pup.Cell(100, 1));
+  m.ClassInterestRating = ParseInteger(pup.Cell(101, 1));
+
+  // Both grids go back to key and subject order, so that every row read below is the pupil's
+  // and the subject's whatever an earlier report left them sorted by.
   pup.SortRowsByColumn(0, true);
   prep.SortRowsByColumn(23, true);
   const int r = FindPupilRow(pup, match);
@@ -78,11 +85,6 @@ std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& matc
     t[classdata::kTeacherAbsStrictness] = ParseInteger(prep.Cell(12, s));
     t[classdata::kTeacherDemand] = ParseInteger(prep.Cell(14, s));
   }
-
-  m.ClassHomeLoadRating = ParseInteger(pup.Cell(98, 1));
-  m.ClassAttentionRating = ParseInteger(pup.Cell(99, 1));
-  m.ClassMarkRating = ParseInteger(pup.Cell(100, 1));
-  m.ClassInterestRating = ParseInteger(pup.Cell(101, 1));
 
   for (int f = 0; f <= 7; ++f) m.PupilIndicators[r][f] = ParseInteger(pup.Cell(69 + f, r));
 

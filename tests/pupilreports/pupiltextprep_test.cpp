@@ -89,6 +89,10 @@ TEST(PupTextPrep, PupilFoundByKeyAfterAnotherSort) {
   EXPECT_DOUBLE_EQ(st.model.PupilMeanMark[1], 3.0);
   EXPECT_EQ(st.GridOnLinePrep.Cell(23, 1), "1");
   EXPECT_EQ(st.model.TeacherTable[1][classdata::kTeacherInterest20], 9);
+  // The class ratings come from the first row as the grid stood before it went back into key
+  // order: here AAA0003's.
+  EXPECT_EQ(st.model.ClassHomeLoadRating, 11);
+  EXPECT_EQ(st.model.ClassInterestRating, 14);
 }
 
 TEST(PupTextPrep, DuplicateKeyAndMissingPupil) {
