@@ -2,6 +2,7 @@
 // mark, specialisation, the raising of the quality of his education, psychology and the class
 // collective, and the section per subject.
 #include <cmath>
+#include <stdexcept>
 
 #include "narrative/attestationparagraphs.h"
 #include "narrative/pupilparagraphs.h"
@@ -278,8 +279,12 @@ void PupTextReport::AddPsychology() {
        "принимать за истину в последней инстанции. Они отражают состояние учащегося на момент "
        "проведения исследований.");
   if (m.DataVersion == 4) {
-    const int r = PupilRowInKeyOrder();
-    const StringGrid& pup = state_.GridOnLinePup;
+    // The pupil is looked up in a key-ordered copy: the grid itself keeps the order the last
+    // distribution left, on which equal values in the next one depend.
+    StringGrid pup = state_.GridOnLinePup;
+    pup.SortRowsByColumn(0, true);
+    const int r = FindPupilRow(pup, match_);
+    if (r < 1) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
     Text(narrative::TextPupCharacter(ParseInteger(pup.Cell(91, r)), ParseInteger(pup.Cell(92, r)),
                                      ParseInteger(pup.Cell(93, r)), ParseInteger(pup.Cell(94, r))));
   }

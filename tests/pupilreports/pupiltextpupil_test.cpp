@@ -151,14 +151,22 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   // keeps the key order.
   auto spec = Spec(9, 8);
   auto f = Fetch(spec, 2);
-  for (int row = 1; row <= 8; ++row) f->state.GridOnLinePup.SetCell(68, row, "50");
+  auto keys = f->generated.pupil_keys;
+  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return platform::CompareCells(a, b) < 0; });
+  auto key_place = [&keys](const std::string& key) {
+    return static_cast<int>(std::find(keys.begin(), keys.end(), key) - keys.begin()) + 1;
+  };
+  for (int row = 1; row <= 8; ++row) {
+    f->state.GridOnLinePup.SetCell(68, row, "50");
+    // Everyone equal in communication too; the humanities values run against the key order.
+    f->state.GridOnLinePup.SetCell(91, row, "50");
+    f->state.GridOnLinePup.SetCell(76, row, platform::IntegerText(key_place(f->state.GridOnLinePup.Cell(0, row))));
+  }
   auto report = Open(*f);
   const auto& doc = report->Views().RichView1;
   const Chart* daily = Chart1(doc, "Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)");
   ASSERT_NE(daily, nullptr);
-  auto keys = f->generated.pupil_keys;
-  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return platform::CompareCells(a, b) < 0; });
-  const int place = static_cast<int>(std::find(keys.begin(), keys.end(), f->generated.pupil_keys[2]) - keys.begin()) + 1;
+  const int place = key_place(f->generated.pupil_keys[2]);
   const auto red = RedBars(*daily);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_EQ(red[0].first + 1, place);
@@ -166,6 +174,12 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   EXPECT_EQ(CountTexts(doc, reportdoc::PlaceSentence(place, 8), doc.FindCheckpoint("Demanding"),
                        doc.FindCheckpoint("Intr")),
             1);
+  // Equal communication shares keep the order the humanities distribution left (descending),
+  // not the key order: the character paragraph between them looks the pupil up without sorting.
+  const Chart* communication = Chart1(doc, "Распределение учащихся по коммуникабельности");
+  ASSERT_NE(communication, nullptr);
+  ASSERT_EQ(RedBars(*communication).size(), 1u);
+  EXPECT_EQ(RedBars(*communication)[0].first + 1, 9 - place);
 
   // Ascending and descending columns: the red bar sits at the pupil's rank either way.
   const auto& pup = f->state.GridOnLinePup;
