@@ -78,7 +78,8 @@ void LoadGradeNorms(NationalNorms& n, int grade, bool use_1995) {
   for (int s = 1; s <= kSubjectSlots; ++s) n.StandardWeeklyLessons[s] = kWeekly[s - 1];
   for (int s = 1; s <= 11; ++s) {
     n.SubjectNumber[s] = s <= kSubjects ? s : 0;
-    n.SubjectNames[s] = platform::PadRight(kNames[s - 1], 11);
+    // "Дополн." is stored with two trailing blanks, not padded to the full width.
+    n.SubjectNames[s] = s <= kSubjects ? platform::PadRight(kNames[s - 1], 11) : std::string(kNames[s - 1]) + "  ";
     n.SubjectNamesDative[s] = kDative[s - 1];
     n.SubjectNamesGenitive[s] = kGenitive[s - 1];
     n.SubjectShortNames[s] = kShort[s - 1];

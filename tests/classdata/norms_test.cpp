@@ -89,7 +89,7 @@ TEST(Norms, Vocabulary) {
   LoadGradeNorms(n, 8);
   EXPECT_EQ(n.SubjectNames[kAlgebra], "Алгебра    ");
   EXPECT_EQ(n.SubjectNames[kInformatics], "Информатика");
-  EXPECT_EQ(n.SubjectNames[kAdditional], "Дополн.    ");
+  EXPECT_EQ(n.SubjectNames[kAdditional], "Дополн.  ");  // two blanks, not padded to 11
   EXPECT_EQ(n.SubjectNames[12], "");
   EXPECT_EQ(n.SubjectNamesDative[kLiterature], "литературе ");
   EXPECT_EQ(n.SubjectNamesGenitive[kGeography], "географии  ");
