@@ -82,11 +82,14 @@ class TFormReaportOnLine::InputBlock {
   TFormReaportOnLine& w_;
 };
 
-// Passes downloads through and leaves each body in the hidden download buffer Memo1.
+// Passes downloads through the hidden download buffer Memo1: each body is put there, and the
+// buffer is emptied once the body has been read (by the next download, or by the caller when the
+// request is done).
 class TFormReaportOnLine::MemoHttp : public platform::HttpClient {
  public:
   MemoHttp(platform::HttpClient& http, QPlainTextEdit* memo) : http_(http), memo_(memo) {}
   std::string Get(const std::string& url) override {
+    memo_->clear();
     std::string body = http_.Get(url);
     memo_->setPlainText(QString::fromStdString(platform::codepage::Cp1251ToUtf8(body)));
     return body;
@@ -350,6 +353,7 @@ void TFormReaportOnLine::AdvGlassButGetReaportClick() {
       RefreshGrids();
       throw;
     }
+    if (result.loaded) memo1_->clear();  // both bodies have been read
     RefreshGrids();
     // Every match opens a window of its own; an error while one builds stops the rest.
     for (const ReportMatch& match : result.matches) {
@@ -477,7 +481,9 @@ void TFormReaportOnLine::Button1Click() {
     try {
       MemoHttp http(http_, memo1_);
       GetPrep(http.Get(base + ".17p"), state_.GridOnLinePrep);
+      memo1_->clear();
       GetPup(http.Get(base + ".17s"), state_.GridOnLinePup);
+      memo1_->clear();
     } catch (const std::exception&) {
       RefreshGrids();
       ui_.InfoMessage("Вероятно отсутствует подключение Internet");

@@ -130,10 +130,8 @@ TEST_F(OnlineWindowTest, TypedPupilCodeFetchesBothTablesAndOpensItsReport) {
   EXPECT_EQ(state.model.DataVersion, 4);
   EXPECT_EQ(state.model.PupilCount, 12);
   EXPECT_EQ(state.GridOnLinePup.Cell(0, state.model.CurrentPupil), key);
-  // The download buffer holds the last body.
-  std::string body = platform::codepage::Cp1251ToUtf8(generated.pup_body);
-  std::erase(body, '\r');
-  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString() == body);
+  // The download buffer is emptied once the bodies have been read.
+  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
   EXPECT_EQ(window.findChild<QTableView*>("GridOnLinePup")->model()->rowCount(), 13);
   EXPECT_FALSE(window.RequestRunning());
 }
@@ -339,6 +337,7 @@ TEST_F(OnlineWindowTest, UnboundHandlers) {
   server.Set("/ZEV/62/62/39/62148517.17s", {200, test_class.pup_body});
   window.Button1Click();
   EXPECT_EQ(state.model.PupilCount, spec.pupils);
+  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
   const int row = state.GridOnLinePup.FindRow(0, test_class.pup.Cell(0, 1));
   ASSERT_GT(row, 0);
   EXPECT_EQ(state.GridOnLinePup.Cell(22, row),
