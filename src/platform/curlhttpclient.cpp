@@ -42,8 +42,13 @@ std::string CurlHttpClient::Get(const std::string& url) {
   if (!curl) throw HttpError("curl_easy_init failed");
   Sink sink;
   sink.max_body = max_body_;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-      curl_slist_append(nullptr, "Accept: text/html, */*"), &curl_slist_free_all);
+  // The request's content type, accepted types and user agent are those the class data server
+  // has always seen.
+  curl_slist* list = curl_slist_append(nullptr, "Accept: text/html, */*");
+  if (list != nullptr) {
+    if (curl_slist* longer = curl_slist_append(list, "Content-Type: text/html")) list = longer;
+  }
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(list, &curl_slist_free_all);
   CURL* h = curl.get();
   curl_easy_setopt(h, CURLOPT_URL, url.c_str());
   curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);

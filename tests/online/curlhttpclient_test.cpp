@@ -19,6 +19,16 @@ TEST(CurlHttpClient, ReturnsTheBodyBytesOfA200) {
   CurlHttpClient http;
   EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17p"), bytes);
   EXPECT_EQ(server.Targets(), std::vector<std::string>{"/ZEV/62/45/62004592.17p"});
+  // The request presents itself as the original client did.
+  const struct {
+    const char* name;
+    const char* value;
+  } headers[] = {
+      {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
+      {"Accept", "text/html, */*"},
+      {"Content-Type", "text/html"},
+  };
+  for (const auto& h : headers) EXPECT_EQ(server.LastHeader(h.name), h.value) << h.name;
 }
 
 TEST(CurlHttpClient, Failures) {

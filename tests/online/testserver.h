@@ -53,6 +53,12 @@ class TestServer {
     std::lock_guard lock(mutex_);
     return targets_;
   }
+  // A header of the last request, empty when it had none.
+  std::string LastHeader(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    const auto it = last_headers_.find(name);
+    return it == last_headers_.end() ? std::string() : it->second;
+  }
 
  private:
   void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -60,6 +66,7 @@ class TestServer {
     {
       std::lock_guard lock(mutex_);
       targets_.push_back(req.target);
+      last_headers_ = req.headers;
       auto it = answers_.find(req.path);
       if (it == answers_.end()) {
         res.status = 404;
@@ -83,6 +90,7 @@ class TestServer {
   mutable std::mutex mutex_;
   std::map<std::string, Answer> answers_;
   std::vector<std::string> targets_;
+  httplib::Headers last_headers_;
 };
 
 }  // namespace testing_online
