@@ -5,10 +5,13 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLineSeries>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPieSeries>
@@ -22,6 +25,7 @@
 #include <set>
 
 #include "platform/numbertext.h"
+#include "platform/qt/chartfit.h"
 
 namespace platform::qt {
 
@@ -83,13 +87,13 @@ QStringList Categories(const std::vector<ChartPoint>& points, int count) {
   return list;
 }
 
-void StyleBarSet(QBarSet* set, const Series& s, QColor color) {
+void StyleBarSet(QBarSet* set, const Series& s, QColor color, int marks_font) {
   set->setColor(color);
   QBrush brush(color, ToBrushStyle(s.brush));
   set->setBrush(brush);
   set->setBorderColor(s.brush == BrushStyle::Solid ? color.darker(130) : color);
   QFont font = set->labelFont();
-  font.setPointSize(s.marks.font_size);
+  font.setPointSize(marks_font);
   set->setLabelFont(font);
   set->setLabelColor(Qt::black);
 }
@@ -98,22 +102,49 @@ void StyleBarSeries(QAbstractBarSeries* series, const Series& s) {
   series->setLabelsVisible(s.marks.visible);
   series->setLabelsFormat("@value");
   series->setLabelsPrecision(15);
-  series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
 }
 
-}  // namespace
+// Legend entries without a name (lines of averages, the colour sets of a single bar series) or
+// repeating one tell nothing; a legend left with no entry is not shown.
+void HideBlankLegendEntries(QChart* chart) {
+  std::set<QString> shown;
+  for (QLegendMarker* marker : chart->legend()->markers()) {
+    const QString label = marker->label().trimmed();
+    const bool keep = !label.isEmpty() && shown.insert(label).second;
+    marker->setVisible(keep);
+  }
+  if (shown.empty()) chart->legend()->setVisible(false);
+}
 
-QChart* BuildQChart(const Chart& model) {
+// The number of categories the bars and lines of the chart share.
+int CategoryCount(const Chart& model) {
+  int categories = 0;
+  for (int i = 0; i < model.SeriesCount(); ++i) {
+    const Series& s = model.SeriesAt(i);
+    if (!s.active || s.Kind() == SeriesKind::Pie) continue;
+    categories = std::max(categories, static_cast<int>(model.ShownPoints(i).size()));
+  }
+  return categories;
+}
+
+// The chart with the model's contents and the fonts chosen for its size, not yet laid out.
+QChart* BuildUnfitted(const Chart& model, const ChartFonts& fonts) {
   auto* chart = new QChart();
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setDropShadowEnabled(false);
   chart->setBackgroundRoundness(0);
   chart->setTitle(QString::fromStdString(model.TitleText()).replace("\n", "<br>"));
   QFont title_font = chart->titleFont();
-  title_font.setPointSize(model.title_font_size);
+  title_font.setPointSize(fonts.title);
   chart->setTitleFont(title_font);
   chart->setTitleBrush(ToQColor(model.title_font_color));
+  chart->setMargins(QMargins(fonts.margin, fonts.margin, fonts.margin, fonts.margin));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->legend()->setVisible(model.legend_visible);
+  QFont legend_font = chart->legend()->font();
+  legend_font.setPointSize(fonts.legend);
+  chart->legend()->setFont(legend_font);
   if (model.gradient) {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -149,11 +180,18 @@ QChart* BuildQChart(const Chart& model) {
         slice->setLabelVisible(s.marks.visible);
         slice->setLabel(MarkText(s.marks, p, total));
         QFont font = slice->labelFont();
-        font.setPointSize(s.marks.font_size);
+        font.setPointSize(fonts.marks);
         slice->setLabelFont(font);
       }
-      pie->setPieSize(0.6);
+      // Slice marks need room around the pie; without them the pie may fill its area.
+      pie->setPieSize(s.marks.visible ? 0.6 : 0.85);
       chart->addSeries(pie);
+      // The legend names the slices beside the pie, where a column of names has room.
+      chart->legend()->setAlignment(Qt::AlignRight);
+      const QList<QLegendMarker*> markers = chart->legend()->markers(pie);
+      for (int k = 0; k < markers.size() && k < s.Count(); ++k) {
+        markers[k]->setLabel(QString::fromStdString(s.Points()[static_cast<size_t>(k)].label));
+      }
       continue;
     }
     if (count == 0) continue;
@@ -166,7 +204,10 @@ QChart* BuildQChart(const Chart& model) {
     }
     categories = std::max(categories, count);
   }
-  if (bars.empty() && lines.empty()) return chart;
+  if (bars.empty() && lines.empty()) {
+    HideBlankLegendEntries(chart);
+    return chart;
+  }
 
   double lo = 0;
   double hi = 0;
@@ -190,7 +231,7 @@ QChart* BuildQChart(const Chart& model) {
     }
     for (Color c : colours) {
       auto* set = new QBarSet(QString::fromStdString(s.title));
-      StyleBarSet(set, s, ToQColor(c));
+      StyleBarSet(set, s, ToQColor(c), fonts.marks);
       for (int k = 0; k < s.Count(); ++k) {
         *set << (model.DrawColor(index, k) == c ? s.Points()[static_cast<size_t>(k)].value : 0.0);
       }
@@ -206,7 +247,7 @@ QChart* BuildQChart(const Chart& model) {
     for (int index : bars) {
       const Series& s = model.SeriesAt(index);
       auto* set = new QBarSet(QString::fromStdString(s.title));
-      StyleBarSet(set, s, ToQColor(model.SeriesColor(index)));
+      StyleBarSet(set, s, ToQColor(model.SeriesColor(index)), fonts.marks);
       for (int k = 0; k < categories; ++k) {
         const double v = k < s.Count() ? s.Points()[static_cast<size_t>(k)].value : 0.0;
         *set << v;
@@ -255,11 +296,11 @@ QChart* BuildQChart(const Chart& model) {
   if (value_model.automatic_minimum && value_model.automatic_maximum) value_axis->applyNiceNumbers();
   value_axis->setLabelFormat("%g");
   QFont axis_font = value_axis->labelsFont();
-  axis_font.setPointSize(value_model.label_font_size);
+  axis_font.setPointSize(fonts.axis_labels);
   value_axis->setLabelsFont(axis_font);
   value_axis->setVisible(value_model.visible);
   QFont category_font = category_axis->labelsFont();
-  category_font.setPointSize(category_model.label_font_size);
+  category_font.setPointSize(fonts.axis_labels);
   category_axis->setLabelsFont(category_font);
   category_axis->setLabelsAngle(-category_model.label_angle);
   category_axis->setVisible(category_model.visible);
@@ -274,6 +315,16 @@ QChart* BuildQChart(const Chart& model) {
     series->attachAxis(category_axis);
     series->attachAxis(value_axis);
   }
+  HideBlankLegendEntries(chart);
+  return chart;
+}
+
+}  // namespace
+
+QChart* BuildQChart(const Chart& model) {
+  const ChartFonts fonts = FontsForChart(model, CategoryCount(model));
+  QChart* chart = BuildUnfitted(model, fonts);
+  FitChartTexts(chart, model, fonts);
   return chart;
 }
 

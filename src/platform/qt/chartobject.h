@@ -27,7 +27,9 @@ constexpr int kChartPointerProperty = QTextFormat::UserProperty + 1;
 constexpr int kRuleColorProperty = QTextFormat::UserProperty + 2;
 constexpr int kRuleWidthProperty = QTextFormat::UserProperty + 3;
 
-// A Qt Charts chart showing the model (the caller owns it). Exposed for tests.
+// A Qt Charts chart showing the model (the caller owns it), laid out at the model's size with
+// fonts that suit it and no elided labels where they can be helped (see chartfit.h). Exposed
+// for tests.
 QChart* BuildQChart(const Chart& chart);
 
 // Paints the charts of one document. The chart's scene is built on its first paint and kept;

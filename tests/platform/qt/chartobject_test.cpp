@@ -10,8 +10,16 @@
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QBarSeries>
+#include <QBarCategoryAxis>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QValueAxis>
+#include <functional>
+#include <QRegularExpression>
 #include <memory>
+
+#include "platform/qt/chartfit.h"
 
 namespace platform::qt {
 namespace {
@@ -124,6 +132,238 @@ TEST(BuildQChart, PieAndHorizontalBars) {
 
   chart.reset(BuildQChart(Chart()));
   EXPECT_TRUE(chart->series().isEmpty());
+}
+
+TEST(FontsForChart, SmallChartsGetSmallFonts) {
+  struct Case {
+    int width, height, categories, title, axis, marks;
+    ChartFonts expected;
+  };
+  const Case cases[] = {
+      // Model fonts 8 pt: kept where there is room, 7 pt on small charts, 6 pt on tiny ones.
+      {400, 297, 11, 8, 8, 8, {8, 8, 8, 8, 8}},
+      {690, 150, 10, 8, 8, 8, {7, 7, 7, 7, 4}},
+      {230, 150, 3, 8, 8, 8, {7, 7, 7, 7, 4}},
+      {300, 230, 0, 8, 8, 8, {7, 7, 7, 7, 4}},
+      {690, 100, 4, 8, 8, 8, {6, 6, 6, 6, 4}},
+      {150, 150, 3, 8, 8, 8, {6, 6, 6, 6, 4}},
+      // Large model fonts are capped, tiny ones raised to 6 pt; crowded bars get 6 pt marks.
+      {690, 150, 10, 12, 10, 10, {7, 7, 7, 7, 4}},
+      {400, 297, 3, 5, 4, 5, {6, 6, 8, 6, 8}},
+      {690, 150, 30, 8, 8, 7, {7, 7, 7, 6, 4}},
+  };
+  for (const Case& c : cases) {
+    Chart model;
+    model.width = c.width;
+    model.height = c.height;
+    model.title_font_size = c.title;
+    model.left_axis.label_font_size = c.axis;
+    model.bottom_axis.label_font_size = c.axis;
+    Series& s = model.AddSeries(SeriesKind::Bar);
+    s.marks.visible = true;
+    s.marks.font_size = c.marks;
+    EXPECT_EQ(FontsForChart(model, c.categories), c.expected) << c.width << "x" << c.height;
+  }
+}
+
+// Visible texts of a laid-out chart, blanks and line breaks left out.
+QStringList VisibleTexts(QChart* chart) {
+  QStringList texts;
+  std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+      texts << text->toPlainText().remove(QRegularExpression("\\s"));
+    }
+    for (QGraphicsItem* child : item->childItems()) walk(child);
+  };
+  walk(chart);
+  return texts;
+}
+
+Chart Sized(int width, int height) {
+  Chart model;
+  model.width = width;
+  model.height = height;
+  return model;
+}
+
+Chart Subjects() {  // a subject chart across the page
+  Chart model = Sized(690, 150);
+  model.SetTitleText("Распределение среднего времени подготовки домашнего задания (в минутах) по предметам");
+  model.legend_visible = false;
+  Series& s = model.AddSeries(SeriesKind::Bar);
+  s.marks.visible = true;
+  const char* names[] = {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф"};
+  for (int i = 0; i < 10; ++i) s.Add(32 - 2 * i, names[i], 0x485968);
+  return model;
+}
+
+Chart ThreeBars(int width, int height, std::vector<std::string> names) {
+  Chart model = Sized(width, height);
+  model.SetTitleText("Суммарная домашняя нагрузка (мин)");
+  Series& s = model.AddSeries(SeriesKind::Bar);
+  s.marks.visible = true;
+  const Color colours[] = {0x00FFFF, 0xFF0000, 0x0000FF};
+  for (size_t i = 0; i < names.size(); ++i) s.Add(26.32 + 100 * static_cast<double>(i), names[i], colours[i % 3]);
+  return model;
+}
+
+Chart Pupils() {  // one bar per pupil, only the chosen one labelled
+  Chart model = Sized(690, 150);
+  model.SetTitleText("Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)");
+  model.legend_visible = false;
+  Series& s = model.AddSeries(SeriesKind::Bar);
+  s.marks.visible = true;
+  s.marks.font_size = 7;
+  for (int i = 0; i < 30; ++i) s.Add(170 - 3 * i, i == 24 ? "25" : "", i == 24 ? 0xFF0000 : 0x485968);
+  Series& line = model.AddSeries(SeriesKind::FastLine);
+  for (int i = 0; i < 30; ++i) line.Add(137, {}, 0x000000);
+  return model;
+}
+
+Chart Marks() {  // a low chart whose value labels would not fit with Qt's own ticks
+  Chart model = Sized(690, 100);
+  model.SetTitleText("Оценка знаний");
+  model.legend_visible = false;
+  Series& s = model.AddSeries(SeriesKind::Bar);
+  s.marks.visible = true;
+  s.Add(3, "Учащийся", 0xFF0000);
+  s.Add(3.71, "Класс", 0x0000FF);
+  s.Add(4.16, "Класс с поправкой", 0x008000);
+  s.Add(3.78, "Страна", 0x00FFFF);
+  return model;
+}
+
+Chart PupilAndCountry() {
+  Chart model = Sized(690, 150);
+  model.SetTitleText("Интерес к предмету.");
+  Series& pupil = model.AddSeries(SeriesKind::Bar);
+  pupil.title = "Учащийся";
+  pupil.color = 0xFF0000;
+  Series& country = model.AddSeries(SeriesKind::Bar);
+  country.title = "Страна";
+  country.color = 0x008000;
+  const char* names[] = {"Лит", "Ист", "Рус", "Гео", "Био", "Хим", "Физ", "Инф", "Ин.яз", "Алг"};
+  for (int i = 0; i < 10; ++i) {
+    pupil.Add(2 + i, names[i]);
+    country.Add(12);
+  }
+  model.AddAverageLine(0).color = 0x000000;
+  model.AddAverageLine(1).color = 0xF14C14;
+  return model;
+}
+
+Chart Inclinations() {
+  Chart model = Sized(400, 297);
+  model.SetTitleText("Профессиональные наклонности.");
+  Series& s = model.AddSeries(SeriesKind::HorizBar);
+  s.color = 0xFF0000;
+  const char* names[] = {"Художественно-эстетическое", "Религиозное", "Профессиональная ценность",
+                         "Педагогическое", "Хим-био", "Экономическое", "Спортивное",
+                         "Военое образование", "физ-мат", "Юридическое", "Гуманитарное"};
+  for (int i = 0; i < 11; ++i) s.Add(18 - 1.5 * i, names[i]);
+  return model;
+}
+
+Chart HomeLoadPie(bool legend, bool marks) {
+  Chart model = Sized(300, 230);
+  model.SetTitleText("Суточная домашняя нагрузка в 10А классе");
+  model.legend_visible = legend;
+  Series& s = model.AddSeries(SeriesKind::Pie);
+  s.marks.visible = marks;
+  s.marks.style = MarksStyle::Percent;
+  const char* names[] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
+  for (int i = 0; i < 10; ++i) s.Add(30 - 2 * i, names[i]);
+  return model;
+}
+
+TEST(BuildQChart, SmallChartsShowWholeLabels) {
+  struct Case {
+    const char* name;
+    std::function<Chart()> make;
+    std::vector<QString> shown;  // texts that must be visible whole (blanks ignored)
+    int largest_axis_font;
+  };
+  const std::vector<Case> cases = {
+      {"subjects", Subjects, {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф", "0", "32", "14",
+                              "Распределениесреднеговремениподготовкидомашнегозадания(вминутах)попредметам"}, 7},
+      {"three small bars", [] { return ThreeBars(230, 150, {"Страна", "Учащийся", "Класс"}); },
+       {"Страна", "Учащийся", "Класс", "0", "26.32", "126.32", "226.32"}, 7},
+      {"wrapped names", [] { return ThreeBars(289, 270, {"Учащийся", "Санит.нормы", "Среднее"}); },
+       {"Учащийся", "Санит.нормы", "Среднее", "0", "Суммарнаядомашняянагрузка(мин)"}, 7},
+      {"pupils", Pupils, {"25", "170", "98", "0"}, 7},
+      {"low chart", Marks, {"Учащийся", "Класс", "Классспоправкой", "Страна", "3", "3.71", "4.16", "0"}, 6},
+      {"pupil and country", PupilAndCountry, {"Учащийся", "Страна", "Лит", "Ин.яз", "Алг", "0"}, 7},
+      {"inclinations", Inclinations, {"Художественно-эстетическое", "Профессиональнаяценность", "Гуманитарное", "0"}, 8},
+      {"pie with legend", [] { return HomeLoadPie(true, false); }, {"Алг", "Лит", "Инф", "Суточнаядомашняянагрузкав10Аклассе"}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Chart model = c.make();
+    std::unique_ptr<QChart> chart(BuildQChart(model));
+    EXPECT_EQ(chart->size(), QSizeF(model.width, model.height));
+    EXPECT_TRUE(ElidedTexts(chart.get()).isEmpty()) << ElidedTexts(chart.get()).join(" | ").toStdString();
+    const QStringList texts = VisibleTexts(chart.get());
+    for (const QString& text : c.shown) {
+      EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " not in " << texts.join(" | ").toStdString();
+    }
+    EXPECT_LE(chart->titleFont().pointSize(), 8);
+    for (QAbstractAxis* axis : chart->axes()) {
+      EXPECT_LE(axis->labelsFont().pointSize(), c.largest_axis_font);
+      EXPECT_GE(axis->labelsFont().pointSize(), 6);
+    }
+  }
+}
+
+TEST(BuildQChart, CrowdedBarsGetSmallMarksAboveTheBars) {
+  const Chart model = Pupils();
+  std::unique_ptr<QChart> chart(BuildQChart(model));
+  auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
+  ASSERT_NE(bars, nullptr);
+  EXPECT_EQ(bars->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
+  for (QBarSet* set : bars->barSets()) EXPECT_EQ(set->labelFont().pointSize(), 6);
+  // The categories themselves are the model's labels.
+  auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->count(), 30);
+  EXPECT_EQ(axis->at(24), QString("25"));
+}
+
+TEST(BuildQChart, LegendsNameWhatTheyShow) {
+  // A pie's legend names the slices by their labels, beside the pie, even when the marks show
+  // percentages; blank entries (average lines, a single series without a title) are left out.
+  std::unique_ptr<QChart> chart(BuildQChart(HomeLoadPie(true, true)));
+  EXPECT_TRUE(chart->legend()->isVisible());
+  EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight);
+  QStringList labels;
+  for (QLegendMarker* marker : chart->legend()->markers()) labels << marker->label();
+  EXPECT_EQ(labels.join(","), QString("Алг,Физ,Хим,Ист,Био,Ино,Лит,Рус,Гео,Инф"));
+  auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
+  ASSERT_NE(pie, nullptr);
+  EXPECT_EQ(pie->slices()[0]->label(), QString("14%"));
+  EXPECT_LE(pie->slices()[0]->labelFont().pointSize(), 7);
+
+  chart.reset(BuildQChart(HomeLoadPie(false, true)));
+  EXPECT_FALSE(chart->legend()->isVisible());
+
+  chart.reset(BuildQChart(PupilAndCountry()));
+  QStringList shown;
+  for (QLegendMarker* marker : chart->legend()->markers()) {
+    if (marker->isVisible()) shown << marker->label();
+  }
+  EXPECT_EQ(shown.join(","), QString("Учащийся,Страна"));
+
+  chart.reset(BuildQChart(ThreeBars(289, 270, {"Учащийся", "Санит.нормы", "Среднее"})));
+  EXPECT_FALSE(chart->legend()->isVisible());
+}
+
+TEST(BuildQChart, DegenerateSizesDoNotHang) {
+  for (auto [width, height] : {std::pair{0, 0}, {40, 30}, {690, 20}}) {
+    Chart model = Subjects();
+    model.width = width;
+    model.height = height;
+    std::unique_ptr<QChart> chart(BuildQChart(model));
+    EXPECT_EQ(chart->series().size(), 1);
+  }
 }
 
 }  // namespace
