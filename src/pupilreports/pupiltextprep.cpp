@@ -43,26 +43,19 @@ double PupilMeanAttentionOf(const StringGrid& pupils, int row, int grade) {
   return sum / TaughtSubjectCountForGrade(grade);
 }
 
-std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match) {
+void ReadClassRatings(classdata::ClassState& state) {
   auto& m = state.model;
-  StringGrid& pup = state.GridOnLinePup;
-  StringGrid& prep = state.GridOnLinePrep;
-
-  // The class ratings stand in every row; they are read from the first row as the grid stands,
-  // before it is sorted.
+  const StringGrid& pup = state.GridOnLinePup;
   m.ClassHomeLoadRating = ParseInteger(pup.Cell(98, 1));
   m.ClassAttentionRating = ParseInteger(pup.Cell(99, 1));
   m.ClassMarkRating = ParseInteger(pup.Cell(100, 1));
   m.ClassInterestRating = ParseInteger(pup.Cell(101, 1));
+}
 
-  // Both grids go back to key and subject order, so that every row read below is the pupil's
-  // and the subject's whatever an earlier report left them sorted by.
-  pup.SortRowsByColumn(0, true);
-  prep.SortRowsByColumn(23, true);
-  const int r = FindPupilRow(pup, match);
-  if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match.key + " не найден");
-  m.CurrentPupil = r;
-
+void CopyMarksAndTeacherValues(classdata::ClassState& state, int r) {
+  auto& m = state.model;
+  const StringGrid& pup = state.GridOnLinePup;
+  const StringGrid& prep = state.GridOnLinePrep;
   m.TaughtSubjectCount = TaughtSubjectCountForGrade(m.ClassNumber);
 
   // All ten columns are summed; only the divisor follows the grade.
@@ -85,6 +78,26 @@ std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& matc
     t[classdata::kTeacherAbsStrictness] = ParseInteger(prep.Cell(12, s));
     t[classdata::kTeacherDemand] = ParseInteger(prep.Cell(14, s));
   }
+}
+
+std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match) {
+  auto& m = state.model;
+  StringGrid& pup = state.GridOnLinePup;
+  StringGrid& prep = state.GridOnLinePrep;
+
+  // The class ratings stand in every row; they are read from the first row as the grid stands,
+  // before it is sorted.
+  ReadClassRatings(state);
+
+  // Both grids go back to key and subject order, so that every row read below is the pupil's
+  // and the subject's whatever an earlier report left them sorted by.
+  pup.SortRowsByColumn(0, true);
+  prep.SortRowsByColumn(23, true);
+  const int r = FindPupilRow(pup, match);
+  if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match.key + " не найден");
+  m.CurrentPupil = r;
+
+  CopyMarksAndTeacherValues(state, r);
 
   for (int f = 0; f <= 7; ++f) m.PupilIndicators[r][f] = ParseInteger(pup.Cell(69 + f, r));
 
@@ -94,7 +107,7 @@ std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& matc
   return pup.Cell(0, r);
 }
 
-void BuildGraf(const StringGrid& prep, int subject_count, StringGrid& copy) {
+void WritePrepTableFrame(int subject_count, StringGrid& copy) {
   static const char* const kShort[10] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
   static const char* const kHeadings[23] = {"Балл5", "Балл20", "БлОпт", "ДНмин", "ДН20", "ВНмин",
                                             "КВН%", "Инт20", "Инт100", "Отн", "ОтСтр", "АбсСтр",
@@ -103,6 +116,10 @@ void BuildGraf(const StringGrid& prep, int subject_count, StringGrid& copy) {
   copy.Resize(24, subject_count + 1);
   for (int s = 1; s <= classdata::kSubjects && s <= subject_count; ++s) copy.SetCell(0, s, kShort[s - 1]);
   for (int c = 1; c <= 23; ++c) copy.SetCell(c, 0, kHeadings[c - 1]);
+}
+
+void BuildGraf(const StringGrid& prep, int subject_count, StringGrid& copy) {
+  WritePrepTableFrame(subject_count, copy);
   for (int c = 1; c <= 23; ++c)
     for (int s = 1; s <= classdata::kSubjects && s <= subject_count; ++s) copy.SetCell(c, s, prep.Cell(c, s));
 }

@@ -39,9 +39,21 @@ std::string PupTextCaption(const std::string& pupil_key);
 // on a cell that is no number.
 std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match);
 
+// The class ratings of columns 98 to 101 of the first pupil row (the same in every row).
+void ReadClassRatings(classdata::ClassState& state);
+// TaughtSubjectCount, the pupil's PupilMeanMark[r] and ClassMeanMark (all ten subjects summed,
+// divided by the taught count), and the per-subject teacher values of GridOnLinePrep (rows in
+// subject order): TeacherTable slots 3, 7, 8, 10 and 16, SubjectAttentionMinutes,
+// SubjectHomeLoad20.
+void CopyMarksAndTeacherValues(classdata::ClassState& state, int r);
+
 // The mean of the pupil's attention minutes (columns 22 to 31 of his row) over the subjects
 // taught in `grade`.
 double PupilMeanAttentionOf(const platform::StringGrid& pupils, int row, int grade);
+
+// The teachers'-table layout of a window's copy: subject_count + 1 rows of 24 columns, the
+// column headings in row 0 and the short subject names in column 0.
+void WritePrepTableFrame(int subject_count, platform::StringGrid& copy);
 
 // Copies the teachers' table into the window's copy: its headings, short names and every value.
 void BuildGraf(const platform::StringGrid& prep, int subject_count, platform::StringGrid& grid_prep_copy);

@@ -1,0 +1,157 @@
+// The individual pupil report: a psychological and educational characterisation of one pupil,
+// with tables, charts and the class distributions that place him among his classmates. Holds
+// the window's grids and charts as the build fills them, the document and its contents, and the
+// window's commands that need no Qt (contents jumps with the access restriction, the print
+// title).
+//
+// While RestrictionsLifted is 0 the report withholds the teachers' data: the teachers' table,
+// the lesson-efficiency charts and sections 4.6 and 4.7 give way to a notice.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classdata/classstate.h"
+#include "platform/chart.h"
+#include "platform/richdocument.h"
+#include "platform/stringgrid.h"
+#include "platform/ui.h"
+#include "pupilreports/pupilindprep.h"
+#include "reportdoc/reportcharts.h"
+#include "reportdoc/reportdocument.h"
+
+namespace pupilreports {
+
+// The notice that stands in place of withheld teachers' data.
+inline const std::string kAccessRestricted = "Ограничение доступа к информации.";
+// The answer to a contents click on 4.6 or 4.7 while the data are withheld.
+inline const std::string kNoDataMessage = " Данные отсутствуют";
+
+// Contents tag -> checkpoint name (tags 0 to 23).
+const std::vector<std::string>& PupIndCheckpoints();
+
+// The grids' look inside the document: values centred; the striped ones alternate white and
+// #E6E6E6 rows (row 0 white).
+reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int name_width, bool striped);
+
+// The window's grids and charts as designed on the form (FormCreate's headings included).
+struct PupIndControls {
+  explicit PupIndControls(int class_number = 0);
+
+  platform::StringGrid AdvStringGrid3;            // national values of the grade, 5 × 11
+  platform::StringGrid AdvStringGrid1;            // the pupil's values per subject, 8 × 11
+  platform::StringGrid Grid_Prep_Copy2;           // the teachers' table, 24 × 11
+  platform::StringGrid Grid_Pup;                  // the pupil's main indicators, 3 × 28
+  platform::StringGrid AdvStringGrid_StandTime;   // standard weekly lessons, 2 × 11
+  platform::StringGrid AdvStringGrid2;            // the twelve inclinations, 2 × 13
+  platform::StringGrid Grid_Pr_Examination;       // the exam table, 9 × 11
+  platform::StringGrid Grid_Prep_Copy;            // hidden source of the subject charts, 24 × 12
+  platform::Chart Chart1;    // marks per subject, pupil against country
+  platform::Chart Chart30;   // home minutes per subject
+  platform::Chart Chart3;    // daily home load against the norms
+  platform::Chart Chart2;    // interest per subject
+  platform::Chart Chart5;    // attention per subject
+  platform::Chart Chart32;   // structure of the pupil's weekly home load
+  platform::Chart Chart6, Chart7;  // structure of the class's and the national home load
+  platform::Chart Chart4;    // inclinations (horizontal bars)
+  reportdoc::ScratchChart scratch;  // Chart_Predm and its series
+};
+
+class PupIndReport {
+ public:
+  // `program_folder` is where the pictures lie (media/pict below it).
+  PupIndReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, std::string program_folder);
+
+  // Run once, before the window is first shown: copies the pupil's row into the model. A
+  // failure shows its message; the report is still shown and builds what it can.
+  void NativDate();
+  // The show handler: prepares the model and builds the report once more (appending). Errors
+  // end the build with their message; both views are laid out whatever was built.
+  void FormShow();
+  void BuildReaport();
+  // Closing hides the window; the pupils' grid goes back into key order.
+  void FormClose();
+
+  void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
+
+  const std::string& Caption() const { return caption_; }
+  const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }
+  const PupilMatch& Match() const { return match_; }
+  // "Report_PupInd_" + the attestation subject's name (cut to 25) + grade + "_" + letter index
+  // + "_" + ChosenPupilKey.
+  std::string PrintTitle() const;
+  // A contents click: the checkpoint to scroll to, or nullopt. Entries 4.6 and 4.7 answer
+  // kNoDataMessage while the data are withheld.
+  std::optional<std::string> ContentsJump(int jump_id);
+  // A link click: opens http and https addresses only.
+  void LinkJump(const std::string& address);
+
+  reportdoc::ReportViews& Views() { return views_; }
+  const reportdoc::ReportViews& Views() const { return views_; }
+  PupIndControls& Controls() { return controls_; }
+
+ private:
+  // The pupil's row after putting the pupils' grid back into key order.
+  int PupilRowInKeyOrder();
+
+  void FillTables(int r);
+  void AddContents();
+  void AddOpening(int r);
+  void AddPurpose();
+  void AddMethod();
+  void AddInitialData();
+  void AddMeanMark();
+  void AddHomeLoad(int r);
+  void AddEfficiency();
+  void AddInterest(int r);
+  void AddSpecialisation(int r);
+  void AddComparison();
+  void AddQuality();
+  void AddRaisingQuality(int r);
+  void AddProfession(int r);
+  void AddCollective(int r);
+  void AddSubjects(int r);
+  void AddSubjectBlock(int s, int r);
+
+  // The report's subject chart of one Grid_Prep_Copy column (hundredths, grey bars, 675 × 120).
+  void SubjectChart(int column, const std::string& title, std::optional<double> axis_maximum = std::nullopt);
+  // The report's chart of one exam-table column.
+  void ExamChart(int column, const std::string& title);
+  struct Distribution {
+    int column = 0;
+    bool descending = true;
+    std::string title;
+    std::optional<double> reference;
+    bool real_values = false;
+    bool skip_empty = false;
+    bool small_marks = true;
+    // Appended at the pupil's bar with his place.
+    std::function<void(platform::RichDocument&, int place)> at_pupil;
+  };
+  void AddDistribution(const Distribution& d);
+  void SmallChart(const std::string& title, const std::vector<platform::ChartPoint>& points, int width,
+                  int paragraph_style);
+
+  void Text(const std::string& text, int style = 0, int para = 0);
+  void Heading(const std::string& text) { Text(text, 2, 1); }
+  void Term(const std::string& text) { Text(text, 3, 0); }
+  void Notice(const std::string& text) { Text(text, 3, 1); }
+  void Spacer();
+  void Empty();
+  void Rule(platform::Color color = reportdoc::kGreyRule);
+  void Picture(const std::string& file);
+
+  classdata::ClassState& state_;
+  platform::Ui& ui_;
+  PupilMatch match_;
+  std::string program_folder_;
+  std::string caption_;
+  std::string chosen_pupil_key_;
+  reportdoc::ReportViews views_;
+  PupIndControls controls_;
+};
+
+}  // namespace pupilreports

@@ -1,0 +1,52 @@
+// The individual pupil report window: contents on the left, the report beside it, and the menu
+// "Добавить дополнительная информацию" (disabled), "Печать", "Выход", "Выход из программы".
+// Each instance reports on its own pupil; the document is built once, when the window is first
+// shown, and closing only hides the window.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "classdata/classstate.h"
+#include "platform/ui.h"
+#include "pupilreports/pupilindreport.h"
+
+namespace platform::qt { class DocumentView; }
+
+namespace pupilreports::ui {
+
+class TForm_Pup_Ind : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 1425;
+  static constexpr int kHeight = 880;
+
+  // `match` names the pupil (key and occurrence) and the typed code. The model must be prepared
+  // for him (online::PrepareForReport); NativDate() then copies his row before the first show.
+  TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent = nullptr);
+  ~TForm_Pup_Ind() override;
+
+  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
+
+  // Handlers.
+  void NativDate();
+  void FormShow();
+  void N1Click();
+  void N3Click();
+  void N4Click();
+
+  PupIndReport& Report() { return *report_; }
+  platform::qt::DocumentView* View() const { return view_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  platform::Ui& ui_;
+  std::unique_ptr<PupIndReport> report_;
+  platform::qt::DocumentView* view_ = nullptr;
+  bool built_ = false;
+};
+
+}  // namespace pupilreports::ui
