@@ -1,0 +1,211 @@
+#include "presentation/showcharts.h"
+
+#include <array>
+
+#include "platform/numbertext.h"
+
+namespace presentation {
+namespace {
+
+using platform::Chart;
+using platform::ParseInteger;
+using platform::ParseReal;
+using platform::RoundToDigits;
+using platform::Series;
+using platform::SeriesKind;
+using platform::StringGrid;
+
+constexpr std::array<const char*, 14> kPupHeadings = {
+    "Фамилия", "ДомНагрМин", "НгрзАбс", "Знания", "Память", "Интерес", "Развитие",
+    "Физ-мат", "Хим-био", "Гуманит", "Оценка5", "ОценкаАбс", "", ""};
+constexpr std::array<const char*, 14> kPup2Headings = {
+    "Фамилия", "СумНагрузка", "Культура", "ПотрЗнан", "Доброжел", "Самооценка", "Военное",
+    "Педагог", "Религиозн", "Спортивное", "Экономич", "ХудЭст", "Юридическ", "ПрофЦенность"};
+constexpr std::array<const char*, 4> kSociologyHeadings = {"Коммуник.", "Лидер", "Спорт", "Знания"};
+constexpr std::array<const char*, 10> kSubjectLabels = {
+    "Алгебра", "Физика", "Химия", "История", "Биология", "Иностр. яз.", "Литература", "Русский яз.",
+    "География", "Информатика"};
+constexpr std::array<const char*, 23> kPrepHeadings = {
+    "Балл5", "Балл20", "БлОпт", "ДНмин", "ДН20", "ВНмин", "КВН%", "Инт20", "Инт100", "Отн", "ОтСтр", "АбсСтр",
+    "ЭфУр", "Треб", "Трев", "Знания", "ЛюбПр", "ТребПр", "RОбр", "RВосп", "R", "Имя", "N"};
+
+constexpr int kOnLinePupFirstIndicator = 68;  // Grid_Pup columns 1..11
+constexpr int kOnLinePupFirstPsychology = 79; // Grid_Pup2 columns 2..13
+constexpr int kOnLinePupFirstSociometry = 91; // Grid_sociology columns 1..4
+
+void SetHeadings(StringGrid& grid) {
+  for (int c = 0; c < 14; ++c) grid.SetCell(c, 0, kPupHeadings[static_cast<size_t>(c)]);
+}
+
+// The common start of the main chart's builders.
+void StartMainChart(Chart& chart, int max, int min, const std::string& title) {
+  chart.left_axis.SetMinMax(0, 1000);
+  chart.SetTitleText(title);
+  chart.left_axis.SetMinimum(min);
+  chart.left_axis.SetMaximum(max);
+}
+
+double CellValue(const StringGrid& grid, int col, int row) {
+  return RoundToDigits(ParseReal(grid.Cell(col, row)), 2);
+}
+
+// PupChart's steps 3 to 7 on any of the pupils' grids.
+void PupilBars(const classdata::ClassState& state, ShowCharts& c, StringGrid& grid, int column, bool max_from_data,
+               bool sort_pupils) {
+  const int count = state.model.PupilCount;
+  grid.SortRowsByColumn(column, true);
+  if (max_from_data) c.Chart50.left_axis.SetMaximum(ParseInteger(grid.Cell(column, count)));
+  if (!sort_pupils) grid.SortRowsByColumn(0, true);
+  c.Series1().Clear();
+  Series& bars = c.BarSeries13();
+  bars.Clear();
+  const std::string& chosen = state.GridOnLinePup.Cell(0, state.model.CurrentPupil);
+  for (int e = 1; e <= count; ++e)
+    bars.Add(CellValue(grid, column, e), grid.Cell(0, e) == chosen ? "Уч" : " ");
+  c.Series1().NotifyChanged();
+  bars.NotifyChanged();
+}
+
+std::array<int, 4> MarkCounts(const classdata::ClassState& state, int subject) {
+  const auto& m = state.model.GradeCounts.at(static_cast<size_t>(subject));
+  return {m.Count2, m.Count3, m.Count4, m.Count5};
+}
+
+constexpr std::array<platform::Color, 4> kMarkColors = {kMark2Color, kMark3Color, kMark4Color, kMark5Color};
+
+}  // namespace
+
+ShowCharts::ShowCharts()
+    : Grid_Pup(14, 2), Grid_Pup2(17, 2), Grid_sociology(7, 2), Grid_Prep_Copy(24, classdata::kSubjects + 1) {
+  SetHeadings(Grid_Pup);
+  for (int col = 0; col < 14; ++col) Grid_Pup2.SetCell(col, 0, kPup2Headings[static_cast<size_t>(col)]);
+  for (int col = 1; col <= 4; ++col) Grid_sociology.SetCell(col, 0, kSociologyHeadings[static_cast<size_t>(col - 1)]);
+
+  Chart50.view3d = false;
+  Chart50.legend_visible = false;
+  Series& bars = Chart50.AddSeries(SeriesKind::Bar);
+  bars.color = kBarColor;
+  bars.marks.visible = true;
+  Series& average = Chart50.AddAverageLine(0);
+  average.color = 0x0000FF;
+  average.marks.visible = true;
+  average.line_width = 2;
+  Series& red = Chart50.AddSeries(SeriesKind::FastLine);
+  red.color = 0xFF0000;
+  red.active = false;
+  Chart50.band_tool = platform::GridBandTool{};
+
+  Chart34.view3d = false;
+  Chart34.legend_visible = false;
+  Series& marks = Chart34.AddSeries(SeriesKind::Bar);
+  marks.color = 0xC0C0C0;
+  marks.marks.visible = true;
+
+  Chart35.view3d = false;
+  Series& pie = Chart35.AddSeries(SeriesKind::Pie);
+  pie.marks.visible = true;
+  pie.marks.style = platform::MarksStyle::LabelPercent;
+}
+
+void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {
+  const auto& m = state.model;
+  const StringGrid& pup = state.GridOnLinePup;
+  c.Grid_Pup.SetRowCount(m.PupilCount + 1);
+  c.Grid_Pup2.SetRowCount(m.PupilCount + 1);
+  c.Grid_sociology.SetRowCount(m.PupilCount + 1);
+  // The show keeps its own copy of the teachers' table; the report windows re-sort theirs.
+  c.Grid_Prep_Copy = state.GridOnLinePrep;
+  c.Grid_Prep_Copy.Resize(24, m.SubjectCount + 1);
+  for (int r = 1; r <= m.PupilCount; ++r) {
+    c.Grid_sociology.SetCell(0, r, pup.Cell(0, r));
+    if (m.DataVersion == 3 || m.DataVersion == 4) {
+      c.Grid_Pup.SetCell(0, r, pup.Cell(0, r));
+      c.Grid_Pup2.SetCell(0, r, pup.Cell(0, r));
+    }
+  }
+  for (int r = 1; r <= m.SubjectCount && r <= classdata::kSubjects; ++r)
+    c.Grid_Prep_Copy.SetCell(0, r, kSubjectLabels[static_cast<size_t>(r - 1)]);
+  for (int col = 1; col <= 23; ++col) c.Grid_Prep_Copy.SetCell(col, 0, kPrepHeadings[static_cast<size_t>(col - 1)]);
+  for (int r = 1; r <= m.PupilCount; ++r) {
+    for (int col = 1; col <= 11; ++col)
+      c.Grid_Pup.SetCell(col, r, pup.Cell(kOnLinePupFirstIndicator + col - 1, r));
+    c.Grid_Pup2.SetCell(1, r, pup.Cell(kOnLinePupFirstIndicator, r));
+    for (int col = 2; col <= 13; ++col)
+      c.Grid_Pup2.SetCell(col, r, pup.Cell(kOnLinePupFirstPsychology + col - 2, r));
+    for (int col = 1; col <= 4; ++col)
+      c.Grid_sociology.SetCell(col, r, pup.Cell(kOnLinePupFirstSociometry + col - 1, r));
+  }
+}
+
+void NormChart(classdata::ClassState& state, ShowCharts& c, int column, int max, int min, const std::string& title) {
+  StartMainChart(c.Chart50, max, min, title);
+  StringGrid& norms = state.Grid_Pred0;
+  norms.SortRowsByColumn(column, true);
+  Series& bars = c.BarSeries13();
+  bars.Clear();
+  for (int i = 1; i <= state.model.SubjectCount; ++i) {
+    if (norms.Cell(column, i) == "-") continue;
+    bars.Add(CellValue(norms, column, i), norms.Cell(0, i));
+  }
+  bars.NotifyChanged();
+}
+
+void PrepChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+               const std::string& title) {
+  StartMainChart(c.Chart50, max, min, title);
+  StringGrid& prep = c.Grid_Prep_Copy;
+  prep.SortRowsByColumn(column, true);
+  Series& bars = c.BarSeries13();
+  bars.Clear();
+  for (int d = 1; d <= state.model.SubjectCount; ++d) {
+    if (prep.Cell(1, d) == "0") continue;  // a subject not taught in the grade
+    bars.Add(CellValue(prep, column, d), prep.Cell(22, d));
+  }
+  bars.NotifyChanged();
+}
+
+void PupChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+              const std::string& title, bool sort_pupils) {
+  c.Chart50.bottom_axis.label_font_size = state.model.PupilCount >= 25 ? 36 : 20;
+  StartMainChart(c.Chart50, max, min, title);
+  PupilBars(state, c, c.Grid_Pup, column, min != 2, sort_pupils);
+}
+
+void Pup2Chart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+               const std::string& title, bool sort_pupils) {
+  StartMainChart(c.Chart50, max, min, title);
+  PupilBars(state, c, c.Grid_Pup2, column, true, sort_pupils);
+}
+
+void SociologyChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+                    const std::string& title, bool sort_pupils) {
+  StartMainChart(c.Chart50, max, min, title);
+  PupilBars(state, c, c.Grid_sociology, column, true, sort_pupils);
+}
+
+void BallPie(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title) {
+  c.Chart35.SetTitleText(title);
+  Series& pie = c.PieSeries7();
+  pie.Clear();
+  const auto counts = MarkCounts(state, subject);
+  if (counts[0] + counts[1] + counts[2] + counts[3] != 0) {
+    for (int k = 0; k < 4; ++k)
+      pie.Add(counts[static_cast<size_t>(k)], "\"" + platform::IntegerText(k + 2) + "\"-",
+              kMarkColors[static_cast<size_t>(k)]);
+  }
+  pie.NotifyChanged();
+}
+
+void BallBar(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title) {
+  c.Chart34.SetTitleText(title);
+  Series& bars = c.Series51();
+  bars.Clear();
+  const auto counts = MarkCounts(state, subject);
+  if (counts[0] + counts[1] + counts[2] + counts[3] != 0) {
+    for (int k = 0; k < 4; ++k)
+      bars.Add(counts[static_cast<size_t>(k)], platform::IntegerText(k + 2), kMarkColors[static_cast<size_t>(k)]);
+  }
+  bars.NotifyChanged();
+}
+
+}  // namespace presentation

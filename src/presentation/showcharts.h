@@ -1,0 +1,58 @@
+// The slide show's charts and the grids they are drawn from: the pupils' indicators, their
+// psychology and professions, the sociometry, the copy of the teachers' table, and the chart
+// builders that fill the main chart and the mark-distribution pie and bars.
+#pragma once
+
+#include <string>
+
+#include "classdata/classstate.h"
+#include "platform/chart.h"
+#include "platform/stringgrid.h"
+
+namespace presentation {
+
+// Colours of the marks 2, 3, 4 and 5 in the distributions.
+constexpr platform::Color kMark2Color = 0xFF0000;
+constexpr platform::Color kMark3Color = 0xFFFF00;
+constexpr platform::Color kMark4Color = 0x008000;
+constexpr platform::Color kMark5Color = 0x0000FF;
+constexpr platform::Color kBarColor = 0x384948;
+
+struct ShowCharts {
+  ShowCharts();
+
+  platform::StringGrid Grid_Pup;        // 14 columns
+  platform::StringGrid Grid_Pup2;       // 17 columns
+  platform::StringGrid Grid_sociology;  // 7 columns
+  platform::StringGrid Grid_Prep_Copy;  // 24 columns, teachers' table layout
+
+  platform::Chart Chart50;  // main chart: bars, their average line and an inactive red line
+  platform::Chart Chart34;  // mark-distribution bars
+  platform::Chart Chart35;  // mark-distribution pie
+
+  platform::Series& BarSeries13() { return Chart50.SeriesAt(0); }
+  platform::Series& Series1() { return Chart50.SeriesAt(2); }
+  platform::Series& Series51() { return Chart34.SeriesAt(0); }
+  platform::Series& PieSeries7() { return Chart35.SeriesAt(0); }
+};
+
+// Refills the grids from the online tables (every showing of the window): row counts, pupil
+// keys, the teachers' table with its headings and subject labels, and the pupil columns.
+void FillShowGrids(const classdata::ClassState& state, ShowCharts& charts);
+
+// The builders. Each replaces the content of its series and sets the chart's one-line title.
+// A cell that is no number raises the conversion error, leaving the chart partly filled.
+void NormChart(classdata::ClassState& state, ShowCharts& c, int column, int max, int min, const std::string& title);
+void PrepChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+               const std::string& title);
+// `sort_pupils`: CheckBox57; clear, the bars follow the pupils' keys.
+void PupChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+              const std::string& title, bool sort_pupils);
+void Pup2Chart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+               const std::string& title, bool sort_pupils);
+void SociologyChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+                    const std::string& title, bool sort_pupils);
+void BallPie(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title);
+void BallBar(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title);
+
+}  // namespace presentation
