@@ -37,11 +37,15 @@ struct FetchedClass {
   std::vector<online::ReportMatch> matches;
 };
 
-inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int pupil_index = 0) {
+// `number_code`: fetch by the pupil's number code (individual report) instead of his key.
+inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int pupil_index = 0,
+                                           bool number_code = false) {
   auto f = std::make_unique<FetchedClass>();
   f->generated = fixtures::GenerateClass(spec);
   ServedClass http(f->generated);
-  f->code = f->generated.class_code + f->generated.pupil_keys.at(static_cast<size_t>(pupil_index));
+  const auto i = static_cast<size_t>(pupil_index);
+  f->code = number_code ? f->generated.pupil_number_codes.at(i)
+                        : f->generated.class_code + f->generated.pupil_keys.at(i);
   const auto result = online::OnLineFetch(f->state, http, f->code, "", "http://127.0.0.1:1");
   if (!result.loaded) throw std::runtime_error("class not loaded: " + result.message);
   f->matches = result.matches;
