@@ -333,16 +333,20 @@ void AtestatReport::FormShow() {
     // What was built is still laid out; the message says why the rest is missing.
     views_.rvTop.FormatDocument();
     views_.RichView1.FormatDocument();
-    state_.GridOnLinePup.SortRowsByColumn(0, true);
-    state_.GridOnLinePrep.SortRowsByColumn(0, true);
+    RestoreGridOrder();
     ui_.InfoMessage(e.what());
     return;
   }
   views_.rvTop.FormatDocument();
   views_.RichView1.FormatDocument();
-  // Other windows read these grids by row: pupils back in key order, teachers in name order.
+  RestoreGridOrder();
+}
+
+void AtestatReport::RestoreGridOrder() {
+  // Pupils back in key order. The teachers' table goes back in subject order: the next report
+  // of the same request copies it into the model row by row as subjects 1 to 10.
   state_.GridOnLinePup.SortRowsByColumn(0, true);
-  state_.GridOnLinePrep.SortRowsByColumn(0, true);
+  state_.GridOnLinePrep.SortRowsByColumn(kColSubjectNumber, true);
 }
 
 void AtestatReport::Build() {

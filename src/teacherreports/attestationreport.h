@@ -77,7 +77,8 @@ class AtestatReport {
                 std::string subject_name, std::string program_folder);
 
   // The show handler: builds the report on the teacher of CurSubject. Errors end the build with
-  // their message; what was built is laid out, and the online grids are left in key order.
+  // their message; what was built is laid out. Either way the pupils' grid is left in key order
+  // and the teachers' grid in subject-number order.
   void FormShow();
 
   void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
@@ -111,6 +112,7 @@ class AtestatReport {
 
  private:
   void Build();
+  void RestoreGridOrder();
   void FillReferenceTable();
   void FillMarkCharts();
   void FillTeacherTable();

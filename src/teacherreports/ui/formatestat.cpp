@@ -1,0 +1,114 @@
+#include "teacherreports/ui/formatestat.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "platform/qt/documentview.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/slotguard.h"
+
+namespace teacherreports::ui {
+
+using platform::qt::RunGuarded;
+
+TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
+                             matrix::TechnicalIndicators& tech, std::string subject_name, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(ui),
+      report_(std::make_unique<AtestatReport>(state, ui, tech, std::move(subject_name),
+                                              QCoreApplication::applicationDirPath().toStdString())) {
+  setObjectName("Form_Atestat");
+  setMinimumSize(kMinWidth, kMinHeight);
+  setStyleSheet("QMainWindow { background-color: #263037; }");
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 4);
+  view_ = new platform::qt::DocumentView(central);
+  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
+  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
+  view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
+  view_->SetLinkHandler([this](const std::string& address) { reportdoc::OpenWebAddress(ui_, address); });
+  layout->addWidget(view_, 1);
+
+  auto* bottom = new QHBoxLayout();
+  button_exit_ = new QPushButton("Выйти", central);
+  button_exit_->setToolTip("Выход.");
+  button_prezent_ = new QPushButton("Презентация", central);
+  button_prezent_->setVisible(false);
+  combo_sits_ = new QComboBox(central);
+  combo_sits_->setStyleSheet("QComboBox { background-color: #2D3539; color: white; font-family: Arial; }");
+  combo_sits_->setPlaceholderText(QString::fromStdString(kSiteLinksText));
+  for (const SiteLink& link : AtestatSiteLinks()) combo_sits_->addItem(QString::fromStdString(link.text));
+  combo_sits_->setCurrentIndex(-1);
+  combo_sits_->setMinimumWidth(260);
+  bottom->addWidget(button_exit_);
+  bottom->addWidget(button_prezent_);
+  bottom->addStretch(1);
+  bottom->addWidget(combo_sits_);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+
+  QMenuBar* menu = menuBar();
+  // A rebuild would need fresh tables and charts; the document is built once.
+  n2_ = menu->addAction("Добавить дополнительная информацию");
+  n2_->setEnabled(false);
+  connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
+  connect(menu->addAction("Выход"), &QAction::triggered, this, [this] { close(); });
+  connect(menu->addAction("Выход из программы"), &QAction::triggered, this, [this] { N4Click(); });
+
+  connect(button_exit_, &QPushButton::clicked, this, [this] { AdvGlassButtonExitClick(); });
+  connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
+
+  resize(kMinWidth, kMinHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+TForm_Atestat::~TForm_Atestat() = default;
+
+void TForm_Atestat::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The report is built once per window: closing only hides it.
+  if (!built_) FormShow();
+}
+
+void TForm_Atestat::FormShow() {
+  built_ = true;
+  RunGuarded(ui_, [this] { report_->FormShow(); });
+  setWindowTitle(QString::fromStdString(report_->Caption()));
+  view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
+}
+
+void TForm_Atestat::closeEvent(QCloseEvent* event) {
+  hide();
+  event->ignore();
+}
+
+void TForm_Atestat::N1Click() {
+  RunGuarded(ui_, [this] {
+    platform::qt::PrintWithDialog(report_->Views().RichView1,
+                                  reportdoc::ReportPrintSettings(report_->PrintTitle()), this);
+  });
+}
+
+void TForm_Atestat::ComboBoxSitsChange(int index) {
+  RunGuarded(ui_, [this, index] { report_->ComboBoxSitsChange(index); });
+}
+
+void TForm_Atestat::AdvGlassButtonExitClick() { close(); }
+
+void TForm_Atestat::N4Click() { ui_.TerminateApplication(); }
+
+}  // namespace teacherreports::ui
