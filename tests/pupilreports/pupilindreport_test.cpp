@@ -1,0 +1,332 @@
+#include "pupilreports/pupilindreport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/numbertext.h"
+#include "platform/text.h"
+#include "puptextclass.h"
+
+using namespace pupilreports;
+using platform::Chart;
+using platform::IntegerText;
+using platform::ItemKind;
+using platform::RichDocument;
+
+namespace {
+
+fixtures::ClassSpec Spec(int grade, int pupils = 25, unsigned seed = 13) {
+  fixtures::ClassSpec spec;
+  spec.grade = grade;
+  spec.pupils = pupils;
+  spec.seed = seed;
+  return spec;
+}
+
+struct Opened {
+  std::unique_ptr<puptexttest::FetchedClass> f;
+  std::unique_ptr<PupIndReport> report;
+};
+
+// Fetches the class by the number code of pupil `i`, prepares the model as the online window
+// does, runs NativDate and shows the report.
+Opened Open(const fixtures::ClassSpec& spec, int restrictions_lifted = 0, int data_version = -1, int i = 0) {
+  Opened o;
+  o.f = puptexttest::Fetch(spec, i, true);
+  EXPECT_EQ(o.f->matches.size(), 1u);
+  EXPECT_EQ(o.f->matches.at(0).kind, online::ReportKind::PupilIndividual);
+  online::PrepareForReport(o.f->state, o.f->matches.at(0));
+  if (data_version >= 0) o.f->state.model.DataVersion = data_version;
+  o.f->state.model.RestrictionsLifted = restrictions_lifted;
+  o.report = std::make_unique<PupIndReport>(o.f->state, o.f->ui, puptexttest::MatchOf(*o.f), "/nonexistent");
+  o.report->NativDate();
+  o.report->FormShow();
+  return o;
+}
+
+int CountTexts(const RichDocument& doc, const std::string& opening) {
+  int n = 0;
+  for (const auto& item : doc.Items())
+    if (item.kind == ItemKind::Text && item.text.starts_with(opening)) ++n;
+  return n;
+}
+
+const Chart* FindChart(const RichDocument& doc, const std::string& title) {
+  for (const auto& item : doc.Items())
+    if (item.chart && item.chart->TitleText() == title) return item.chart.get();
+  return nullptr;
+}
+
+int CountGrids(const RichDocument& doc) {
+  int n = 0;
+  for (const auto& item : doc.Items())
+    if (item.grid) ++n;
+  return n;
+}
+
+std::vector<std::string> Names(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+
+}  // namespace
+
+TEST(PupIndReport, CheckpointOrderFollowsRestrictionsAndDataVersion) {
+  struct Case {
+    int restrictions;
+    int version;
+    std::vector<std::string> checkpoints;
+  };
+  const Case cases[] = {
+      {0, 4, Names({"Oglav", "Naznach", "Kratko", "Teor", "Princ", "Edin", "Form", "Date", "Analitika", "SrBall",
+                    "Nagr", "Eff", "Int", "Spec", "Pov", "Prof", "Kollektiv", "Kommun", "Lider", "Sport", "Obr",
+                    "Predm"})},
+      {1, 4, Names({"Oglav", "Naznach", "Kratko", "Teor", "Princ", "Edin", "Form", "Date", "Analitika", "SrBall",
+                    "Nagr", "Eff", "Int", "Spec", "Sravn", "Kachestvo", "Pov", "Prof", "Kollektiv", "Kommun",
+                    "Lider", "Sport", "Obr", "Predm"})},
+      {0, 3, Names({"Oglav", "Naznach", "Kratko", "Teor", "Princ", "Edin", "Form", "Date", "Analitika", "SrBall",
+                    "Nagr", "Eff", "Int", "Spec", "Pov", "Prof", "Kollektiv", "Predm"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.restrictions * 10 + c.version);
+    auto o = Open(Spec(9), c.restrictions, c.version);
+    ASSERT_TRUE(o.f->ui.messages.empty()) << o.f->ui.messages.front();
+    const auto& views = o.report->Views();
+    EXPECT_EQ(views.RichView1.CheckpointNames(), c.checkpoints);
+    EXPECT_EQ(views.rvTop.FormatCount(), 1);
+    EXPECT_EQ(views.RichView1.FormatCount(), 1);
+  }
+}
+
+TEST(PupIndReport, ContentsEntriesAndJumps) {
+  auto o = Open(Spec(9));
+  const auto& top = o.report->Views().rvTop;
+  const std::string dump = top.dump();
+  EXPECT_NE(dump.find("text s=6 p=+ \"                   ОГЛАВЛЕНИЕ: \""), std::string::npos);
+  struct Entry {
+    const char* number;
+    const char* caption;
+    int tag;
+  };
+  const Entry entries[] = {{"    ", "Оглавление", 0},      {" 1. ", "Назначение", 1},
+                           {"    2.4 ", "Форма предоставления ", 15}, {" 3. ", "Основные исходные данные", 3},
+                           {"    4.6 ", "Сравнительный анализ", 21}, {"    4.7 ", "Качество преподавания", 22},
+                           {"    6.4 ", "Образовательный авторитет", 11},
+                           {" 7. ", "Показатели по отдельным предметам", 7}};
+  size_t at = 0;
+  for (const Entry& e : entries) {
+    const std::string tag = IntegerText(e.tag);
+    const std::string text = "hotspot p=0 tag=" + tag + "\ntext s=6 p=+ \"" + e.number + "\"\ntext s=4 p=+ tag=" +
+                             tag + " \"" + e.caption + "\"\n";
+    const size_t pos = dump.find(text, at);
+    ASSERT_NE(pos, std::string::npos) << text;
+    at = pos + text.size();
+  }
+  EXPECT_EQ(top.JumpCount(), 48);
+
+  // Jump per tag: the caption scrolls to the tag's checkpoint; withheld entries answer a message.
+  auto& ui = o.f->ui;
+  auto& model = o.f->state.model;
+  for (int lifted : {0, 1}) {
+    model.RestrictionsLifted = lifted;
+    for (int jump = 0; jump < top.JumpCount(); ++jump) {
+      const auto& item = top.Item(top.JumpItemNo(jump));
+      ui.messages.clear();
+      const auto target = o.report->ContentsJump(jump);
+      if (item.kind == ItemKind::Hotspot) {
+        EXPECT_FALSE(target);
+        continue;
+      }
+      const int tag = std::get<int>(item.tag);
+      if ((tag == 21 || tag == 22) && lifted == 0) {
+        EXPECT_FALSE(target);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{" Данные отсутствуют"});
+      } else {
+        ASSERT_TRUE(target);
+        EXPECT_EQ(*target, PupIndCheckpoints()[static_cast<size_t>(tag)]);
+        EXPECT_TRUE(ui.messages.empty());
+      }
+    }
+  }
+}
+
+TEST(PupIndReport, RestrictionWithholdsTeachersData) {
+  for (int lifted : {0, 1}) {
+    SCOPED_TRACE(lifted);
+    auto o = Open(Spec(9), lifted);
+    const auto& doc = o.report->Views().RichView1;
+    const int notices = lifted ? 0 : 3;  // table 3.3, section 4.3, the end of 4.5
+    int found = 0;
+    for (const auto& item : doc.Items())
+      if (item.kind == ItemKind::Text && item.text == kAccessRestricted) {
+        ++found;
+        EXPECT_EQ(item.text_style, 3);
+        EXPECT_EQ(item.paragraph_style, 1);
+      }
+    EXPECT_EQ(found, notices);
+    // The teachers' table is one more embedded grid.
+    EXPECT_EQ(CountGrids(doc), lifted ? 7 : 6);
+    for (const char* title : {"Эффективность урока", "Школьная тревожность.", "Отношение к преподавателю",
+                              "Качество воспитательной работы"})
+      EXPECT_EQ(FindChart(doc, title) != nullptr, lifted == 1) << title;
+    EXPECT_EQ(CountTexts(doc, "4.6 СРАВНИТЕЛЬНЫЙ АНАЛИЗ"), lifted);
+    EXPECT_EQ(CountTexts(doc, "4.7 КАЧЕСТВО ПРЕПОДАВАНИЯ"), lifted);
+    EXPECT_EQ(CountTexts(doc, "4.3 ЭФФЕКТИВНОСТЬ УРОКА."), 1);
+  }
+}
+
+TEST(PupIndReport, OpeningTitleAndLinks) {
+  for (int version : {4, 2}) {
+    auto o = Open(Spec(9), 0, version);
+    const auto& doc = o.report->Views().RichView1;
+    const std::string key = o.report->ChosenPupilKey();
+    EXPECT_EQ(key, o.f->matches[0].pupil_key);
+    const int oglav = doc.FindCheckpoint("Oglav");
+    ASSERT_GT(oglav, 0);
+    EXPECT_EQ(doc.Item(oglav).text, "");
+    EXPECT_EQ(doc.Item(oglav + 1).text, "ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ: 9 А класса. Код ученика: " +
+                                            o.f->code + ".");
+    EXPECT_EQ(doc.Item(oglav + 1).text_style, 2);
+    // The second title line quotes the pupil's key, only for class files up to version 2.
+    EXPECT_EQ(CountTexts(doc, "ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ: 9 А класса " + key + "."),
+              version == 2 ? 1 : 0);
+    std::vector<std::string> links;
+    for (const auto& item : doc.Items())
+      if (const auto* address = std::get_if<std::string>(&item.tag)) links.push_back(*address);
+    ASSERT_EQ(links.size(), 3u);
+    EXPECT_EQ(links[1], "https://ru.wikipedia.org/wiki/ЗУЛТ");
+    EXPECT_EQ(links[2], "https://ru.wikipedia.org/wiki/Мониторинг_качества_образования");
+    // Links open through the Ui only for web addresses.
+    o.report->LinkJump(links[1]);
+    o.report->LinkJump("file:///etc/passwd");
+    EXPECT_EQ(o.f->ui.opened, std::vector<std::string>{links[1]});
+  }
+}
+
+TEST(PupIndReport, GradeDependentSubjects) {
+  struct Case {
+    int grade;
+    int bars;
+  };
+  for (const Case& c : {Case{6, 8}, Case{7, 9}, Case{9, 10}, Case{11, 10}}) {
+    SCOPED_TRACE(c.grade);
+    auto o = Open(Spec(c.grade), 1);
+    ASSERT_TRUE(o.f->ui.messages.empty()) << o.f->ui.messages.front();
+    const auto& doc = o.report->Views().RichView1;
+    const std::string g = IntegerText(c.grade) + o.f->state.model.ClassLetter;
+    const Chart* mean = FindChart(doc, "Средний балл для " + g + " класса в целом по предметам а традиционной 5-балльной шкале");
+    ASSERT_NE(mean, nullptr);
+    EXPECT_EQ(mean->SeriesAt(1).Count(), c.bars);
+    EXPECT_EQ(mean->width, 675);
+    EXPECT_EQ(mean->height, 120);
+    const Chart* exam = FindChart(doc, "Рекомендации по выбору экзамена");
+    ASSERT_NE(exam, nullptr);
+    EXPECT_EQ(exam->SeriesAt(1).Count(), c.bars);
+    const Chart* pie = FindChart(doc, "Структура домашней нагрузки в " + g + " классе ");
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(pie->SeriesAt(0).Count(), c.bars);
+    EXPECT_EQ(CountTexts(doc, " ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО "), c.bars);
+    EXPECT_EQ(CountTexts(doc, "Распределение"), 0);  // chart titles are no text items
+    int marks_charts = 0;
+    for (const auto& item : doc.Items())
+      if (item.chart && item.chart->TitleText() == "Оценка знаний") ++marks_charts;
+    EXPECT_EQ(marks_charts, c.bars);
+  }
+}
+
+TEST(PupIndReport, PlaceSentencesAndSociometryReferences) {
+  auto o = Open(Spec(9, 25));
+  const auto& doc = o.report->Views().RichView1;
+  EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял "), 5);  // home load and 6.1 to 6.4
+  EXPECT_EQ(CountTexts(doc, "  Из графика видно, что школьник занял "), 1);
+  EXPECT_EQ(CountTexts(doc, "  По значению химико-биологического направления школьник занял "), 1);
+  // References of 6.1 to 6.4 with 25 pupils: round(5.25), round(1.5), round(1.125) twice.
+  const char* titles[4] = {"Распределение учащихся по коммуникабельности", "Распределение учащихся по лидерским качествам",
+                           "Распределение учащихся по спортивным навыкам",
+                           "Распределение учащихся по образованности и эрудиции"};
+  const double references[4] = {5, 2, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    const Chart* chart = FindChart(doc, titles[i]);
+    ASSERT_NE(chart, nullptr) << titles[i];
+    const auto& line = chart->SeriesAt(3);
+    ASSERT_EQ(line.Count(), 25);
+    EXPECT_DOUBLE_EQ(line.Points()[0].value, references[i]);
+    // The chosen pupil's bar is red and labelled with his place.
+    int red = 0;
+    for (const auto& p : chart->SeriesAt(1).Points())
+      if (p.color == platform::Color{0xFF0000}) ++red;
+    EXPECT_EQ(red, 1);
+  }
+  EXPECT_EQ(CountTexts(doc, "  Далее на графике представлено распределение учащихся класса по коммуникабельности. "
+                            "Сплошной линией отмечено значение"),
+            1);
+}
+
+TEST(PupIndReport, PupilTableAndExamTableInTheDocument) {
+  auto o = Open(Spec(9));
+  const auto& m = o.f->state.model;
+  const int p = m.CurrentPupil;
+  const auto& doc = o.report->Views().RichView1;
+  const platform::StringGrid* pupil_table = nullptr;
+  for (const auto& item : doc.Items())
+    if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") pupil_table = &item.grid->grid;
+  ASSERT_NE(pupil_table, nullptr);
+  EXPECT_EQ(pupil_table->Cell(1, 1), IntegerText(m.DailyHomeLoad[p]));
+  EXPECT_EQ(pupil_table->Cell(0, 2), "Средняя по стране домашняя нагрузка в мин для 9 кл.)");
+  EXPECT_EQ(pupil_table->Cell(1, 3), IntegerText(m.PupilIndicators[p][1]));
+  EXPECT_EQ(pupil_table->Cell(1, 24), IntegerText(m.SociometryCommunication[p]));
+  EXPECT_EQ(pupil_table->Cell(0, 27), "Образовательный авторитет %");
+  // The embedded tables alternate white and grey rows.
+  for (const auto& item : doc.Items())
+    if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") {
+      EXPECT_EQ(item.grid->Look(1, 1).background, platform::Color{0xE6E6E6});
+      EXPECT_EQ(item.grid->Look(1, 2).background, platform::Color{0xFFFFFF});
+      EXPECT_EQ(item.grid->Look(1, 2).alignment, platform::CellAlignment::Center);
+    }
+}
+
+TEST(PupIndReport, PrintTitle) {
+  auto o = Open(Spec(9));
+  auto& m = o.f->state.model;
+  const std::string tail = IntegerText(m.ClassNumber) + "_" + IntegerText(m.ClassLetterIndex) + "_" +
+                           o.report->ChosenPupilKey();
+  m.CurSubject = 0;
+  EXPECT_EQ(o.report->PrintTitle(), "Report_PupInd_" + tail);
+  m.CurSubject = 1;  // a subject left by an attestation request: the name is cut to 25 characters
+  EXPECT_EQ(o.report->PrintTitle(), platform::CutToWidth("Report_PupInd_" + o.f->state.norms.SubjectNames[1], 25) + tail);
+}
+
+TEST(PupIndReport, ABadCellEndsTheBuildWithItsMessage) {
+  fixtures::ClassSpec spec = Spec(9);
+  auto f = puptexttest::Fetch(spec, 0, true);
+  online::PrepareForReport(f->state, f->matches.at(0));
+  PupIndReport report(f->state, f->ui, puptexttest::MatchOf(*f), "/nonexistent");
+  report.NativDate();
+  // Every pupil's daily minutes cell becomes empty: the distribution of 4.2 fails at the pupil.
+  const int r = f->state.model.CurrentPupil;
+  f->state.GridOnLinePup.SetCell(68, r, "");
+  report.FormShow();
+  ASSERT_EQ(f->ui.messages.size(), 1u);
+  const auto& doc = report.Views().RichView1;
+  EXPECT_EQ(doc.FormatCount(), 1);
+  EXPECT_GE(doc.FindCheckpoint("Nagr"), 0);
+  EXPECT_EQ(doc.FindCheckpoint("Eff"), -1);
+}
+
+TEST(PupIndReport, OldDataVersionsReplaceProfessionAndCollective) {
+  struct Case {
+    int version;
+    bool not_done_heading, profession, collective;
+  };
+  for (const Case& c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, true, false},
+                        Case{4, false, true, true}}) {
+    SCOPED_TRACE(c.version);
+    auto o = Open(Spec(8), 0, c.version);
+    const auto& doc = o.report->Views().RichView1;
+    EXPECT_EQ(CountTexts(doc, "ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИЕ  И ПРОФЕСИОНАЛЬНЫЕ ИССЛЕДОВАНИЯ НЕ ПРОВОДИЛИСЬ."),
+              c.not_done_heading ? 1 : 0);
+    EXPECT_EQ(CountTexts(doc, "5 ПРОФЕССИЯ"), c.profession ? 1 : 0);
+    EXPECT_EQ(CountTexts(doc, "6. ОТНОШЕНИЯ В КОЛЛЕКТИВЕ"), c.collective ? 1 : 0);
+    EXPECT_GE(doc.FindCheckpoint("Prof"), 0);
+    EXPECT_GE(doc.FindCheckpoint("Kollektiv"), 0);
+  }
+}
