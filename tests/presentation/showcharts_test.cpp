@@ -1,0 +1,232 @@
+#include "presentation/showcharts.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/numbertext.h"
+#include "platform/recordingmedia.h"
+#include "platform/recordingui.h"
+#include "presentation/collection.h"
+#include "presentation/fakeshowclock.h"
+#include "presentation/showmenu.h"
+#include "presentation/showstate.h"
+
+namespace presentation {
+namespace {
+
+using platform::ChartPoint;
+
+std::vector<std::string> Labels(const platform::Series& s) {
+  std::vector<std::string> v;
+  for (const auto& p : s.Points()) v.push_back(p.label);
+  return v;
+}
+std::vector<double> Values(const platform::Series& s) {
+  std::vector<double> v;
+  for (const auto& p : s.Points()) v.push_back(p.value);
+  return v;
+}
+
+TEST(ShowCharts, FillCopiesThePupilColumnsAndLabelsTheTeachersTable) {
+  auto state = showtest::MakeShowState(9, 4);
+  ShowCharts c;
+  FillShowGrids(state, c);
+  EXPECT_EQ(c.Grid_Pup.RowCount(), 5);
+  EXPECT_EQ(c.Grid_Prep_Copy.RowCount(), 11);
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(c.Grid_Pup.Cell(0, r), state.GridOnLinePup.Cell(0, r));
+    EXPECT_EQ(c.Grid_Pup.Cell(1, r), state.GridOnLinePup.Cell(68, r));
+    EXPECT_EQ(c.Grid_Pup.Cell(11, r), state.GridOnLinePup.Cell(78, r));
+    EXPECT_EQ(c.Grid_Pup2.Cell(1, r), state.GridOnLinePup.Cell(68, r));
+    EXPECT_EQ(c.Grid_Pup2.Cell(2, r), state.GridOnLinePup.Cell(79, r));
+    EXPECT_EQ(c.Grid_Pup2.Cell(13, r), state.GridOnLinePup.Cell(90, r));
+    EXPECT_EQ(c.Grid_sociology.Cell(4, r), state.GridOnLinePup.Cell(94, r));
+  }
+  EXPECT_EQ(c.Grid_Prep_Copy.Cell(0, 6), "Иностр. яз.");
+  EXPECT_EQ(c.Grid_Prep_Copy.Cell(22, 0), "Имя");
+  EXPECT_EQ(c.Grid_Prep_Copy.Cell(5, 3), state.GridOnLinePrep.Cell(5, 3));
+  EXPECT_EQ(c.Grid_Pup.Cell(10, 0), "Оценка5");
+
+  // Keys of the pupils' grids only for the downloaded data versions; sociometry always.
+  state.model.DataVersion = 2;
+  ShowCharts old;
+  FillShowGrids(state, old);
+  EXPECT_EQ(old.Grid_Pup.Cell(0, 1), "");
+  EXPECT_EQ(old.Grid_sociology.Cell(0, 1), state.GridOnLinePup.Cell(0, 1));
+}
+
+TEST(ShowCharts, PrepChartLeavesOutSubjectsNotTaughtAndLabelsByShortName) {
+  auto state = showtest::MakeShowState(9, 4);
+  ShowCharts c;
+  FillShowGrids(state, c);
+  for (int d = 1; d <= 10; ++d) {
+    c.Grid_Prep_Copy.SetCell(1, d, d == 3 ? "0" : "4");
+    c.Grid_Prep_Copy.SetCell(2, d, platform::IntegerText(20 - d));
+    c.Grid_Prep_Copy.SetCell(22, d, "S" + platform::IntegerText(d));
+  }
+  PrepChart(state, c, 2, 20, 0, "");
+  EXPECT_EQ(Labels(c.BarSeries13()), (std::vector<std::string>{"S10", "S9", "S8", "S7", "S6", "S5", "S4", "S2", "S1"}));
+  EXPECT_EQ(c.Chart50.left_axis.minimum, 0);
+  EXPECT_EQ(c.Chart50.left_axis.maximum, 20);
+  EXPECT_EQ(c.Chart50.TitleText(), "");
+}
+
+TEST(ShowCharts, NormChartLeavesOutSubjectsWithoutANorm) {
+  auto state = showtest::MakeShowState(9, 4);
+  ShowCharts c;
+  for (int i = 1; i <= 10; ++i) state.Grid_Pred0.SetCell(1, i, i == 4 ? "-" : "4,125");
+  NormChart(state, c, 1, 5, 2, "T");
+  EXPECT_EQ(c.BarSeries13().Count(), 9);
+  EXPECT_DOUBLE_EQ(c.BarSeries13().Points()[0].value, 4.12);
+  EXPECT_EQ(c.Chart50.TitleText(), "T");
+  EXPECT_EQ(c.Chart50.left_axis.minimum, 2);
+}
+
+struct PupCase {
+  const char* name;
+  int pupils;
+  int min;
+  bool sort;
+  std::vector<std::string> values;  // column 3 of Grid_Pup in key order
+  std::vector<double> bars;
+  std::vector<std::string> labels;  // pupil 2 is the chosen one
+  double axis_max;
+  int font;
+};
+
+TEST(ShowCharts, PupChartOrderLabelsAxisAndFont) {
+  const PupCase cases[] = {
+      {"key order", 4, 0, false, {"7", "3", "12", "5"}, {7, 3, 12, 5}, {" ", "Уч", " ", " "}, 12, 20},
+      {"sorted by value", 4, 0, true, {"7", "3", "12", "5"}, {3, 5, 7, 12}, {"Уч", " ", " ", " "}, 12, 20},
+      {"5-point marks keep their axis", 4, 2, false, {"4", "3", "5", "4"}, {4, 3, 5, 4}, {" ", "Уч", " ", " "}, 99, 20},
+  };
+  for (const auto& pc : cases) {
+    auto state = showtest::MakeShowState(9, pc.pupils);
+    ShowCharts c;
+    FillShowGrids(state, c);
+    for (int r = 1; r <= pc.pupils; ++r) {
+      c.Grid_Pup.SetCell(0, r, "K" + platform::IntegerText(r));
+      c.Grid_Pup.SetCell(3, r, pc.values[static_cast<size_t>(r - 1)]);
+    }
+    state.GridOnLinePup.SetCell(0, state.model.CurrentPupil, "K2");
+    PupChart(state, c, 3, 99, pc.min, "", pc.sort);
+    EXPECT_EQ(Values(c.BarSeries13()), pc.bars) << pc.name;
+    EXPECT_EQ(Labels(c.BarSeries13()), pc.labels) << pc.name;
+    EXPECT_EQ(c.Chart50.left_axis.maximum, pc.axis_max) << pc.name;
+    EXPECT_EQ(c.Chart50.bottom_axis.label_font_size, pc.font) << pc.name;
+  }
+  auto big = showtest::MakeShowState(9, 25);
+  ShowCharts c;
+  FillShowGrids(big, c);
+  PupChart(big, c, 10, 5, 2, "", false);
+  EXPECT_EQ(c.Chart50.bottom_axis.label_font_size, 36);
+  EXPECT_EQ(c.BarSeries13().Count(), 25);
+}
+
+TEST(ShowCharts, DistributionPieAndBars) {
+  auto state = showtest::MakeShowState(9, 4);
+  state.model.GradeCounts[2] = {1, 0, 5, 2};
+  ShowCharts c;
+  BallPie(state, c, 2, "P");
+  BallBar(state, c, 2, "B");
+  EXPECT_EQ(c.PieSeries7().Points(), (std::vector<ChartPoint>{{1, "\"2\"-", kMark2Color},
+                                                              {0, "\"3\"-", kMark3Color},
+                                                              {5, "\"4\"-", kMark4Color},
+                                                              {2, "\"5\"-", kMark5Color}}));
+  EXPECT_EQ(Labels(c.Series51()), (std::vector<std::string>{"2", "3", "4", "5"}));
+  EXPECT_EQ(c.Chart35.TitleText(), "P");
+  EXPECT_EQ(c.Chart34.TitleText(), "B");
+  state.model.GradeCounts[2] = {};
+  BallPie(state, c, 2, "");
+  BallBar(state, c, 2, "");
+  EXPECT_EQ(c.PieSeries7().Count(), 0);
+  EXPECT_EQ(c.Series51().Count(), 0);
+}
+
+TEST(ShowCharts, ANonNumberCellRaisesTheConversionError) {
+  auto state = showtest::MakeShowState(9, 4);
+  ShowCharts c;
+  FillShowGrids(state, c);
+  c.Grid_sociology.SetCell(2, 1, "x");
+  EXPECT_ANY_THROW(SociologyChart(state, c, 2, 100, 0, "", false));
+}
+
+class ShowMenuTest : public ::testing::Test {
+ protected:
+  int Index(const std::string& handler) {
+    const auto& items = ShowMenuItems();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].handler == handler) return static_cast<int>(i);
+    return -1;
+  }
+  classdata::ClassState state = showtest::MakeShowState(9, 5);
+  platform::RecordingMedia media;
+  platform::RecordingUi ui;
+  FakeShowClock clock;
+};
+
+TEST_F(ShowMenuTest, ItemsDrawTheirChartWithTitleAndCaption) {
+  EXPECT_EQ(ShowMenuItems().size(), 58u);
+  Collection show(state, media, clock, ui, "/nonexistent");
+  show.FormShow();
+  struct Case { const char* handler; bool chart50; std::string title; std::string caption; };
+  const Case cases[] = {
+      {"N12Click", true, "Средний балл по стране в 5-балльной шкале для 9 классов (мин)",
+       "Средний балл по стране в 5-балльной шкале для 9 классов"},
+      {"N15Click", true, "Интерес к предмету 9 классов (100-бл. шкала)", "Интерес к предмету 9 классов (100-бл. шкала)"},
+      {"N30Click", true, "Наиболее любимый преподаватель при тройной выборке", ""},
+      {"N53Click", true, "Средний балл в абсолютной (20б) шкале", "Средний балл в абсолютной (20б) шкале"},
+      {"N56Click", true, "Образовательный авторитет", "Образовательный авторитет"},
+      {"N8Click", false, "", "Распределение отметок: Алгебра    "},
+  };
+  for (const auto& c : cases) {
+    show.MenuItemClick(Index(c.handler));
+    const auto& s = show.Screen();
+    EXPECT_EQ(s.Chart50, c.chart50) << c.handler;
+    EXPECT_EQ(s.Chart34, !c.chart50) << c.handler;
+    EXPECT_FALSE(s.AdvPicture1) << c.handler;
+    if (c.chart50) {
+      EXPECT_EQ(show.Charts().Chart50.TitleText(), c.title) << c.handler;
+    }
+    EXPECT_EQ(s.rich_view2.empty() ? "" : s.rich_view2[0].text, c.caption) << c.handler;
+  }
+  EXPECT_EQ(show.Charts().Chart34.TitleText(), "Распределение отметок: Алгебра    ");
+  // The teachers' favourite on a 0 to 20 axis in the menu.
+  show.MenuItemClick(Index("N30Click"));
+  EXPECT_EQ(show.Charts().Chart50.left_axis.maximum, 20);
+}
+
+TEST_F(ShowMenuTest, PhysicsAndChemistryStayDisabledOnceALowGradeWasShown) {
+  state = showtest::MakeShowState(6, 5);
+  Collection show(state, media, clock, ui, "/nonexistent");
+  show.FormShow();
+  EXPECT_FALSE(show.MenuItemEnabled(Index("N9Click")));
+  EXPECT_FALSE(show.MenuItemEnabled(Index("N10Click")));
+  state = showtest::MakeShowState(9, 5);
+  show.FormShow();
+  EXPECT_FALSE(show.MenuItemEnabled(Index("N9Click")));
+  EXPECT_FALSE(show.MenuItemEnabled(Index("N10Click")));
+  EXPECT_TRUE(show.MenuItemEnabled(Index("N11Click")));
+  show.MenuItemClick(Index("N10Click"));
+  EXPECT_FALSE(show.Screen().Chart34);  // refused
+}
+
+TEST_F(ShowMenuTest, TheMenuIsRefusedDuringARunAndAMenuChartPausesIt) {
+  Collection show(state, media, clock, ui, "/nonexistent");
+  show.FormShow();
+  clock.during_delay[0] = [&] {
+    show.MenuItemClick(Index("N12Click"));
+    EXPECT_FALSE(show.Screen().Chart50);
+  };
+  show.AdvGlassBut_GOClick();
+  EXPECT_EQ(show.SlideNumber(), 1);
+  // After a pause the chart menu clears the slide.
+  clock.during_delay[static_cast<int>(clock.delays.size())] = [&] { show.AdvGlassBut_StopClick(); };
+  show.AdvGlassBut_GOClick();
+  show.MenuItemClick(Index("N12Click"));
+  EXPECT_TRUE(show.Screen().Chart50);
+  EXPECT_FALSE(show.Screen().AdvPicture1);
+  EXPECT_FALSE(show.Screen().stop_visible);
+}
+
+}  // namespace
+}  // namespace presentation
