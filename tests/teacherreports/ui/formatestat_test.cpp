@@ -1,0 +1,153 @@
+#include "teacherreports/ui/formatestat.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "../atestatclass.h"
+#include "platform/qt/documentrenderer.h"
+#include "platform/qt/documentview.h"
+#include "platform/qt/printing.h"
+
+using teacherreports::ui::TForm_Atestat;
+
+namespace {
+
+std::unique_ptr<TForm_Atestat> OpenWindow(atestattest::FetchedClass& f, platform::Ui& ui, const QString& folder = {}) {
+  atestattest::Prepare(f);
+  auto window = std::make_unique<TForm_Atestat>(f.state, ui, f.tech, f.matches.at(0).subject_name);
+  if (!folder.isEmpty()) window->SetProgramFolder(folder);
+  window->show();
+  QApplication::processEvents();
+  return window;
+}
+
+QAction* MenuItem(QMainWindow& window, const QString& text) {
+  for (QAction* action : window.menuBar()->actions())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
+  auto f = atestattest::Fetch(atestattest::Spec(9), 4);
+  auto window = OpenWindow(*f, f->ui);
+  EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  EXPECT_GE(window->width(), TForm_Atestat::kMinWidth);
+  EXPECT_EQ(window->ComboBoxSits()->count(), 5);
+  EXPECT_EQ(window->ComboBoxSits()->placeholderText().toStdString(), "                           Ссылки");
+  ASSERT_TRUE(window->AddInformationItem());
+  EXPECT_FALSE(window->AddInformationItem()->isEnabled());
+  EXPECT_EQ(window->AddInformationItem()->text().toStdString(), "Добавить дополнительная информацию");
+
+  auto* view = window->View();
+  QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const auto& top = window->Report().Views().rvTop;
+  // Click the caption of "Эффективность занятий" (tag 7), then the hotspot of the same entry.
+  int caption_jump = -1;
+  int hotspot_jump = -1;
+  for (int jump = 0; jump < top.JumpCount(); ++jump) {
+    const auto& item = top.Item(top.JumpItemNo(jump));
+    if (item.tag != platform::Tag{7}) continue;
+    (item.kind == platform::ItemKind::Hotspot ? hotspot_jump : caption_jump) = jump;
+  }
+  ASSERT_GE(caption_jump, 0);
+  ASSERT_GE(hotspot_jump, 0);
+  bar->setValue(0);
+  view->OnContentsClicked(platform::qt::JumpUrl(hotspot_jump));
+  EXPECT_EQ(bar->value(), 0);
+  view->OnContentsClicked(platform::qt::JumpUrl(caption_jump));
+  const int y = view->CheckpointY("Eff");
+  ASSERT_GT(y, 0);
+  EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
+  EXPECT_GT(bar->value(), 0);
+
+  // Closing only hides the window; showing it again builds nothing new.
+  const int items = window->Report().Views().RichView1.ItemCount();
+  window->ExitButton()->click();
+  EXPECT_FALSE(window->isVisible());
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->Report().Views().RichView1.ItemCount(), items);
+  MenuItem(*window, "Выход")->trigger();
+  EXPECT_FALSE(window->isVisible());
+  MenuItem(*window, "Выход из программы")->trigger();
+  EXPECT_EQ(f->ui.terminated, 1);
+}
+
+TEST(FormAtestat, LinkListOpensPagesOrSaysNoInternet) {
+  auto f = atestattest::Fetch(atestattest::Spec(8), 1);
+  struct Offline : platform::RecordingUi {
+    bool OpenDocument(const std::string&) override { return false; }
+  } offline;
+  auto window = OpenWindow(*f, offline);
+  ASSERT_TRUE(offline.messages.empty());
+  emit window->ComboBoxSits()->activated(2);
+  ASSERT_EQ(offline.messages.size(), 1u);
+  EXPECT_EQ(offline.messages[0], "Вероятно отсутствует подключение Internet");
+  auto online = OpenWindow(*f, f->ui);
+  emit online->ComboBoxSits()->activated(0);
+  ASSERT_EQ(f->ui.opened.size(), 1u);
+  EXPECT_EQ(f->ui.opened[0], "https://ru.wikipedia.org/wiki/Мониторинг_качества_образования");
+}
+
+TEST(FormAtestat, PrintsToPdfWithItsSections) {
+  auto f = atestattest::Fetch(atestattest::Spec(10), 3);
+  auto window = OpenWindow(*f, f->ui);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("report.pdf");
+  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
+                                       reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
+  QProcess text;
+  text.start("pdftotext", {"-layout", path, "-"});
+  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "ОБЩИЕ СВЕДЕНИЯ:", "ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ",
+                              "КРАТКАЯ ТЕКСТОВАЯ ХАРАКТЕРИСТИКА КЛАССА.",
+                              "ТАБЛИЦА ПРОФЕССИОНАЛЬНЫХ ПОКАЗАТЕЛЕЙ ПРЕПОДАВАТЕЛЯ",
+                              "СУБЪЕКТИВНОЕ ВОСПРИЯТИЕ УЧАЩИМИСЯ РАБОТЫ ПРЕПОДАВАТЕЛЯ.", "ЭФФЕКТИВНОСТЬ ЗАНЯТИЙ",
+                              "ОЦЕНКА ЗНАНИЙ УЧАЩИХСЯ ПРЕПОДАВАТЕЛЕМ", "ДОМАШНЯЯ НАГРУЗКА.", "ЗАКЛЮЧЕНИЕ.",
+                              "Абсолютнаяная строгость", "Эффективность уроков."})
+    EXPECT_NE(body.find(heading), std::string::npos) << heading;
+  QProcess info;
+  info.start("pdfinfo", {path});
+  if (info.waitForStarted() && info.waitForFinished(60000)) {
+    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
+    EXPECT_NE(meta.find("Report_Attest_Химия      10 "), std::string::npos) << meta;
+  }
+}
+
+TEST(FormAtestat, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("media/pict"));
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  // The cover and the last closing picture exist; the other two are missing.
+  for (const char* name : {"CoverTeacher.jpg", "Text3.Jpg"})
+    ASSERT_TRUE(image.save(folder.filePath(QString("media/pict/") + name), "JPG"));
+  auto f = atestattest::Fetch(atestattest::Spec(9), 1);
+  auto window = OpenWindow(*f, f->ui, folder.path());
+  EXPECT_TRUE(f->ui.messages.empty());
+  const auto& doc = window->Report().Views().RichView1;
+  ASSERT_GT(doc.ItemCount(), 2);
+  EXPECT_EQ(doc.Item(0).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(0).picture->name, "CoverTeacher.jpg");
+  EXPECT_EQ(doc.Item(0).paragraph_style, 1);
+  EXPECT_EQ(doc.FindCheckpoint("start"), 1);
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).picture->name, "Text3.Jpg");
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 2).kind, platform::ItemKind::Rule);
+}
