@@ -1,0 +1,146 @@
+#include "pupilreports/ui/formpupind.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "platform/qt/documentrenderer.h"
+#include "platform/qt/documentview.h"
+#include "platform/qt/printing.h"
+#include "../puptextclass.h"
+
+using pupilreports::ui::TForm_Pup_Ind;
+
+namespace {
+
+fixtures::ClassSpec Spec(int grade) {
+  fixtures::ClassSpec spec;
+  spec.grade = grade;
+  spec.seed = 21;
+  return spec;
+}
+
+// The online road: prepare the model, create the window, NativDate, show.
+std::unique_ptr<TForm_Pup_Ind> OpenWindow(puptexttest::FetchedClass& f, int restrictions_lifted = 0,
+                                          const QString& program_folder = {}) {
+  online::PrepareForReport(f.state, f.matches.at(0));
+  f.state.model.RestrictionsLifted = restrictions_lifted;
+  auto window = std::make_unique<TForm_Pup_Ind>(f.state, f.ui, puptexttest::MatchOf(f));
+  if (!program_folder.isEmpty()) window->SetProgramFolder(program_folder);
+  window->NativDate();
+  window->show();
+  QApplication::processEvents();
+  return window;
+}
+
+int CaptionJump(const platform::RichDocument& top, int tag) {
+  for (int jump = 0; jump < top.JumpCount(); ++jump) {
+    const auto& item = top.Item(top.JumpItemNo(jump));
+    if (item.kind != platform::ItemKind::Hotspot && item.tag == platform::Tag{tag}) return jump;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
+  auto f = puptexttest::Fetch(Spec(9), 0, true);
+  auto window = OpenWindow(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Код школьника: " + f->state.model.PupilKey);
+  QStringList menu;
+  for (QAction* action : window->menuBar()->actions())
+    if (action->isVisible()) menu << action->text() + (action->isEnabled() ? "" : " (off)");
+  EXPECT_EQ(menu.join("|").toStdString(),
+            "Добавить дополнительная информацию (off)|Печать|Выход|Выход из программы");
+
+  auto* view = window->View();
+  QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const auto& top = window->Report().Views().rvTop;
+  // "Эффективность урока" scrolls to 4.3, which holds the restriction notice.
+  bar->setValue(0);
+  view->OnContentsClicked(platform::qt::JumpUrl(CaptionJump(top, 18)));
+  const int y = view->CheckpointY("Eff");
+  ASSERT_GT(y, 0);
+  EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
+  // "Сравнительный анализ" answers that the data are withheld and leaves the view.
+  const int before = bar->value();
+  view->OnContentsClicked(platform::qt::JumpUrl(CaptionJump(top, 21)));
+  EXPECT_EQ(f->ui.messages, std::vector<std::string>{" Данные отсутствуют"});
+  EXPECT_EQ(bar->value(), before);
+  // Lifted after the build: no message, but the document has no such checkpoint.
+  f->state.model.RestrictionsLifted = 1;
+  view->OnContentsClicked(platform::qt::JumpUrl(CaptionJump(top, 22)));
+  EXPECT_EQ(f->ui.messages.size(), 1u);
+  EXPECT_EQ(bar->value(), before);
+
+  // Closing hides the window with its document; showing it again adds no second copy.
+  const int items = window->Report().Views().RichView1.ItemCount();
+  f->state.GridOnLinePup.SortRowsByColumn(72, false);
+  window->N3Click();
+  EXPECT_FALSE(window->isVisible());
+  for (int row = 2; row <= f->state.model.PupilCount; ++row)
+    EXPECT_LE(platform::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->Report().Views().RichView1.ItemCount(), items);
+
+  window->N4Click();
+  EXPECT_EQ(f->ui.terminated, 1);
+}
+
+TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
+  auto f = puptexttest::Fetch(Spec(10), 0, true);
+  auto window = OpenWindow(*f, 1);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("report.pdf");
+  platform::PrintSettings settings;
+  settings.job_title = window->Report().PrintTitle();
+  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
+  QProcess text;
+  text.start("pdftotext", {"-layout", path, "-"});
+  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  for (const char* heading : {"ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ", "1. НАЗНАЧЕНИЕ ИССЛЕДОВАНИЙ:",
+                              "2. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "3. ОСНОВНЫЕ ИСХОДНЫЕ ДАННЫЕ.",
+                              "3.4 ТАБЛИЦА ОСНОВНЫХ ОБРАЗОВАТЕЛЬНЫХ ПОКАЗАТЕЛЕЙ УЧАЩЕГОСЯ",
+                              "4. АНАЛИТИКА РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ", "4.6 СРАВНИТЕЛЬНЫЙ АНАЛИЗ",
+                              "4.8 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", "5 ПРОФЕССИЯ", "6.4 ОБРАЗОВАТЕЛЬНЫЙ АВТОРИТЕТ",
+                              "7. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ"})
+    EXPECT_NE(body.find(heading), std::string::npos) << heading;
+  QProcess info;
+  info.start("pdfinfo", {path});
+  if (info.waitForStarted() && info.waitForFinished(60000)) {
+    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
+    EXPECT_NE(meta.find("Report_PupInd_10_1_" + window->Report().ChosenPupilKey()), std::string::npos) << meta;
+  }
+}
+
+TEST(FormPupInd, MissingPicturesAreLeftOut) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("media/pict"));
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(folder.filePath("media/pict/CoverPup.jpg"), "JPG"));
+  auto f = puptexttest::Fetch(Spec(9), 0, true);
+  auto window = OpenWindow(*f, 1, folder.path());
+  EXPECT_TRUE(f->ui.messages.empty());
+  const auto& doc = window->Report().Views().RichView1;
+  int pictures = 0;
+  for (const auto& item : doc.Items())
+    if (item.kind == platform::ItemKind::Picture) ++pictures;
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(doc.Item(0).picture->name, "CoverPup.jpg");
+  EXPECT_GE(doc.FindCheckpoint("Predm"), 0);
+}
