@@ -170,11 +170,10 @@ void PupIndReport::AddInitialData() {
   Heading("3.2  ТАБЛИЦА ИСХОДНЫХ ОСНОВНЫХ СТАТИСТИЧЕСКИХ ЗНАЧЕНИЙ УЧЕНИКА.");
   Empty();
   {
-    // The subject-number column stays out of sight, as on the form.
-    auto layout = PupIndGridLayout(705, 246, 8, 130, true);
+    // The subject-number column stays out of sight in the document.
+    auto layout = PupIndGridLayout(700, 246, 7, 130, true);
     for (int col = 1; col <= 6; ++col) layout.col_widths[static_cast<size_t>(col)] = 95;
-    layout.col_widths[7] = 0;
-    reportdoc::EmbedControl(doc, c.AdvStringGrid1, 1, layout);
+    HideLastColumn(*reportdoc::EmbedControl(doc, c.AdvStringGrid1, 1, layout));
   }
   Empty();
 

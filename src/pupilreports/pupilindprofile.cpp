@@ -167,10 +167,10 @@ void PupIndReport::AddRaisingQuality(int r) {
   Empty();
   Empty();
   {
-    auto layout = PupIndGridLayout(760, 246, 9, 70, true);
-    layout.col_widths[8] = 0;  // the subject number stays out of sight
+    auto layout = PupIndGridLayout(760, 246, 8, 70, true);
     for (int col = 1; col <= 7; ++col) layout.col_widths[static_cast<size_t>(col)] = 98;
-    reportdoc::EmbedControl(doc, c.Grid_Pr_Examination, 1, layout);
+    // The subject number stays out of sight in the document.
+    HideLastColumn(*reportdoc::EmbedControl(doc, c.Grid_Pr_Examination, 1, layout));
   }
   Empty();
   Spacer();

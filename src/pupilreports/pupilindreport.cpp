@@ -91,6 +91,19 @@ reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int n
   return layout;
 }
 
+void HideLastColumn(platform::GridControl& control) {
+  const int cols = control.grid.ColCount();
+  const int rows = control.grid.RowCount();
+  if (cols < 2) return;
+  std::vector<platform::CellLook> looks;
+  if (!control.looks.empty())
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col + 1 < cols; ++col) looks.push_back(control.Look(col, row));
+  control.grid.SetColCount(cols - 1);
+  control.looks = std::move(looks);
+  if (static_cast<int>(control.col_widths.size()) > cols - 1) control.col_widths.resize(static_cast<size_t>(cols - 1));
+}
+
 PupIndControls::PupIndControls(int class_number)
     : AdvStringGrid3(5, 11),
       AdvStringGrid1(8, 11),

@@ -37,6 +37,10 @@ const std::vector<std::string>& PupIndCheckpoints();
 // #E6E6E6 rows (row 0 white).
 reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int name_width, bool striped);
 
+// Drops the last column of a grid handed into the document (a column that the window keeps for
+// sorting but the reader does not see), with its look.
+void HideLastColumn(platform::GridControl& grid);
+
 // The window's grids and charts as designed on the form (FormCreate's headings included).
 struct PupIndControls {
   explicit PupIndControls(int class_number = 0);

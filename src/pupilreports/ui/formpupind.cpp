@@ -74,6 +74,7 @@ void TForm_Pup_Ind::FormShow() {
   RunGuarded(ui_, [this] { report_->FormShow(); });
   setWindowTitle(QString::fromStdString(report_->Caption()));
   view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
+  view_->DocumentBrowser()->setFocus();
 }
 
 void TForm_Pup_Ind::closeEvent(QCloseEvent* event) {
