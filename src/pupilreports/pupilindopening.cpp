@@ -85,13 +85,11 @@ void PupIndReport::AddPurpose() {
        2, 0);
   Spacer();
   Heading(" Полезные ссылки:");
-  Spacer();
+  // Each link continues a spacer line; the spacer after one link carries the next.
   const std::string site = platform::ServerBaseUrl();
   reportdoc::AddDocumentLink(doc, "Сайт производителя: " + site, site + "/");
-  Spacer();
   reportdoc::AddDocumentLink(doc, "Ссылка на интернет энциклопедии по данной работе",
                              kEncyclopaedia + "/wiki/ЗУЛТ");
-  Spacer();
   reportdoc::AddDocumentLink(doc, "Ссылка на интернет энциклопедии по мониторингу качества образования",
                              kEncyclopaedia + "/wiki/Мониторинг_качества_образования");
   Spacer();

@@ -193,6 +193,16 @@ TEST(PupIndReport, OpeningTitleAndLinks) {
     for (const auto& item : doc.Items())
       if (const auto* address = std::get_if<std::string>(&item.tag)) links.push_back(*address);
     ASSERT_EQ(links.size(), 3u);
+    // Heading, then spacer + link three times, then a spacer.
+    const std::string dump = doc.dump();
+    const size_t at = dump.find("text s=2 p=1 \" Полезные ссылки:\"\n");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream lines(dump.substr(at));
+    std::vector<std::string> next;
+    for (std::string line; next.size() < 8 && std::getline(lines, line);) next.push_back(line);
+    ASSERT_EQ(next.size(), 8u);
+    for (int i : {1, 3, 5, 7}) EXPECT_EQ(next[static_cast<size_t>(i)], "text s=0 p=0 \"     \"") << i;
+    for (int i : {2, 4, 6}) EXPECT_TRUE(next[static_cast<size_t>(i)].starts_with("text s=7 p=+ tag=")) << next[static_cast<size_t>(i)];
     EXPECT_EQ(links[1], "https://ru.wikipedia.org/wiki/ЗУЛТ");
     EXPECT_EQ(links[2], "https://ru.wikipedia.org/wiki/Мониторинг_качества_образования");
     // Links open through the Ui only for web addresses.
