@@ -235,3 +235,20 @@ TEST(PupIndPrep, TeachersTableFromTheModel) {
   EXPECT_EQ(copy.Cell(22, 7), f->state.norms.SubjectShortNames[7]);
   EXPECT_EQ(copy.Cell(23, 8), "8");
 }
+
+TEST(PupIndPrep, PupilsSharingAKeyAreToldApartByOccurrence) {
+  fixtures::ClassSpec spec = Spec(6, 18);
+  spec.duplicate_key = true;
+  for (int i : {0, 1}) {
+    auto f = Fetched(spec, i);
+    const auto& match = f->matches.at(0);
+    const int p = NativDate(f->state, {match.pupil_key, match.key_occurrence, f->code});
+    const auto& pup = f->state.GridOnLinePup;
+    const int number = ParseInteger(pup.Cell(97, p));
+    const std::string number_key =
+        (number >= 10 ? IntegerText(number) : "0" + IntegerText(number)) + pup.Cell(96, p) + pup.Cell(95, p);
+    EXPECT_EQ(f->generated.class_code + number_key, f->code) << i;
+    EXPECT_EQ(PrepareIndFormShow(f->state, {match.pupil_key, match.key_occurrence, f->code}), match.pupil_key);
+    EXPECT_EQ(f->state.model.CurrentPupil, p);
+  }
+}
