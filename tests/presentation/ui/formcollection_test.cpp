@@ -1,0 +1,173 @@
+#include "presentation/ui/formcollection.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qtmedia.h"
+#include "platform/recordingmedia.h"
+#include "platform/recordingui.h"
+#include "presentation/fakeshowclock.h"
+#include "presentation/showstate.h"
+#include "presentation/ui/qtshowclock.h"
+
+namespace presentation::ui {
+namespace {
+
+void PressSpace(QWidget* w) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(w, &press);
+}
+
+class FormCollectionTest : public ::testing::Test {
+ protected:
+  FormCollectionTest()
+      : state(showtest::MakeShowState(9, 6)),
+        folder(QString::fromStdString(showtest::MakeMediaFolder("window"))),
+        window(state, ui, folder, &media, &clock) {}
+
+  classdata::ClassState state;
+  platform::RecordingUi ui;
+  platform::RecordingMedia media;
+  FakeShowClock clock;
+  QString folder;
+  TForm_Collection window;
+};
+
+TEST_F(FormCollectionTest, ShowingPutsTheTitleUpAtRest) {
+  window.ShowModeless();
+  EXPECT_EQ(window.windowTitle(), "Form_Collection");
+  EXPECT_TRUE(window.Picture()->isVisibleTo(&window));
+  EXPECT_EQ(window.GoButton()->text(), ">");
+  EXPECT_TRUE(window.GoButton()->isEnabled());
+  EXPECT_FALSE(window.StopButton()->isVisibleTo(&window));
+  EXPECT_FALSE(window.SettingsPanel()->isVisibleTo(&window));
+  EXPECT_EQ(window.ChartWaitField()->text(), "75");
+  EXPECT_EQ(window.SlideField()->text(), "N");
+  EXPECT_EQ(window.ChartMenuActions().size(), 58u);
+  window.close();
+}
+
+TEST_F(FormCollectionTest, ARunGoesToTheEndAndAPauseFromTheButtonStopsIt) {
+  window.ShowModeless();
+  bool running_look = false;
+  clock.during_delay[1] = [&] {
+    running_look = window.GoButton()->text() == "II" && !window.GoButton()->isEnabled() &&
+                   window.StopButton()->isVisibleTo(&window) && !window.ChartMenu()->isEnabled();
+    window.StopButton()->click();
+  };
+  window.GoButton()->click();
+  EXPECT_TRUE(running_look);
+  EXPECT_EQ(window.Show().SlideNumber(), 3);
+  EXPECT_EQ(window.GoButton()->text(), ">");
+  EXPECT_FALSE(window.StopButton()->isVisibleTo(&window));
+  EXPECT_EQ(window.Caption()->toPlainText(), "Более 2000 страниц на класс");
+
+  window.GoButton()->click();  // on to the end
+  EXPECT_EQ(window.Show().SlideNumber(), 1);
+  EXPECT_EQ(window.Progress()->value(), 75);
+  EXPECT_EQ(window.SlideField()->text(), "76");
+  EXPECT_TRUE(window.ChartMenu()->isEnabled());
+  EXPECT_FALSE(window.MainChart()->isVisibleTo(&window));
+  ASSERT_NE(window.MainChart()->chart(), nullptr);
+  EXPECT_FALSE(window.MainChart()->chart()->series().isEmpty());
+  window.close();
+}
+
+TEST_F(FormCollectionTest, SpaceStartsAndPausesAndCloseStopsTheNarration) {
+  window.ShowModeless();
+  clock.during_delay[0] = [&] { PressSpace(&window); };
+  PressSpace(&window);
+  EXPECT_EQ(window.Show().SlideNumber(), 2);
+  EXPECT_FALSE(window.Show().Running());
+  const int stops = media.Count("stop narration");
+  window.CloseAction()->trigger();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_GT(media.Count("stop narration"), stops);
+}
+
+TEST_F(FormCollectionTest, SettingsPanelPresetsAndTheChartMenu) {
+  window.ShowModeless();
+  window.SettingsAction()->trigger();
+  EXPECT_TRUE(window.SettingsPanel()->isVisibleTo(&window));
+  window.FastBox()->click();
+  EXPECT_EQ(window.ChartWaitField()->text(), "5");
+  EXPECT_FALSE(window.NativeBox()->isChecked());
+  window.NativeBox()->click();
+  EXPECT_EQ(window.ChartWaitField()->text(), "100");
+  EXPECT_FALSE(window.FastBox()->isChecked());
+
+  window.ChartMenuActions()[0]->trigger();  // the national mean mark
+  EXPECT_TRUE(window.MainChart()->isVisibleTo(&window));
+  EXPECT_FALSE(window.Picture()->isVisibleTo(&window));
+  EXPECT_EQ(window.MainChart()->chart()->title(), "Средний балл по стране в 5-балльной шкале для 9 классов (мин)");
+  window.BackButton()->click();
+  EXPECT_TRUE(window.Picture()->isVisibleTo(&window));
+  EXPECT_FALSE(window.MainChart()->isVisibleTo(&window));
+  window.close();
+}
+
+TEST_F(FormCollectionTest, ABadWaitFieldShowsTheErrorAndLeavesTheButtonsRunning) {
+  window.ShowModeless();
+  window.ChartWaitField()->setText("abc");
+  emit window.ChartWaitField()->textEdited("abc");
+  window.GoButton()->click();
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_FALSE(window.GoButton()->isEnabled());
+  window.StopButton()->click();
+  EXPECT_TRUE(window.GoButton()->isEnabled());
+  window.close();
+}
+
+TEST(FormCollectionPictures, TheShippedTitlePictureIsShown) {
+  auto state = showtest::MakeShowState(9, 6);
+  platform::RecordingUi ui;
+  platform::RecordingMedia media;
+  FakeShowClock clock;
+  TForm_Collection window(state, ui, QString(TALVERIA_SOURCE_DIR), &media, &clock);
+  window.ShowModeless();
+  ASSERT_NE(window.Picture()->pixmap().isNull(), true);
+  window.close();
+}
+
+// The Qt wait keeps the window live: events posted before it are handled inside it.
+TEST(QtShowClock, AWaitHandlesEventsAndZeroWaitsOnce) {
+  QtShowClock clock;
+  int handled = 0;
+  QTimer::singleShot(0, [&] { ++handled; });
+  clock.Delay(20);
+  EXPECT_EQ(handled, 1);
+  QTimer::singleShot(0, [&] { ++handled; });
+  clock.Delay(0);
+  EXPECT_EQ(handled, 2);
+}
+
+// No sound card is needed: a missing file is skipped, a real one starts or fails quietly.
+TEST(QtMedia, MissingFilesAreSkippedAndPlayingWithoutAudioIsHarmless) {
+  platform::qt::QtMedia media;
+  media.PlayNarration("/nonexistent/sound.wav");
+  media.StopNarration();
+  EXPECT_FALSE(media.OpenVideo("/nonexistent/film.avi"));
+  EXPECT_EQ(media.VideoLength(), 0);
+  EXPECT_EQ(media.VideoPosition(), 0);
+  media.PlayVideo();
+  media.RewindVideo();
+  media.PlayNarration(std::string(TALVERIA_SOURCE_DIR) + "/media/sound/3 Kod.wav");
+  QtShowClock().Delay(50);
+  media.StopNarration();
+  media.PlaySound("/nonexistent/demo.mp3");
+  media.StopSound();
+}
+
+}  // namespace
+}  // namespace presentation::ui
