@@ -44,6 +44,9 @@ constexpr platform::Color kRed = 0xFF0000;
 constexpr platform::Color kBandColor = 0xE4E1DC;
 
 // Weights of the standard weekly timetable by position in the name-sorted teachers' table.
+// Pupils' table: the indicators of PupilIndicators fields 0 to 7 stand from this column on.
+constexpr int kPupFirstIndicator = 69;
+
 constexpr int kPieWeights[10] = {5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
 
 std::string Hundredths(long double value) { return RealText(RoundToDigits(value, 2)); }
@@ -61,6 +64,8 @@ platform::Chart Designed(const std::string& title, double axis_max, bool average
   chart.left_axis.SetMinMax(0, axis_max);
   Series& bars = chart.AddSeries(SeriesKind::Bar);
   bars.marks.visible = true;
+  // The points carry their own colours; a view that colours whole series shows them silver.
+  bars.color = kSilver;
   if (average_line) {
     Series& average = chart.AddAverageLine(0);
     average.color = average_color;
@@ -73,7 +78,7 @@ platform::Chart Designed(const std::string& title, double axis_max, bool average
 // A distribution of the class's pupils: silver bars, an average line and the black reference.
 platform::Chart PupilChart(const std::string& title, std::optional<double> axis_max) {
   platform::Chart chart = Designed(title, axis_max.value_or(0), true);
-  if (!axis_max) chart.left_axis.automatic_maximum = true;
+  if (!axis_max) chart.left_axis = platform::ChartAxis();
   chart.bottom_axis.label_angle = 90;
   Series& reference = chart.AddSeries(SeriesKind::FastLine);
   reference.color = kBlack;
@@ -225,10 +230,15 @@ AtestatControls::AtestatControls()
       Chart32(Pie(302, 225, platform::MarksStyle::LabelPercent)) {
   // The second bar series of the charts that set the country or the marks beside the teacher.
   Chart23.left_axis.SetMinMax(2, 5);
-  Chart23.AddSeries(SeriesKind::Bar).marks.visible = true;  // Series11: the country
-  Chart1.AddSeries(SeriesKind::Bar).marks.visible = true;   // Series13: relative strictness
-  Chart7.AddSeries(SeriesKind::Bar).marks.visible = true;   // Series20: the country
-  Chart_Mark1.left_axis.automatic_maximum = true;
+  const auto second_bars = [](platform::Chart& chart, platform::Color color) {
+    Series& series = chart.AddSeries(SeriesKind::Bar);
+    series.marks.visible = true;
+    series.color = color;
+  };
+  second_bars(Chart23, 0x808080);  // Series11: the country
+  second_bars(Chart1, 0x808080);   // Series13: relative strictness
+  second_bars(Chart7, kWhite);     // Series20: the country
+  Chart_Mark1.left_axis = platform::ChartAxis();
   Chart_Mark1.width = 180;
   Chart_Mark1.height = 159;
   Series& optimal = Chart_Mark1.AddSeries(SeriesKind::FastLine);  // Series8
@@ -237,8 +247,6 @@ AtestatControls::AtestatControls()
   Series& mean = Chart_Mark1.AddSeries(SeriesKind::FastLine);  // Series9
   mean.color = kRed;
   mean.line_width = 2;
-  // The pie's design title; the build sets none.
-  Chart_Mark2.SetTitleText("Физика");
   Chart32.title = {"Структура домашней загруженности в %", "    при стандартной недельной нагрузке."};
 
   // FormCreate: the fixed labels.
@@ -350,6 +358,7 @@ void AtestatReport::RestoreGridOrder() {
 }
 
 void AtestatReport::Build() {
+  if (state_.model.DataVersion == 4) TakeOnlineIndicators();
   matrix::ComputeClassVariances(state_.model, tech_);
   FillReferenceTable();
   FillMarkCharts();
@@ -376,6 +385,16 @@ void AtestatReport::Build() {
 }
 
 // ---- tables and charts ----
+
+void AtestatReport::TakeOnlineIndicators() {
+  auto& m = state_.model;
+  StringGrid& pup = state_.GridOnLinePup;
+  pup.SortRowsByColumn(0, true);
+  const int count = std::min({m.PupilCount, pup.RowCount() - 1, classdata::kMaxPupils});
+  for (int r = 1; r <= count; ++r)
+    for (int field : {classdata::kAbsHomeLoad, classdata::kStudyInterest, classdata::kDevelopment})
+      m.PupilIndicators[r][field] = ParseInteger(pup.Cell(kPupFirstIndicator + field, r));
+}
 
 int AtestatReport::T(int slot) const { return Round(state_.model.TeacherTable[subject_][slot]); }
 

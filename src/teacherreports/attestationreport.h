@@ -112,6 +112,10 @@ class AtestatReport {
 
  private:
   void Build();
+  // On the online road the class's indicators are only in the pupils' table: the home load,
+  // interest and development fields of every pupil are taken from it (pupil slots in key
+  // order, as the pupil reports number them) before the variances are computed.
+  void TakeOnlineIndicators();
   void RestoreGridOrder();
   void FillReferenceTable();
   void FillMarkCharts();

@@ -451,3 +451,33 @@ TEST(AtestatReport, LinksOpenOnlyWebPagesAndAFailureSaysNoInternet) {
   ASSERT_EQ(offline.messages.size(), 1u);
   EXPECT_EQ(offline.messages[0], "Вероятно отсутствует подключение Internet");
 }
+
+TEST(AtestatReport, VariancesOfTheFetchedClassComeFromThePupilsTable) {
+  auto f = Fetch(Spec(9, 11), 1);
+  auto report = Open(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  const auto& m = f->state.model;
+  const platform::StringGrid& pup = f->state.GridOnLinePup;
+  struct Case {
+    int row;
+    int column;
+    long double model_value;
+  };
+  const Case cases[] = {{1, 73, m.DevelopmentVariance}, {2, 69, m.HomeLoadVariance}, {3, 72, m.InterestVariance}};
+  std::shared_ptr<platform::GridControl> table;
+  for (const auto& item : report->Views().RichView1.Items())
+    if (item.grid && item.grid->grid.ColCount() == 4) table = item.grid;
+  ASSERT_TRUE(table);
+  for (const Case& k : cases) {
+    std::vector<long double> values;
+    for (int r = 1; r <= m.PupilCount; ++r) values.push_back(platform::ParseInteger(pup.Cell(k.column, r)));
+    const long double expected = matrix::SampleVariance(values.data(), static_cast<int>(values.size()));
+    ASSERT_GT(expected, 0) << k.row;
+    EXPECT_EQ(k.model_value, expected) << k.row;
+    EXPECT_EQ(table->grid.Cell(1, k.row), platform::RealText(platform::RoundToDigits(expected, 1))) << k.row;
+    EXPECT_EQ(table->grid.Cell(3, k.row), teacherreports::VarianceComment(k.row, expected)) << k.row;
+    EXPECT_EQ(f->tech.technical_grid.Cell(1, 7 + k.row), platform::RealText(platform::RoundToDigits(expected, 1)))
+        << k.row;
+  }
+  EXPECT_EQ(table->grid.Cell(2, 2), "8.0 - 11.0");
+}
