@@ -1,6 +1,7 @@
 #include "presentation/ui/formcollection.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -177,6 +178,7 @@ void TForm_Collection::BuildSettingsPanel(QWidget* stage) {
   panel3_ = new QFrame(stage);
   panel3_->setObjectName("Panel3");
   panel3_->setFrameShape(QFrame::Box);
+  panel3_->setPalette(QApplication::palette());  // light, over the dark stage
   panel3_->setAutoFillBackground(true);
   auto* grid = new QGridLayout(panel3_);
   auto box = [&](const QString& text, const char* name, bool checked, int row, int col) {
