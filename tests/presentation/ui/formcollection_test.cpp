@@ -171,3 +171,30 @@ TEST(QtMedia, MissingFilesAreSkippedAndPlayingWithoutAudioIsHarmless) {
 
 }  // namespace
 }  // namespace presentation::ui
+
+namespace presentation::ui {
+namespace {
+
+// As the program makes it: Qt Multimedia and the event-loop waits. A pause clicked by a timer
+// during slide 2's wait is handled inside that wait, and the run ends when the wait has run out.
+TEST(FormCollectionLive, TheRealWaitsKeepTheWindowLiveAndTheRunStops) {
+  auto state = showtest::MakeShowState(9, 6);
+  platform::RecordingUi ui;
+  TForm_Collection window(state, ui, QString(TALVERIA_SOURCE_DIR));
+  window.ShowModeless();
+  bool paused_inside = false;
+  QTimer::singleShot(50, &window, [&] {
+    paused_inside = window.Show().Running();
+    window.StopButton()->click();
+  });
+  window.GoButton()->click();
+  EXPECT_TRUE(paused_inside);
+  EXPECT_FALSE(window.Show().Running());
+  EXPECT_EQ(window.Show().SlideNumber(), 2);
+  EXPECT_TRUE(window.GoButton()->isEnabled());
+  EXPECT_TRUE(ui.messages.empty());
+  window.close();
+}
+
+}  // namespace
+}  // namespace presentation::ui
