@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -480,4 +481,61 @@ TEST(AtestatReport, VariancesOfTheFetchedClassComeFromThePupilsTable) {
         << k.row;
   }
   EXPECT_EQ(table->grid.Cell(2, 2), "8.0 - 11.0");
+}
+
+TEST(AtestatReport, TablesAndChartsStandInTheirSectionsInOrder) {
+  auto f = Fetch(Spec(9), 8);
+  auto report = Open(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  const auto& n = f->state.norms;
+  const std::string dative = n.SubjectNamesDative[8];
+  // The dump's control lines, each named by the section it stands in and its kind.
+  std::vector<std::string> controls;
+  std::string section;
+  std::istringstream dump(report->Views().RichView1.dump());
+  for (std::string line; std::getline(dump, line);) {
+    if (line.starts_with("checkpoint ")) section = line.substr(11);
+    if (!line.starts_with("control ")) continue;
+    controls.push_back(section + " " + line.substr(8, line.find(' ', 8) - 8));
+  }
+  std::vector<std::string> titles;
+  for (const auto& item : report->Views().RichView1.Items()) {
+    if (item.chart) titles.push_back(item.chart->TitleText());
+    if (item.grid) titles.push_back("grid " + std::to_string(item.grid->grid.ColCount()) + "x" +
+                                    std::to_string(item.grid->grid.RowCount()));
+  }
+  const std::vector<std::string> expected_sections = {
+      "\"MidTab\" grid", "\"Class\" chart", "\"Class\" chart", "\"Class\" grid", "\"TabPrep\" grid",
+      "\"Sub\" chart", "\"Sub\" chart", "\"Sub\" chart", "\"Sub\" chart", "\"Sub\" chart", "\"Sub\" chart",
+      "\"Eff\" chart", "\"Eff\" chart", "\"Eff\" chart", "\"Eff\" chart",
+      "\"Mark\" chart", "\"Mark\" chart", "\"Mark\" chart", "\"Mark\" chart", "\"Mark\" chart",
+      "\"Demanding\" chart", "\"Demanding\" chart", "\"Demanding\" chart", "\"Demanding\" chart"};
+  EXPECT_EQ(controls, expected_sections);
+  const std::vector<std::string> expected_titles = {
+      "grid 5x11",
+      "Уровень развития учащихся (20бл.)",
+      "Время домашней подготовки  учащихся (мин)",
+      "grid 4x4",
+      "grid 3x25",
+      "Наиболее любимый преподаватель (3-ая выборка)",
+      "Отношение к преподавателю",
+      "Наиболее требовательный преподаватель (3-ая выборка)",
+      "Требовательность",
+      "График интереса учащихся  " + dative + " в субъективной шкале от 0 до 9 баллов",
+      "Интерес к предмету.",
+      "Интенсивность занятий (мин).",
+      "Интенсивность занятий (% времени урока).",
+      "Эффективность уроков.",
+      "Школьная тревожность.",
+      "",
+      "",
+      "Средний балл по 5-балльной шкале",
+      "Средний балл в 5-балльной шкале / отнсительная строгость оценки знаний",
+      "Абсолютная строгость оценки знаний",
+      "График домашней нагрузки учащихся по " + dative + " в минутах",
+      "Домашняя нагрузка  в минутах.",
+      "Домашняя нагрузка в абсолютной шкале.",
+      "Структура домашней загруженности в %\n    при стандартной недельной нагрузке.",
+  };
+  EXPECT_EQ(titles, expected_titles);
 }
