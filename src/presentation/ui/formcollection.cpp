@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextBlockFormat>
@@ -473,6 +474,12 @@ void TForm_Collection::Render() {
   box_fast_->setChecked(set.fast_view);
   if (edit1_->text().toStdString() != set.edit1) edit1_->setText(QString::fromStdString(set.edit1));
   if (edit3_->text().toStdString() != set.edit3) edit3_->setText(QString::fromStdString(set.edit3));
+  bool number = false;
+  const int wait = QString::fromStdString(set.edit3).toInt(&number);
+  if (number && wait != up_down_->value()) {
+    const QSignalBlocker quiet(up_down_);
+    up_down_->setValue(wait);
+  }
   for (auto* b : sociometry_boxes_) b->setChecked(s.sociometry_boxes);
 }
 

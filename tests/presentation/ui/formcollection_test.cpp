@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTimer>
@@ -193,6 +194,28 @@ TEST(FormCollectionLive, TheRealWaitsKeepTheWindowLiveAndTheRunStops) {
   EXPECT_EQ(window.Show().SlideNumber(), 2);
   EXPECT_TRUE(window.GoButton()->isEnabled());
   EXPECT_TRUE(ui.messages.empty());
+  window.close();
+}
+
+}  // namespace
+}  // namespace presentation::ui
+
+namespace presentation::ui {
+namespace {
+
+TEST(FormCollectionUpDown, TheUpDownStepsTheChartWaitField) {
+  auto state = showtest::MakeShowState(9, 6);
+  platform::RecordingUi ui;
+  platform::RecordingMedia media;
+  FakeShowClock clock;
+  TForm_Collection window(state, ui, QString(), &media, &clock);
+  window.ShowModeless();
+  auto* up_down = window.findChild<QSpinBox*>("UpDown1");
+  ASSERT_NE(up_down, nullptr);
+  EXPECT_EQ(up_down->value(), 75);
+  up_down->stepUp();
+  EXPECT_EQ(window.ChartWaitField()->text(), "80");
+  EXPECT_EQ(window.Show().Settings().edit3, "80");
   window.close();
 }
 
