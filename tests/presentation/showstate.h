@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "classdata/classstate.h"
 #include "classdata/norms.h"
@@ -36,10 +37,10 @@ inline classdata::ClassState MakeShowState(int grade = 9, int pupils = 6, int da
 }
 
 // A fresh program folder holding the show's narration and pictures (empty files do), less the
-// names in `missing`.
+// names in `missing`. One per test process, so tests run side by side do not share it.
 inline std::string MakeMediaFolder(const std::string& tag, const std::set<std::string>& missing = {}) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("talveria-show-" + tag);
+  const fs::path root = fs::temp_directory_path() / ("talveria-show-" + tag + "-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "media" / "sound");
   fs::create_directories(root / "media" / "pict");

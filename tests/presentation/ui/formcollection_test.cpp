@@ -184,11 +184,16 @@ TEST(FormCollectionLive, TheRealWaitsKeepTheWindowLiveAndTheRunStops) {
   TForm_Collection window(state, ui, QString(TALVERIA_SOURCE_DIR));
   window.ShowModeless();
   bool paused_inside = false;
-  QTimer::singleShot(50, &window, [&] {
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+    if (window.SlideField()->text() != "2" || paused_inside) return;
     paused_inside = window.Show().Running();
     window.StopButton()->click();
   });
+  watch.start();
   window.GoButton()->click();
+  watch.stop();
   EXPECT_TRUE(paused_inside);
   EXPECT_FALSE(window.Show().Running());
   EXPECT_EQ(window.Show().SlideNumber(), 2);
