@@ -13,7 +13,9 @@
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
+#include "pupilreports/ui/formpupind.h"
 #include "pupilreports/ui/formpuptext.h"
+#include "teacherreports/ui/formatestat.h"
 
 namespace app::ui {
 
@@ -29,6 +31,20 @@ void Application::InstallReportFactories() {
   SetReportFactory(online::ReportKind::PupilText, [this](const online::ReportMatch& m) -> QWidget* {
     auto* w = new pupilreports::ui::TForm_Pup_Text(
         state_, ui_, {m.pupil_key, m.key_occurrence, main_window_->Edit1()->text().toStdString()});
+    w->SetProgramFolder(options_.program_folder);
+    return w;
+  });
+  SetReportFactory(online::ReportKind::PupilIndividual, [this](const online::ReportMatch& m) -> QWidget* {
+    auto* w = new pupilreports::ui::TForm_Pup_Ind(
+        state_, ui_, {m.pupil_key, m.key_occurrence, main_window_->Edit1()->text().toStdString()});
+    w->SetProgramFolder(options_.program_folder);
+    w->NativDate();  // copies the pupil's row into the model before the window is shown
+    return w;
+  });
+  SetReportFactory(online::ReportKind::Attestation, [this](const online::ReportMatch& m) -> QWidget* {
+    // The teachers' table copy is rebuilt from the model before every attestation report.
+    teacherreports::BuildGraf(state_.model, state_.norms, teacher_prep_copy_);
+    auto* w = new teacherreports::ui::TForm_Atestat(state_, ui_, technical_, m.subject_name);
     w->SetProgramFolder(options_.program_folder);
     return w;
   });
@@ -63,8 +79,10 @@ void Application::Start() {
   main_window_->SetRegistry(&registry_);
   main_window_->SetReportOpener([this](const online::ReportMatch& match) { OpenReport(match); });
   main_window_->SetFirstActivationHandler([this] { splash_->close(); });
-  // The individual pupil report window (TForm_Pup_Ind) and the class matrix window (TForm1)
-  // come next once they exist.
+  // The start-up instance of the individual pupil report builds nothing until it is shown.
+  auto* pup_ind = Own(new pupilreports::ui::TForm_Pup_Ind(state_, ui_, {}));
+  pup_ind->SetProgramFolder(options_.program_folder);
+  // The class matrix window (TForm1) comes next once it exists.
   Own(new classdata::ui::TForm_Const(state_));
   Own(new matrix::ui::TForm_Technical(technical_));
   // Then the specialisation window, the slide show, the teachers' and the pupils' windows.

@@ -15,6 +15,7 @@
 #include "matrix/technical.h"
 #include "online/onlinerequest.h"
 #include "platform/qt/windowregistry.h"
+#include "teacherreports/teachertable.h"
 
 class QWidget;
 
@@ -77,6 +78,8 @@ class Application {
   classdata::ClassState state_;
   // The technical indicators table, read by the technical window and the class matrix window.
   matrix::TechnicalIndicators technical_;
+  // The teachers' table copy the attestation reports read (the teachers' window's grid).
+  platform::StringGrid teacher_prep_copy_ = teacherreports::MakeTeacherTableGrid();
   platform::qt::WindowRegistry registry_;
   std::unique_ptr<TForm_Titl> splash_;
   // Windows of the run and report windows, in creation order; freed only when the program ends.

@@ -72,8 +72,8 @@ TEST_F(ApplicationTest, CreatesTheWindowsInOrderAndShowsOnlyTheMainWindow) {
   application.Start();
 
   EXPECT_EQ(application.Registry().ClassNames(),
-            (std::vector<std::string>{"online::ui::TFormReaportOnLine", "classdata::ui::TForm_Const",
-                                      "matrix::ui::TForm_Technical"}));
+            (std::vector<std::string>{"online::ui::TFormReaportOnLine", "pupilreports::ui::TForm_Pup_Ind",
+                                      "classdata::ui::TForm_Const", "matrix::ui::TForm_Technical"}));
   auto* main_window = application.MainWindow();
   ASSERT_NE(main_window, nullptr);
   EXPECT_EQ(main_window->ServerUrl(), "http://127.0.0.1:9");
@@ -109,7 +109,7 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
   started = &application;
   application.Start();
   EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(application.Registry().Windows().size(), 3u);
+  EXPECT_EQ(application.Registry().Windows().size(), 4u);
 }
 
 TEST_F(ApplicationTest, SplashIsAFramelessCentredPictureWithAHiddenLink) {
@@ -134,9 +134,10 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   application.Start();
   online::ReportMatch match;
   // A kind without a report window opens nothing.
+  application.SetReportFactory(online::ReportKind::Attestation, nullptr);
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
-  EXPECT_EQ(application.Registry().Windows().size(), 3u);
+  EXPECT_EQ(application.Registry().Windows().size(), 4u);
 
   match.kind = online::ReportKind::PupilText;
   application.SetReportFactory(online::ReportKind::PupilText,
@@ -152,10 +153,10 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   EXPECT_EQ(application.Registry().Newest<ReportStandIn>(), reports[1]);
   EXPECT_EQ(application.Registry().Newest<ReportStandIn>()->match.pupil_key, "2222222");
 
-  // Other kinds still open nothing.
+  // The kind without a factory still opens nothing.
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
-  EXPECT_EQ(application.Registry().Windows().size(), 5u);
+  EXPECT_EQ(application.Registry().Windows().size(), 6u);
 }
 
 TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
