@@ -13,6 +13,7 @@
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
+#include "presentation/ui/formcollection.h"
 #include "pupilreports/ui/formpupind.h"
 #include "pupilreports/ui/formpuptext.h"
 #include "teacherreports/ui/formatestat.h"
@@ -32,6 +33,9 @@ void Application::InstallReportFactories() {
     auto* w = new pupilreports::ui::TForm_Pup_Text(
         state_, ui_, {m.pupil_key, m.key_occurrence, main_window_->Edit1()->text().toStdString()});
     w->SetProgramFolder(options_.program_folder);
+    w->SetPresentationOpener([this] {
+      if (collection_ != nullptr) collection_->ShowModeless();
+    });
     return w;
   });
   SetReportFactory(online::ReportKind::PupilIndividual, [this](const online::ReportMatch& m) -> QWidget* {
@@ -83,9 +87,15 @@ void Application::Start() {
   auto* pup_ind = Own(new pupilreports::ui::TForm_Pup_Ind(state_, ui_, {}));
   pup_ind->SetProgramFolder(options_.program_folder);
   // The class matrix window (TForm1) comes next once it exists.
-  Own(new classdata::ui::TForm_Const(state_));
+  auto* norms = Own(new classdata::ui::TForm_Const(state_));
   Own(new matrix::ui::TForm_Technical(technical_));
-  // Then the specialisation window, the slide show, the teachers' and the pupils' windows.
+  // The specialisation window comes here once it exists.
+  collection_ = Own(new presentation::ui::TForm_Collection(state_, ui_, options_.program_folder));
+  collection_->SetNormWindowOpener([norms] {
+    norms->show();
+    norms->raise();
+  });
+  // Then the teachers' and the pupils' windows.
 
   main_window_->show();
   main_window_->raise();

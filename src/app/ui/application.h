@@ -17,6 +17,8 @@
 #include "platform/qt/windowregistry.h"
 #include "teacherreports/teachertable.h"
 
+namespace presentation::ui { class TForm_Collection; }
+
 class QWidget;
 
 namespace platform {
@@ -78,6 +80,7 @@ class Application {
   classdata::ClassState state_;
   // The technical indicators table, read by the technical window and the class matrix window.
   matrix::TechnicalIndicators technical_;
+  presentation::ui::TForm_Collection* collection_ = nullptr;
   // The teachers' table copy the attestation reports read (the teachers' window's grid).
   platform::StringGrid teacher_prep_copy_ = teacherreports::MakeTeacherTableGrid();
   platform::qt::WindowRegistry registry_;

@@ -73,7 +73,8 @@ TEST_F(ApplicationTest, CreatesTheWindowsInOrderAndShowsOnlyTheMainWindow) {
 
   EXPECT_EQ(application.Registry().ClassNames(),
             (std::vector<std::string>{"online::ui::TFormReaportOnLine", "pupilreports::ui::TForm_Pup_Ind",
-                                      "classdata::ui::TForm_Const", "matrix::ui::TForm_Technical"}));
+                                      "classdata::ui::TForm_Const", "matrix::ui::TForm_Technical",
+                                      "presentation::ui::TForm_Collection"}));
   auto* main_window = application.MainWindow();
   ASSERT_NE(main_window, nullptr);
   EXPECT_EQ(main_window->ServerUrl(), "http://127.0.0.1:9");
@@ -109,7 +110,7 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
   started = &application;
   application.Start();
   EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(application.Registry().Windows().size(), 4u);
+  EXPECT_EQ(application.Registry().Windows().size(), 5u);
 }
 
 TEST_F(ApplicationTest, SplashIsAFramelessCentredPictureWithAHiddenLink) {
@@ -137,7 +138,7 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   application.SetReportFactory(online::ReportKind::Attestation, nullptr);
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
-  EXPECT_EQ(application.Registry().Windows().size(), 4u);
+  EXPECT_EQ(application.Registry().Windows().size(), 5u);
 
   match.kind = online::ReportKind::PupilText;
   application.SetReportFactory(online::ReportKind::PupilText,
@@ -156,7 +157,7 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   // The kind without a factory still opens nothing.
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
-  EXPECT_EQ(application.Registry().Windows().size(), 6u);
+  EXPECT_EQ(application.Registry().Windows().size(), 7u);
 }
 
 TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
