@@ -1,0 +1,74 @@
+// What the file road of the class matrix window works on besides the class model: the matrix
+// window's grids, fields and commands, and the grids and pupil menu of the teachers' and the
+// pupils' windows that the class file loader fills. One instance, owned by the application next
+// to the class state; windows show it, core functions fill it.
+//
+// Members are only ever added, never reordered.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/stringgrid.h"
+
+namespace matrix {
+
+constexpr int kPupilMenuItems = 33;
+
+struct MenuItem {
+  std::string caption;
+  bool visible = true;
+  bool enabled = true;
+};
+
+// A "Учащийся" menu: items 1..33 (slot 0 unused), captions "1" to "33" and visible at design.
+using PupilMenu = std::array<MenuItem, kPupilMenuItems + 1>;
+PupilMenu MakePupilMenu();
+
+// The teachers' window's grids that the file road fills.
+struct TeacherWindowGrids {
+  platform::StringGrid AdvStringGrid5{11, 23};   // indicators (rows 1..21) × subjects (cols 1..10)
+  platform::StringGrid Grid_Prep_Copy{24, 13};  // the teachers' table copy
+};
+
+// The pupils' window's grids and its "Учащийся" menu (N11 … N331).
+struct PupilWindowGrids {
+  platform::StringGrid Grid_Pup{14, 33};
+  platform::StringGrid Grid_Pup2{16, 33};
+  platform::StringGrid Grid_sociology{7, 33};
+  PupilMenu pupil_menu = MakePupilMenu();
+};
+
+struct MatrixState {
+  // The matrix window.
+  std::string Caption = "Form_ZEV_COUNT";
+  platform::StringGrid AdvStringGrid1{139, 33};    // the class matrix, one row per pupil
+  platform::StringGrid AdvStringGridOld{112, 33};  // raw records of a class data file
+  platform::StringGrid Grid_PupOld{12, 33};
+  platform::StringGrid Grid_Pup2{14, 33};
+  platform::StringGrid AdvStringGrid6{11, 23};     // summary headings only
+  std::string Edit5 = "99";                        // school number
+  std::string Edit6;                               // the loaded version
+  std::string sLabelFX2 = "Загружен касс:";
+  std::vector<std::string> Memo1;                  // lines of the last class data file read
+  PupilMenu N9Items = MakePupilMenu();             // items of the "Учащийся" submenu
+
+  // Data commands, disabled at design.
+  bool AdvGlassButton2Enabled = false;      // "Преподаватели"
+  bool AdvGlassButton_ExcelEnabled = false; // "В Excel"
+  bool N4Enabled = false;                   // "Учащиеся"
+  bool N5Enabled = false;                   // "Преподаватели"
+  bool N7Enabled = false;                   // "Отчет"
+  bool N8Enabled = false;                   // "Аттестация"
+  bool N9Enabled = false;                   // "Учащийся"
+
+  // The value labelled "VPup=   " by the debug command; only the reset sets it.
+  double VPup = 0;
+
+  // Other windows' grids filled by the file road.
+  TeacherWindowGrids teachers;
+  PupilWindowGrids pupils;
+};
+
+}  // namespace matrix

@@ -1,0 +1,36 @@
+// What the class loader derives from the raw pupil records of a class data file: the per-pupil
+// and per-pupil-and-subject tables, mean and 20-point marks, mean attention, the home-load
+// index, the class mark per subject with the mark counts, and (version 2) the thirteen
+// psychological values; with the pupils' window grids and row 1 of the teachers' grid.
+#pragma once
+
+#include <array>
+
+#include "classdata/classmodel.h"
+#include "matrix/matrixstate.h"
+#include "matrix/technical.h"
+#include "platform/stringgrid.h"
+
+namespace matrix {
+
+// Column of model subject slot s (1..10) for a version-2 quantity starting at `base`: file
+// subject 8 replaces file subject 6 for slot 6 when that cell trims to "0".
+int Version2Column(const platform::StringGrid& raw, int row, int base, int slot);
+
+// Home-load index of raw row `row` (version 0 or 2).
+long long HomeLoadIndex(const platform::StringGrid& raw, int row, int version);
+
+// Mean of the non-zero marks of raw row `row`; false when there is none.
+bool PupilMeanMarkOf(const platform::StringGrid& raw, int row, int version, long double& mean);
+
+// The thirteen psychological values (fields 0..12) of a version-2 pupil from F100..F104 and the
+// indicator fields 4, 3, 7 and 0.
+std::array<int, 13> PsychologyValues(const std::array<long double, 5>& f100_104, int development,
+                                     int study_interest, int humanities, int absolute_load);
+
+// The derivations in the loader's order, from matrix.AdvStringGridOld; runs the class size and
+// gender shares into `tech` after the first step. A pupil without a non-zero mark gets mean mark
+// 0 and 20-point mark 0 (the grids show them empty).
+void DeriveClassFilePupils(classdata::ClassModel& model, MatrixState& matrix, TechnicalIndicators& tech);
+
+}  // namespace matrix
