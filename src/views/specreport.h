@@ -1,0 +1,138 @@
+// The specialisation report: how the class's pupils divide among the physics-maths,
+// chemistry-biology and humanities profiles, the knowledge each pupil gains per unit of load in
+// every subject, and per subject a recommendation for choosing the final exam, which the build
+// also stores in the class model (ExamRecommendation). Document, contents, tables and charts,
+// and the window's commands that need no Qt (contents jumps, the print title, the cell looks).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "classdata/classstate.h"
+#include "platform/chart.h"
+#include "platform/richdocument.h"
+#include "platform/stringgrid.h"
+#include "platform/ui.h"
+#include "reportdoc/reportdocument.h"
+
+namespace views {
+
+// Weekly lessons per subject 1..10 that the exam tables multiply the home minutes by.
+inline constexpr std::array<int, classdata::kSubjects + 1> kExamWeeklyLessons = {0, 5, 3, 3, 4, 2,
+                                                                                 3, 2, 3, 2, 2};
+
+// Contents tag -> checkpoint name, tags 0 to 16.
+const std::vector<std::string>& SpecCheckpoints();
+
+// A whole number of minutes, given as text, as "2 ч 30 м". Text that is no whole number raises
+// platform::ConversionError.
+std::string MinutesToText(std::string_view minutes);
+
+// Writes the exam table of subject `subject` for pupils 1..count (headings in row 0, columns 1
+// to 5) and stores each pupil's recommendation, at most 19.0, in model.ExamRecommendation.
+// `weekly_lessons` turns the pupil's home minutes per lesson into weekly minutes. The grid
+// grows to count + 1 rows and 6 columns where it is smaller. A count above the model's pupil
+// slots is cut to them.
+void FillExamGrid(classdata::ClassModel& model, int count, int subject, platform::StringGrid& grid,
+                  int weekly_lessons);
+
+// Sorts the exam table ascending by its recommendation (column 5) and refills `series` with one
+// bar per pupil row 1..pupil_count: the recommendation as the value, the name as the label, the
+// series' own colour. A recommendation that is no number raises platform::ConversionError.
+void FillExamSeries(platform::Series& series, platform::StringGrid& grid, int pupil_count);
+
+// Where the pupils' names come from: column 0 of the class matrix window's grids, the raw
+// records grid for class files of versions 0 to 2, the class matrix for version 3 and fetched
+// data. A missing grid gives empty names.
+struct PupilNameGrids {
+  const platform::StringGrid* AdvStringGridOld = nullptr;
+  const platform::StringGrid* AdvStringGrid1 = nullptr;
+};
+
+// The window's grids and charts as designed on the form, with the headings its create handler
+// writes. The build fills them and hands each into the document; a handed-over field then holds
+// a fresh control. The series pointers keep pointing into the handed-over charts.
+struct SpecControls {
+  SpecControls();
+  SpecControls(const SpecControls&) = delete;
+  SpecControls& operator=(const SpecControls&) = delete;
+
+  platform::StringGrid Grid_Pup_F_M;        // physics-maths profile, 7 columns
+  platform::StringGrid Grid_Pup_H_B;        // chemistry-biology profile, 7 columns
+  platform::StringGrid Grid_Pup_G;          // humanities profile, 9 columns
+  platform::StringGrid Grid_Pup_SpecPredm;  // knowledge per load unit, 11 columns
+  // The exam tables of subjects 1 to 10, 6 columns each.
+  platform::StringGrid Grid_Alg, Grid_physicist, Grid_chemistry, Grid_history, Grid_biology,
+      Grid_foreign, Grid_literature, Grid_Russian, Grid_geography, Grid_informatics;
+  // Profile charts and the exam charts of subjects 1 to 10, one horizontal bar series each.
+  platform::Chart Chart_Spo_F_M, Chart_Spo_H_B, Chart_Spo_G;
+  platform::Chart Chart_EGE_Alf, Chart_EGE_Fis, Chart_EGE_Him, Chart_EGE_Ist, Chart_EGE_Bio,
+      Chart_EGE_Ino, Chart_EGE_Lit, Chart_EGE_Rus, Chart_EGE_Geo, Chart_EGE_Inf;
+  platform::Series* Series6 = nullptr;  // Chart_Spo_F_M
+  platform::Series* Series1 = nullptr;  // Chart_Spo_H_B
+  platform::Series* Series2 = nullptr;  // Chart_Spo_G
+  // HorizBarSeries[s]: the series of subject s's exam chart (slot 0 unused).
+  std::array<platform::Series*, classdata::kSubjects + 1> HorizBarSeries{};
+
+  // The exam table and exam chart of subject 1..10.
+  platform::StringGrid& ExamGrid(int subject);
+  platform::Chart& ExamChart(int subject);
+};
+
+// Cell looks of the tables as the document shows them: every column but the first centred;
+// the three profile tables also band their rows below the headings, even rows white, odd rows
+// #E4E4E4.
+platform::CellAlignment SpecCellAlignment(int col);
+platform::Color SpecRowColor(int row);
+// Layout of a table handed into the document: `width` × 750 pixels, the names' column wider.
+reportdoc::GridLayout SpecTableLayout(int width, int columns, bool banded);
+
+class SpecReport {
+ public:
+  SpecReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids names = {});
+
+  void SetPupilNameGrids(PupilNameGrids names) { names_ = names; }
+
+  // The show handler: fills the tables and charts, stores the exam recommendations and builds
+  // the contents and the document. Errors end the build with their message; what was built is
+  // laid out.
+  void FormShow();
+  bool Built() const { return built_; }
+
+  // "Report_Spec_" + grade + " " + letter index + " класс", of the class the document was built
+  // for (of the loaded class before the build).
+  std::string PrintTitle() const;
+  std::optional<std::string> ContentsJump(int jump_id) const;
+
+  reportdoc::ReportViews& Views() { return views_; }
+  const reportdoc::ReportViews& Views() const { return views_; }
+  SpecControls& Controls() { return controls_; }
+
+ private:
+  void Build();
+  void FillTables(int count);
+  void FillCharts(int count);
+  void AddContents();
+  void AddDocument();
+  void AddRecommendation(platform::StringGrid& grid, const std::string& subject_name);
+  void AddExamChart(platform::Chart& chart);
+  void Heading(const std::string& checkpoint, const std::string& text);
+  void Text(const std::string& text);
+  void Spacer(int count = 1);
+  void Empty(int count = 1);
+  std::string PupilName(int pupil) const;
+
+  classdata::ClassState& state_;
+  platform::Ui& ui_;
+  PupilNameGrids names_;
+  reportdoc::ReportViews views_;
+  SpecControls controls_;
+  bool built_ = false;
+  int grade_ = 0;
+  int letter_index_ = 0;
+};
+
+}  // namespace views
