@@ -34,16 +34,16 @@ constexpr int kNameColumnWidth = 120;
 int Integer(long double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // A chart as the form designs it: one horizontal bar series with value marks, no legend, flat.
-Chart ProfileChart(const std::string& title, Series*& series) {
+Chart ProfileChart(const std::string& title) {
   Chart chart;
   chart.SetTitleText(title);
   chart.legend_visible = false;
   chart.view3d = false;
   chart.back_color = kWhite;
   chart.left_axis.label_font_size = 7;
-  series = &chart.AddSeries(SeriesKind::HorizBar);
-  series->marks.visible = true;
-  series->marks.transparent = true;
+  Series& series = chart.AddSeries(SeriesKind::HorizBar);
+  series.marks.visible = true;
+  series.marks.transparent = true;
   return chart;
 }
 
@@ -125,19 +125,23 @@ SpecControls::SpecControls()
       Grid_Russian(6, 2),
       Grid_geography(6, 2),
       Grid_informatics(6, 2),
-      Chart_Spo_F_M(ProfileChart("Физ-мат (20бл.)", Series6)),
-      Chart_Spo_H_B(ProfileChart("Хим-био (20бл.)", Series1)),
-      Chart_Spo_G(ProfileChart("Гум. (20бл.)", Series2)),
-      Chart_EGE_Alf(ProfileChart(kExamTitles[0], HorizBarSeries[1])),
-      Chart_EGE_Fis(ProfileChart(kExamTitles[1], HorizBarSeries[2])),
-      Chart_EGE_Him(ProfileChart(kExamTitles[2], HorizBarSeries[3])),
-      Chart_EGE_Ist(ProfileChart(kExamTitles[3], HorizBarSeries[4])),
-      Chart_EGE_Bio(ProfileChart(kExamTitles[4], HorizBarSeries[5])),
-      Chart_EGE_Ino(ProfileChart(kExamTitles[5], HorizBarSeries[6])),
-      Chart_EGE_Lit(ProfileChart(kExamTitles[6], HorizBarSeries[7])),
-      Chart_EGE_Rus(ProfileChart(kExamTitles[7], HorizBarSeries[8])),
-      Chart_EGE_Geo(ProfileChart(kExamTitles[8], HorizBarSeries[9])),
-      Chart_EGE_Inf(ProfileChart(kExamTitles[9], HorizBarSeries[10])) {
+      Chart_Spo_F_M(ProfileChart("Физ-мат (20бл.)")),
+      Chart_Spo_H_B(ProfileChart("Хим-био (20бл.)")),
+      Chart_Spo_G(ProfileChart("Гум. (20бл.)")),
+      Chart_EGE_Alf(ProfileChart(kExamTitles[0])),
+      Chart_EGE_Fis(ProfileChart(kExamTitles[1])),
+      Chart_EGE_Him(ProfileChart(kExamTitles[2])),
+      Chart_EGE_Ist(ProfileChart(kExamTitles[3])),
+      Chart_EGE_Bio(ProfileChart(kExamTitles[4])),
+      Chart_EGE_Ino(ProfileChart(kExamTitles[5])),
+      Chart_EGE_Lit(ProfileChart(kExamTitles[6])),
+      Chart_EGE_Rus(ProfileChart(kExamTitles[7])),
+      Chart_EGE_Geo(ProfileChart(kExamTitles[8])),
+      Chart_EGE_Inf(ProfileChart(kExamTitles[9])) {
+  Series6 = &Chart_Spo_F_M.SeriesAt(0);
+  Series1 = &Chart_Spo_H_B.SeriesAt(0);
+  Series2 = &Chart_Spo_G.SeriesAt(0);
+  for (int s = 1; s <= classdata::kSubjects; ++s) HorizBarSeries[s] = &ExamChart(s).SeriesAt(0);
   // FormCreate: the heading rows.
   SetHeadings(Grid_Pup_F_M, {"Физ-мат", "Способн", "Развитие", "нед.нагр(мин)", "Инт.мат", "Инт.физ"});
   SetHeadings(Grid_Pup_H_B, {"Хим-Био", "Способн", "Развитие", "нед.нагр(мин)", "Инт.хим", "Инт.био"});
