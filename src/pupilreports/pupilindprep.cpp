@@ -54,7 +54,10 @@ int PedagogicalScore(int pedagogical, int leadership, int leadership_threshold, 
 
 int NativDate(classdata::ClassState& state, const PupilMatch& match) {
   auto& m = state.model;
-  const StringGrid& pup = state.GridOnLinePup;
+  StringGrid& pup = state.GridOnLinePup;
+  // Key order, as the show handler reads it: the per-pupil slots written here are the ones the
+  // report reads later, whatever order another window left the grid in.
+  pup.SortRowsByColumn(0, true);
   const int p = PupilRow(pup, match);
   m.CurrentPupil = p;
   const int n = m.PupilCount;

@@ -16,8 +16,8 @@ namespace pupilreports {
 
 // Copies the pupil's row into the per-pupil tables (marks, attention minutes, indicators with
 // field 1 one above the column, psychology fields 1 to 12, the four sociometric shares) and
-// derives the sociometric thresholds and PupilPsychology fields 13 and 14. Sets CurrentPupil to
-// the row it read and returns it. Throws std::runtime_error when the pupil is not in the grid
+// derives the sociometric thresholds and PupilPsychology fields 13 and 14. Puts the pupils' grid
+// into key order first, sets CurrentPupil to the row it read and returns it. Throws std::runtime_error when the pupil is not in the grid
 // and platform::ConversionError on a cell that is no number.
 int NativDate(classdata::ClassState& state, const PupilMatch& match);
 

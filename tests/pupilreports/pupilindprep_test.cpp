@@ -115,6 +115,12 @@ TEST(PupIndPrep, NativDateFindsThePupilByKeyAfterASort) {
   pup.SortRowsByColumn(72, false);
   const int p = NativDate(f->state, {f->matches[0].pupil_key, 0, f->code});
   EXPECT_EQ(pup.Cell(0, p), f->matches[0].pupil_key);
+  // The slots NativDate filled are the ones the show handler reads after its own key sort.
+  const int communication = f->state.model.SociometryCommunication[p];
+  pup.SortRowsByColumn(91, true);
+  PrepareIndFormShow(f->state, {f->matches[0].pupil_key, 0, f->code});
+  EXPECT_EQ(f->state.model.CurrentPupil, p);
+  EXPECT_EQ(ParseInteger(pup.Cell(91, p)), communication);
   EXPECT_THROW(NativDate(f->state, {"nobody", 0, f->code}), std::runtime_error);
   pup.SetCell(91, p, "");
   EXPECT_THROW(NativDate(f->state, {f->matches[0].pupil_key, 0, f->code}), platform::ConversionError);
