@@ -12,6 +12,16 @@ using platform::TrimBlanks;
 
 namespace {
 const std::string kEncyclopaedia = "https://ru.wikipedia.org";
+
+// The site's domain as the link's caption names it: the address without its scheme and path.
+std::string DomainOf(const std::string& address) {
+  std::string domain = address;
+  const size_t scheme = domain.find("://");
+  if (scheme != std::string::npos) domain.erase(0, scheme + 3);
+  const size_t path = domain.find('/');
+  if (path != std::string::npos) domain.erase(path);
+  return domain;
+}
 }  // namespace
 
 void PupIndReport::AddOpening(int r) {
@@ -87,7 +97,7 @@ void PupIndReport::AddPurpose() {
   Heading(" Полезные ссылки:");
   // Each link continues a spacer line; the spacer after one link carries the next.
   const std::string site = platform::ServerBaseUrl();
-  reportdoc::AddDocumentLink(doc, "Сайт производителя: " + site, site + "/");
+  reportdoc::AddDocumentLink(doc, "Сайт производителя: " + DomainOf(site), site + "/");
   reportdoc::AddDocumentLink(doc, "Ссылка на интернет энциклопедии по данной работе",
                              kEncyclopaedia + "/wiki/ЗУЛТ");
   reportdoc::AddDocumentLink(doc, "Ссылка на интернет энциклопедии по мониторингу качества образования",

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
 #include "puptextclass.h"
@@ -203,6 +204,11 @@ TEST(PupIndReport, OpeningTitleAndLinks) {
     ASSERT_EQ(next.size(), 8u);
     for (int i : {1, 3, 5, 7}) EXPECT_EQ(next[static_cast<size_t>(i)], "text s=0 p=0 \"     \"") << i;
     for (int i : {2, 4, 6}) EXPECT_TRUE(next[static_cast<size_t>(i)].starts_with("text s=7 p=+ tag=")) << next[static_cast<size_t>(i)];
+    // The maker's link names the site's domain and opens the site.
+    EXPECT_EQ(links[0], platform::ServerBaseUrl() + "/");
+    std::string domain = links[0].substr(links[0].find("://") + 3);
+    domain.pop_back();
+    EXPECT_EQ(next[2], "text s=7 p=+ tag=\"" + links[0] + "\" \"Сайт производителя: " + domain + "\"");
     EXPECT_EQ(links[1], "https://ru.wikipedia.org/wiki/ЗУЛТ");
     EXPECT_EQ(links[2], "https://ru.wikipedia.org/wiki/Мониторинг_качества_образования");
     // Links open through the Ui only for web addresses.
