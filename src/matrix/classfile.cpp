@@ -1,0 +1,271 @@
+#include "matrix/classfile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/codepage.h"
+#include "platform/numbertext.h"
+#include "platform/text.h"
+
+namespace matrix {
+
+namespace {
+
+using platform::IntegerText;
+using platform::ParseInteger;
+using platform::RealText;
+using platform::RoundHalfEven;
+using platform::RoundToDigits;
+
+std::string ReadWholeFile(const std::string& file_name) {
+  std::ifstream in(file_name, std::ios::binary);
+  if (!in) throw ClassFileError("Не удается открыть файл " + file_name);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ClassFileError("Ошибка чтения файла " + file_name);
+  return bytes;
+}
+
+// Fields are cut from the first line only: a field that runs past the line end is a read error.
+class FieldStream {
+ public:
+  explicit FieldStream(std::string_view first_line) : line_(first_line) {}
+  std::string_view Next() {
+    if (pos_ + kFieldWidth > line_.size())
+      throw ClassFileError("Чтение за концом строки файла данных класса");
+    std::string_view field = line_.substr(pos_, kFieldWidth);
+    pos_ += kFieldWidth;
+    return field;
+  }
+
+ private:
+  std::string_view line_;
+  size_t pos_ = 0;
+};
+
+// The subject block fields that are read (1-based; the others are skipped unconverted).
+constexpr std::array<int, 16> kReadBlockFields = {1, 2, 3, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
+
+struct Block {
+  std::array<int, kBlockFields + 1> f{};
+};
+
+// The whole file read and converted, before anything of the model changes.
+struct StagedFile {
+  std::vector<std::string> lines;
+  int version = 0;
+  int pupils = 0;
+  NameClass name;
+  std::vector<std::vector<std::string>> records;  // grid texts per pupil row
+  bool extra_study = false;
+  std::vector<Block> blocks;
+  std::array<int, kTailFields + 1> tail{};
+};
+
+StagedFile Stage(std::string_view bytes, const std::string& file_name) {
+  StagedFile s;
+  s.lines = SplitFileLines(bytes);
+  s.version = ClassFileVersionDigit(s.lines);
+  s.name = GradeAndLetterFromFileName(std::filesystem::path(file_name).filename().string());
+
+  FieldStream fields(s.lines.empty() ? std::string_view{} : std::string_view(s.lines[0]));
+  s.pupils = ParseInteger(platform::codepage::Cp1251ToUtf8(fields.Next()));
+  if (s.pupils < 1 || s.pupils > classdata::kMaxPupils) throw ClassFileError(std::string(kBadPupilCountMessage));
+  if (s.version != 0 && s.version != 2) return s;
+
+  const bool v2 = s.version == 2;
+  const int record_fields = v2 ? kPupilFieldsV2 : kPupilFieldsV0;
+  const int mark_first = v2 ? 14 : 9;
+  const int mark_last = v2 ? 25 : 15;
+  s.records.resize(s.pupils);
+  for (auto& record : s.records) {
+    record.resize(record_fields);
+    for (int f = 0; f < record_fields; ++f) {
+      std::string_view field = fields.Next();
+      if (f == 0) {
+        record[f] = OemNameToAnsi(field);
+      } else if (f >= mark_first && f <= mark_last) {
+        record[f] = platform::codepage::Cp1251ToUtf8(field.substr(1, 1));
+      } else {
+        record[f] = platform::codepage::Cp1251ToUtf8(field);
+        if (v2 && f >= 100 && f <= 104 && platform::TrimBlanks(record[f]) != "0") s.extra_study = true;
+      }
+    }
+  }
+
+  const int block_count = v2 ? kBlocksV2 : kBlocksV0;
+  s.blocks.resize(block_count);
+  for (auto& block : s.blocks) {
+    std::array<std::string_view, kBlockFields + 1> raw{};
+    for (int f = 1; f <= kBlockFields; ++f) raw[f] = fields.Next();
+    for (int f : kReadBlockFields) block.f[f] = ParseInteger(platform::codepage::Cp1251ToUtf8(raw[f]));
+  }
+  std::array<std::string_view, kTailFields + 1> raw_tail{};
+  for (int f = 1; f <= kTailFields; ++f) raw_tail[f] = fields.Next();
+  for (int f : {1, 5, 6, 7, 8}) s.tail[f] = ParseInteger(platform::codepage::Cp1251ToUtf8(raw_tail[f]));
+  return s;
+}
+
+void ApplyBlock(classdata::ClassModel& m, const Block& b, int s, int pupils, bool v2) {
+  auto& t = m.TeacherTable[s];
+  m.SubjectHomeMinutes[s] = b.f[1];
+  t[classdata::kTeacherKnowledge] = b.f[2];
+  t[classdata::kTeacherInterest20] = b.f[3];
+  m.SubjectInterest20[s] = 5.0 * b.f[3];
+  m.SubjectRelativeStrictness[s] = b.f[5];
+  t[classdata::kTeacherAbsStrictness] = b.f[7];
+  t[classdata::kTeacherDemand] = b.f[8];
+  t[classdata::kTeacherAttitude] = b.f[10];
+  const auto favourite = static_cast<int>(RoundHalfEven(static_cast<long double>(b.f[11]) * pupils / 100));
+  m.ChoiceCounts[5][s] = favourite;
+  m.ChoiceCounts3[5][s] = favourite;
+  t[classdata::kTeacherEduRating] = b.f[12];
+  t[classdata::kTeacherUpbringRating] = b.f[13];
+  t[classdata::kTeacherRating] = b.f[14];
+  const auto demanding = static_cast<int>(RoundHalfEven(static_cast<long double>(b.f[15]) * pupils / 100));
+  m.ChoiceCounts[8][s] = demanding;
+  m.ChoiceCounts3[8][s] = demanding;
+  t[classdata::kTeacherLessonEff] = b.f[16];
+  m.SubjectHomeLoad20[s] = b.f[17];
+  m.SubjectAttentionMinutes[s] = b.f[19];
+  m.SubjectStudied[s] = b.f[19] != 0 ? 1 : 0;
+  if (b.f[19] != 0) ++m.SurveyedSubjectCount;
+  m.SubjectMark20[s] = b.f[20];
+  if (v2)
+    m.SubjectAnxiety[s] = RoundToDigits((static_cast<long double>(t[classdata::kTeacherDemand]) +
+                                         m.SubjectRelativeStrictness[s]) / 2, 1);
+}
+
+std::string Hundredths(long double v) { return RealText(RoundToDigits(v, 2)); }
+std::string Whole(long double v) { return IntegerText(RoundHalfEven(v)); }
+
+void WriteTeacherRows(const classdata::ClassModel& m, platform::StringGrid& g, int subjects) {
+  const int n = m.PupilCount;
+  for (int s = 1; s <= subjects; ++s) {
+    const auto& t = m.TeacherTable[s];
+    g.SetCell(s, 1, Hundredths(m.SubjectMark5[s]));
+    g.SetCell(s, 2, Whole(m.SubjectMark20[s]));
+    g.SetCell(s, 3, Whole(m.SubjectHomeMinutes[s]));
+    g.SetCell(s, 4, Whole(m.SubjectHomeLoad20[s]));
+    g.SetCell(s, 5, Hundredths(m.SubjectAttentionMinutes[s]));
+    g.SetCell(s, 6, Whole(static_cast<long double>(m.SubjectAttentionMinutes[s]) * 100 / 40));
+    g.SetCell(s, 7, RealText(t[classdata::kTeacherInterest20]));
+    g.SetCell(s, 8, RealText(m.SubjectInterest20[s]));
+    g.SetCell(s, 9, Hundredths(m.SubjectRelativeStrictness[s]));
+    g.SetCell(s, 10, Whole(t[classdata::kTeacherAbsStrictness]));
+    g.SetCell(s, 11, Whole(t[classdata::kTeacherLessonEff]));
+    g.SetCell(s, 12, CorrectedHomeLoadText(m.SubjectHomeLoad20[s]));
+    g.SetCell(s, 13, Whole(t[classdata::kTeacherKnowledge]));
+    g.SetCell(s, 15, Whole(t[classdata::kTeacherDemand]));
+    g.SetCell(s, 16, RealText(RoundHalfEven(static_cast<long double>(m.ChoiceCounts3[5][s]) / n * 100)));
+    g.SetCell(s, 17, RealText(RoundHalfEven(static_cast<long double>(m.ChoiceCounts3[8][s]) / n * 100)));
+    g.SetCell(s, 18, Whole(t[classdata::kTeacherAttitude]));
+    g.SetCell(s, 19, Whole(t[classdata::kTeacherEduRating]));
+    g.SetCell(s, 20, Whole(t[classdata::kTeacherUpbringRating]));
+    g.SetCell(s, 21, Whole(t[classdata::kTeacherRating]));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitFileLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+int ClassFileVersionDigit(const std::vector<std::string>& lines) {
+  std::string digit;
+  if (!lines.empty()) {
+    std::string last = platform::TrimBlanks(lines.back());
+    if (last.empty() && lines.size() >= 2) last = platform::TrimBlanks(lines[lines.size() - 2]);
+    if (!last.empty()) digit = last.substr(last.size() - 1);
+  }
+  if (digit.empty()) throw ClassFileError("В файле данных класса нет номера версии");
+  return ParseInteger(platform::codepage::Cp1251ToUtf8(digit));
+}
+
+NameClass GradeAndLetterFromFileName(std::string_view file_name) {
+  NameClass r;
+  if (file_name.empty() || file_name[0] < '1' || file_name[0] > '9') return r;
+  const size_t grade_digits = file_name[0] == '1' ? 2 : 1;
+  r.grade = ParseInteger(file_name.substr(0, grade_digits));
+  r.letter_index = ParseInteger(file_name.substr(grade_digits, file_name.size() > grade_digits ? 1 : 0));
+  r.found = true;
+  return r;
+}
+
+void SetClassLetter(classdata::ClassModel& model, int letter_index) {
+  model.ClassLetterIndex = letter_index;
+  model.ClassLetter = classdata::ClassLetter(letter_index);
+  if (letter_index >= 1 && letter_index <= 6) model.ClassLetterOffline = classdata::ClassLetter(letter_index);
+}
+
+std::string OemNameToAnsi(std::string_view field_bytes) {
+  return platform::PadRight(platform::codepage::Cp866ToUtf8(field_bytes.substr(0, kFieldWidth)), kFieldWidth);
+}
+
+std::string CorrectedHomeLoadText(double home_load20) {
+  const long double v = static_cast<long double>(home_load20) + 2;
+  return v < 20 ? RealText(RoundToDigits(v, 2)) : std::string("19");
+}
+
+void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
+                    const std::string& file_name) {
+  const StagedFile s = Stage(ReadWholeFile(file_name), file_name);
+
+  matrix.Memo1.clear();
+  for (const auto& line : s.lines) matrix.Memo1.push_back(platform::codepage::Cp1251ToUtf8(line));
+  model.DataVersion = s.version;
+  model.SurveyedSubjectCount = 0;
+  const bool v2 = s.version == 2;
+  const bool parsed = s.version == 0 || v2;
+  const int columns = v2 ? kPupilFieldsV2 : kPupilFieldsV0;
+  grid.Resize(std::max(grid.ColCount(), columns), s.pupils + 1);
+  model.PupilCount = s.pupils;
+
+  if (parsed) {
+    for (int w = 1; w <= s.pupils; ++w)
+      for (int f = 0; f < columns; ++f) grid.SetCell(f, w, s.records[w - 1][f]);
+    if (s.extra_study) model.ExtraStudyFlags[1] = 1;
+    if (!v2)
+      for (int i = 1; i <= classdata::kSubjectSlots; ++i) model.SubjectStudied[i] = 0;
+    for (int b = 1; b <= static_cast<int>(s.blocks.size()); ++b) {
+      // Block 8 (the alternative to file subject 6) goes into slot 8 and block 9 replaces it.
+      const int slot = b <= 8 ? b : b - 1;
+      ApplyBlock(model, s.blocks[b - 1], slot, s.pupils, v2);
+    }
+    model.SchoolNumber = s.tail[1];
+    model.ClassHomeLoadRating = s.tail[5];
+    model.ClassAttentionRating = s.tail[6];
+    model.ClassMarkRating = s.tail[7];
+    model.ClassInterestRating = s.tail[8];
+    WriteTeacherRows(model, matrix.teachers.AdvStringGrid5, v2 ? classdata::kSubjects : kBlocksV0);
+  }
+
+  if (s.name.found) {
+    model.ClassGrade = s.name.grade;
+    SetClassLetter(model, s.name.letter_index);
+  }
+  matrix.Caption = IntegerText(model.ClassGrade) + " " + IntegerText(model.ClassLetterIndex) + " класс";
+
+  for (int i = 1; i <= kPupilMenuItems; ++i) {
+    const std::string& caption = grid.Cell(0, i);
+    matrix.N9Items[i].caption = i <= s.pupils ? caption : std::string();
+    if (model.DataVersion > 2 && !matrix.N9Items[i].caption.empty()) matrix.N9Items[i].visible = true;
+    auto& item = matrix.pupils.pupil_menu[i];
+    item.caption = matrix.N9Items[i].caption;
+    if (!item.caption.empty()) item.visible = true;
+  }
+}
+
+}  // namespace matrix
