@@ -319,7 +319,7 @@ ReaportControls::ReaportControls()
     Chart[26 + 2 * r] = Bars(kMarkTitles[r], false);
     std::string pie_title = kMarkTitles[r];
     // The form's pies of the languages and literature have two blanks after "по".
-    if (r == 6 || r == 7) pie_title.replace(pie_title.find("по ") + 3, 0, " ");
+    if (r == 6 || r == 7) pie_title.insert(pie_title.find(" по ") + std::string(" по ").size(), " ");
     Chart[27 + 2 * r] = Pie({pie_title});
   }
   for (int k = 1; k <= 4; ++k)

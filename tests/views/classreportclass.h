@@ -1,0 +1,72 @@
+// Class reports of synthetic classes fetched the way the online road fetches them: the generated
+// tables are "downloaded" by a teacher's code through a stand-in HTTP client and the model is
+// prepared as for a report (DataVersion 4). The class matrix grids that hold the pupils' names
+// are the test's own.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "classdata/classstate.h"
+#include "fixtures/classgenerator.h"
+#include "online/onlinerequest.h"
+#include "platform/httpclient.h"
+#include "platform/recordingui.h"
+#include "platform/stringgrid.h"
+#include "views/classreport.h"
+
+namespace classreporttest {
+
+class ServedClass : public platform::HttpClient {
+ public:
+  explicit ServedClass(const fixtures::GeneratedClass& generated) : generated_(generated) {}
+  std::string Get(const std::string& url) override {
+    if (url.ends_with("17p")) return generated_.prep_body;
+    if (url.ends_with("17s")) return generated_.pup_body;
+    throw platform::HttpError("404");
+  }
+
+ private:
+  const fixtures::GeneratedClass& generated_;
+};
+
+struct FetchedClass {
+  fixtures::GeneratedClass generated;
+  classdata::ClassState state;
+  platform::RecordingUi ui;
+  platform::StringGrid AdvStringGridOld{112, 100};
+  platform::StringGrid AdvStringGrid1{139, 100};
+
+  views::MatrixPupilGrids Names() const { return {&AdvStringGridOld, &AdvStringGrid1}; }
+};
+
+// A class of `grade` and letter index `letter` fetched by the code of its algebra teacher and
+// prepared for the report. The matrix grids name the pupils "Old<p>" and "Pupil<p>".
+inline std::unique_ptr<FetchedClass> Fetch(int grade, int letter = 2, int pupils = 12, unsigned seed = 7) {
+  auto f = std::make_unique<FetchedClass>();
+  fixtures::ClassSpec spec;
+  spec.grade = grade;
+  spec.letter = letter;
+  spec.pupils = pupils;
+  spec.seed = seed;
+  f->generated = fixtures::GenerateClass(spec);
+  ServedClass http(f->generated);
+  const std::string code = f->generated.class_code + f->generated.teacher_keys.at(1);
+  const auto result = online::OnLineFetch(f->state, http, code, "", "http://127.0.0.1:1");
+  if (!result.loaded || result.matches.empty()) throw std::runtime_error("class not loaded: " + result.message);
+  online::PrepareForReport(f->state, result.matches.at(0));
+  for (int p = 1; p <= pupils; ++p) {
+    f->AdvStringGridOld.SetCell(0, p, "Old" + std::to_string(p));
+    f->AdvStringGrid1.SetCell(0, p, "Pupil" + std::to_string(p));
+  }
+  return f;
+}
+
+inline std::unique_ptr<views::ClassReport> Open(FetchedClass& f, const std::string& program_folder = "/nonexistent") {
+  auto report = std::make_unique<views::ClassReport>(f.state, f.ui, f.Names(), program_folder);
+  report->FormShow();
+  return report;
+}
+
+}  // namespace classreporttest
