@@ -69,6 +69,17 @@ struct MatrixState {
   // Other windows' grids filled by the file road.
   TeacherWindowGrids teachers;
   PupilWindowGrids pupils;
+
+  // The rest of the matrix window: the two one-row grids above the matrix, the per-subject
+  // summary, its own teacher-indicator grid, its copies of the two online tables (written and
+  // read by the local online data files) and the memo of first lines of chosen text files.
+  platform::StringGrid AdvStringGrid2{48, 1};
+  platform::StringGrid AdvStringGrid3{48, 1};
+  platform::StringGrid AdvStringGrid4{9, 12};
+  platform::StringGrid AdvStringGrid5{11, 23};
+  platform::StringGrid GridOnLinePrep{24, 11};
+  platform::StringGrid GridOnLinePup{102, 1};
+  std::vector<std::string> Memo2;
 };
 
 }  // namespace matrix
