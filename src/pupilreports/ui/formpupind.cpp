@@ -29,8 +29,11 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(8, 18, 8, 8);
+  // Contents 321 wide at the left edge, the document from x 370 to 35 short of the right edge.
+  layout->setContentsMargins(8, 18, 35, 8);
   view_ = new platform::qt::DocumentView(central);
+  if (auto* row = view_->layout()) row->setSpacing(370 - 8 - 321);
+  view_->ContentsBrowser()->setFixedWidth(321);
   view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
   view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
   view_->SetContentsResolver([this](int jump) {

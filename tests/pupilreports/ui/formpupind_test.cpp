@@ -63,6 +63,11 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
             "Добавить дополнительная информацию (off)|Печать|Выход|Выход из программы");
 
   auto* view = window->View();
+  // The contents 321 wide at x 8, the document from x 370; both 18 below the menu.
+  EXPECT_EQ(view->ContentsBrowser()->width(), 321);
+  EXPECT_EQ(view->ContentsBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 8);
+  EXPECT_EQ(view->DocumentBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 370);
+  EXPECT_EQ(view->DocumentBrowser()->mapTo(window->centralWidget(), QPoint(0, 0)).y(), 18);
   QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window->Report().Views().rvTop;
