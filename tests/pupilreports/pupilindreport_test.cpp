@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "platform/httpclient.h"
@@ -32,8 +33,9 @@ struct Opened {
 };
 
 // Fetches the class by the number code of pupil `i`, prepares the model as the online window
-// does, runs NativDate and shows the report.
-Opened Open(const fixtures::ClassSpec& spec, int restrictions_lifted = 0, int data_version = -1, int i = 0) {
+// does, runs NativDate and shows the report; `edit` changes the class between the two.
+Opened Open(const fixtures::ClassSpec& spec, int restrictions_lifted = 0, int data_version = -1, int i = 0,
+            const std::function<void(puptexttest::FetchedClass&)>& edit = {}) {
   Opened o;
   o.f = puptexttest::Fetch(spec, i, true);
   EXPECT_EQ(o.f->matches.size(), 1u);
@@ -43,6 +45,7 @@ Opened Open(const fixtures::ClassSpec& spec, int restrictions_lifted = 0, int da
   o.f->state.model.RestrictionsLifted = restrictions_lifted;
   o.report = std::make_unique<PupIndReport>(o.f->state, o.f->ui, puptexttest::MatchOf(*o.f), "/nonexistent");
   o.report->NativDate();
+  if (edit) edit(*o.f);
   o.report->FormShow();
   return o;
 }
@@ -240,6 +243,24 @@ TEST(PupIndReport, GradeDependentSubjects) {
     const Chart* pie = FindChart(doc, "Структура домашней нагрузки в " + g + " классе ");
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->SeriesAt(0).Count(), c.bars);
+    // The national pie, the pupil's weekly-load pie and his marks against the country likewise.
+    const Chart* national = FindChart(doc, "Структура дом.нагрузки в " + IntegerText(c.grade) + " кл. в средн. по России");
+    ASSERT_NE(national, nullptr);
+    EXPECT_EQ(national->SeriesAt(0).Count(), c.bars);
+    const Chart* weekly = FindChart(doc, "Структура домашней загруженности (мин.)\n    при стандартной недельной нагрузке.");
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_EQ(weekly->SeriesAt(0).Count(), c.bars);
+    const Chart* marks = FindChart(doc, "Оценка/общероссийская среднестатистическая оценка");
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->SeriesAt(0).Count(), c.bars);
+    EXPECT_EQ(marks->SeriesAt(1).Count(), c.bars);
+    // The national table shows "-" in the rows of the subjects the grade is not taught.
+    const platform::StringGrid* table = nullptr;
+    for (const auto& item : doc.Items())
+      if (item.grid && item.grid->grid.Cell(0, 0) == "Для " + IntegerText(c.grade) + "-ых классов") table = &item.grid->grid;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Cell(1, 2) == "-", c.grade <= 6);
+    EXPECT_EQ(table->Cell(4, 3) == "-", c.grade <= 7);
     EXPECT_EQ(CountTexts(doc, " ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО "), c.bars);
     EXPECT_EQ(CountTexts(doc, "Распределение"), 0);  // chart titles are no text items
     int marks_charts = 0;
@@ -344,5 +365,82 @@ TEST(PupIndReport, OldDataVersionsReplaceProfessionAndCollective) {
     EXPECT_EQ(CountTexts(doc, "6. ОТНОШЕНИЯ В КОЛЛЕКТИВЕ"), c.collective ? 1 : 0);
     EXPECT_GE(doc.FindCheckpoint("Prof"), 0);
     EXPECT_GE(doc.FindCheckpoint("Kollektiv"), 0);
+  }
+}
+
+TEST(PupIndReport, CellsAndNormsThatShapeTheDocument) {
+  // Each case edits the class after NativDate and checks what the document makes of it.
+  struct Case {
+    const char* name;
+    std::function<void(puptexttest::FetchedClass&)> edit;
+    std::function<void(const Opened&)> check;
+  };
+  const std::string daily = "Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)";
+  auto marks_of_algebra = [](const RichDocument& doc) {
+    std::vector<std::string> labels;
+    for (const auto& item : doc.Items())
+      if (item.chart && item.chart->TitleText() == "Оценка знаний") {
+        for (const auto& p : item.chart->SeriesAt(1).Points()) labels.push_back(p.label + "=" + platform::RealText(p.value));
+        break;
+      }
+    return labels;
+  };
+  const Case cases[] = {
+      {"optimal mark above 5: the corrected class bar stands at 5",
+       [](puptexttest::FetchedClass& f) { f.state.model.SubjectOptimalMark[1] = 5.4; },
+       [&](const Opened& o) {
+         const auto labels = marks_of_algebra(o.report->Views().RichView1);
+         ASSERT_EQ(labels.size(), 4u);
+         EXPECT_EQ(labels[2], "Класс с поправкой=5");
+         EXPECT_EQ(labels[3].rfind("Страна=", 0), 0u);
+       }},
+      {"optimal mark below 2: no corrected class bar",
+       [](puptexttest::FetchedClass& f) { f.state.model.SubjectOptimalMark[1] = 1.95; },
+       [&](const Opened& o) {
+         const auto labels = marks_of_algebra(o.report->Views().RichView1);
+         ASSERT_EQ(labels.size(), 3u);
+         EXPECT_EQ(labels[1].rfind("Класс=", 0), 0u);
+         EXPECT_EQ(labels[2].rfind("Страна=", 0), 0u);
+       }},
+      {"no sanitary norm: no paragraph on the pupil's load",
+       [](puptexttest::FetchedClass& f) { f.state.norms.SanitaryHomeMinutes = 0; },
+       [](const Opened& o) {
+         const auto& doc = o.report->Views().RichView1;
+         int term = -1;
+         for (int i = 0; i < doc.ItemCount(); ++i)
+           if (doc.Item(i).text == "Домашняя загруженность в целом") term = i;
+         ASSERT_GE(term, 0);
+         EXPECT_TRUE(doc.Item(term + 1).text.starts_with("  На нем указано:")) << doc.Item(term + 1).text;
+       }},
+      {"the most daily minutes of the class: first place, labelled 1",
+       [](puptexttest::FetchedClass& f) { f.state.GridOnLinePup.SetCell(68, f.state.model.CurrentPupil, "999"); },
+       [&](const Opened& o) {
+         const auto& doc = o.report->Views().RichView1;
+         EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 1-ое место среди 25 учащихся класса с которыми "
+                                   "проводились исследование."),
+                   1);
+         const Chart* chart = FindChart(doc, daily);
+         ASSERT_NE(chart, nullptr);
+         const auto& first = chart->SeriesAt(1).Points().at(0);
+         EXPECT_EQ(first.label, "1");
+         EXPECT_EQ(first.color, platform::Color{0xFF0000});
+       }},
+      {"another pupil's empty daily minutes: his bar is left out",
+       [](puptexttest::FetchedClass& f) {
+         const int other = f.state.model.CurrentPupil == 1 ? 2 : 1;
+         f.state.GridOnLinePup.SetCell(68, other, "");
+       },
+       [&](const Opened& o) {
+         EXPECT_TRUE(o.f->ui.messages.empty());
+         const Chart* chart = FindChart(o.report->Views().RichView1, daily);
+         ASSERT_NE(chart, nullptr);
+         EXPECT_EQ(chart->SeriesAt(1).Count(), 24);
+         EXPECT_EQ(chart->SeriesAt(3).Count(), 25);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto o = Open(Spec(9, 25), 0, -1, 0, c.edit);
+    c.check(o);
   }
 }
