@@ -219,6 +219,8 @@ std::string CorrectedHomeLoadText(double home_load20) {
   return v < 20 ? RealText(RoundToDigits(v, 2)) : std::string("19");
 }
 
+void CheckClassFile(const std::string& file_name) { Stage(ReadWholeFile(file_name), file_name); }
+
 void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
                     const std::string& file_name) {
   const StagedFile s = Stage(ReadWholeFile(file_name), file_name);

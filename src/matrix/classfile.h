@@ -63,6 +63,9 @@ std::string OemNameToAnsi(std::string_view field_bytes);
 // Row 12 of the teachers' grid: home load + 2 in hundredths while below 20, else "19".
 std::string CorrectedHomeLoadText(double home_load20);
 
+// Reads and converts the whole file without changing anything; throws as ParseClassFile would.
+void CheckClassFile(const std::string& file_name);
+
 // Reads the class data file `file_name` (full path) into `grid` (normally
 // matrix.AdvStringGridOld: column = field number, row = record 1..N), the model (PupilCount,
 // DataVersion, SurveyedSubjectCount, the subject blocks, the tail, ExtraStudyFlags[1], class

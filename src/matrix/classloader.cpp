@@ -135,6 +135,9 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, Tech
   std::error_code ec;
   if (dialog.path.empty() || !std::filesystem::is_regular_file(dialog.path, ec)) return LoadResult::Cancelled;
 
+  // A bad class file is refused before the reset, so the class loaded before stays whole.
+  CheckClassFile(dialog.path);
+
   AllNull(m, matrix);
   for (int s = 1; s <= classdata::kSubjects; ++s) m.SubjectStudied[s] = 0;
   m.GradeCounts.fill({});

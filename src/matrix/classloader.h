@@ -52,8 +52,9 @@ enum class LoadResult {
   Loaded,
 };
 
-// The whole load. The file is chosen through ui.RunDialog. Errors of the parser (unreadable
-// file, bad field) propagate as exceptions after the reset.
+// The whole load. The file is chosen through ui.RunDialog. A class data file that does not read
+// (unreadable, bad field, pupil count outside 1..99) throws before the reset and leaves the
+// loaded class as it was; conversion errors of the derivations propagate as they arise.
 LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, TechnicalIndicators& tech,
                          platform::Ui& ui);
 

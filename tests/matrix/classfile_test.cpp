@@ -179,7 +179,7 @@ TEST(ClassFile, FavouriteChoicesRoundTiesToEven) {
 }
 
 TEST(ClassFile, OtherVersionsReadOnlyThePupilCount) {
-  for (int version : {3, 7}) {
+  for (int version : {1, 3, 7}) {
     ClassFileContent c = GenerateClassFile({.seed = 1, .version = version, .pupils = 14});
     Parsed p;
     p.model.SchoolNumber = 77;

@@ -175,14 +175,22 @@ TEST(ClassLoader, VersionOneMarker) {
   EXPECT_EQ(l.state.model.ExtraStudyFlags[1], 1);
 }
 
-TEST(ClassLoader, BadFieldStopsTheLoadAfterTheReset) {
+TEST(ClassLoader, BadFileLeavesTheLoadedClass) {
   Loader l;
-  ClassFileContent c = Version2Class();
-  c.tail[5] = "x";
-  l.state.model.PupilCount = 4;
-  EXPECT_THROW(l.Load(c, "81.08", " 45"), platform::ConversionError);
-  EXPECT_EQ(l.state.model.PupilCount, 4);
-  EXPECT_FALSE(l.matrix.N4Enabled);
+  ASSERT_EQ(l.Load(Version2Class(), "81.08", " 45"), LoadResult::Loaded);
+  const classdata::ClassModel loaded = l.state.model;
+  const std::string name = l.matrix.AdvStringGridOld.Cell(0, 1);
+  ClassFileContent bad = Version2Class();
+  bad.tail[5] = "x";
+  EXPECT_THROW(l.Load(bad, "91.09", " 45"), platform::ConversionError);
+  ClassFileContent big = Version2Class();
+  big.pupil_count = "100";
+  EXPECT_THROW(l.Load(big, "91.09", " 45"), matrix::ClassFileError);
+  EXPECT_EQ(l.state.model.ClassFilePath, loaded.ClassFilePath);
+  EXPECT_EQ(l.state.model.PupilMeanMark, loaded.PupilMeanMark);
+  EXPECT_EQ(l.state.model.GradeCounts, loaded.GradeCounts);
+  EXPECT_EQ(l.matrix.AdvStringGridOld.Cell(0, 1), name);
+  EXPECT_TRUE(l.matrix.N4Enabled);
 }
 
 TEST(AllNull, ResetsTheLoadValuesAndKeepsTheRest) {
