@@ -242,16 +242,33 @@ QChart* BuildUnfitted(const Chart& model, const ChartFonts& fonts) {
     chart->addSeries(series);
     placed.push_back(series);
   } else if (!bars.empty()) {
+    // Several bar series stand side by side, one set each. A set has one colour and one for its
+    // selected bars, so a series shows its most frequent point colour and, on the bars selected
+    // for it, its second one (the report's own bar among the others); a rarer third colour is
+    // drawn in the second.
     QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
                                             : static_cast<QAbstractBarSeries*>(new QBarSeries());
     for (int index : bars) {
       const Series& s = model.SeriesAt(index);
+      std::vector<std::pair<Color, int>> uses;  // draw colours by first use, with their counts
+      for (int k = 0; k < s.Count(); ++k) {
+        const Color c = model.DrawColor(index, k);
+        auto use = std::find_if(uses.begin(), uses.end(), [c](const auto& u) { return u.first == c; });
+        if (use == uses.end()) uses.emplace_back(c, 1);
+        else ++use->second;
+      }
+      std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+      const Color main = uses.empty() ? model.SeriesColor(index) : uses.front().first;
       auto* set = new QBarSet(QString::fromStdString(s.title));
-      StyleBarSet(set, s, ToQColor(model.SeriesColor(index)), fonts.marks);
+      StyleBarSet(set, s, ToQColor(main), fonts.marks);
+      if (uses.size() > 1) set->setSelectedColor(ToQColor(uses[1].first));
       for (int k = 0; k < categories; ++k) {
         const double v = k < s.Count() ? s.Points()[static_cast<size_t>(k)].value : 0.0;
         *set << v;
         widen(v);
+      }
+      for (int k = 0; k < s.Count(); ++k) {
+        if (model.DrawColor(index, k) != main) set->selectBar(k);
       }
       series->append(set);
       StyleBarSeries(series, s);

@@ -11,7 +11,10 @@
 #include <QStackedBarSeries>
 #include <QBarSeries>
 #include <QBarCategoryAxis>
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QValueAxis>
@@ -103,6 +106,74 @@ TEST(BuildQChart, TwoBarSeriesSideBySideWithAverageLines) {
   EXPECT_EQ(line->pen().color(), QColor(0xF1, 0x4C, 0x14));
   ASSERT_NE(ValueAxis(chart.get(), Qt::Vertical), nullptr);
   EXPECT_TRUE(ValueAxis(chart.get(), Qt::Vertical)->shadesVisible());
+}
+
+TEST(BuildQChart, SideBySideBarsKeepThePointColours) {
+  // A class beside the country, the report's own subject black among silver bars in both series
+  // (the second series' own colour is not used by any point), a white series beside it, and a
+  // series in its own colour throughout.
+  Chart model;
+  model.width = 675;
+  model.height = 135;
+  Series& own = model.AddSeries(SeriesKind::Bar);
+  own.color = 0xC0C0C0;
+  Series& country = model.AddSeries(SeriesKind::Bar);
+  country.color = 0x808080;
+  Series& white = model.AddSeries(SeriesKind::Bar);
+  white.color = 0xFFFFFF;
+  Series& plain = model.AddSeries(SeriesKind::Bar);
+  plain.color = 0x0000FF;
+  const double values[4] = {3, 4, 4.5, 5};
+  for (int k = 0; k < 4; ++k) {
+    const bool mine = k == 2;
+    own.Add(values[k], mine ? "Хим" : "", mine ? 0x000000u : 0xC0C0C0u);
+    country.Add(values[k], mine ? "Хим" : "", mine ? 0x000000u : 0xC0C0C0u);
+    white.Add(values[k], "", mine ? 0x000000u : 0xFFFFFFu);
+    plain.Add(values[k]);
+  }
+  model.left_axis.SetMinMax(0, 5);
+  std::unique_ptr<QChart> chart(BuildQChart(model));
+  auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+  ASSERT_NE(bars, nullptr);
+  ASSERT_EQ(bars->count(), 4);
+  struct Expected {
+    QColor normal;
+    QColor selected;  // invalid: no bar selected
+  };
+  const Expected expected[4] = {{QColor(0xC0, 0xC0, 0xC0), QColor(Qt::black)},
+                                {QColor(0xC0, 0xC0, 0xC0), QColor(Qt::black)},
+                                {QColor(Qt::white), QColor(Qt::black)},
+                                {QColor(Qt::blue), QColor()}};
+  for (int j = 0; j < 4; ++j) {
+    SCOPED_TRACE(j);
+    QBarSet* set = bars->barSets()[j];
+    EXPECT_EQ(set->color(), expected[j].normal);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(set->isBarSelected(k), expected[j].selected.isValid() && k == 2) << k;
+    if (expected[j].selected.isValid()) {
+      EXPECT_EQ(set->selectedColor(), expected[j].selected);
+    }
+  }
+
+  // Drawn: the middle of every bar in the colour of its point.
+  QGraphicsScene scene;
+  scene.addItem(chart.get());
+  chart->resize(model.width, model.height);
+  QImage image(model.width, model.height, QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  {
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, model.width, model.height), QRectF(0, 0, model.width, model.height));
+  }
+  scene.removeItem(chart.get());
+  const double width = bars->barWidth() / bars->count();  // of one bar, in categories
+  for (int j = 0; j < 4; ++j) {
+    for (int k = 0; k < 4; ++k) {
+      const double x = k - bars->barWidth() / 2 + (j + 0.5) * width;
+      const QPoint at = chart->mapToPosition(QPointF(x, values[k] / 2), bars).toPoint();
+      const QColor want = k == 2 && j < 3 ? QColor(Qt::black) : expected[j].normal;
+      EXPECT_EQ(image.pixelColor(at), want) << "series " << j << " bar " << k;
+    }
+  }
 }
 
 TEST(BuildQChart, PieAndHorizontalBars) {
