@@ -527,6 +527,14 @@ TEST(ClassReport, ClassWithoutPupilsBuilds) {
   views::ClassReport report(state, ui, {}, "/nonexistent");
   report.FormShow();
   ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(report.Views().RichView1.CheckpointNames().size(), 20u);
+  const RichDocument& doc = report.Views().RichView1;
+  EXPECT_EQ(doc.CheckpointNames().size(), 20u);
   EXPECT_EQ(report.PrintTitle(), "Report_0 0 класс");
+  // No pupils: no share of them chose a teacher.
+  std::shared_ptr<platform::GridControl> prep;
+  for (int i = doc.FindCheckpoint("5"); i < doc.FindCheckpoint("6"); ++i)
+    if (doc.Item(i).grid) prep = doc.Item(i).grid;
+  ASSERT_TRUE(prep);
+  EXPECT_EQ(prep->grid.Cell(1, 17), "0");
+  EXPECT_EQ(prep->grid.Cell(1, 18), "0");
 }
