@@ -459,24 +459,28 @@ TEST(SpecReport, SubjectsAbsentAtLowGrades) {
 }
 
 TEST(SpecReport, NoPupilsStillBuildsTheDocument) {
-  auto c = MakeClass(9, 0);
-  c->state.model.ExamRecommendation[1][1] = 5;
-  auto report = Build(*c);
-  ASSERT_TRUE(c->ui.messages.empty());
-  EXPECT_EQ(c->state.model.ExamRecommendation[1][1], 5);
-  const RichDocument& doc = report->Views().RichView1;
-  EXPECT_EQ(doc.CheckpointNames(), views::SpecCheckpoints());
-  int charts = 0;
-  for (const auto& item : doc.Items()) {
-    if (item.chart) {
-      ++charts;
-      EXPECT_EQ(item.chart->SeriesAt(0).Count(), 0);
+  for (int pupils : {0, -3}) {
+    SCOPED_TRACE(pupils);
+    auto c = MakeClass(9, 0);
+    c->state.model.PupilCount = pupils;
+    c->state.model.ExamRecommendation[1][1] = 5;
+    auto report = Build(*c);
+    ASSERT_TRUE(c->ui.messages.empty());
+    EXPECT_EQ(c->state.model.ExamRecommendation[1][1], 5);
+    const RichDocument& doc = report->Views().RichView1;
+    EXPECT_EQ(doc.CheckpointNames(), views::SpecCheckpoints());
+    int charts = 0;
+    for (const auto& item : doc.Items()) {
+      if (item.chart) {
+        ++charts;
+        EXPECT_EQ(item.chart->SeriesAt(0).Count(), 0);
+      }
+      if (item.grid) {
+        EXPECT_EQ(item.grid->grid.RowCount(), 1);
+      }
     }
-    if (item.grid) {
-      EXPECT_EQ(item.grid->grid.RowCount(), 1);
-    }
+    EXPECT_EQ(charts, 13);
   }
-  EXPECT_EQ(charts, 13);
 }
 
 TEST(SpecReport, NamesFromTheGridOfTheDataVersion) {
