@@ -215,6 +215,32 @@ TEST(AtestatReport, ComparisonChartsNameOnlyTheOwnSubject) {
       EXPECT_EQ(marks->SeriesAt(2).Points()[static_cast<size_t>(i)].color,
                 marks->SeriesAt(0).Points()[static_cast<size_t>(i)].color);
     EXPECT_EQ(ChartTitled(doc, "Средний балл в 5-балльной шкале / отнсительная строгость оценки знаний")->height, 170);
+    // The second bars: relative strictness as whole numbers beside the marks, coloured alike;
+    // the country's attention minutes in white, the own subject's black and named.
+    const auto strictness = ChartTitled(doc, "Средний балл в 5-балльной шкале / отнсительная строгость оценки знаний");
+    const auto attention = ChartTitled(doc, "Интенсивность занятий (мин).");
+    ASSERT_TRUE(attention);
+    const auto& second = strictness->SeriesAt(strictness->SeriesCount() - 1).Points();
+    const auto& country = attention->SeriesAt(attention->SeriesCount() - 1).Points();
+    ASSERT_EQ(static_cast<int>(second.size()), k.bars);
+    ASSERT_EQ(static_cast<int>(country.size()), k.bars);
+    int own_strictness = -1;
+    int own_attention = -1;
+    for (int i = 0; i < k.bars; ++i) {
+      const size_t at = static_cast<size_t>(i);
+      EXPECT_EQ(second[at].color, strictness->SeriesAt(0).Points()[at].color);
+      EXPECT_EQ(second[at].value, std::round(second[at].value));
+      if (second[at].label == own) own_strictness = i;
+      const bool own_bar = country[at].label == own;
+      if (own_bar) own_attention = i;
+      EXPECT_EQ(country[at].color, own_bar ? 0x000000u : 0xFFFFFFu) << i;
+    }
+    ASSERT_GE(own_strictness, 0);
+    ASSERT_GE(own_attention, 0);
+    EXPECT_EQ(second[static_cast<size_t>(own_strictness)].value,
+              platform::ParseInteger(f->generated.prep.Cell(11, k.subject)));
+    EXPECT_EQ(country[static_cast<size_t>(own_attention)].value, f->state.norms.NationalAttentionMinutes[k.subject]);
+    EXPECT_EQ(attention->SeriesAt(0).Points()[static_cast<size_t>(own_attention)].color, 0x000000u);
     // The pie keeps every subject, cleared ones too, weighted by position in name order:
     // "Алгебра" first (5), "Биология" second (3).
     const auto pie = ChartTitled(doc, "Структура домашней загруженности в %\n    при стандартной недельной нагрузке.");
