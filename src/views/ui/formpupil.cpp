@@ -1,0 +1,266 @@
+#include "views/ui/formpupil.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+#include <QVBoxLayout>
+
+#include <xlsxwriter.h>
+
+#include <stdexcept>
+
+#include "platform/numbertext.h"
+#include "platform/qt/chartobject.h"
+#include "platform/qt/slotguard.h"
+#include "platform/qt/stringgridmodel.h"
+#include "views/pupilsummary.h"
+
+namespace views::ui {
+
+using platform::qt::RunGuarded;
+
+namespace {
+
+constexpr QRgb kOddRowColor = 0xC9D2D3;
+
+}  // namespace
+
+bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
+  // Constant memory: rows go out in order and texts stay inline in the sheet.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* book = workbook_new_opt(file_name.c_str(), &options);
+  if (book == nullptr) return false;
+  lxw_worksheet* sheet = workbook_add_worksheet(book, sheet_name.c_str());
+  if (sheet == nullptr) {
+    lxw_workbook_free(book);
+    throw std::runtime_error("Недопустимое имя листа: " + sheet_name);
+  }
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      const std::string& text = grid.Cell(col, row);
+      if (text.empty()) continue;
+      long double number = 0;
+      const auto r = static_cast<lxw_row_t>(row);
+      const auto c = static_cast<lxw_col_t>(col);
+      if (platform::TryParseReal(text, number)) worksheet_write_number(sheet, r, c, static_cast<double>(number), nullptr);
+      else worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
+    }
+  // A failed save is not reported: the caller shows success alone.
+  return workbook_close(book) == LXW_NO_ERROR;
+}
+
+std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid) {
+  auto doc = std::make_unique<QTextDocument>();
+  QFont font("Arial");
+  font.setPointSize(7);
+  doc->setDefaultFont(font);
+  QTextCursor cursor(doc.get());
+  for (int copy = 0; copy < kWordCopies; ++copy) {
+    if (copy > 0) cursor.insertBlock();
+    cursor.insertText(kWordCaption);
+    QTextTableFormat format;
+    format.setCellPadding(1);
+    format.setBorder(0.5);
+    if (copy == 0) {
+      QList<QTextLength> widths{QTextLength(QTextLength::FixedLength, 200)};
+      for (int col = 1; col < grid.ColCount(); ++col) widths.append(QTextLength(QTextLength::FixedLength, 30));
+      format.setColumnWidthConstraints(widths);
+    }
+    QTextTable* table = cursor.insertTable(grid.RowCount(), grid.ColCount(), format);
+    for (int row = 0; row < grid.RowCount(); ++row)
+      for (int col = 0; col < grid.ColCount(); ++col)
+        table->cellAt(row, col).firstCursorPosition().insertText(QString::fromStdString(grid.Cell(col, row)));
+    cursor.movePosition(QTextCursor::End);
+  }
+  return doc;
+}
+
+TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, PupilGrids& grids, QWidget* parent)
+    : QMainWindow(parent), ui_(ui), core_(state, grids) {
+  setObjectName("Form_Pupil");
+  setWindowTitle("Индивидуальные характеристики ученика");
+  resize(1100, 780);
+
+  pages_ = new QTabWidget(this);
+  setCentralWidget(pages_);
+  const auto& captions = PupilPageCaptions();
+  std::array<QGridLayout*, kPupilPages> layouts{};
+  for (int page = 0; page < kPupilPages; ++page) {
+    auto* scroll = new QScrollArea(pages_);
+    auto* content = new QWidget(scroll);
+    layouts[static_cast<size_t>(page)] = new QGridLayout(content);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    pages_->addTab(scroll, captions[static_cast<size_t>(page)]);
+  }
+  auto add_heading = [&](int page, const char* text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layouts[static_cast<size_t>(page)]->addWidget(label, 0, 0, 1, 2);
+  };
+  add_heading(0, "ОБРАЗОВАТЕЛЬНЫЕ ХАРАКТЕРИСТИКИ УЧАЩИХСЯ");
+  layouts[0]->addWidget(GridView(grids.Grid_Pup, nullptr), 1, 0, 1, 2);
+  add_heading(kPageProfessionTable, "ПРОФЕССИОНАЛЬНЫЕ НАВЫКИ");
+  grid_pup2_view_ = GridView(grids.Grid_Pup2, nullptr);
+  layouts[kPageProfessionTable]->addWidget(grid_pup2_view_, 1, 0, 1, 2);
+  layouts[kPageSociology]->addWidget(GridView(grids.Grid_sociology, nullptr), 0, 0, 1, 2);
+
+  std::array<int, kPupilPages> placed{};
+  for (int i = 0; i < kPupilCharts; ++i) {
+    const PupilChartInfo& info = PupilChartTable()[static_cast<size_t>(i)];
+    auto* view = new QChartView();
+    view->setMinimumSize(440, 420);
+    view->setRenderHint(QPainter::Antialiasing);
+    chart_views_[static_cast<size_t>(i)] = view;
+    int& n = placed[static_cast<size_t>(info.page)];
+    layouts[static_cast<size_t>(info.page)]->addWidget(view, 1 + n / 2, n % 2);
+    ++n;
+  }
+
+  QMenuBar* menu = menuBar();
+  pupil_menu_ = menu->addMenu("Учащийся");
+  individual_menu_ = menu->addMenu("Индивидуально ученик");
+  for (int k = 1; k <= kPupilItems; ++k) {
+    QAction* text_item = pupil_menu_->addAction(QString::number(k));
+    connect(text_item, &QAction::triggered, this, [this, k] { PupilTextClick(k); });
+    pupil_items_[static_cast<size_t>(k)] = text_item;
+    QAction* ind_item = individual_menu_->addAction(QString::number(k));
+    connect(ind_item, &QAction::triggered, this, [this, k] { CreateReaport(k); });
+    individual_items_[static_cast<size_t>(k)] = ind_item;
+  }
+  specialisation_item_ = menu->addAction("Специализация");
+  connect(specialisation_item_, &QAction::triggered, this, [this] { N4Click(); });
+  QMenu* coding = menu->addMenu("Кодировка");
+  coding->addAction("Код ученика для родителей");
+  coding->addAction("Индивидуальный код ученика");
+  coding->addAction("Экспорт в Exel");
+  connect(menu->addAction("Word"), &QAction::triggered, this, [this] { Word1Click(); });
+  connect(menu->addAction("Exel"), &QAction::triggered, this, [this] { Exel1Click(); });
+  connect(menu->addAction("Выход"), &QAction::triggered, this, [this] { N2Click(); });
+  connect(menu->addAction("Выход из программы"), &QAction::triggered, this, [this] { N3Click(); });
+  // "Flag" is in no menu: only its shortcut reaches it.
+  flag_ = new QAction("Flag", this);
+  flag_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
+  addAction(flag_);
+  connect(flag_, &QAction::triggered, this, [this] { Flag1Click(); });
+}
+
+TForm_Pupil::~TForm_Pupil() = default;
+
+QTableView* TForm_Pupil::GridView(platform::StringGrid& grid, QWidget* parent) {
+  auto* model = new platform::qt::StringGridModel(grid, this);
+  model->SetCellAlignment([](int col, int) -> std::optional<Qt::Alignment> {
+    if (col == 0) return std::nullopt;
+    return Qt::AlignCenter;
+  });
+  model->SetCellColor([](int col, int row) -> std::optional<QColor> {
+    if (row == 0 || col == 0) return std::nullopt;
+    return QColor::fromRgb(row % 2 ? kOddRowColor : 0xFFFFFF);
+  });
+  for (auto& slot : models_)
+    if (slot == nullptr) {
+      slot = model;
+      break;
+    }
+  QTableView* view = platform::qt::CreateGridView(model, parent);
+  view->setColumnWidth(0, 150);
+  view->setMinimumHeight(400);
+  return view;
+}
+
+QString TForm_Pupil::ExcelFilePath() { return QDir::home().filePath("MyExcelFile.xlsx"); }
+
+QString TForm_Pupil::WordFilePath() { return QDir::home().filePath("MyWordFile.odt"); }
+
+void TForm_Pupil::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FormShow();
+}
+
+void TForm_Pupil::closeEvent(QCloseEvent* event) {
+  hide();
+  event->ignore();
+}
+
+void TForm_Pupil::FormShow() {
+  RunGuarded(ui_, [this] { core_.FormShow(); });
+  Render();
+}
+
+void TForm_Pupil::Render() {
+  for (int col = 2; col <= 5; ++col) grid_pup2_view_->setColumnWidth(col, 0);
+  pupil_menu_->setEnabled(core_.PupilMenuEnabled());
+  pupil_menu_->menuAction()->setEnabled(core_.PupilMenuEnabled());
+  specialisation_item_->setEnabled(core_.SpecialisationMenuEnabled());
+  for (int page = 0; page < kPupilPages; ++page) pages_->setTabEnabled(page, core_.PageEnabled(page));
+  for (auto* model : models_)
+    if (model != nullptr) model->Refresh();
+  for (int i = 0; i < kPupilCharts; ++i) {
+    const platform::Chart& model = core_.ChartAt(i);
+    const std::string dump = model.dump();
+    if (dump == shown_[static_cast<size_t>(i)]) continue;
+    shown_[static_cast<size_t>(i)] = dump;
+    QChartView* view = chart_views_[static_cast<size_t>(i)];
+    QChart* old = view->chart();
+    view->setChart(platform::qt::BuildQChart(model));
+    delete old;
+  }
+}
+
+void TForm_Pupil::PupilTextClick(int number) {
+  RunGuarded(ui_, [&] { core_.PupilTextClick(number); });
+}
+
+void TForm_Pupil::CreateReaport(int number) {
+  RunGuarded(ui_, [&] {
+    if (auto caption = core_.CreateReaport(number))
+      individual_items_.at(static_cast<size_t>(number))->setText(QString::fromStdString(*caption));
+  });
+}
+
+void TForm_Pupil::N4Click() {
+  RunGuarded(ui_, [this] { core_.N4Click(); });
+}
+
+void TForm_Pupil::Exel1Click() {
+  RunGuarded(ui_, [this] {
+    if (SaveGridAsExcel(core_.ASG_Export(), "My Stringgrid Data", ExcelFilePath().toStdString()))
+      ui_.InfoMessage("StringGrid saved!");
+  });
+}
+
+void TForm_Pupil::Word1Click() {
+  RunGuarded(ui_, [this] {
+    const auto doc = MakeWordDocument(core_.ASG_Export());
+    QTextDocumentWriter writer(WordFilePath(), "odf");
+    if (!writer.write(doc.get()))
+      throw std::runtime_error("Не удалось записать " + WordFilePath().toStdString());
+    ui_.OpenDocument(WordFilePath().toStdString());
+  });
+}
+
+void TForm_Pupil::N3Click() { ui_.TerminateApplication(); }
+
+void TForm_Pupil::Flag1Click() {
+  RunGuarded(ui_, [this] { core_.Flag1Click(ui_); });
+}
+
+}  // namespace views::ui

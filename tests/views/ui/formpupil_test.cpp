@@ -1,0 +1,223 @@
+#include "views/ui/formpupil.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "platform/numbertext.h"
+#include "platform/recordingui.h"
+
+using views::ui::TForm_Pupil;
+
+namespace {
+
+// HOME points to a fresh folder for the life of the fixture.
+class HomeFolder {
+ public:
+  HomeFolder() : old_(qgetenv("HOME")) { qputenv("HOME", dir_.path().toUtf8()); }
+  ~HomeFolder() { qputenv("HOME", old_); }
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  std::string Folder() const { return dir_.path().toStdString(); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray old_;
+};
+
+struct PupilClass {
+  explicit PupilClass(int pupils = 4, int version = 4) {
+    state.model.PupilCount = pupils;
+    state.model.DataVersion = version;
+    state.model.ExtraStudyFlags = {0, 1, 1};
+    state.norms.NationalDailyHomeMinutes = 175;
+    grids.Grid_Pup.SetRowCount(pupils + 1);
+    grids.Grid_Pup2.SetRowCount(pupils + 1);
+    grids.Grid_sociology.SetRowCount(pupils + 1);
+    for (int r = 1; r <= pupils; ++r) {
+      const std::string name = "Ученик" + platform::IntegerText(10 - r);
+      for (auto* g : {&grids.Grid_Pup, &grids.Grid_Pup2, &grids.Grid_sociology}) g->SetCell(0, r, name);
+      matrix.SetCell(0, r, name);
+      for (int col = 1; col <= 11; ++col) grids.Grid_Pup.SetCell(col, r, platform::IntegerText(r + col));
+      for (int col = 1; col <= 13; ++col) grids.Grid_Pup2.SetCell(col, r, platform::IntegerText(r * col % 9));
+      for (int col = 1; col <= 4; ++col) grids.Grid_sociology.SetCell(col, r, platform::IntegerText(r));
+    }
+  }
+  classdata::ClassState state;
+  views::PupilGrids grids;
+  platform::StringGrid matrix{1, 40};
+  platform::RecordingUi ui;
+};
+
+QAction* MenuItem(QMainWindow& window, const QString& text) {
+  for (QAction* action : window.menuBar()->actions())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+std::string Unzipped(const QString& file, const QString& member) {
+  QProcess unzip;
+  unzip.start("unzip", {"-p", file, member});
+  unzip.waitForFinished();
+  return QString::fromUtf8(unzip.readAllStandardOutput()).toStdString();
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(FormPupil, CreatedHiddenAndShowBuildsChartsPagesAndMenus) {
+  PupilClass c(4, 2);
+  c.state.model.ExtraStudyFlags = {0, 1, 0};
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.windowTitle().toStdString(), "Индивидуальные характеристики ученика");
+  ASSERT_EQ(window.PageControl()->count(), 8);
+  EXPECT_EQ(window.PageControl()->tabText(7).toStdString(), "  Социология таблицы  ");
+  EXPECT_EQ(window.PupilItem(33)->text().toStdString(), "33");
+
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
+  EXPECT_EQ(window.ChartView(0)->chart()->title().toStdString(), "Домашня нагрузка (мин)");
+  EXPECT_EQ(window.Core().ChartNamed("Chart_Urd").SeriesAt(0).Count(), 4);
+  EXPECT_TRUE(window.PageControl()->isTabEnabled(views::kPageProfessionTable));
+  EXPECT_FALSE(window.PageControl()->isTabEnabled(views::kPageSociology));
+  EXPECT_FALSE(window.PupilMenu()->isEnabled());
+  EXPECT_FALSE(window.SpecialisationItem()->isEnabled());
+  EXPECT_EQ(window.Grid_Pup2View()->columnWidth(3), 0);
+  EXPECT_GT(window.Grid_Pup2View()->columnWidth(6), 0);
+  EXPECT_EQ(c.grids.Grid_Pup.Cell(0, 1), "Ученик6");
+
+  MenuItem(window, "Выход")->trigger();
+  EXPECT_FALSE(window.isVisible());
+  MenuItem(window, "Выход из программы")->trigger();
+  EXPECT_EQ(c.ui.terminated, 1);
+}
+
+TEST(FormPupil, FlagShortcutTogglesRestrictions) {
+  PupilClass c;
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  EXPECT_FALSE(window.FlagItem()->shortcut().isEmpty());
+  window.FlagItem()->trigger();
+  EXPECT_EQ(c.state.model.RestrictionsLifted, 1);
+  window.FlagItem()->trigger();
+  EXPECT_EQ(c.state.model.RestrictionsLifted, 0);
+  EXPECT_EQ(c.ui.messages, (std::vector<std::string>{"Ограничения сняты!", "Ограничения включены!"}));
+}
+
+TEST(FormPupil, MenusOpenReportsAndNameTheIndividualItem) {
+  PupilClass c(4, 4);
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  window.SetMatrixGrids(&c.matrix, nullptr);
+  std::vector<int> text, ind;
+  int spec = 0;
+  window.SetPupilTextOpener([&](int k) { text.push_back(k); });
+  window.SetPupilIndOpener([&](int k) { ind.push_back(k); });
+  window.SetSpecialisationOpener([&] { ++spec; });
+  window.show();
+  QApplication::processEvents();
+  window.PupilItem(2)->trigger();
+  window.IndividualItem(3)->trigger();
+  window.SpecialisationItem()->trigger();
+  EXPECT_EQ(text, std::vector<int>{2});
+  EXPECT_EQ(ind, std::vector<int>{3});
+  EXPECT_EQ(spec, 1);
+  EXPECT_EQ(window.IndividualItem(3)->text().toStdString(), "Ученик7");
+}
+
+TEST(FormPupil, SpreadsheetExportWritesTheSummaryToHome) {
+  HomeFolder home;
+  PupilClass c;
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  window.show();
+  QApplication::processEvents();
+  MenuItem(window, "Exel")->trigger();
+  const QString file = home.Path("MyExcelFile.xlsx");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(c.ui.messages, std::vector<std::string>{"StringGrid saved!"});
+  const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("ОСНОВНЫЕ ПОКАЗАТЕЛИ ПО 10 (!) ПРЕДМЕТАМ"), std::string::npos);
+  EXPECT_NE(sheet.find("Интеллектуальное развитие %"), std::string::npos);
+  EXPECT_NE(sheet.find("коммент"), std::string::npos);
+  EXPECT_NE(sheet.find("<v>175</v>"), std::string::npos);
+  // Without a pupil's values: labels in A, headings in row 1, national values in C, nothing else.
+  EXPECT_NE(sheet.find("r=\"B1\""), std::string::npos);
+  EXPECT_NE(sheet.find("r=\"C30\""), std::string::npos);
+  EXPECT_NE(sheet.find("r=\"A30\""), std::string::npos);
+  // Rows 17 and 26 are section headings without a national value.
+  for (const char* absent : {"r=\"B2\"", "r=\"D5\"", "r=\"E2\"", "r=\"F1\"", "r=\"G30\"", "r=\"C17\"", "r=\"C26\""})
+    EXPECT_EQ(sheet.find(absent), std::string::npos) << absent;
+  EXPECT_NE(Unzipped(file, "xl/workbook.xml").find("name=\"My Stringgrid Data\""), std::string::npos);
+
+  // The summary of a pupil lands beside the labels.
+  window.Core().ASG_ExportInfo(2);
+  MenuItem(window, "Exel")->trigger();
+  EXPECT_NE(Unzipped(file, "xl/worksheets/sheet1.xml").find("r=\"E3\""), std::string::npos);
+}
+
+TEST(FormPupil, FailedSpreadsheetSaveShowsNothing) {
+  HomeFolder home;
+  ASSERT_TRUE(QDir().mkdir(home.Path("MyExcelFile.xlsx")));  // a folder where the file would go
+  PupilClass c;
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  window.show();
+  QApplication::processEvents();
+  window.Exel1Click();
+  EXPECT_TRUE(c.ui.messages.empty());
+  EXPECT_FALSE(views::ui::SaveGridAsExcel(window.Core().ASG_Export(), "x", home.Path("none/x.xlsx").toStdString()));
+  EXPECT_THROW(views::ui::SaveGridAsExcel(window.Core().ASG_Export(), "bad[name]", home.Path("y.xlsx").toStdString()),
+               std::runtime_error);
+  EXPECT_FALSE(QFile::exists(home.Path("y.xlsx")));
+}
+
+TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
+  HomeFolder home;
+  PupilClass c;
+  c.ui.program_folder = home.Folder();
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  window.show();
+  QApplication::processEvents();
+  MenuItem(window, "Word")->trigger();
+  const QString file = home.Path("MyWordFile.odt");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
+  EXPECT_EQ(c.ui.opened, std::vector<std::string>{file.toStdString()});
+  const std::string content = Unzipped(file, "content.xml");
+  EXPECT_EQ(Occurrences(content, "Внешние данные."), 3);
+  EXPECT_EQ(Occurrences(content, "<table:table "), 3);
+  EXPECT_EQ(Occurrences(content, "Юридическое"), 3);
+
+  const auto doc = views::ui::MakeWordDocument(window.Core().ASG_Export());
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : doc->rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  ASSERT_EQ(tables.size(), 3u);
+  for (QTextTable* t : tables) {
+    EXPECT_EQ(t->rows(), 30);
+    EXPECT_EQ(t->columns(), 7);
+  }
+  const auto widths = tables[0]->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 7);
+  EXPECT_EQ(widths[0].rawValue(), 200);
+  EXPECT_EQ(widths[6].rawValue(), 30);
+  EXPECT_TRUE(tables[1]->format().columnWidthConstraints().isEmpty());
+  EXPECT_EQ(tables[2]->cellAt(4, 0).firstCursorPosition().block().text().toStdString(), "Память");
+  EXPECT_EQ(doc->defaultFont().family().toStdString(), "Arial");
+}
