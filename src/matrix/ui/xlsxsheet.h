@@ -1,0 +1,14 @@
+// The spreadsheet writer of the class matrix window's exports: a workbook with the one sheet
+// "Лист1" holding the cells as text, its first cell bold, saved as .xlsx.
+#pragma once
+
+#include <string>
+
+#include "matrix/spreadsheetexport.h"
+
+namespace matrix::ui {
+
+// Replaces `path` with the workbook. Throws std::runtime_error when it cannot be written.
+void WriteXlsxSheet(const SheetContent& content, const std::string& path);
+
+}  // namespace matrix::ui
