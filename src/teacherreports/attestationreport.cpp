@@ -64,7 +64,7 @@ platform::Chart Designed(const std::string& title, double axis_max, bool average
   chart.left_axis.SetMinMax(0, axis_max);
   Series& bars = chart.AddSeries(SeriesKind::Bar);
   bars.marks.visible = true;
-  // The points carry their own colours; a view that colours whole series shows them silver.
+  // The points carry their own colours (the own subject black among silver ones).
   bars.color = kSilver;
   if (average_line) {
     Series& average = chart.AddAverageLine(0);
@@ -228,7 +228,8 @@ AtestatControls::AtestatControls()
       Chart_Mark1(Designed("", 0, false)),
       Chart_Mark2(Pie(190, 159, platform::MarksStyle::Percent)),
       Chart32(Pie(302, 225, platform::MarksStyle::LabelPercent)) {
-  // The second bar series of the charts that set the country or the marks beside the teacher.
+  // The second bar series of the charts that set the country or the marks beside the teacher;
+  // their points carry the colours, as in the first series.
   Chart23.left_axis.SetMinMax(2, 5);
   const auto second_bars = [](platform::Chart& chart, platform::Color color) {
     Series& series = chart.AddSeries(SeriesKind::Bar);

@@ -53,10 +53,11 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
   for (const SiteLink& link : AtestatSiteLinks()) combo_sits_->addItem(QString::fromStdString(link.text));
   combo_sits_->setCurrentIndex(-1);
   combo_sits_->setMinimumWidth(260);
+  // The link list and the exit button stand on the left, under the contents.
   bottom->addWidget(button_exit_);
+  bottom->addWidget(combo_sits_);
   bottom->addWidget(button_prezent_);
   bottom->addStretch(1);
-  bottom->addWidget(combo_sits_);
   layout->addLayout(bottom);
   setCentralWidget(central);
 
