@@ -11,11 +11,13 @@
 #include <QTableView>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 #include "matrix/matrixform.h"
 #include "matrix/ui/xlsxsheet.h"
 #include "matrix/matrixtesthelpers.h"
+#include "platform/httpclient.h"
 #include "platform/recordingui.h"
 
 namespace {
@@ -323,6 +325,16 @@ TEST(FormMatrix, ResultsFileAndSaveCommands) {
   m.DataVersion = 2;
   w.form->N6Click();
   EXPECT_EQ(w.ui.messages, std::vector<std::string>{"Файл, адаптированный к Торвеник, уже существует!"});
+
+  // The text-file chooser appends the chosen file's first line to the hidden memo.
+  std::ofstream(home.path() / "notes.txt") << "line one\r\nline two\r\n";
+  w.ui.dialog_answers.push_back((home.path() / "notes.txt").string());
+  w.form->ButtonFolesClick();
+  ASSERT_EQ(w.ui.dialogs.size(), 1u);
+  EXPECT_EQ(w.ui.dialogs[0].filter, "Text files (*.txt);;All files (*.*)");
+  EXPECT_EQ(w.matrix.Memo2, std::vector<std::string>{"line one"});
+  w.form->ButtonFolesClick();  // cancelled: nothing added
+  EXPECT_EQ(w.matrix.Memo2.size(), 1u);
 }
 
 }  // namespace
