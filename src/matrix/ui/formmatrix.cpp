@@ -370,8 +370,6 @@ bool TForm1::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
-void TForm1::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
-
 void TForm1::FormActivate() {
   Guarded([this] {
     if (activation_) activation_();

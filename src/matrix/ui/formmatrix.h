@@ -158,7 +158,6 @@ class TForm1 : public QMainWindow {
   QPushButton* Button(const QString& object_name) const;
 
  protected:
-  void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
 
  private:
