@@ -58,6 +58,7 @@ TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, TechnicalIndic
       matrix_(matrix),
       tech_(tech),
       ui_(ui),
+      pupils_window_{&matrix.pupils.Grid_Pup, &matrix.pupils.Grid_Pup2, &matrix.pupils.Grid_sociology},
       sheet_writer_(WriteXlsxSheet) {
   setObjectName("Form1");
   setWindowTitle(QString::fromStdString(matrix_.Caption.empty() ? kMatrixCaption : matrix_.Caption));
@@ -433,9 +434,7 @@ void TForm1::ButtonDraftClick() { Guarded([this] { online::DumpGridTable(matrix_
 
 void TForm1::Button_KodClick() {
   Guarded([this] {
-    const PupilNumberTargets pupils_window{&matrix_.pupils.Grid_Pup, &matrix_.pupils.Grid_Pup2,
-                                           &matrix_.pupils.Grid_sociology};
-    NumberPupils(state_.model, matrix_.AdvStringGrid1, {pupils_window, show_grids_});
+    NumberPupils(state_.model, matrix_.AdvStringGrid1, {pupils_window_, show_grids_});
   });
 }
 
@@ -537,7 +536,7 @@ void TForm1::ButtonFolesClick() {
 void TForm1::N6Click() { Guarded([this] { matrix::N6Click(state_.model, matrix_.AdvStringGrid1, matrix_.Edit5, ui_); }); }
 
 PupilGridRefs TForm1::PupilsWindowGrids() {
-  return {matrix_.pupils.Grid_Pup, matrix_.pupils.Grid_Pup2, matrix_.pupils.Grid_sociology};
+  return {*pupils_window_.Grid_Pup, *pupils_window_.Grid_Pup2, *pupils_window_.Grid_sociology};
 }
 
 void TForm1::N44Click() {

@@ -62,7 +62,9 @@ class TForm1 : public QMainWindow {
   void SetReportOpener(online::ui::ReportOpener opener) { report_opener_ = std::move(opener); }
   // BuildGraf into a grid (the teachers' table of the local online data files).
   void SetTeacherTableBuilder(TeacherTableBuilder builder) { build_teacher_table_ = std::move(builder); }
-  // The slide show's pupil grids, which the pupil numbering writes after the pupils' window's.
+  // The pupils' window's grids (default: those of the matrix state) and the slide show's, which
+  // the pupil numbering writes after the pupils' window's. The online data files read the first.
+  void SetPupilsWindowGrids(PupilNumberTargets grids) { pupils_window_ = grids; }
   void SetShowPupilGrids(PupilNumberTargets grids) { show_grids_ = grids; }
   // Runs at every activation before the window's own work (the splash closes).
   void SetActivationHandler(std::function<void()> fn) { activation_ = std::move(fn); }
@@ -180,6 +182,7 @@ class TForm1 : public QMainWindow {
   WindowOpeners openers_;
   online::ui::ReportOpener report_opener_;
   TeacherTableBuilder build_teacher_table_;
+  PupilNumberTargets pupils_window_;
   PupilNumberTargets show_grids_;
   std::function<void()> activation_;
   QString program_folder_source_;
