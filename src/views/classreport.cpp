@@ -334,7 +334,7 @@ ReaportControls::ReaportControls()
   for (int c = 0; c < 14; ++c) Grid_Pup2.SetCell(c, 0, kPup2Headers[c]);
 }
 
-ClassReport::ClassReport(classdata::ClassState& state, platform::Ui& ui, MatrixPupilGrids pupil_grids,
+ClassReport::ClassReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                          std::string program_folder)
     : state_(state),
       ui_(ui),

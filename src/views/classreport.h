@@ -15,6 +15,7 @@
 #include "platform/chart.h"
 #include "platform/richdocument.h"
 #include "platform/stringgrid.h"
+#include "views/pupilnamegrids.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
 
@@ -23,14 +24,6 @@ namespace views {
 // Contents tag -> checkpoint name: "0" to "23".
 const std::vector<std::string>& ReaportCheckpoints();
 
-// The class matrix window's pupil grids whose column 0 holds the pupils' names: the raw records
-// of a class data file (read for DataVersion 0 to 2) and the class matrix (DataVersion 3 and 4,
-// and always for the sociometry). A grid that is not given reads as empty: the pupils then have
-// no names.
-struct MatrixPupilGrids {
-  const platform::StringGrid* AdvStringGridOld = nullptr;
-  const platform::StringGrid* AdvStringGrid1 = nullptr;
-};
 
 // The window's grids, for their cell handlers.
 enum class ReaportGrid { AdvStringGrid1, AdvStringGrid2, AdvStringGrid3, Grid_Prep, Grid_Pup, Grid_Pup2, Grid_sociology };
@@ -77,7 +70,7 @@ struct ReaportControls {
 class ClassReport {
  public:
   // `program_folder` is where media/pict lies.
-  ClassReport(classdata::ClassState& state, platform::Ui& ui, MatrixPupilGrids pupil_grids,
+  ClassReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
               std::string program_folder);
 
   void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
@@ -132,7 +125,7 @@ class ClassReport {
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
-  MatrixPupilGrids pupil_grids_;
+  PupilNameGrids pupil_grids_;
   std::string program_folder_;
   int grade_ = 0;
   int letter_index_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/chart.h"
 #include "platform/richdocument.h"
 #include "platform/stringgrid.h"
+#include "views/pupilnamegrids.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
 
@@ -44,13 +45,6 @@ void FillExamGrid(classdata::ClassModel& model, int count, int subject, platform
 // series' own colour. A recommendation that is no number raises platform::ConversionError.
 void FillExamSeries(platform::Series& series, platform::StringGrid& grid, int pupil_count);
 
-// Where the pupils' names come from: column 0 of the class matrix window's grids, the raw
-// records grid for class files of versions 0 to 2, the class matrix for version 3 and fetched
-// data. A missing grid gives empty names.
-struct PupilNameGrids {
-  const platform::StringGrid* AdvStringGridOld = nullptr;
-  const platform::StringGrid* AdvStringGrid1 = nullptr;
-};
 
 // The window's grids and charts as designed on the form, with the headings its create handler
 // writes. The build fills them and hands each into the document; a handed-over field then holds

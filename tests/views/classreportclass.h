@@ -38,7 +38,7 @@ struct FetchedClass {
   platform::StringGrid AdvStringGridOld{112, 100};
   platform::StringGrid AdvStringGrid1{139, 100};
 
-  views::MatrixPupilGrids Names() const { return {&AdvStringGridOld, &AdvStringGrid1}; }
+  views::PupilNameGrids Names() const { return {&AdvStringGridOld, &AdvStringGrid1}; }
 };
 
 // A class of `grade` and letter index `letter` fetched by the code of its algebra teacher and

@@ -14,6 +14,11 @@
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
 #include "presentation/ui/formcollection.h"
+#include "teacherreports/ui/formteacher.h"
+#include "views/ui/formpupil.h"
+#include "views/ui/formreaport.h"
+#include "views/ui/formspecialization.h"
+#include "matrix/ui/formmatrix.h"
 #include "pupilreports/ui/formpupind.h"
 #include "pupilreports/ui/formpuptext.h"
 #include "teacherreports/ui/formatestat.h"
@@ -86,16 +91,50 @@ void Application::Start() {
   // The start-up instance of the individual pupil report builds nothing until it is shown.
   auto* pup_ind = Own(new pupilreports::ui::TForm_Pup_Ind(state_, ui_, {}));
   pup_ind->SetProgramFolder(options_.program_folder);
-  // The class matrix window (TForm1) comes next once it exists.
-  auto* norms = Own(new classdata::ui::TForm_Const(state_));
-  Own(new matrix::ui::TForm_Technical(technical_));
-  // The specialisation window comes here once it exists.
-  collection_ = Own(new presentation::ui::TForm_Collection(state_, ui_, options_.program_folder));
-  collection_->SetNormWindowOpener([norms] {
-    norms->show();
-    norms->raise();
+  auto* form1 = Own(new matrix::ui::TForm1(state_, matrix_state_, technical_, ui_));
+  form1->SetProgramFolder(options_.program_folder);
+  form1->SetReportOpener([this](const online::ReportMatch& m) { OpenReport(m); });
+  form1->SetActivationHandler([this] {
+    if (splash_) splash_->close();
   });
-  // Then the teachers' and the pupils' windows.
+  form1->SetTeacherTableBuilder(
+      [this](platform::StringGrid& g) { teacherreports::BuildGraf(state_.model, state_.norms, g); });
+  auto* norms = Own(new classdata::ui::TForm_Const(state_));
+  auto* technical = Own(new matrix::ui::TForm_Technical(technical_));
+  const views::PupilNameGrids names{&matrix_state_.AdvStringGridOld, &matrix_state_.AdvStringGrid1};
+  Own(new views::ui::TForm_Specialization(state_, ui_, names));
+  collection_ = Own(new presentation::ui::TForm_Collection(state_, ui_, options_.program_folder));
+  collection_->SetNormWindowOpener([norms] { Present(norms); });
+  auto* teachers = Own(new teacherreports::ui::TForm_Teacher(state_, ui_, teacher_prep_copy_));
+  auto* pupils = Own(new views::ui::TForm_Pupil(state_, ui_, pupil_grids_));
+
+  // Hidden windows reach each other and the reports through these openers.
+  const auto open_class_report = [this, names] {
+    auto* w = Own(new views::ui::TForm_Reaport(state_, ui_, names));
+    w->SetProgramFolder(options_.program_folder);
+    Present(w);
+  };
+  teachers->SetAttestationOpener([this](int /*subject*/, const std::string& caption) {
+    // CurSubject is set and the teachers' window has just built the table copy.
+    auto* w = Own(new teacherreports::ui::TForm_Atestat(state_, ui_, technical_, caption));
+    w->SetProgramFolder(options_.program_folder);
+    Present(w);
+  });
+  teachers->SetClassReportOpener(open_class_report);
+  teachers->SetSaveCommand([form1] { form1->N6Click(); });
+  pupils->SetMatrixGrids(&matrix_state_.AdvStringGrid1, &matrix_state_.AdvStringGridOld);
+  pupils->SetPupilTextOpener([this](int) { OpenPupilReport(online::ReportKind::PupilText); });
+  pupils->SetPupilIndOpener([this](int) { OpenPupilReport(online::ReportKind::PupilIndividual); });
+  pupils->SetSpecialisationOpener([this, names] {
+    auto* w = Own(new views::ui::TForm_Specialization(state_, ui_, names));
+    Present(w);
+  });
+  form1->SetShowPupilGrids({&collection_->Show().Charts().Grid_Pup, &collection_->Show().Charts().Grid_Pup2,
+                            &collection_->Show().Charts().Grid_sociology});
+  form1->SetPupilsWindowGrids({&pupil_grids_.Grid_Pup, &pupil_grids_.Grid_Pup2, &pupil_grids_.Grid_sociology});
+  form1->SetWindowOpeners({[teachers] { Present(teachers); }, [pupils] { Present(pupils); }, open_class_report,
+                           [this] { collection_->ShowModeless(); }, [this] { Present(main_window_); },
+                           [technical] { Present(technical); }, [norms] { Present(norms); }});
 
   main_window_->show();
   main_window_->raise();
@@ -112,6 +151,18 @@ void Application::OpenReport(const online::ReportMatch& match) {
   QWidget* window = found->second(match);
   if (window == nullptr) return;
   Own(window);
+  Present(window);
+}
+
+void Application::OpenPupilReport(online::ReportKind kind) {
+  // The pupils' window names no pupil of its own: the report is about the last chosen pupil.
+  online::ReportMatch match;
+  match.kind = kind;
+  match.pupil_key = state_.model.PupilKey;
+  OpenReport(match);
+}
+
+void Application::Present(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();

@@ -15,7 +15,9 @@
 #include "matrix/technical.h"
 #include "online/onlinerequest.h"
 #include "platform/qt/windowregistry.h"
+#include "matrix/matrixstate.h"
 #include "teacherreports/teachertable.h"
+#include "views/pupilwindow.h"
 
 namespace presentation::ui { class TForm_Collection; }
 
@@ -60,6 +62,8 @@ class Application {
 
   // Opens a report window for the match; nothing when no window of that kind exists yet.
   void OpenReport(const online::ReportMatch& match);
+  // A pupil report on the last chosen pupil (PupilKey), as the pupils' window asks for one.
+  void OpenPupilReport(online::ReportKind kind);
   void SetReportFactory(online::ReportKind kind, ReportFactory factory);
 
   classdata::ClassState& State() { return state_; }
@@ -69,6 +73,8 @@ class Application {
   online::ui::TFormReaportOnLine* MainWindow() const { return main_window_; }
 
  private:
+  // Shows a window modeless and brings it to the front.
+  static void Present(QWidget* window);
   template <class W>
   W* Own(W* window);
   // The report windows that exist in this build, by the kind of match that opens them.
@@ -81,6 +87,9 @@ class Application {
   // The technical indicators table, read by the technical window and the class matrix window.
   matrix::TechnicalIndicators technical_;
   presentation::ui::TForm_Collection* collection_ = nullptr;
+  // The class matrix window's grids and the pupils' window's grids, which other windows read.
+  matrix::MatrixState matrix_state_;
+  views::PupilGrids pupil_grids_;
   // The teachers' table copy the attestation reports read (the teachers' window's grid).
   platform::StringGrid teacher_prep_copy_ = teacherreports::MakeTeacherTableGrid();
   platform::qt::WindowRegistry registry_;

@@ -20,7 +20,7 @@ namespace views::ui {
 
 using platform::qt::RunGuarded;
 
-TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, MatrixPupilGrids pupil_grids,
+TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                              QWidget* parent)
     : QMainWindow(parent),
       ui_(ui),

@@ -26,7 +26,7 @@ class TForm_Reaport : public QMainWindow {
 
   // `pupil_grids` are the class matrix window's grids whose column 0 holds the pupils' names;
   // without them the pupils have no names. Nothing else needs to run before the first show.
-  TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, MatrixPupilGrids pupil_grids = {},
+  TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids = {},
                 QWidget* parent = nullptr);
   ~TForm_Reaport() override;
 

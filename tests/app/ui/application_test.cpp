@@ -73,8 +73,10 @@ TEST_F(ApplicationTest, CreatesTheWindowsInOrderAndShowsOnlyTheMainWindow) {
 
   EXPECT_EQ(application.Registry().ClassNames(),
             (std::vector<std::string>{"online::ui::TFormReaportOnLine", "pupilreports::ui::TForm_Pup_Ind",
-                                      "classdata::ui::TForm_Const", "matrix::ui::TForm_Technical",
-                                      "presentation::ui::TForm_Collection"}));
+                                      "matrix::ui::TForm1", "classdata::ui::TForm_Const",
+                                      "matrix::ui::TForm_Technical", "views::ui::TForm_Specialization",
+                                      "presentation::ui::TForm_Collection", "teacherreports::ui::TForm_Teacher",
+                                      "views::ui::TForm_Pupil"}));
   auto* main_window = application.MainWindow();
   ASSERT_NE(main_window, nullptr);
   EXPECT_EQ(main_window->ServerUrl(), "http://127.0.0.1:9");
@@ -110,7 +112,7 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
   started = &application;
   application.Start();
   EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(application.Registry().Windows().size(), 5u);
+  EXPECT_EQ(application.Registry().Windows().size(), 9u);
 }
 
 TEST_F(ApplicationTest, SplashIsAFramelessCentredPictureWithAHiddenLink) {
@@ -138,7 +140,7 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   application.SetReportFactory(online::ReportKind::Attestation, nullptr);
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
-  EXPECT_EQ(application.Registry().Windows().size(), 5u);
+  EXPECT_EQ(application.Registry().Windows().size(), 9u);
 
   match.kind = online::ReportKind::PupilText;
   application.SetReportFactory(online::ReportKind::PupilText,
@@ -157,7 +159,7 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   // The kind without a factory still opens nothing.
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
-  EXPECT_EQ(application.Registry().Windows().size(), 7u);
+  EXPECT_EQ(application.Registry().Windows().size(), 11u);
 }
 
 TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
