@@ -191,53 +191,43 @@ void PupIndReport::FormShow() {
   controls_.AdvStringGrid_StandTime.Resize(2, 11);
   FillStandTime(state_.norms, m.ClassNumber, controls_.AdvStringGrid_StandTime);
   caption_ = PupIndCaption(m.PupilKey);
-  try {
+  // A failed preparation builds nothing; a failed build keeps what it built. Both are laid out.
+  reportdoc::BuildLaidOut(views_, ui_, [this] {
     chosen_pupil_key_ = PrepareIndFormShow(state_, match_);
-  } catch (const std::exception& e) {
-    // No document is built; the views are laid out as they stand.
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    ui_.InfoMessage(e.what());
-    return;
-  }
-  BuildReaport();
+    BuildDocument();
+  });
 }
 
 void PupIndReport::BuildReaport() {
-  try {
-    const int r = PupilRowInKeyOrder();
-    Grid_examination(state_, r, controls_.Grid_Pr_Examination);
-    BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy);
-    BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy2);
-    controls_.Grid_Prep_Copy2.SortRowsByColumn(23, true);
-    FillTables(r);
-    AddContents();
-    AddOpening(r);
-    AddPurpose();
-    AddMethod();
-    AddInitialData();
-    AddMeanMark();
-    AddHomeLoad(r);
-    AddEfficiency();
-    AddInterest(r);
-    AddSpecialisation(r);
-    if (state_.model.RestrictionsLifted == 1) {
-      AddComparison();
-      AddQuality();
-    }
-    AddRaisingQuality(r);
-    AddProfession(r);
-    AddCollective(r);
-    AddSubjects(r);
-  } catch (const std::exception& e) {
-    // What was built is still laid out; the message says why the rest is missing.
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    ui_.InfoMessage(e.what());
-    return;
+  // What was built is still laid out; the message says why the rest is missing.
+  reportdoc::BuildLaidOut(views_, ui_, [this] { BuildDocument(); });
+}
+
+void PupIndReport::BuildDocument() {
+  const int r = PupilRowInKeyOrder();
+  Grid_examination(state_, r, controls_.Grid_Pr_Examination);
+  BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy);
+  BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy2);
+  controls_.Grid_Prep_Copy2.SortRowsByColumn(23, true);
+  FillTables(r);
+  AddContents();
+  AddOpening(r);
+  AddPurpose();
+  AddMethod();
+  AddInitialData();
+  AddMeanMark();
+  AddHomeLoad(r);
+  AddEfficiency();
+  AddInterest(r);
+  AddSpecialisation(r);
+  if (state_.model.RestrictionsLifted == 1) {
+    AddComparison();
+    AddQuality();
   }
-  views_.rvTop.FormatDocument();
-  views_.RichView1.FormatDocument();
+  AddRaisingQuality(r);
+  AddProfession(r);
+  AddCollective(r);
+  AddSubjects(r);
 }
 
 void PupIndReport::FormClose() { state_.GridOnLinePup.SortRowsByColumn(0, true); }

@@ -98,6 +98,8 @@ class PupIndReport {
   PupIndControls& Controls() { return controls_; }
 
  private:
+  // The document itself; throws on the first failure.
+  void BuildDocument();
   // The pupil's row after putting the pupils' grid back into key order.
   int PupilRowInKeyOrder();
 

@@ -195,16 +195,11 @@ int PupTextReport::PupilRowInKeyOrder() {
 
 void PupTextReport::FormShow() {
   caption_ = PupTextCaption(state_.model.PupilKey);
-  try {
+  // A failed preparation builds nothing; a failed build keeps what it built. Both are laid out.
+  reportdoc::BuildLaidOut(views_, ui_, [this] {
     chosen_pupil_key_ = PrepareFormShow(state_, match_);
-  } catch (const std::exception& e) {
-    // Nothing is built; the views stay empty but laid out.
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    ui_.InfoMessage(e.what());
-    return;
-  }
-  BuildReaport();
+    BuildDocument();
+  });
 }
 
 void PupTextReport::FormClose() { state_.GridOnLinePup.SortRowsByColumn(0, true); }
@@ -234,40 +229,35 @@ void PupTextReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
 void PupTextReport::Empty(int para) { views_.RichView1.AddTextItem("", 0, para); }
 
 void PupTextReport::BuildReaport() {
+  // What was built is still laid out; the message says why the rest is missing.
+  reportdoc::BuildLaidOut(views_, ui_, [this] { BuildDocument(); });
+}
+
+void PupTextReport::BuildDocument() {
   try {
-    try {
-      BuildGraf(state_.GridOnLinePrep, state_.model.SubjectCount, controls_.Grid_Prep_Copy);
-    } catch (const std::exception&) {
-      ui_.InfoMessage(kNoInternetMessage);
-    }
-    const int r = PupilRowInKeyOrder();
-    chosen_pupil_key_ = TrimBlanks(state_.GridOnLinePup.Cell(0, r));
-    Prepare(r);
-    AddContents();
-    AddOpening();
-    AddMethod();
-    AddIntroduction();
-    AddNationalValues();
-    AddClassSection();
-    AddPupilTable(r);
-    AddDevelopment(r);
-    AddHomeLoad(r);
-    AddInterest(r);
-    AddMeanMark(r);
-    AddSpecialisation(r);
-    AddRaisingQuality(r);
-    AddPsychology();
-    AddSubjectSection();
-    AddClosingPictures();
-  } catch (const std::exception& e) {
-    // What was built is still laid out; the message says why the rest is missing.
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    ui_.InfoMessage(e.what());
-    return;
+    BuildGraf(state_.GridOnLinePrep, state_.model.SubjectCount, controls_.Grid_Prep_Copy);
+  } catch (const std::exception&) {
+    ui_.InfoMessage(kNoInternetMessage);
   }
-  views_.rvTop.FormatDocument();
-  views_.RichView1.FormatDocument();
+  const int r = PupilRowInKeyOrder();
+  chosen_pupil_key_ = TrimBlanks(state_.GridOnLinePup.Cell(0, r));
+  Prepare(r);
+  AddContents();
+  AddOpening();
+  AddMethod();
+  AddIntroduction();
+  AddNationalValues();
+  AddClassSection();
+  AddPupilTable(r);
+  AddDevelopment(r);
+  AddHomeLoad(r);
+  AddInterest(r);
+  AddMeanMark(r);
+  AddSpecialisation(r);
+  AddRaisingQuality(r);
+  AddPsychology();
+  AddSubjectSection();
+  AddClosingPictures();
 }
 
 void PupTextReport::Prepare(int r) {

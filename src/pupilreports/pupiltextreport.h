@@ -98,6 +98,8 @@ class PupTextReport {
   PupTextControls& Controls() { return controls_; }
 
  private:
+  // The document itself; throws on the first failure.
+  void BuildDocument();
   // The pupil's row of GridOnLinePup after putting the grid back into key order.
   int PupilRowInKeyOrder();
 

@@ -1,5 +1,7 @@
 #include "reportdoc/reportdocument.h"
 
+#include <exception>
+
 #include "platform/numbertext.h"
 #include "platform/text.h"
 
@@ -11,6 +13,26 @@ ReportViews::ReportViews(platform::ReportSheet sheet)
     : RVStyle1(std::make_shared<platform::TextStyleSheet>(platform::TextStyleSheet::ForReport(sheet))),
       RichView1(RVStyle1),
       rvTop(RVStyle1) {}
+
+void LayOut(ReportViews& views) {
+  views.rvTop.FormatDocument();
+  views.RichView1.FormatDocument();
+}
+
+bool BuildLaidOut(ReportViews& views, platform::Ui& ui, const std::function<void()>& build,
+                  const std::function<void()>& after_layout) {
+  try {
+    build();
+  } catch (const std::exception& e) {
+    LayOut(views);
+    if (after_layout) after_layout();
+    ui.InfoMessage(e.what());
+    return false;
+  }
+  LayOut(views);
+  if (after_layout) after_layout();
+  return true;
+}
 
 int GetHypertextStyleNo(platform::TextStyleSheet& sheet, int base) {
   platform::TextStyle style = platform::TextStyleSheet::CreateTextStyle();

@@ -34,6 +34,14 @@ struct ReportViews {
   platform::RichDocument rvTop;
 };
 
+// Lays out both views (contents first), as every build ends.
+void LayOut(ReportViews& views);
+// Runs a report's build. When it throws, what was built is still laid out and the exception's
+// message is shown through `ui`; otherwise both views are laid out. `after_layout` runs right
+// after the layout either way (before the message). False when the build threw.
+bool BuildLaidOut(ReportViews& views, platform::Ui& ui, const std::function<void()>& build,
+                  const std::function<void()>& after_layout = {});
+
 // A style equal to text style `base` but blue (#0000FF), underlined and a link; added to the
 // sheet only when no style with those properties exists, so repeated calls with one base give
 // the same number and add at most one style.

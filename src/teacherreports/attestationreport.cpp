@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -334,21 +333,16 @@ void AtestatReport::FormShow() {
   class_number_ = m.ClassNumber;
   letter_index_ = m.ClassLetterIndex;
   if (study_date_.empty()) study_date_ = Today();
-  try {
-    if (subject_ < 1 || subject_ > classdata::kSubjects)
-      throw std::runtime_error("Предмет " + IntegerText(subject_) + " не найден");
-    Build();
-  } catch (const std::exception& e) {
-    // What was built is still laid out; the message says why the rest is missing.
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    RestoreGridOrder();
-    ui_.InfoMessage(e.what());
-    return;
-  }
-  views_.rvTop.FormatDocument();
-  views_.RichView1.FormatDocument();
-  RestoreGridOrder();
+  // What was built is still laid out; the message says why the rest is missing. The grid goes
+  // back into its order either way.
+  reportdoc::BuildLaidOut(
+      views_, ui_,
+      [this] {
+        if (subject_ < 1 || subject_ > classdata::kSubjects)
+          throw std::runtime_error("Предмет " + IntegerText(subject_) + " не найден");
+        Build();
+      },
+      [this] { RestoreGridOrder(); });
 }
 
 void AtestatReport::RestoreGridOrder() {

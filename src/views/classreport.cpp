@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <utility>
 
 #include "platform/numbertext.h"
@@ -352,18 +351,11 @@ std::string ClassReport::PupilName(int which, int pupil) const {
 void ClassReport::FormShow() {
   grade_ = state_.model.ClassGrade;
   letter_index_ = state_.model.ClassLetterIndex;
-  try {
+  reportdoc::BuildLaidOut(views_, ui_, [this] {
     FillTables();
     BuildContents();
     BuildDocument();
-  } catch (const std::exception& e) {
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    ui_.InfoMessage(e.what());
-    return;
-  }
-  views_.rvTop.FormatDocument();
-  views_.RichView1.FormatDocument();
+  });
 }
 
 void ClassReport::FillTables() {

@@ -1,7 +1,6 @@
 #include "views/specreport.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -203,17 +202,8 @@ void SpecReport::FormShow() {
   built_ = true;
   grade_ = state_.model.ClassGrade;
   letter_index_ = state_.model.ClassLetterIndex;
-  try {
-    Build();
-  } catch (const std::exception& e) {
-    // What was built is still laid out; the message says why the rest is missing.
-    views_.rvTop.FormatDocument();
-    views_.RichView1.FormatDocument();
-    ui_.InfoMessage(e.what());
-    return;
-  }
-  views_.rvTop.FormatDocument();
-  views_.RichView1.FormatDocument();
+  // What was built is still laid out; the message says why the rest is missing.
+  reportdoc::BuildLaidOut(views_, ui_, [this] { Build(); });
 }
 
 void SpecReport::Build() {

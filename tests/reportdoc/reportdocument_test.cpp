@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/recordingui.h"
 #include "reportdoc/reportcharts.h"
 
 namespace reportdoc {
@@ -168,6 +173,42 @@ TEST(PrintJobTitle, ByReport) {
   for (const Case& c : cases) {
     model.CurSubject = c.subject;
     EXPECT_EQ(PrintJobTitle(c.kind, model, norms, "A17"), c.title);
+  }
+}
+
+TEST(BuildLaidOut, LaysOutWhatWasBuiltAndShowsTheFailure) {
+  struct Case {
+    bool fails;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {{false, {}}, {true, {"Учащийся с кодом A17 не найден"}}};
+  for (const Case& c : cases) {
+    ReportViews views;
+    platform::RecordingUi ui;
+    std::vector<std::string> steps;
+    const bool built = BuildLaidOut(
+        views, ui,
+        [&] {
+          views.RichView1.AddTextItem("начало", 0, 0);
+          steps.push_back("build");
+          if (c.fails) throw std::runtime_error("Учащийся с кодом A17 не найден");
+          steps.push_back("built");
+        },
+        [&] {
+          // Runs once both views are laid out, before any message.
+          EXPECT_EQ(views.rvTop.FormatCount(), 1);
+          EXPECT_EQ(views.RichView1.FormatCount(), 1);
+          EXPECT_TRUE(ui.messages.empty());
+          steps.push_back("after");
+        });
+    EXPECT_EQ(built, !c.fails);
+    EXPECT_EQ(ui.messages, c.messages);
+    EXPECT_EQ(views.rvTop.FormatCount(), 1);
+    EXPECT_EQ(views.RichView1.FormatCount(), 1);
+    EXPECT_EQ(views.RichView1.ItemCount(), 1);
+    const std::vector<std::string> expected =
+        c.fails ? std::vector<std::string>{"build", "after"} : std::vector<std::string>{"build", "built", "after"};
+    EXPECT_EQ(steps, expected);
   }
 }
 
