@@ -4,60 +4,31 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
-#include "fixtures/classgenerator.h"
+#include "fixtures/fetchedclass.h"
 #include "matrix/technical.h"
-#include "online/onlinerequest.h"
-#include "platform/httpclient.h"
-#include "platform/recordingui.h"
+#include "platform/stringgrid.h"
 #include "teacherreports/attestationreport.h"
 #include "teacherreports/teachertable.h"
 
 namespace atestattest {
 
-class ServedClass : public platform::HttpClient {
- public:
-  explicit ServedClass(const fixtures::GeneratedClass& generated) : generated_(generated) {}
-  std::string Get(const std::string& url) override {
-    if (url.ends_with("17p")) return generated_.prep_body;
-    if (url.ends_with("17s")) return generated_.pup_body;
-    throw platform::HttpError("404");
-  }
-
- private:
-  const fixtures::GeneratedClass& generated_;
-};
-
 // A class fetched by the code of the teacher of one subject, with the reports that code opens.
-struct FetchedClass {
-  fixtures::GeneratedClass generated;
-  classdata::ClassState state;
+struct FetchedClass : fixtures::FetchedClass {
   matrix::TechnicalIndicators tech;
-  platform::RecordingUi ui;
   platform::StringGrid grid_prep_copy = teacherreports::MakeTeacherTableGrid();
-  std::string code;
-  std::vector<online::ReportMatch> matches;
 };
 
 inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int subject = 1) {
   auto f = std::make_unique<FetchedClass>();
-  f->generated = fixtures::GenerateClass(spec);
-  ServedClass http(f->generated);
-  f->code = f->generated.class_code + f->generated.teacher_keys.at(static_cast<size_t>(subject));
-  const auto result = online::OnLineFetch(f->state, http, f->code, "", "http://127.0.0.1:1");
-  if (!result.loaded) throw std::runtime_error("class not loaded: " + result.message);
-  f->matches = result.matches;
-  if (f->matches.empty()) throw std::runtime_error("no report for the teacher's code");
+  fixtures::FetchInto(*f, spec, fixtures::FetchCode::kTeacher, subject, /*need_match=*/true);
   return f;
 }
 
 // What the opener does before a report window shows: prepare the model, build the teachers'
 // window's table copy.
 inline void Prepare(FetchedClass& f, size_t i = 0) {
-  online::PrepareForReport(f.state, f.matches.at(i));
+  fixtures::PrepareMatch(f, i);
   teacherreports::BuildGraf(f.state.model, f.state.norms, f.grid_prep_copy);
 }
 

@@ -5,36 +5,15 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "classdata/classstate.h"
-#include "fixtures/classgenerator.h"
-#include "online/onlinerequest.h"
-#include "platform/httpclient.h"
-#include "platform/recordingui.h"
+#include "fixtures/fetchedclass.h"
 #include "platform/stringgrid.h"
 #include "views/classreport.h"
 
 namespace classreporttest {
 
-class ServedClass : public platform::HttpClient {
- public:
-  explicit ServedClass(const fixtures::GeneratedClass& generated) : generated_(generated) {}
-  std::string Get(const std::string& url) override {
-    if (url.ends_with("17p")) return generated_.prep_body;
-    if (url.ends_with("17s")) return generated_.pup_body;
-    throw platform::HttpError("404");
-  }
-
- private:
-  const fixtures::GeneratedClass& generated_;
-};
-
-struct FetchedClass {
-  fixtures::GeneratedClass generated;
-  classdata::ClassState state;
-  platform::RecordingUi ui;
+struct FetchedClass : fixtures::FetchedClass {
   platform::StringGrid AdvStringGridOld{112, 100};
   platform::StringGrid AdvStringGrid1{139, 100};
 
@@ -50,12 +29,8 @@ inline std::unique_ptr<FetchedClass> Fetch(int grade, int letter = 2, int pupils
   spec.letter = letter;
   spec.pupils = pupils;
   spec.seed = seed;
-  f->generated = fixtures::GenerateClass(spec);
-  ServedClass http(f->generated);
-  const std::string code = f->generated.class_code + f->generated.teacher_keys.at(1);
-  const auto result = online::OnLineFetch(f->state, http, code, "", "http://127.0.0.1:1");
-  if (!result.loaded || result.matches.empty()) throw std::runtime_error("class not loaded: " + result.message);
-  online::PrepareForReport(f->state, result.matches.at(0));
+  fixtures::FetchInto(*f, spec, fixtures::FetchCode::kTeacher, 1, /*need_match=*/true);
+  fixtures::PrepareMatch(*f);
   for (int p = 1; p <= pupils; ++p) {
     f->AdvStringGridOld.SetCell(0, p, "Old" + std::to_string(p));
     f->AdvStringGrid1.SetCell(0, p, "Pupil" + std::to_string(p));
