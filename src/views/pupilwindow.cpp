@@ -13,8 +13,6 @@ using platform::StringGrid;
 
 namespace {
 
-constexpr int kGridRows = 33;
-
 const std::array<const char*, 12> kPupHeadings = {"Фамилия", "ДомНагрМин", "НгрзАбс", "Знания",
                                                   "Память", "Интерес", "Развитие", "Физ-мат",
                                                   "Хим-био", "Гуманит", "Оценка5", "ОценкаАбс"};
@@ -80,9 +78,7 @@ void ToggleRestrictions(classdata::ClassModel& model, platform::Ui& ui) {
   }
 }
 
-PupilGrids::PupilGrids() : Grid_Pup(14, kGridRows), Grid_Pup2(16, kGridRows), Grid_sociology(7, kGridRows) {}
-
-PupilWindow::PupilWindow(classdata::ClassState& state, PupilGrids& grids)
+PupilWindow::PupilWindow(classdata::ClassState& state, matrix::PupilWindowGrids& grids)
     : state_(state), grids_(grids), export_(MakeSummaryGrid()) {
   for (size_t i = 0; i < charts_.size(); ++i) {
     Chart& chart = charts_[i];

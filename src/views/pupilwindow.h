@@ -9,19 +9,12 @@
 #include <string>
 
 #include "classdata/classstate.h"
+#include "matrix/matrixstate.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
 #include "platform/ui.h"
 
 namespace views {
-
-// The pupils' window's grids. Other windows read and sort them, so the application owns them.
-struct PupilGrids {
-  PupilGrids();
-  platform::StringGrid Grid_Pup;        // 14 columns: name, ten indicators, two pupil numbers
-  platform::StringGrid Grid_Pup2;       // 16 columns: name, load, psychology, pupil number
-  platform::StringGrid Grid_sociology;  // 7 columns: name, four shares, two pupil numbers
-};
 
 // Which grid a chart is read from.
 enum class PupilSource { Pup, Pup2, Sociology };
@@ -54,7 +47,7 @@ class PupilWindow {
   using PupilOpener = std::function<void(int number)>;
   using Command = std::function<void()>;
 
-  PupilWindow(classdata::ClassState& state, PupilGrids& grids);
+  PupilWindow(classdata::ClassState& state, matrix::PupilWindowGrids& grids);
 
   // The class matrix window's pupil grids (column 0 the pupils' names): the current one and
   // that of the older file versions. Unset grids read as empty.
@@ -91,7 +84,7 @@ class PupilWindow {
   // The chart of that name, e.g. "Chart_Mark5"; throws for an unknown name.
   const platform::Chart& ChartNamed(const std::string& name) const;
 
-  PupilGrids& Grids() { return grids_; }
+  matrix::PupilWindowGrids& Grids() { return grids_; }
   platform::StringGrid& ASG_Export() { return export_; }
   const platform::StringGrid& ASG_Export() const { return export_; }
 
@@ -99,7 +92,7 @@ class PupilWindow {
   void FillChart(int index);
 
   classdata::ClassState& state_;
-  PupilGrids& grids_;
+  matrix::PupilWindowGrids& grids_;  // the class file road fills them; the application owns them
   platform::StringGrid export_;
   std::array<platform::Chart, kPupilCharts> charts_;
   std::array<bool, kPupilPages> page_enabled_{};

@@ -40,7 +40,7 @@ struct PupilClass {
     window->SetMatrixGrids(&matrix, &matrix_old);
   }
   classdata::ClassState state;
-  views::PupilGrids grids;
+  matrix::PupilWindowGrids grids;
   platform::StringGrid matrix{1, 40};
   platform::StringGrid matrix_old{1, 40};
   std::unique_ptr<PupilWindow> window;
@@ -168,7 +168,7 @@ TEST(PupilWindow, BadCellStopsTheShowAndEmptyClassGivesNoBars) {
   EXPECT_EQ(sorted, c.grids.Grid_Pup);
 
   classdata::ClassState empty;
-  views::PupilGrids grids;
+  matrix::PupilWindowGrids grids;
   PupilWindow w(empty, grids);
   w.FormShow();
   for (int i = 0; i < views::kPupilCharts; ++i) EXPECT_EQ(w.ChartAt(i).SeriesAt(0).Count(), 0);

@@ -106,7 +106,7 @@ void Application::Start() {
   collection_ = Own(new presentation::ui::TForm_Collection(state_, ui_, options_.program_folder));
   collection_->SetNormWindowOpener([norms] { Present(norms); });
   auto* teachers = Own(new teacherreports::ui::TForm_Teacher(state_, ui_, teacher_prep_copy_));
-  auto* pupils = Own(new views::ui::TForm_Pupil(state_, ui_, pupil_grids_));
+  auto* pupils = Own(new views::ui::TForm_Pupil(state_, ui_, matrix_state_.pupils));
 
   // Hidden windows reach each other and the reports through these openers.
   const auto open_class_report = [this, names] {
@@ -131,7 +131,8 @@ void Application::Start() {
   });
   form1->SetShowPupilGrids({&collection_->Show().Charts().Grid_Pup, &collection_->Show().Charts().Grid_Pup2,
                             &collection_->Show().Charts().Grid_sociology});
-  form1->SetPupilsWindowGrids({&pupil_grids_.Grid_Pup, &pupil_grids_.Grid_Pup2, &pupil_grids_.Grid_sociology});
+  form1->SetPupilsWindowGrids(
+      {&matrix_state_.pupils.Grid_Pup, &matrix_state_.pupils.Grid_Pup2, &matrix_state_.pupils.Grid_sociology});
   form1->SetWindowOpeners({[teachers] { Present(teachers); }, [pupils] { Present(pupils); }, open_class_report,
                            [this] { collection_->ShowModeless(); }, [this] { Present(main_window_); },
                            [technical] { Present(technical); }, [norms] { Present(norms); }});

@@ -87,9 +87,9 @@ class Application {
   // The technical indicators table, read by the technical window and the class matrix window.
   matrix::TechnicalIndicators technical_;
   presentation::ui::TForm_Collection* collection_ = nullptr;
-  // The class matrix window's grids and the pupils' window's grids, which other windows read.
+  // The class matrix window's grids and, in it, the teachers' and pupils' windows' grids, which
+  // the class file road fills and other windows read.
   matrix::MatrixState matrix_state_;
-  views::PupilGrids pupil_grids_;
   // The teachers' table copy the attestation reports read (the teachers' window's grid).
   platform::StringGrid teacher_prep_copy_ = teacherreports::MakeTeacherTableGrid();
   platform::qt::WindowRegistry registry_;

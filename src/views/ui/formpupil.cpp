@@ -91,7 +91,7 @@ std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid
   return doc;
 }
 
-TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, PupilGrids& grids, QWidget* parent)
+TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix::PupilWindowGrids& grids, QWidget* parent)
     : QMainWindow(parent), ui_(ui), core_(state, grids) {
   setObjectName("Form_Pupil");
   setWindowTitle("Индивидуальные характеристики ученика");

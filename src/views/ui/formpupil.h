@@ -44,7 +44,7 @@ class TForm_Pupil : public QMainWindow {
  public:
   static constexpr int kPupilItems = 33;
 
-  TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, PupilGrids& grids, QWidget* parent = nullptr);
+  TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix::PupilWindowGrids& grids, QWidget* parent = nullptr);
   ~TForm_Pupil() override;
 
   void SetMatrixGrids(const platform::StringGrid* pupils, const platform::StringGrid* pupils_old) {

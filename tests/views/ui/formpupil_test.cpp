@@ -56,7 +56,7 @@ struct PupilClass {
     }
   }
   classdata::ClassState state;
-  views::PupilGrids grids;
+  matrix::PupilWindowGrids grids;
   platform::StringGrid matrix{1, 40};
   platform::RecordingUi ui;
 };
