@@ -1,17 +1,12 @@
 #include "pupilreports/ui/formpupind.h"
 
-#include <QCloseEvent>
+#include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -19,8 +14,7 @@ namespace pupilreports::ui {
 using platform::qt::RunGuarded;
 
 TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
-    : QMainWindow(parent),
-      ui_(ui),
+    : ReportWindow(ui, parent),
       report_(std::make_unique<PupIndReport>(state, ui, std::move(match),
                                               QCoreApplication::applicationDirPath().toStdString())) {
   setObjectName("Form_Pup_Ind");
@@ -31,11 +25,9 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
   auto* layout = new QVBoxLayout(central);
   // Contents 321 wide at the left edge, the document from x 370 to 35 short of the right edge.
   layout->setContentsMargins(8, 18, 35, 8);
-  view_ = new platform::qt::DocumentView(central);
+  MakeView(central);
   if (auto* row = view_->layout()) row->setSpacing(370 - 8 - 321);
   view_->ContentsBrowser()->setFixedWidth(321);
-  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
-  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
   view_->SetContentsResolver([this](int jump) {
     std::optional<std::string> name;
     RunGuarded(ui_, [&] { name = report_->ContentsJump(jump); });
@@ -49,14 +41,13 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
   QAction* add_info = menu->addAction("Добавить дополнительная информацию");
   add_info->setEnabled(false);
   connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
-  connect(menu->addAction("Выход"), &QAction::triggered, this, [this] { N3Click(); });
-  connect(menu->addAction("Выход из программы"), &QAction::triggered, this, [this] { N4Click(); });
+  AddCloseItem("Выход");
+  AddQuitItem("Выход из программы");
   QAction* print_many = menu->addAction("Печать много");
   print_many->setVisible(false);
 
   resize(kWidth, kHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  CentreOnScreen();
 }
 
 TForm_Pup_Ind::~TForm_Pup_Ind() = default;
@@ -65,32 +56,20 @@ void TForm_Pup_Ind::NativDate() {
   RunGuarded(ui_, [this] { report_->NativDate(); });
 }
 
-void TForm_Pup_Ind::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // The report is built once per window: closing only hides it, and a later show shows the
-  // same document again rather than appending a second copy.
-  if (!built_) FormShow();
-}
-
 void TForm_Pup_Ind::FormShow() {
   built_ = true;
   RunGuarded(ui_, [this] { report_->FormShow(); });
   setWindowTitle(QString::fromStdString(report_->Caption()));
-  view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
+  ShowDocuments(report_->Views());
   view_->DocumentBrowser()->setFocus();
 }
 
-void TForm_Pup_Ind::closeEvent(QCloseEvent* event) {
+void TForm_Pup_Ind::BeforeHide() {
   RunGuarded(ui_, [this] { report_->FormClose(); });
-  hide();
-  event->ignore();
 }
 
 void TForm_Pup_Ind::N1Click() {
-  RunGuarded(ui_, [this] {
-    platform::qt::PrintWithDialog(report_->Views().RichView1, reportdoc::ReportPrintSettings(report_->PrintTitle()),
-                                  this);
-  });
+  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Pup_Ind::N3Click() { close(); }

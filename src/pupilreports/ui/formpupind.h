@@ -4,18 +4,16 @@
 // shown, and closing only hides the window.
 #pragma once
 
-#include <QMainWindow>
 #include <memory>
 
 #include "classdata/classstate.h"
 #include "platform/ui.h"
 #include "pupilreports/pupilindreport.h"
-
-namespace platform::qt { class DocumentView; }
+#include "reportdoc/ui/reportwindow.h"
 
 namespace pupilreports::ui {
 
-class TForm_Pup_Ind : public QMainWindow {
+class TForm_Pup_Ind : public reportdoc::ui::ReportWindow {
   Q_OBJECT
  public:
   static constexpr int kWidth = 1425;
@@ -30,23 +28,18 @@ class TForm_Pup_Ind : public QMainWindow {
 
   // Handlers.
   void NativDate();
-  void FormShow();
+  void FormShow() override;
   void N1Click();
   void N3Click();
   void N4Click();
 
   PupIndReport& Report() { return *report_; }
-  platform::qt::DocumentView* View() const { return view_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void BeforeHide() override;
 
  private:
-  platform::Ui& ui_;
   std::unique_ptr<PupIndReport> report_;
-  platform::qt::DocumentView* view_ = nullptr;
-  bool built_ = false;
 };
 
 }  // namespace pupilreports::ui

@@ -1,20 +1,14 @@
 #include "pupilreports/ui/formpuptext.h"
 
-#include <QCloseEvent>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -22,8 +16,7 @@ namespace pupilreports::ui {
 using platform::qt::RunGuarded;
 
 TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
-    : QMainWindow(parent),
-      ui_(ui),
+    : ReportWindow(ui, parent),
       report_(std::make_unique<PupTextReport>(state, ui, std::move(match),
                                                QCoreApplication::applicationDirPath().toStdString())) {
   setObjectName("Form_Pup_Text");
@@ -33,9 +26,7 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 4);
-  view_ = new platform::qt::DocumentView(central);
-  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
-  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
+  MakeView(central);
   view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
   view_->SetLinkHandler([this](const std::string& address) { ui_.OpenDocument(address); });
   layout->addWidget(view_, 1);
@@ -61,45 +52,32 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
   connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
   QAction* print_many = menu->addAction("Печать много");  // hidden, does nothing
   print_many->setVisible(false);
-  connect(menu->addAction("Выход"), &QAction::triggered, this, [this] { close(); });
-  connect(menu->addAction("Выход из программы"), &QAction::triggered, this, [this] { ExitProgramClick(); });
+  AddCloseItem("Выход");
+  AddQuitItem("Выход из программы");
 
   connect(button_exit_, &QPushButton::clicked, this, [this] { AdvGlassButtonExitClick(); });
   connect(button_prezent_, &QPushButton::clicked, this, [this] { AdvGlassButPrezentClick(); });
   connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
 
   resize(kMinWidth, kMinHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  CentreOnScreen();
 }
 
 TForm_Pup_Text::~TForm_Pup_Text() = default;
-
-void TForm_Pup_Text::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // The report is built once per window: closing only hides it.
-  if (!built_) FormShow();
-}
 
 void TForm_Pup_Text::FormShow() {
   built_ = true;
   RunGuarded(ui_, [this] { report_->FormShow(); });
   setWindowTitle(QString::fromStdString(report_->Caption()));
-  view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
+  ShowDocuments(report_->Views());
 }
 
-void TForm_Pup_Text::closeEvent(QCloseEvent* event) {
+void TForm_Pup_Text::BeforeHide() {
   RunGuarded(ui_, [this] { report_->FormClose(); });
-  hide();
-  event->ignore();
 }
 
 void TForm_Pup_Text::N1Click() {
-  RunGuarded(ui_, [this] {
-    platform::PrintSettings settings;
-    settings.job_title = report_->PrintTitle();
-    platform::qt::PrintWithDialog(report_->Views().RichView1, settings, this);
-  });
+  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Pup_Text::ComboBoxSitsChange(int index) {

@@ -4,7 +4,6 @@
 // shown.
 #pragma once
 
-#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,16 +11,15 @@
 #include "classdata/classstate.h"
 #include "platform/ui.h"
 #include "pupilreports/pupiltextreport.h"
+#include "reportdoc/ui/reportwindow.h"
 
 class QComboBox;
 class QPushButton;
 class QAction;
 
-namespace platform::qt { class DocumentView; }
-
 namespace pupilreports::ui {
 
-class TForm_Pup_Text : public QMainWindow {
+class TForm_Pup_Text : public reportdoc::ui::ReportWindow {
   Q_OBJECT
  public:
   static constexpr int kMinWidth = 1290;
@@ -38,7 +36,7 @@ class TForm_Pup_Text : public QMainWindow {
   void SetPresentationOpener(std::function<void()> open) { presentation_ = std::move(open); }
 
   // Handlers.
-  void FormShow();
+  void FormShow() override;
   void N1Click();
   void ComboBoxSitsChange(int index);
   void AdvGlassButPrezentClick();
@@ -46,24 +44,19 @@ class TForm_Pup_Text : public QMainWindow {
   void ExitProgramClick();
 
   PupTextReport& Report() { return *report_; }
-  platform::qt::DocumentView* View() const { return view_; }
   QComboBox* ComboBoxSits() const { return combo_sits_; }
   QPushButton* ExitButton() const { return button_exit_; }
   QPushButton* PresentationButton() const { return button_prezent_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void BeforeHide() override;
 
  private:
-  platform::Ui& ui_;
   std::unique_ptr<PupTextReport> report_;
-  platform::qt::DocumentView* view_ = nullptr;
   QComboBox* combo_sits_ = nullptr;
   QPushButton* button_exit_ = nullptr;
   QPushButton* button_prezent_ = nullptr;
   std::function<void()> presentation_;
-  bool built_ = false;
 };
 
 }  // namespace pupilreports::ui

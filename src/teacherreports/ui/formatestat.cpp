@@ -1,21 +1,14 @@
 #include "teacherreports/ui/formatestat.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
 #include "platform/qt/slotguard.h"
 
 namespace teacherreports::ui {
@@ -24,8 +17,7 @@ using platform::qt::RunGuarded;
 
 TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
                              matrix::TechnicalIndicators& tech, std::string subject_name, QWidget* parent)
-    : QMainWindow(parent),
-      ui_(ui),
+    : ReportWindow(ui, parent),
       report_(std::make_unique<AtestatReport>(state, ui, tech, std::move(subject_name),
                                               QCoreApplication::applicationDirPath().toStdString())) {
   setObjectName("Form_Atestat");
@@ -35,9 +27,7 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 4);
-  view_ = new platform::qt::DocumentView(central);
-  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
-  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
+  MakeView(central);
   view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
   view_->SetLinkHandler([this](const std::string& address) { reportdoc::OpenWebAddress(ui_, address); });
   layout->addWidget(view_, 1);
@@ -66,42 +56,27 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
   n2_ = menu->addAction("Добавить дополнительная информацию");
   n2_->setEnabled(false);
   connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
-  connect(menu->addAction("Выход"), &QAction::triggered, this, [this] { close(); });
-  connect(menu->addAction("Выход из программы"), &QAction::triggered, this, [this] { N4Click(); });
+  AddCloseItem("Выход");
+  AddQuitItem("Выход из программы");
 
   connect(button_exit_, &QPushButton::clicked, this, [this] { AdvGlassButtonExitClick(); });
   connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
 
   resize(kMinWidth, kMinHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  CentreOnScreen();
 }
 
 TForm_Atestat::~TForm_Atestat() = default;
-
-void TForm_Atestat::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // The report is built once per window: closing only hides it.
-  if (!built_) FormShow();
-}
 
 void TForm_Atestat::FormShow() {
   built_ = true;
   RunGuarded(ui_, [this] { report_->FormShow(); });
   setWindowTitle(QString::fromStdString(report_->Caption()));
-  view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
-}
-
-void TForm_Atestat::closeEvent(QCloseEvent* event) {
-  hide();
-  event->ignore();
+  ShowDocuments(report_->Views());
 }
 
 void TForm_Atestat::N1Click() {
-  RunGuarded(ui_, [this] {
-    platform::qt::PrintWithDialog(report_->Views().RichView1,
-                                  reportdoc::ReportPrintSettings(report_->PrintTitle()), this);
-  });
+  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Atestat::ComboBoxSitsChange(int index) {

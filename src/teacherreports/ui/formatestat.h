@@ -5,24 +5,22 @@
 // once, then.
 #pragma once
 
-#include <QMainWindow>
 #include <memory>
 #include <string>
 
 #include "classdata/classstate.h"
 #include "matrix/technical.h"
 #include "platform/ui.h"
+#include "reportdoc/ui/reportwindow.h"
 #include "teacherreports/attestationreport.h"
 
 class QAction;
 class QComboBox;
 class QPushButton;
 
-namespace platform::qt { class DocumentView; }
-
 namespace teacherreports::ui {
 
-class TForm_Atestat : public QMainWindow {
+class TForm_Atestat : public reportdoc::ui::ReportWindow {
   Q_OBJECT
  public:
   static constexpr int kMinWidth = 1290;
@@ -39,31 +37,23 @@ class TForm_Atestat : public QMainWindow {
   void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
 
   // Handlers.
-  void FormShow();
+  void FormShow() override;
   void N1Click();
   void ComboBoxSitsChange(int index);
   void AdvGlassButtonExitClick();
   void N4Click();
 
   AtestatReport& Report() { return *report_; }
-  platform::qt::DocumentView* View() const { return view_; }
   QComboBox* ComboBoxSits() const { return combo_sits_; }
   QPushButton* ExitButton() const { return button_exit_; }
   QAction* AddInformationItem() const { return n2_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  platform::Ui& ui_;
   std::unique_ptr<AtestatReport> report_;
-  platform::qt::DocumentView* view_ = nullptr;
   QComboBox* combo_sits_ = nullptr;
   QPushButton* button_exit_ = nullptr;
   QPushButton* button_prezent_ = nullptr;
   QAction* n2_ = nullptr;
-  bool built_ = false;
 };
 
 }  // namespace teacherreports::ui

@@ -1,19 +1,13 @@
 #include "views/ui/formreaport.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
 #include "platform/qt/slotguard.h"
 
 namespace views::ui {
@@ -22,8 +16,7 @@ using platform::qt::RunGuarded;
 
 TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                              QWidget* parent)
-    : QMainWindow(parent),
-      ui_(ui),
+    : ReportWindow(ui, parent),
       report_(std::make_unique<ClassReport>(state, ui, pupil_grids,
                                             QCoreApplication::applicationDirPath().toStdString())) {
   setObjectName("Form_Reaport");
@@ -36,11 +29,9 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(6, 6, 6, 6);
-  view_ = new platform::qt::DocumentView(central);
+  MakeView(central);
   if (auto* row = view_->layout()) row->setSpacing(18);
   view_->ContentsBrowser()->setFixedWidth(421);
-  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
-  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
   view_->SetContentsResolver([this](int jump) {
     std::optional<std::string> name;
     RunGuarded(ui_, [&] { name = report_->ContentsJump(jump); });
@@ -51,40 +42,24 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
 
   QMenuBar* menu = menuBar();
   n1_ = menu->addAction("Печать");
-  n3_ = menu->addAction("Выход");
   connect(n1_, &QAction::triggered, this, [this] { N1Click(); });
-  connect(n3_, &QAction::triggered, this, [this] { N3Click(); });
+  n3_ = AddCloseItem("Выход");
 
   const int menu_height = menu->sizeHint().height();
   setFixedSize(kClientWidth, kClientHeight + menu_height);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  CentreOnScreen();
 }
 
 TForm_Reaport::~TForm_Reaport() = default;
 
-void TForm_Reaport::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // The report is built once per window: closing only hides it.
-  if (!built_) FormShow();
-}
-
 void TForm_Reaport::FormShow() {
   built_ = true;
   RunGuarded(ui_, [this] { report_->FormShow(); });
-  view_->SetDocuments(report_->Views().rvTop, report_->Views().RichView1);
-}
-
-void TForm_Reaport::closeEvent(QCloseEvent* event) {
-  hide();
-  event->ignore();
+  ShowDocuments(report_->Views());
 }
 
 void TForm_Reaport::N1Click() {
-  RunGuarded(ui_, [this] {
-    platform::qt::PrintWithDialog(report_->Views().RichView1, reportdoc::ReportPrintSettings(report_->PrintTitle()),
-                                  this);
-  });
+  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Reaport::N3Click() { close(); }

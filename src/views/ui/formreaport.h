@@ -3,21 +3,19 @@
 // document once, when it is first shown; closing only hides it.
 #pragma once
 
-#include <QMainWindow>
 #include <QString>
 #include <memory>
 
 #include "classdata/classstate.h"
 #include "platform/ui.h"
+#include "reportdoc/ui/reportwindow.h"
 #include "views/classreport.h"
 
 class QAction;
 
-namespace platform::qt { class DocumentView; }
-
 namespace views::ui {
 
-class TForm_Reaport : public QMainWindow {
+class TForm_Reaport : public reportdoc::ui::ReportWindow {
   Q_OBJECT
  public:
   // Client area of the form: contents 421 wide, the document 900.
@@ -34,26 +32,18 @@ class TForm_Reaport : public QMainWindow {
   void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
 
   // Handlers.
-  void FormShow();
+  void FormShow() override;
   void N1Click();
   void N3Click();
 
   ClassReport& Report() { return *report_; }
-  platform::qt::DocumentView* View() const { return view_; }
   QAction* PrintItem() const { return n1_; }
   QAction* ExitItem() const { return n3_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  platform::Ui& ui_;
   std::unique_ptr<ClassReport> report_;
-  platform::qt::DocumentView* view_ = nullptr;
   QAction* n1_ = nullptr;
   QAction* n3_ = nullptr;
-  bool built_ = false;
 };
 
 }  // namespace views::ui

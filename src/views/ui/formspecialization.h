@@ -4,20 +4,18 @@
 // once, when it is first shown.
 #pragma once
 
-#include <QMainWindow>
 #include <memory>
 
 #include "classdata/classstate.h"
 #include "platform/ui.h"
+#include "reportdoc/ui/reportwindow.h"
 #include "views/specreport.h"
 
 class QAction;
 
-namespace platform::qt { class DocumentView; }
-
 namespace views::ui {
 
-class TForm_Specialization : public QMainWindow {
+class TForm_Specialization : public reportdoc::ui::ReportWindow {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 1214;
@@ -29,29 +27,21 @@ class TForm_Specialization : public QMainWindow {
   ~TForm_Specialization() override;
 
   // Handlers.
-  void FormShow();
+  void FormShow() override;
   void N1Click();  // "Печать"
   void N3Click();  // "Выход": hides the window
   void N2Click();  // "Закрыть программу"
 
   SpecReport& Report() { return *report_; }
-  platform::qt::DocumentView* View() const { return view_; }
   QAction* PrintItem() const { return n1_; }
   QAction* ExitItem() const { return n3_; }
   QAction* CloseProgramItem() const { return n2_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  platform::Ui& ui_;
   std::unique_ptr<SpecReport> report_;
-  platform::qt::DocumentView* view_ = nullptr;
   QAction* n1_ = nullptr;
   QAction* n2_ = nullptr;
   QAction* n3_ = nullptr;
-  bool built_ = false;
 };
 
 }  // namespace views::ui

@@ -1,0 +1,67 @@
+#include "reportdoc/ui/reportwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextBrowser>
+
+#include "platform/qt/documentview.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/slotguard.h"
+
+namespace reportdoc::ui {
+
+using platform::qt::RunGuarded;
+
+ReportWindow::ReportWindow(platform::Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {}
+
+ReportWindow::~ReportWindow() = default;
+
+platform::qt::DocumentView* ReportWindow::MakeView(QWidget* parent) {
+  view_ = new platform::qt::DocumentView(parent);
+  view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
+  view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
+  return view_;
+}
+
+void ReportWindow::ShowDocuments(const ReportViews& views) { view_->SetDocuments(views.rvTop, views.RichView1); }
+
+void ReportWindow::PrintReport(const platform::RichDocument& doc,
+                               const std::function<std::string()>& job_title) {
+  RunGuarded(ui_, [&] { platform::qt::PrintWithDialog(doc, ReportPrintSettings(job_title()), this); });
+}
+
+QAction* ReportWindow::AddCloseItem(const QString& text) {
+  QAction* item = menuBar()->addAction(text);
+  connect(item, &QAction::triggered, this, [this] { close(); });
+  return item;
+}
+
+QAction* ReportWindow::AddQuitItem(const QString& text) {
+  QAction* item = menuBar()->addAction(text);
+  connect(item, &QAction::triggered, this, [this] { ui_.TerminateApplication(); });
+  return item;
+}
+
+void ReportWindow::CentreOnScreen() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Closing only hides the window, so a later show shows the same document again.
+  if (!built_) FormShow();
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+  BeforeHide();
+  hide();
+  event->ignore();
+}
+
+}  // namespace reportdoc::ui

@@ -1,0 +1,62 @@
+// What every report window shares: the contents view beside the document view, the build on the
+// first show, closing that only hides, printing through the print dialog, the menu items that
+// close the window or the program, and centring on the screen. Each window keeps its own sizes,
+// colours, captions and extra controls.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "platform/richdocument.h"
+#include "platform/ui.h"
+#include "reportdoc/reportdocument.h"
+
+class QAction;
+class QCloseEvent;
+class QShowEvent;
+
+namespace platform::qt { class DocumentView; }
+
+namespace reportdoc::ui {
+
+class ReportWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  ~ReportWindow() override;
+
+  // The show handler: builds the report. The window calls it on the first show only.
+  virtual void FormShow() = 0;
+
+  platform::qt::DocumentView* View() const { return view_; }
+
+ protected:
+  ReportWindow(platform::Ui& ui, QWidget* parent);
+
+  // Makes the contents view (on #2D3539) and the document view (on white) in `parent`; View()
+  // then answers it.
+  platform::qt::DocumentView* MakeView(QWidget* parent);
+  // Shows the built contents and document.
+  void ShowDocuments(const ReportViews& views);
+  // Prints the document through the print dialog under the job title that `job_title` gives,
+  // with the reports' settings; a failure (the title's too) shows its message.
+  void PrintReport(const platform::RichDocument& doc, const std::function<std::string()>& job_title);
+  // A menu item that closes (hides) the window, and one that ends the program.
+  QAction* AddCloseItem(const QString& text);
+  QAction* AddQuitItem(const QString& text);
+  // Puts the window in the middle of the primary screen's free area.
+  void CentreOnScreen();
+
+  // Runs before a close hides the window.
+  virtual void BeforeHide() {}
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+  platform::Ui& ui_;
+  platform::qt::DocumentView* view_ = nullptr;
+  // Set by FormShow: the document is built once per window.
+  bool built_ = false;
+};
+
+}  // namespace reportdoc::ui
