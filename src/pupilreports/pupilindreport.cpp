@@ -6,6 +6,7 @@
 
 #include "narrative/ratingwords.h"
 #include "platform/numbertext.h"
+#include "pupilreports/pupilcharts.h"
 
 namespace pupilreports {
 
@@ -421,59 +422,15 @@ void PupIndReport::FillTables(int r) {
   g2.SetCell(1, 11, IntegerText(psy[13]));
   g2.SetCell(1, 12, IntegerText(psy[12]));
   g2.SortRowsByColumn(1, true);
-  platform::Series& inclinations = c.Chart4.SeriesAt(0);
-  inclinations.Clear();
-  for (int row = 1; row <= 12; ++row) inclinations.Add(ParseInteger(g2.Cell(1, row)), g2.Cell(0, row));
-  inclinations.NotifyChanged();
+  FillInclinationChart(c.Chart4, g2, 12);
 
   // Pupil against country, per subject, each sorted by its own column.
-  struct CountryChart {
-    Chart* chart;
-    int column;
-  };
-  const CountryChart charts[4] = {{&c.Chart1, 1}, {&c.Chart30, 3}, {&c.Chart2, 5}, {&c.Chart5, 4}};
-  for (const CountryChart& cc : charts) {
-    g1.SortRowsByColumn(cc.column, true);
-    platform::Series& own = cc.chart->SeriesAt(0);
-    platform::Series& country = cc.chart->SeriesAt(1);
-    own.Clear();
-    country.Clear();
-    for (int row = 1; row <= 10; ++row) {
-      if (g1.Cell(1, row) == "-") continue;
-      const int subject = ParseInteger(g1.Cell(7, row));
-      double value = 0;
-      double national = 0;
-      switch (cc.column) {
-        case 1:
-          value = RoundToDigits(ParseReal(g1.Cell(1, row)), 2);
-          national = n.NationalMark[subject];
-          break;
-        case 3:
-          value = ParseInteger(g1.Cell(3, row));
-          national = n.NationalHomeMinutes[subject];
-          break;
-        case 5:
-          value = ParseInteger(g1.Cell(5, row));
-          national = n.NationalInterest[subject] / 10.0 * 2;
-          break;
-        default:
-          value = ParseInteger(g1.Cell(4, row));
-          national = n.NationalAttentionMinutes[subject];
-          break;
-      }
-      own.Add(value, n.SubjectShortNames[subject]);
-      country.Add(national);
-    }
-    own.NotifyChanged();
-    country.NotifyChanged();
-  }
+  FillCountryCharts(g1, {&c.Chart1, &c.Chart30, &c.Chart2, &c.Chart5}, 10, n, [&g1](int row) -> std::optional<int> {
+    if (g1.Cell(1, row) == "-") return std::nullopt;
+    return ParseInteger(g1.Cell(7, row));
+  });
 
-  platform::Series& daily = c.Chart3.SeriesAt(0);
-  daily.Clear();
-  daily.Add(m.DailyHomeLoad[r], "Учащийся");
-  daily.Add(n.SanitaryHomeMinutes, "Санит.нормы");
-  daily.Add(n.NationalDailyHomeMinutes, "Среднее");
-  daily.NotifyChanged();
+  FillDailyHomeLoadChart(c.Chart3, m.DailyHomeLoad[r], n);
 }
 
 void PupIndReport::AddContents() {

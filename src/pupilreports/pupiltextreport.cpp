@@ -7,6 +7,7 @@
 #include "narrative/classparagraphs.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
+#include "pupilreports/pupilcharts.h"
 
 namespace pupilreports {
 
@@ -319,63 +320,20 @@ void PupTextReport::Prepare(int r) {
   const int inclination_cols[11] = {74, 75, 76, 83, 84, 85, 86, 87, 88, 89, 90};
   for (int row = 1; row <= 11; ++row) c.AdvStringGrid2.SetCell(1, row, pup.Cell(inclination_cols[row - 1], r));
   c.AdvStringGrid2.SortRowsByColumn(1, true);
-  platform::Series& inclinations = c.Chart4.SeriesAt(0);
-  inclinations.Clear();
-  for (int row = 1; row <= 11; ++row)
-    inclinations.Add(ParseInteger(c.AdvStringGrid2.Cell(1, row)), c.AdvStringGrid2.Cell(0, row));
-  inclinations.NotifyChanged();
+  FillInclinationChart(c.Chart4, c.AdvStringGrid2, 11);
 
   // Pupil against country, per subject.
-  struct CountryChart {
-    Chart* chart;
-    int column;
-  };
-  const CountryChart charts[4] = {{&c.Chart1, 1}, {&c.Chart30, 3}, {&c.Chart2, 5}, {&c.Chart5, 4}};
-  for (const CountryChart& cc : charts) {
-    g1.SortRowsByColumn(cc.column, true);
-    platform::Series& own = cc.chart->SeriesAt(0);
-    platform::Series& country = cc.chart->SeriesAt(1);
-    own.Clear();
-    country.Clear();
-    for (int i = 1; i <= m.SubjectCount; ++i) {
-      const int subject = ParseInteger(g1.Cell(7, i));
-      if (grade <= 7 && subject == 3) continue;
-      if (grade <= 6 && subject == 2) continue;
-      if (subject < 1 || subject > classdata::kSubjects) continue;
-      if (g1.Cell(1, i).empty()) continue;
-      double value = 0;
-      double national = 0;
-      switch (cc.column) {
-        case 1:
-          value = RoundToDigits(ParseReal(g1.Cell(1, i)), 2);
-          national = n.NationalMark[subject];
-          break;
-        case 3:
-          value = ParseInteger(g1.Cell(3, i));
-          national = n.NationalHomeMinutes[subject];
-          break;
-        case 5:
-          value = ParseInteger(g1.Cell(5, i));
-          national = n.NationalInterest[subject] / 10.0 * 2;
-          break;
-        default:
-          value = RoundToDigits(ParseInteger(g1.Cell(4, i)), 1);
-          national = n.NationalAttentionMinutes[subject];
-          break;
-      }
-      own.Add(value, n.SubjectShortNames[subject]);
-      country.Add(national);
-    }
-    own.NotifyChanged();
-    country.NotifyChanged();
-  }
+  FillCountryCharts(g1, {&c.Chart1, &c.Chart30, &c.Chart2, &c.Chart5}, m.SubjectCount, n,
+                    [&g1, grade](int i) -> std::optional<int> {
+                      const int subject = ParseInteger(g1.Cell(7, i));
+                      if (grade <= 7 && subject == 3) return std::nullopt;
+                      if (grade <= 6 && subject == 2) return std::nullopt;
+                      if (subject < 1 || subject > classdata::kSubjects) return std::nullopt;
+                      if (g1.Cell(1, i).empty()) return std::nullopt;
+                      return subject;
+                    });
 
-  platform::Series& daily = c.Chart3.SeriesAt(0);
-  daily.Clear();
-  daily.Add(m.DailyHomeLoad[r], "Учащийся");
-  daily.Add(n.SanitaryHomeMinutes, "Санит.нормы");
-  daily.Add(n.NationalDailyHomeMinutes, "Среднее");
-  daily.NotifyChanged();
+  FillDailyHomeLoadChart(c.Chart3, m.DailyHomeLoad[r], n);
 }
 
 void PupTextReport::AddContents() {
