@@ -1,5 +1,6 @@
 #include "matrix/classloader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "classdata/norms.h"
@@ -30,7 +31,10 @@ void ClearColumn0(platform::StringGrid& grid) {
   for (int r = 1; r < grid.RowCount() && grid.ColCount() > 0; ++r) grid.SetCell(0, r, "");
 }
 
+// Cells past the grid are skipped: the teachers' window keeps its grids smaller than the range.
 void FillGrid(platform::StringGrid& grid, int col_first, int col_last, int row_first, int row_last) {
+  col_last = std::min(col_last, grid.ColCount() - 1);
+  row_last = std::min(row_last, grid.RowCount() - 1);
   for (int c = col_first; c <= col_last; ++c)
     for (int r = row_first; r <= row_last; ++r) grid.SetCell(c, r, "0");
   grid.SetCell(0, 0, "");

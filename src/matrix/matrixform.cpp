@@ -1,5 +1,6 @@
 #include "matrix/matrixform.h"
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <stdexcept>
@@ -124,7 +125,8 @@ bool ClassDataPresent(const classdata::ClassModel& model, MatrixState& matrix, p
 
 void ResetForReload(classdata::ClassState& state, MatrixState& matrix) {
   auto& grid = matrix.teachers.AdvStringGrid5;
-  for (int r = 1; r <= 22; ++r)
+  // The teachers' window keeps the table at 22 rows; the last row is then left out.
+  for (int r = 1; r <= std::min(22, grid.RowCount() - 1); ++r)
     for (int c = 1; c <= 10; ++c) grid.SetCell(c, r, "0");
   grid.SetCell(0, 0, "");
   state.model.ResultsFilePresent = 1;

@@ -185,8 +185,9 @@ bool ReadValue(const std::string& text, long double& value) { return platform::T
 
 }  // namespace
 
-TeacherWindow::TeacherWindow(classdata::ClassState& state, platform::StringGrid& grid_prep_copy)
-    : state_(state), prep_(grid_prep_copy), grid5_(kIndicatorCols, kIndicatorRows), grid1_(5, 12) {
+TeacherWindow::TeacherWindow(classdata::ClassState& state, matrix::TeacherWindowGrids& grids)
+    : state_(state), prep_(grids.Grid_Prep_Copy), grid5_(grids.AdvStringGrid5), grid1_(5, 12) {
+  grid5_.Resize(kIndicatorCols, kIndicatorRows);
   for (int s = 1; s <= classdata::kSubjects; ++s) {
     const std::string name = kFullNames[static_cast<size_t>(s - 1)];
     Chart& bars = ChartNo(s);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
+#include "matrix/matrixstate.h"
 #include "platform/chart.h"
 #include "platform/stringgrid.h"
 #include "platform/ui.h"
@@ -36,9 +37,10 @@ class TeacherWindow {
   using AttestationOpener = std::function<void(int subject, const std::string& caption)>;
   using Command = std::function<void()>;
 
-  // `grid_prep_copy` is the teachers' table copy that the online road builds before each
-  // attestation report; this window re-sorts it with every chart it fills.
-  TeacherWindow(classdata::ClassState& state, platform::StringGrid& grid_prep_copy);
+  // `grids` are the ones the class file road fills: the indicator table, which this window
+  // keeps at 11 × 22, and the teachers' table copy that the online road builds before each
+  // attestation report, which this window re-sorts with every chart it fills.
+  TeacherWindow(classdata::ClassState& state, matrix::TeacherWindowGrids& grids);
 
   void SetAttestationOpener(AttestationOpener opener) { open_attestation_ = std::move(opener); }
   void SetClassReportOpener(Command opener) { open_class_report_ = std::move(opener); }
@@ -102,7 +104,7 @@ class TeacherWindow {
 
   classdata::ClassState& state_;
   platform::StringGrid& prep_;
-  platform::StringGrid grid5_;
+  platform::StringGrid& grid5_;
   platform::StringGrid grid1_;
   std::array<platform::Chart, kTeacherCharts + 1> charts_;
   std::array<bool, classdata::kSubjects + 1> subject_visible_{};

@@ -70,6 +70,19 @@ TEST(ClassLoader, NoResultsFileDisablesTheCommands) {
   EXPECT_FALSE(l.matrix.N9Items[1].visible);  // the reset ran
 }
 
+// The teachers' window keeps its indicator table at 22 rows and the table copy shrinks to 11
+// rows once built: the reset fills what the grids have and leaves out the rest.
+TEST(ClassLoader, FillsTheTeachersWindowGridsAsFarAsTheyReach) {
+  Loader l;
+  l.matrix.teachers.AdvStringGrid5.SetRowCount(22);
+  l.matrix.teachers.Grid_Prep_Copy.SetRowCount(11);
+  EXPECT_EQ(l.Load(Version2Class(), "82.08", nullptr), LoadResult::NoResults);
+  EXPECT_EQ(l.matrix.teachers.AdvStringGrid5.RowCount(), 22);
+  EXPECT_EQ(l.matrix.teachers.AdvStringGrid5.Cell(10, 21), "0");
+  EXPECT_EQ(l.matrix.teachers.Grid_Prep_Copy.RowCount(), 11);
+  EXPECT_EQ(l.matrix.teachers.Grid_Prep_Copy.Cell(23, 10), "0");
+}
+
 TEST(ClassLoader, BelowGradeSevenIsRefusedAfterParsing) {
   Loader l;
   l.state.model.TaughtSubjectCount = 10;

@@ -55,6 +55,16 @@ TEST(MatrixForm, ResetForReloadClearsTheTeachersGridAndNamesTheVersion) {
   }
 }
 
+TEST(MatrixForm, ResetForReloadKeepsToTheTeachersWindowTable) {
+  classdata::ClassState state;
+  matrix::MatrixState m;
+  m.teachers.AdvStringGrid5.SetRowCount(22);  // as the teachers' window keeps it
+  m.teachers.AdvStringGrid5.SetCell(10, 21, "3.5");
+  matrix::ResetForReload(state, m);
+  EXPECT_EQ(m.teachers.AdvStringGrid5.RowCount(), 22);
+  EXPECT_EQ(m.teachers.AdvStringGrid5.Cell(10, 21), "0");
+}
+
 TEST(MatrixForm, FirstLinesOfChosenTextFiles) {
   matrixtest::TempHome home;
   const auto file = home.path() / "a.txt";

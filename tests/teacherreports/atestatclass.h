@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fixtures/fetchedclass.h"
+#include "matrix/matrixstate.h"
 #include "matrix/technical.h"
 #include "platform/stringgrid.h"
 #include "teacherreports/attestationreport.h"
@@ -16,7 +17,9 @@ namespace atestattest {
 // A class fetched by the code of the teacher of one subject, with the reports that code opens.
 struct FetchedClass : fixtures::FetchedClass {
   matrix::TechnicalIndicators tech;
-  platform::StringGrid grid_prep_copy = teacherreports::MakeTeacherTableGrid();
+  // The teachers' window's grids; the table copy starts as an empty teachers' table.
+  matrix::TeacherWindowGrids teachers{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
+  platform::StringGrid& grid_prep_copy = teachers.Grid_Prep_Copy;
 };
 
 inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int subject = 1) {

@@ -25,7 +25,7 @@ Window Shown(int grade, const std::function<void(classdata::ClassModel&)>& adjus
   // The class file road marks the subjects of the study; the online road leaves them unmarked.
   for (int s = 1; s <= classdata::kSubjects; ++s) win.f->state.model.SubjectStudied[static_cast<size_t>(s)] = 1;
   if (adjust) adjust(win.f->state.model);
-  win.w = std::make_unique<TeacherWindow>(win.f->state, win.f->grid_prep_copy);
+  win.w = std::make_unique<TeacherWindow>(win.f->state, win.f->teachers);
   win.w->FormShow();
   return win;
 }
@@ -45,8 +45,8 @@ std::string RowName(const platform::StringGrid& prep, int subject) {
 
 TEST(TeacherWindow, CreatesTheIndicatorTableAndNationalDistribution) {
   classdata::ClassState state;
-  platform::StringGrid prep = teacherreports::MakeTeacherTableGrid();
-  TeacherWindow w(state, prep);
+  matrix::TeacherWindowGrids grids{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
+  TeacherWindow w(state, grids);
   const auto& g5 = w.AdvStringGrid5();
   EXPECT_EQ(g5.ColCount(), 11);
   EXPECT_EQ(g5.RowCount(), 22);
@@ -229,8 +229,9 @@ TEST(TeacherWindow, SubjectNameClicksOpenTheAttestationReport) {
 
 TEST(TeacherWindow, CellColoursMarkLowValues) {
   classdata::ClassState state;
-  platform::StringGrid prep = teacherreports::MakeTeacherTableGrid();
-  TeacherWindow w(state, prep);
+  matrix::TeacherWindowGrids grids{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
+  platform::StringGrid& prep = grids.Grid_Prep_Copy;
+  TeacherWindow w(state, grids);
   auto& g5 = w.AdvStringGrid5();
   for (int row = 1; row <= 21; ++row) g5.SetCell(1, row, "12");
   const CellLook red{.brush = std::nullopt, .text = 0xFF0000, .bold = true};

@@ -14,6 +14,7 @@
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
 #include "presentation/ui/formcollection.h"
+#include "teacherreports/teachertable.h"
 #include "teacherreports/ui/formteacher.h"
 #include "views/ui/formpupil.h"
 #include "views/ui/formreaport.h"
@@ -52,7 +53,7 @@ void Application::InstallReportFactories() {
   });
   SetReportFactory(online::ReportKind::Attestation, [this](const online::ReportMatch& m) -> QWidget* {
     // The teachers' table copy is rebuilt from the model before every attestation report.
-    teacherreports::BuildGraf(state_.model, state_.norms, teacher_prep_copy_);
+    teacherreports::BuildGraf(state_.model, state_.norms, matrix_state_.teachers.Grid_Prep_Copy);
     auto* w = new teacherreports::ui::TForm_Atestat(state_, ui_, technical_, m.subject_name);
     w->SetProgramFolder(options_.program_folder);
     return w;
@@ -105,7 +106,7 @@ void Application::Start() {
   Own(new views::ui::TForm_Specialization(state_, ui_, names));
   collection_ = Own(new presentation::ui::TForm_Collection(state_, ui_, options_.program_folder));
   collection_->SetNormWindowOpener([norms] { Present(norms); });
-  auto* teachers = Own(new teacherreports::ui::TForm_Teacher(state_, ui_, teacher_prep_copy_));
+  auto* teachers = Own(new teacherreports::ui::TForm_Teacher(state_, ui_, matrix_state_.teachers));
   auto* pupils = Own(new views::ui::TForm_Pupil(state_, ui_, matrix_state_.pupils));
 
   // Hidden windows reach each other and the reports through these openers.

@@ -16,7 +16,6 @@
 #include "online/onlinerequest.h"
 #include "platform/qt/windowregistry.h"
 #include "matrix/matrixstate.h"
-#include "teacherreports/teachertable.h"
 #include "views/pupilwindow.h"
 
 namespace presentation::ui { class TForm_Collection; }
@@ -90,8 +89,6 @@ class Application {
   // The class matrix window's grids and, in it, the teachers' and pupils' windows' grids, which
   // the class file road fills and other windows read.
   matrix::MatrixState matrix_state_;
-  // The teachers' table copy the attestation reports read (the teachers' window's grid).
-  platform::StringGrid teacher_prep_copy_ = teacherreports::MakeTeacherTableGrid();
   platform::qt::WindowRegistry registry_;
   std::unique_ptr<TForm_Titl> splash_;
   // Windows of the run and report windows, in creation order; freed only when the program ends.

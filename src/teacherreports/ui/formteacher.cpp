@@ -120,9 +120,9 @@ QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
 
 }  // namespace
 
-TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, platform::StringGrid& grid_prep_copy,
+TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, matrix::TeacherWindowGrids& grids,
                              QWidget* parent)
-    : QMainWindow(parent), ui_(ui), core_(state, grid_prep_copy) {
+    : QMainWindow(parent), ui_(ui), core_(state, grids) {
   setObjectName("Form_Teacher");
   setWindowTitle("Характеристики преподавателей");
   resize(1200, 800);

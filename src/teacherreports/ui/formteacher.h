@@ -28,7 +28,7 @@ class TeacherGridModel;
 class TForm_Teacher : public QMainWindow {
   Q_OBJECT
  public:
-  TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, platform::StringGrid& grid_prep_copy,
+  TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, matrix::TeacherWindowGrids& grids,
                 QWidget* parent = nullptr);
   ~TForm_Teacher() override;
 

@@ -34,7 +34,7 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
 TEST(FormTeacher, CreatedHiddenAndShowBuildsTheCharts) {
   auto f = StudiedClass(9);
   f->state.model.SubjectStudied[classdata::kGeography] = 0;
-  TForm_Teacher window(f->state, f->ui, f->grid_prep_copy);
+  TForm_Teacher window(f->state, f->ui, f->teachers);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.windowTitle().toStdString(), "Характеристики преподавателей");
   ASSERT_EQ(window.PageControl()->count(), 11);
@@ -59,7 +59,7 @@ TEST(FormTeacher, CreatedHiddenAndShowBuildsTheCharts) {
 
 TEST(FormTeacher, PopupChartOpensAndClosesAndTheSortChartFollowsHeaderClicks) {
   auto f = StudiedClass(8);
-  TForm_Teacher window(f->state, f->ui, f->grid_prep_copy);
+  TForm_Teacher window(f->state, f->ui, f->teachers);
   window.show();
   QApplication::processEvents();
   window.AdvStringGrid5ButtonClick(0, 1);
@@ -75,7 +75,7 @@ TEST(FormTeacher, PopupChartOpensAndClosesAndTheSortChartFollowsHeaderClicks) {
 
 TEST(FormTeacher, MenuCommandsAndSubjectClicksForward) {
   auto f = StudiedClass(9);
-  TForm_Teacher window(f->state, f->ui, f->grid_prep_copy);
+  TForm_Teacher window(f->state, f->ui, f->teachers);
   std::vector<std::pair<int, std::string>> opened;
   int class_reports = 0;
   int saves = 0;
