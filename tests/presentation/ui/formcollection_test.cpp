@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,6 +223,55 @@ TEST(FormCollectionUpDown, TheUpDownStepsTheChartWaitField) {
   EXPECT_EQ(window.ChartWaitField()->text(), "80");
   EXPECT_EQ(window.Show().Settings().edit3, "80");
   window.close();
+}
+
+}  // namespace
+}  // namespace presentation::ui
+
+namespace presentation::ui {
+namespace {
+
+// Ending the program while the show waits: the show pauses, its window hides, the run leaves at
+// its next step and the message loop ends, in whatever order the windows come (a few rounds,
+// since that order changes from one set of windows to the next). The watchdog only ends a
+// test that would otherwise hang.
+TEST(FormCollectionLive, EndingTheProgramDuringAWaitEndsTheRun) {
+  auto state = showtest::MakeShowState(9, 6);
+  platform::RecordingUi ui;
+  for (int round = 0; round < 3; ++round) {
+    // A main window that ends the program when it is closed, and a report window beside it.
+    struct MainWindow : QWidget {
+      void closeEvent(QCloseEvent* e) override {
+        e->accept();
+        QCoreApplication::quit();
+      }
+    };
+    auto main_window = std::make_unique<MainWindow>();
+    auto report = std::make_unique<QWidget>();
+    auto window = std::make_unique<TForm_Collection>(state, ui, QString(TALVERIA_SOURCE_DIR));
+    main_window->show();
+    report->show();
+    bool watchdog_fired = false;
+    QTimer::singleShot(0, window.get(), [&] {
+      window->ShowModeless();
+      window->GoButton()->click();
+    });
+    QTimer::singleShot(700, main_window.get(), [&] { main_window->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      watchdog_fired = true;
+      window->Show().AdvGlassBut_StopClick();
+      window->hide();
+      report->hide();
+      QCoreApplication::exit(1);
+    });
+    watchdog.start(8000);
+    QApplication::exec();
+    EXPECT_FALSE(watchdog_fired) << round;
+    EXPECT_FALSE(window->Show().Running()) << round;
+    EXPECT_FALSE(window->isVisible()) << round;
+  }
 }
 
 }  // namespace
