@@ -1,5 +1,6 @@
 #include "presentation/collection.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -417,8 +418,10 @@ void Collection::N4Click() {
 void Collection::Timer1Timer() {
   if (!screen_.timer_enabled) return;
   if (screen_.track_max == 0) screen_.track_max = media_.VideoLength();  // known once the film is read
-  screen_.track_position = media_.VideoPosition();
-  if (screen_.track_position == screen_.track_max) {
+  // The track bar holds the position within its maximum. Until a film's length is known (none
+  // opened yet: the timer runs from the window's creation; or still being read) there is no end.
+  screen_.track_position = std::min(media_.VideoPosition(), screen_.track_max);
+  if (screen_.track_max > 0 && screen_.track_position == screen_.track_max) {
     screen_.Panel4 = false;
     screen_.timer_enabled = false;
   }

@@ -301,8 +301,8 @@ TEST_F(CollectionTest, SettingsPanelAndRunningState) {
 TEST_F(CollectionTest, VideoFollowsTheTimerAndItsAbsenceIsHarmless) {
   Open();  // no film in the folder
   EXPECT_EQ(show->Screen().track_max, 0);
-  show->Timer1Timer();
-  EXPECT_FALSE(show->Screen().timer_enabled);
+  show->Timer1Timer();  // no length, no end: the timer keeps following
+  EXPECT_TRUE(show->Screen().timer_enabled);
   show->AGBStartVideoClick();  // no "v" in the slide list: the show runs
   EXPECT_FALSE(media.narrations.empty());
   ExpectAtRest();
@@ -311,6 +311,8 @@ TEST_F(CollectionTest, VideoFollowsTheTimerAndItsAbsenceIsHarmless) {
   std::ofstream(VideoFile(folder)) << "AVI";
   media.video_length = 3000;
   Collection with_film(state, media, clock, ui, folder);
+  with_film.Timer1Timer();  // ticks from creation, before any showing has opened the film
+  EXPECT_TRUE(with_film.Screen().timer_enabled);
   with_film.FormShow();
   EXPECT_EQ(with_film.Screen().track_max, 3000);
   with_film.AdvStringGrid_MenuButtonClick(1);
