@@ -7,6 +7,7 @@
 #include "narrative/teacherphrases.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilindreport.h"
+#include "pupilreports/subjectquality.h"
 
 namespace pupilreports {
 
@@ -296,14 +297,7 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
   Heading(" ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО " + n.SubjectNamesDative[s]);
   Spacer();
   Rule(reportdoc::kBlackRule);
-  Text(narrative::TextInterestPup(Nearest(t[classdata::kTeacherInterest20])));
-  Text(narrative::TextRelationShort(Nearest(t[classdata::kTeacherAttitude])));
-  Text(narrative::TextLessonLevelShort(Nearest(t[classdata::kTeacherLessonEff]),
-                                       RoundToDigits(m.SubjectAttentionMinutes[s], 2)));
-  Text(narrative::TextChargeLineShort(Nearest(m.SubjectHomeLoad20[s]), Nearest(m.SubjectHomeMinutes[s])));
-  Text(narrative::TextRequirements(Nearest(t[classdata::kTeacherDemand])));
-  Text(narrative::TextStrictness(Nearest(t[classdata::kTeacherAbsStrictness])));
-  Text(narrative::TextAnxietyShort(Nearest((t[classdata::kTeacherDemand] + m.SubjectRelativeStrictness[s]) / 2)));
+  for (const std::string& line : SubjectQualityLines(m, s)) Text(line);
   Rule(reportdoc::kBlackRule);
   Empty();
 

@@ -9,6 +9,7 @@
 #include "narrative/teacherphrases.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupiltextreport.h"
+#include "pupilreports/subjectquality.h"
 
 namespace pupilreports {
 
@@ -391,7 +392,6 @@ void PupTextReport::AddSubjectBlock(int s) {
   const auto& m = state_.model;
   const auto& n = state_.norms;
   const StringGrid& prep = state_.GridOnLinePrep;
-  const auto& t = m.TeacherTable[s];
 
   Spacer();
   Spacer();
@@ -399,14 +399,7 @@ void PupTextReport::AddSubjectBlock(int s) {
   Spacer();
   Text(" 5.2 КРАТКАЯ ХАРАКТЕРИСТИКА КАЧЕСТВА ОБРАЗОВАНИЯ. ", 2, 1);
   doc.AddRuleItem(kBlackRule);
-  Text(narrative::TextInterestPup(Nearest(t[classdata::kTeacherInterest20])));
-  Text(narrative::TextRelationShort(Nearest(t[classdata::kTeacherAttitude])));
-  Text(narrative::TextLessonLevelShort(Nearest(t[classdata::kTeacherLessonEff]),
-                                       RoundToDigits(m.SubjectAttentionMinutes[s], 2)));
-  Text(narrative::TextChargeLineShort(Nearest(m.SubjectHomeLoad20[s]), Nearest(m.SubjectHomeMinutes[s])));
-  Text(narrative::TextRequirements(Nearest(t[classdata::kTeacherDemand])));
-  Text(narrative::TextStrictness(Nearest(t[classdata::kTeacherAbsStrictness])));
-  Text(narrative::TextAnxietyShort(Nearest((t[classdata::kTeacherDemand] + m.SubjectRelativeStrictness[s]) / 2)));
+  for (const std::string& line : SubjectQualityLines(m, s)) Text(line);
   doc.AddRuleItem(kBlackRule);
 
   Distribution home;
