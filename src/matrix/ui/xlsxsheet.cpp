@@ -1,30 +1,22 @@
 #include "matrix/ui/xlsxsheet.h"
 
-#include <xlsxwriter.h>
-
 #include <stdexcept>
+#include <vector>
+
+#include "platform/qt/xlsxsheet.h"
 
 namespace matrix::ui {
 
 void WriteXlsxSheet(const SheetContent& content, const std::string& path) {
-  lxw_workbook* workbook = workbook_new(path.c_str());
-  if (workbook == nullptr) throw std::runtime_error("Не удается создать файл " + path);
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, kSheetName.c_str());
-  lxw_format* bold = workbook_add_format(workbook);
-  format_set_bold(bold);
-  lxw_error error = sheet == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : LXW_NO_ERROR;
-  for (const SheetCell& cell : content.cells) {
-    if (error != LXW_NO_ERROR) break;
-    if (cell.text.empty()) continue;  // an empty text leaves the cell empty
-    lxw_format* format = cell.row == 1 && cell.col == 1 ? bold : nullptr;
-    error = worksheet_write_string(sheet, static_cast<lxw_row_t>(cell.row - 1),
-                                   static_cast<lxw_col_t>(cell.col - 1), cell.text.c_str(), format);
-  }
-  // Closing saves the file and frees the workbook, also after an error.
-  const lxw_error closed = workbook_close(workbook);
-  if (error == LXW_NO_ERROR) error = closed;
-  if (error != LXW_NO_ERROR)
-    throw std::runtime_error("Не удается записать электронную таблицу " + path + ": " + lxw_strerror(error));
+  std::vector<platform::qt::XlsxCell> cells;
+  cells.reserve(content.cells.size());
+  for (const SheetCell& cell : content.cells)
+    cells.push_back({.row = cell.row - 1, .col = cell.col - 1, .text = cell.text, .bold = cell.row == 1 && cell.col == 1});
+  const auto result = platform::qt::SaveXlsxSheet(path, kSheetName, cells);
+  using platform::qt::XlsxOutcome;
+  if (result.outcome == XlsxOutcome::NotCreated) throw std::runtime_error("Не удается создать файл " + path);
+  if (result.outcome != XlsxOutcome::Saved)
+    throw std::runtime_error("Не удается записать электронную таблицу " + path + ": " + result.error);
 }
 
 }  // namespace matrix::ui

@@ -1,5 +1,6 @@
 // The spreadsheet writer of the class matrix window's exports: a workbook with the one sheet
-// "Лист1" holding the cells as text, its first cell bold, saved as .xlsx.
+// "Лист1" holding the cells as text, its first cell bold, saved as .xlsx by the program's
+// spreadsheet writer (platform/qt/xlsxsheet.h).
 #pragma once
 
 #include <string>

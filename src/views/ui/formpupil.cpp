@@ -20,14 +20,14 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
-#include <xlsxwriter.h>
-
 #include <stdexcept>
+#include <vector>
 
 #include "platform/numbertext.h"
 #include "platform/qt/chartobject.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
+#include "platform/qt/xlsxsheet.h"
 #include "views/pupilsummary.h"
 
 namespace views::ui {
@@ -41,28 +41,22 @@ constexpr QRgb kOddRowColor = 0xC9D2D3;
 }  // namespace
 
 bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
-  // Constant memory: rows go out in order and texts stay inline in the sheet.
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  lxw_workbook* book = workbook_new_opt(file_name.c_str(), &options);
-  if (book == nullptr) return false;
-  lxw_worksheet* sheet = workbook_add_worksheet(book, sheet_name.c_str());
-  if (sheet == nullptr) {
-    lxw_workbook_free(book);
-    throw std::runtime_error("Недопустимое имя листа: " + sheet_name);
-  }
+  std::vector<platform::qt::XlsxCell> cells;
   for (int row = 0; row < grid.RowCount(); ++row)
     for (int col = 0; col < grid.ColCount(); ++col) {
       const std::string& text = grid.Cell(col, row);
       if (text.empty()) continue;
       long double number = 0;
-      const auto r = static_cast<lxw_row_t>(row);
-      const auto c = static_cast<lxw_col_t>(col);
-      if (platform::TryParseReal(text, number)) worksheet_write_number(sheet, r, c, static_cast<double>(number), nullptr);
-      else worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
+      const bool is_number = platform::TryParseReal(text, number);
+      cells.push_back({.row = row, .col = col, .text = text, .as_number = is_number, .number = static_cast<double>(number)});
     }
+  // Rows go out in order, so constant memory does; a cell the sheet refuses is left out.
+  const auto result = platform::qt::SaveXlsxSheet(file_name, sheet_name, cells,
+                                                  {.constant_memory = true, .stop_at_cell_error = false});
+  if (result.outcome == platform::qt::XlsxOutcome::SheetRefused)
+    throw std::runtime_error("Недопустимое имя листа: " + sheet_name);
   // A failed save is not reported: the caller shows success alone.
-  return workbook_close(book) == LXW_NO_ERROR;
+  return result.outcome == platform::qt::XlsxOutcome::Saved;
 }
 
 std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid) {

@@ -1,0 +1,45 @@
+// The one spreadsheet writer of the program: a workbook with a single worksheet, saved as .xlsx
+// through libxlsxwriter. The exports decide what goes into which cell and how failures show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::qt {
+
+// A worksheet cell, row and column counted from 0. An empty text leaves the cell empty.
+struct XlsxCell {
+  int row = 0;
+  int col = 0;
+  std::string text;
+  bool as_number = false;  // written as `number` rather than as the text
+  double number = 0;
+  bool bold = false;
+};
+
+struct XlsxOptions {
+  // Rows then go out in order and texts stay inline in the sheet, in constant memory.
+  bool constant_memory = false;
+  // Stop writing at the first cell the sheet refuses; otherwise that cell is skipped and its
+  // error is not reported.
+  bool stop_at_cell_error = true;
+};
+
+enum class XlsxOutcome {
+  Saved,
+  NotCreated,    // the workbook could not even be started
+  SheetRefused,  // the sheet name was refused: nothing is written
+  Failed,        // a cell or the save failed; `error` says why
+};
+
+struct XlsxResult {
+  XlsxOutcome outcome = XlsxOutcome::Saved;
+  std::string error;  // libxlsxwriter's text for the failure
+};
+
+// Writes `cells`, in their order, into the sheet `sheet_name` of a new workbook and saves it at
+// `path`, replacing a file of that name.
+XlsxResult SaveXlsxSheet(const std::string& path, const std::string& sheet_name, const std::vector<XlsxCell>& cells,
+                         const XlsxOptions& options = {});
+
+}  // namespace platform::qt
