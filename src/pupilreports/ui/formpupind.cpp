@@ -14,9 +14,10 @@ namespace pupilreports::ui {
 using platform::qt::RunGuarded;
 
 TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
-    : ReportWindow(ui, parent),
-      report_(std::make_unique<PupIndReport>(state, ui, std::move(match),
-                                              QCoreApplication::applicationDirPath().toStdString())) {
+    : ReportWindowFor(ui,
+                      std::make_unique<PupIndReport>(state, ui, std::move(match),
+                          QCoreApplication::applicationDirPath().toStdString()),
+                      parent) {
   setObjectName("Form_Pup_Ind");
   setWindowTitle(QString::fromStdString(report_->Caption()));
   setStyleSheet("QMainWindow { background-color: #20262F; }");
@@ -57,8 +58,7 @@ void TForm_Pup_Ind::NativDate() {
 }
 
 void TForm_Pup_Ind::FormShow() {
-  built_ = true;
-  RunGuarded(ui_, [this] { report_->FormShow(); });
+  BuildReport();
   setWindowTitle(QString::fromStdString(report_->Caption()));
   ShowDocuments(report_->Views());
   view_->DocumentBrowser()->setFocus();
@@ -66,10 +66,6 @@ void TForm_Pup_Ind::FormShow() {
 
 void TForm_Pup_Ind::BeforeHide() {
   RunGuarded(ui_, [this] { report_->FormClose(); });
-}
-
-void TForm_Pup_Ind::N1Click() {
-  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Pup_Ind::N3Click() { close(); }

@@ -13,7 +13,7 @@
 
 namespace pupilreports::ui {
 
-class TForm_Pup_Ind : public reportdoc::ui::ReportWindow {
+class TForm_Pup_Ind : public reportdoc::ui::ReportWindowFor<PupIndReport> {
   Q_OBJECT
  public:
   static constexpr int kWidth = 1425;
@@ -29,17 +29,14 @@ class TForm_Pup_Ind : public reportdoc::ui::ReportWindow {
   // Handlers.
   void NativDate();
   void FormShow() override;
-  void N1Click();
   void N3Click();
   void N4Click();
 
-  PupIndReport& Report() { return *report_; }
 
  protected:
   void BeforeHide() override;
 
  private:
-  std::unique_ptr<PupIndReport> report_;
 };
 
 }  // namespace pupilreports::ui

@@ -16,9 +16,10 @@ namespace pupilreports::ui {
 using platform::qt::RunGuarded;
 
 TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
-    : ReportWindow(ui, parent),
-      report_(std::make_unique<PupTextReport>(state, ui, std::move(match),
-                                               QCoreApplication::applicationDirPath().toStdString())) {
+    : ReportWindowFor(ui,
+                      std::make_unique<PupTextReport>(state, ui, std::move(match),
+                          QCoreApplication::applicationDirPath().toStdString()),
+                      parent) {
   setObjectName("Form_Pup_Text");
   setMinimumSize(kMinWidth, kMinHeight);
   setStyleSheet("QMainWindow { background-color: #263037; }");
@@ -66,18 +67,13 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
 TForm_Pup_Text::~TForm_Pup_Text() = default;
 
 void TForm_Pup_Text::FormShow() {
-  built_ = true;
-  RunGuarded(ui_, [this] { report_->FormShow(); });
+  BuildReport();
   setWindowTitle(QString::fromStdString(report_->Caption()));
   ShowDocuments(report_->Views());
 }
 
 void TForm_Pup_Text::BeforeHide() {
   RunGuarded(ui_, [this] { report_->FormClose(); });
-}
-
-void TForm_Pup_Text::N1Click() {
-  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Pup_Text::ComboBoxSitsChange(int index) {

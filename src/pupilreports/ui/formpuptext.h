@@ -19,7 +19,7 @@ class QAction;
 
 namespace pupilreports::ui {
 
-class TForm_Pup_Text : public reportdoc::ui::ReportWindow {
+class TForm_Pup_Text : public reportdoc::ui::ReportWindowFor<PupTextReport> {
   Q_OBJECT
  public:
   static constexpr int kMinWidth = 1290;
@@ -37,13 +37,11 @@ class TForm_Pup_Text : public reportdoc::ui::ReportWindow {
 
   // Handlers.
   void FormShow() override;
-  void N1Click();
   void ComboBoxSitsChange(int index);
   void AdvGlassButPrezentClick();
   void AdvGlassButtonExitClick();
   void ExitProgramClick();
 
-  PupTextReport& Report() { return *report_; }
   QComboBox* ComboBoxSits() const { return combo_sits_; }
   QPushButton* ExitButton() const { return button_exit_; }
   QPushButton* PresentationButton() const { return button_prezent_; }
@@ -52,7 +50,6 @@ class TForm_Pup_Text : public reportdoc::ui::ReportWindow {
   void BeforeHide() override;
 
  private:
-  std::unique_ptr<PupTextReport> report_;
   QComboBox* combo_sits_ = nullptr;
   QPushButton* button_exit_ = nullptr;
   QPushButton* button_prezent_ = nullptr;

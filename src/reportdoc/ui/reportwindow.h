@@ -6,8 +6,10 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/qt/slotguard.h"
 #include "platform/richdocument.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
@@ -57,6 +59,31 @@ class ReportWindow : public QMainWindow {
   platform::qt::DocumentView* view_ = nullptr;
   // Set by FormShow: the document is built once per window.
   bool built_ = false;
+};
+
+// A report window that owns its report: `R` has FormShow(), Views() and PrintTitle().
+template <class R>
+class ReportWindowFor : public ReportWindow {
+ public:
+  R& Report() { return *report_; }
+
+  // "Печать": the document under the report's print job title.
+  void N1Click() {
+    PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
+  }
+
+ protected:
+  ReportWindowFor(platform::Ui& ui, std::unique_ptr<R> report, QWidget* parent)
+      : ReportWindow(ui, parent), report_(std::move(report)) {}
+
+  // The first part of every FormShow: marks the window built and runs the report's build, whose
+  // failures show their message.
+  void BuildReport() {
+    built_ = true;
+    platform::qt::RunGuarded(ui_, [this] { report_->FormShow(); });
+  }
+
+  std::unique_ptr<R> report_;
 };
 
 }  // namespace reportdoc::ui

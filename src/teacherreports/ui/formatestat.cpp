@@ -17,9 +17,10 @@ using platform::qt::RunGuarded;
 
 TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
                              matrix::TechnicalIndicators& tech, std::string subject_name, QWidget* parent)
-    : ReportWindow(ui, parent),
-      report_(std::make_unique<AtestatReport>(state, ui, tech, std::move(subject_name),
-                                              QCoreApplication::applicationDirPath().toStdString())) {
+    : ReportWindowFor(ui,
+                      std::make_unique<AtestatReport>(state, ui, tech, std::move(subject_name),
+                          QCoreApplication::applicationDirPath().toStdString()),
+                      parent) {
   setObjectName("Form_Atestat");
   setMinimumSize(kMinWidth, kMinHeight);
   setStyleSheet("QMainWindow { background-color: #263037; }");
@@ -69,14 +70,9 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
 TForm_Atestat::~TForm_Atestat() = default;
 
 void TForm_Atestat::FormShow() {
-  built_ = true;
-  RunGuarded(ui_, [this] { report_->FormShow(); });
+  BuildReport();
   setWindowTitle(QString::fromStdString(report_->Caption()));
   ShowDocuments(report_->Views());
-}
-
-void TForm_Atestat::N1Click() {
-  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Atestat::ComboBoxSitsChange(int index) {

@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace teacherreports::ui {
 
-class TForm_Atestat : public reportdoc::ui::ReportWindow {
+class TForm_Atestat : public reportdoc::ui::ReportWindowFor<AtestatReport> {
   Q_OBJECT
  public:
   static constexpr int kMinWidth = 1290;
@@ -38,18 +38,15 @@ class TForm_Atestat : public reportdoc::ui::ReportWindow {
 
   // Handlers.
   void FormShow() override;
-  void N1Click();
   void ComboBoxSitsChange(int index);
   void AdvGlassButtonExitClick();
   void N4Click();
 
-  AtestatReport& Report() { return *report_; }
   QComboBox* ComboBoxSits() const { return combo_sits_; }
   QPushButton* ExitButton() const { return button_exit_; }
   QAction* AddInformationItem() const { return n2_; }
 
  private:
-  std::unique_ptr<AtestatReport> report_;
   QComboBox* combo_sits_ = nullptr;
   QPushButton* button_exit_ = nullptr;
   QPushButton* button_prezent_ = nullptr;

@@ -16,9 +16,10 @@ using platform::qt::RunGuarded;
 
 TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                              QWidget* parent)
-    : ReportWindow(ui, parent),
-      report_(std::make_unique<ClassReport>(state, ui, pupil_grids,
-                                            QCoreApplication::applicationDirPath().toStdString())) {
+    : ReportWindowFor(ui,
+                      std::make_unique<ClassReport>(state, ui, pupil_grids,
+                          QCoreApplication::applicationDirPath().toStdString()),
+                      parent) {
   setObjectName("Form_Reaport");
   setWindowTitle(QString::fromStdString(ClassReport::Caption()));
   // A fixed single border with the system menu only.
@@ -53,13 +54,8 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
 TForm_Reaport::~TForm_Reaport() = default;
 
 void TForm_Reaport::FormShow() {
-  built_ = true;
-  RunGuarded(ui_, [this] { report_->FormShow(); });
+  BuildReport();
   ShowDocuments(report_->Views());
-}
-
-void TForm_Reaport::N1Click() {
-  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Reaport::N3Click() { close(); }

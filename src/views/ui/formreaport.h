@@ -15,7 +15,7 @@ class QAction;
 
 namespace views::ui {
 
-class TForm_Reaport : public reportdoc::ui::ReportWindow {
+class TForm_Reaport : public reportdoc::ui::ReportWindowFor<ClassReport> {
   Q_OBJECT
  public:
   // Client area of the form: contents 421 wide, the document 900.
@@ -33,15 +33,12 @@ class TForm_Reaport : public reportdoc::ui::ReportWindow {
 
   // Handlers.
   void FormShow() override;
-  void N1Click();
   void N3Click();
 
-  ClassReport& Report() { return *report_; }
   QAction* PrintItem() const { return n1_; }
   QAction* ExitItem() const { return n3_; }
 
  private:
-  std::unique_ptr<ClassReport> report_;
   QAction* n1_ = nullptr;
   QAction* n3_ = nullptr;
 };

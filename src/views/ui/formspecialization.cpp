@@ -6,15 +6,12 @@
 #include <QTextBrowser>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/slotguard.h"
 
 namespace views::ui {
 
-using platform::qt::RunGuarded;
-
 TForm_Specialization::TForm_Specialization(classdata::ClassState& state, platform::Ui& ui,
                                            PupilNameGrids names, QWidget* parent)
-    : ReportWindow(ui, parent), report_(std::make_unique<SpecReport>(state, ui, names)) {
+    : ReportWindowFor(ui, std::make_unique<SpecReport>(state, ui, names), parent) {
   setObjectName("Form_Specialization");
   setWindowTitle("Form_Specialization");
   setStyleSheet("QMainWindow { background-color: #3C3C3C; }");
@@ -42,13 +39,8 @@ TForm_Specialization::TForm_Specialization(classdata::ClassState& state, platfor
 TForm_Specialization::~TForm_Specialization() = default;
 
 void TForm_Specialization::FormShow() {
-  built_ = true;
-  RunGuarded(ui_, [this] { report_->FormShow(); });
+  BuildReport();
   ShowDocuments(report_->Views());
-}
-
-void TForm_Specialization::N1Click() {
-  PrintReport(report_->Views().RichView1, [this] { return report_->PrintTitle(); });
 }
 
 void TForm_Specialization::N3Click() { close(); }

@@ -15,7 +15,7 @@ class QAction;
 
 namespace views::ui {
 
-class TForm_Specialization : public reportdoc::ui::ReportWindow {
+class TForm_Specialization : public reportdoc::ui::ReportWindowFor<SpecReport> {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 1214;
@@ -28,17 +28,14 @@ class TForm_Specialization : public reportdoc::ui::ReportWindow {
 
   // Handlers.
   void FormShow() override;
-  void N1Click();  // "Печать"
   void N3Click();  // "Выход": hides the window
   void N2Click();  // "Закрыть программу"
 
-  SpecReport& Report() { return *report_; }
   QAction* PrintItem() const { return n1_; }
   QAction* ExitItem() const { return n3_; }
   QAction* CloseProgramItem() const { return n2_; }
 
  private:
-  std::unique_ptr<SpecReport> report_;
   QAction* n1_ = nullptr;
   QAction* n2_ = nullptr;
   QAction* n3_ = nullptr;
