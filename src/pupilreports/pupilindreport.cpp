@@ -304,17 +304,7 @@ void PupIndReport::AddDistribution(const Distribution& d) {
 
 void PupIndReport::SmallChart(const std::string& title, const std::vector<platform::ChartPoint>& points,
                               int width, int paragraph_style) {
-  auto& scratch = controls_.scratch;
-  reportdoc::CreatePupilsSeries(scratch, true);
-  Chart& chart = scratch.Chart_Predm;
-  chart.SetTitleText(title);
-  platform::Series& data = *scratch.data_series;
-  data.Clear();
-  for (const auto& p : points) data.Add(p.value, p.label, p.color);
-  data.NotifyChanged();
-  chart.width = width;
-  chart.height = 120;
-  reportdoc::EmbedControl(views_.RichView1, chart, paragraph_style);
+  reportdoc::AddPointsChart(views_.RichView1, controls_.scratch, title, points, width, 120, paragraph_style);
 }
 
 void PupIndReport::FillTables(int r) {

@@ -50,17 +50,7 @@ void PupTextReport::AddDistribution(const Distribution& d) {
 
 void PupTextReport::AddSmallChart(const std::string& title, const std::vector<ChartPoint>& points,
                                   int width, int paragraph_style) {
-  auto& scratch = controls_.scratch;
-  reportdoc::CreatePupilsSeries(scratch, true);
-  Chart& chart = scratch.Chart_Predm;
-  chart.SetTitleText(title);
-  platform::Series& data = *scratch.data_series;
-  data.Clear();
-  for (const ChartPoint& p : points) data.Add(p.value, p.label, p.color);
-  data.NotifyChanged();
-  chart.height = 150;
-  chart.width = width;
-  reportdoc::EmbedControl(views_.RichView1, chart, paragraph_style);
+  reportdoc::AddPointsChart(views_.RichView1, controls_.scratch, title, points, width, 150, paragraph_style);
 }
 
 void PupTextReport::AddPupilTable(int) {

@@ -54,6 +54,21 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
   if (two_dimensional) chart.view3d = false;
 }
 
+void AddPointsChart(platform::RichDocument& doc, ScratchChart& scratch, const std::string& title,
+                    const std::vector<platform::ChartPoint>& points, int width, int height,
+                    int paragraph_style) {
+  CreatePupilsSeries(scratch, true);
+  Chart& chart = scratch.Chart_Predm;
+  chart.SetTitleText(title);
+  Series& data = *scratch.data_series;
+  data.Clear();
+  for (const platform::ChartPoint& p : points) data.Add(p.value, p.label, p.color);
+  data.NotifyChanged();
+  chart.width = width;
+  chart.height = height;
+  EmbedControl(doc, chart, paragraph_style);
+}
+
 void AddSubjectChart(platform::RichDocument& doc, ScratchChart& scratch,
                      platform::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options) {

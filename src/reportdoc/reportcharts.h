@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/chart.h"
 #include "platform/richdocument.h"
@@ -30,6 +31,13 @@ platform::Chart DesignedScratchChart();
 // series; legend hidden, title font black, background white, border shown. With
 // `two_dimensional` the chart is switched to a flat view as well.
 void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional = false);
+
+// A small flat chart of the given points (value, label, colour) under `title`, made in the
+// scratch chart at width × height and handed into the document (paragraph style as for
+// EmbedControl).
+void AddPointsChart(platform::RichDocument& doc, ScratchChart& scratch, const std::string& title,
+                    const std::vector<platform::ChartPoint>& points, int width, int height,
+                    int paragraph_style);
 
 // How a cell becomes a chart value.
 enum class CellValue {

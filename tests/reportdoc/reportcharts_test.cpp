@@ -243,5 +243,32 @@ TEST(AddClassDistribution, OptionsForOtherReports) {
                platform::ConversionError);
 }
 
+TEST(AddPointsChart, FlatChartOfThePointsHandedIn) {
+  RichDocument doc;
+  ScratchChart scratch;
+  scratch.Chart_Predm = DesignedScratchChart();
+  const std::vector<ChartPoint> points = {{3, "Ученик", 0x0000FF}, {5, "Класс", std::nullopt}};
+  AddPointsChart(doc, scratch, "Оценка", points, 300, 150, 1);
+  AddPointsChart(doc, scratch, "Интерес", {{7, "Ученик", std::nullopt}}, 200, 120, 1);
+  ASSERT_EQ(doc.ItemCount(), 2);
+  struct Case {
+    int item;
+    std::string title;
+    int width, height, paragraph_style;
+    std::vector<ChartPoint> points;
+  };
+  const Case cases[] = {{0, "Оценка", 300, 150, 1, points}, {1, "Интерес", 200, 120, 1, {{7, "Ученик", std::nullopt}}}};
+  for (const Case& c : cases) {
+    const platform::Chart& chart = *doc.Item(c.item).chart;
+    EXPECT_EQ(doc.Item(c.item).paragraph_style, c.paragraph_style);
+    EXPECT_EQ(chart.TitleText(), c.title);
+    EXPECT_EQ(chart.width, c.width);
+    EXPECT_EQ(chart.height, c.height);
+    EXPECT_FALSE(chart.view3d);
+    EXPECT_EQ(chart.SeriesAt(1).Points(), c.points);
+    EXPECT_EQ(chart.SeriesAt(1).Revision(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace reportdoc
