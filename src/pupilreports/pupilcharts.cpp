@@ -6,6 +6,14 @@ namespace pupilreports {
 
 using platform::ParseInteger;
 
+platform::Chart PieChart(int width, int height) {
+  platform::Chart chart;
+  chart.AddSeries(platform::SeriesKind::Pie);
+  chart.width = width;
+  chart.height = height;
+  return chart;
+}
+
 void FillInclinationChart(platform::Chart& chart, const platform::StringGrid& grid, int rows) {
   platform::Series& inclinations = chart.SeriesAt(0);
   inclinations.Clear();

@@ -11,6 +11,9 @@
 
 namespace pupilreports {
 
+// An empty pie chart of the given size, as the home load structure charts start.
+platform::Chart PieChart(int width, int height);
+
 // Series 0 of `chart` gets rows 1 to `rows` of `grid`: the number in column 1 captioned by
 // column 0.
 void FillInclinationChart(platform::Chart& chart, const platform::StringGrid& grid, int rows);

@@ -49,14 +49,6 @@ Chart PupilAgainstCountry(const std::string& title, bool average_lines) {
   return chart;
 }
 
-Chart Pie(int width, int height) {
-  Chart chart;
-  chart.AddSeries(SeriesKind::Pie);
-  chart.width = width;
-  chart.height = height;
-  return chart;
-}
-
 const char* const kInclinationRows[12] = {
     "физ-мат", "Хим-био", "Гуманитарное", "Военое образование", "Педагогическое", "Религиозное",
     "Спортивное", "Экономическое", "Художественно-эстетическое", "Юридическое", "Человек-человек",
@@ -118,9 +110,9 @@ PupIndControls::PupIndControls(int class_number)
       Chart30(PupilAgainstCountry("Среднее время подготовки (мин)", false)),
       Chart2(PupilAgainstCountry("Интерес к предмету (шкала от 0 до 9).", true)),
       Chart5(PupilAgainstCountry("Концентрация внимания на уроке (мин).", true)),
-      Chart32(Pie(317, 271)),
-      Chart6(Pie(330, 271)),
-      Chart7(Pie(330, 271)) {
+      Chart32(PieChart(317, 271)),
+      Chart6(PieChart(330, 271)),
+      Chart7(PieChart(330, 271)) {
   // FormCreate: headings and row captions of the indicator and inclination tables.
   Grid_Pup.SetCell(0, 0, "ОСНОВНЫЕ ПОКАЗАТЕЛИ");
   Grid_Pup.SetCell(1, 0, "Значение");

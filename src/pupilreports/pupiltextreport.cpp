@@ -69,14 +69,6 @@ Chart PupilAgainstCountry(const std::string& title, std::optional<platform::Colo
   return chart;
 }
 
-Chart Pie(int width, int height) {
-  Chart chart;
-  chart.AddSeries(SeriesKind::Pie);
-  chart.width = width;
-  chart.height = height;
-  return chart;
-}
-
 const char* const kGridPupRows[30] = {
     "ОСНОВНЫЕ ПОКАЗАТЕЛИ",
     "Среднесуточная домашняя нагрузка в мин",
@@ -161,11 +153,11 @@ PupTextControls::PupTextControls()
       Chart2(PupilAgainstCountry("Интерес к предмету.", 0xF14C14)),
       Chart5(PupilAgainstCountry("Концентрация внимания на уроке (мин).", 0xFF0000)),
       Chart30(PupilAgainstCountry("Среднее время подготовки (мин)", std::nullopt)),
-      Chart6(Pie(300, 230)),
-      Chart7(Pie(300, 230)),
-      Chart8(Pie(300, 230)),
-      Chart9(Pie(300, 230)),
-      Chart32(Pie(317, 270)) {
+      Chart6(PieChart(300, 230)),
+      Chart7(PieChart(300, 230)),
+      Chart8(PieChart(300, 230)),
+      Chart9(PieChart(300, 230)),
+      Chart32(PieChart(317, 270)) {
   // FormCreate: the row headings of the indicator and inclination tables.
   for (int row = 0; row < 30; ++row) Grid_Pup.SetCell(0, row, kGridPupRows[row]);
   Grid_Pup.SetCell(1, 0, "Значение");

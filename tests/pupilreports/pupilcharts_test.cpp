@@ -90,5 +90,14 @@ TEST(FillDailyHomeLoadChart, PupilAgainstTheNormAndTheCountry) {
   EXPECT_EQ(Labels(chart.SeriesAt(0)), (std::vector<std::string>{"Учащийся", "Санит.нормы", "Среднее"}));
 }
 
+TEST(PieChart, OneEmptyPieOfTheGivenSize) {
+  const Chart pie = PieChart(317, 270);
+  ASSERT_EQ(pie.SeriesCount(), 1);
+  EXPECT_EQ(pie.SeriesAt(0).Kind(), SeriesKind::Pie);
+  EXPECT_EQ(pie.SeriesAt(0).Count(), 0);
+  EXPECT_EQ(pie.width, 317);
+  EXPECT_EQ(pie.height, 270);
+}
+
 }  // namespace
 }  // namespace pupilreports
