@@ -41,7 +41,7 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
   QMenuBar* menu = menuBar();
   QAction* add_info = menu->addAction("Добавить дополнительная информацию");
   add_info->setEnabled(false);
-  connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
+  AddPrintItem();
   AddCloseItem("Выход");
   AddQuitItem("Выход из программы");
   QAction* print_many = menu->addAction("Печать много");

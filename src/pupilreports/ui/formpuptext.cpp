@@ -50,7 +50,7 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
 
   // The menu bar holds the commands themselves, as the window was designed.
   QMenuBar* menu = menuBar();
-  connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
+  AddPrintItem();
   QAction* print_many = menu->addAction("Печать много");  // hidden, does nothing
   print_many->setVisible(false);
   AddCloseItem("Выход");

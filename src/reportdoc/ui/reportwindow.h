@@ -4,7 +4,9 @@
 // colours, captions and extra controls.
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +16,6 @@
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
 
-class QAction;
 class QCloseEvent;
 class QShowEvent;
 
@@ -75,6 +76,13 @@ class ReportWindowFor : public ReportWindow {
  protected:
   ReportWindowFor(platform::Ui& ui, std::unique_ptr<R> report, QWidget* parent)
       : ReportWindow(ui, parent), report_(std::move(report)) {}
+
+  // The menu item "Печать", running N1Click.
+  QAction* AddPrintItem() {
+    QAction* item = menuBar()->addAction("Печать");
+    connect(item, &QAction::triggered, this, [this] { N1Click(); });
+    return item;
+  }
 
   // The first part of every FormShow: marks the window built and runs the report's build, whose
   // failures show their message.

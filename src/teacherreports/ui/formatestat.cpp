@@ -56,7 +56,7 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
   // A rebuild would need fresh tables and charts; the document is built once.
   n2_ = menu->addAction("Добавить дополнительная информацию");
   n2_->setEnabled(false);
-  connect(menu->addAction("Печать"), &QAction::triggered, this, [this] { N1Click(); });
+  AddPrintItem();
   AddCloseItem("Выход");
   AddQuitItem("Выход из программы");
 

@@ -42,8 +42,7 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
   setCentralWidget(central);
 
   QMenuBar* menu = menuBar();
-  n1_ = menu->addAction("Печать");
-  connect(n1_, &QAction::triggered, this, [this] { N1Click(); });
+  n1_ = AddPrintItem();
   n3_ = AddCloseItem("Выход");
 
   const int menu_height = menu->sizeHint().height();

@@ -26,8 +26,7 @@ TForm_Specialization::TForm_Specialization(classdata::ClassState& state, platfor
   setCentralWidget(central);
 
   QMenuBar* menu = menuBar();
-  n1_ = menu->addAction("Печать");
-  connect(n1_, &QAction::triggered, this, [this] { N1Click(); });
+  n1_ = AddPrintItem();
   n3_ = AddCloseItem("Выход");
   n2_ = AddQuitItem("Закрыть программу");
 
