@@ -9,7 +9,7 @@
 #include "classdata/classstate.h"
 #include "platform/ui.h"
 #include "reportdoc/ui/reportwindow.h"
-#include "views/specreport.h"
+#include "views/specialisationreport.h"
 
 class QAction;
 

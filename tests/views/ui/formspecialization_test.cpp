@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "../specreportclass.h"
+#include "../specialisationreportclass.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"

@@ -10,7 +10,7 @@
 #include "classdata/norms.h"
 #include "platform/recordingui.h"
 #include "platform/stringgrid.h"
-#include "views/specreport.h"
+#include "views/specialisationreport.h"
 
 namespace spectest {
 

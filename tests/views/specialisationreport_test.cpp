@@ -1,4 +1,4 @@
-#include "views/specreport.h"
+#include "views/specialisationreport.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/numbertext.h"
-#include "specreportclass.h"
+#include "specialisationreportclass.h"
 
 using platform::ItemKind;
 using platform::RealText;

@@ -1,4 +1,4 @@
-#include "views/specreport.h"
+#include "views/specialisationreport.h"
 
 #include <algorithm>
 #include <memory>
