@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ class CollectionTest : public ::testing::Test {
   }
   // The narration names started, without folder and extension.
   std::vector<std::string> Narrations() const {
+    // Back from each file played to the narration name the script gives it.
+    std::map<std::string, std::string> name_of;
+    for (int n = kFirstSlide; n <= kLastSlide; ++n)
+      for (const auto& name : SlideAt(n).narrations) name_of[NarrationFile(folder, name)] = name;
     std::vector<std::string> names;
-    for (const auto& path : media.narrations) {
-      const auto slash = path.find_last_of('/');
-      names.push_back(path.substr(slash + 1, path.size() - slash - 5));
-    }
+    for (const auto& path : media.narrations) names.push_back(name_of.count(path) ? name_of[path] : path);
     return names;
   }
   void ExpectAtRest() const {
