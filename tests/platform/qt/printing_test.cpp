@@ -5,21 +5,18 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "common/reportwindowchecks.h"
 #include "reportdemo_fixture.h"
 
 namespace platform::qt {
 namespace {
 
-// Runs a poppler tool and gives its standard output.
+// Runs a poppler tool and gives its standard output (empty when it fails).
 QString RunTool(const QString& program, const QStringList& args) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return QString::fromStdString(reporttest::ToolOutput(program, args, 30000).value_or(std::string{}));
 }
 
 class PrintingTest : public ::testing::Test {

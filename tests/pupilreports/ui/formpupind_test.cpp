@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "common/reportwindowchecks.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -42,11 +42,7 @@ std::unique_ptr<TForm_Pup_Ind> OpenWindow(puptexttest::FetchedClass& f, int rest
 }
 
 int CaptionJump(const platform::RichDocument& top, int tag) {
-  for (int jump = 0; jump < top.JumpCount(); ++jump) {
-    const auto& item = top.Item(top.JumpItemNo(jump));
-    if (item.kind != platform::ItemKind::Hotspot && item.tag == platform::Tag{tag}) return jump;
-  }
-  return -1;
+  return reporttest::CaptionAndHotspotJumps(top, platform::Tag{tag}).first;
 }
 
 }  // namespace
@@ -112,23 +108,17 @@ TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
   platform::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
-  QProcess text;
-  text.start("pdftotext", {"-layout", path, "-"});
-  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  const auto body = reporttest::PdfText(path);
+  if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ", "1. НАЗНАЧЕНИЕ ИССЛЕДОВАНИЙ:",
                               "2. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "3. ОСНОВНЫЕ ИСХОДНЫЕ ДАННЫЕ.",
                               "3.4 ТАБЛИЦА ОСНОВНЫХ ОБРАЗОВАТЕЛЬНЫХ ПОКАЗАТЕЛЕЙ УЧАЩЕГОСЯ",
                               "4. АНАЛИТИКА РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ", "4.6 СРАВНИТЕЛЬНЫЙ АНАЛИЗ",
                               "4.8 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", "5 ПРОФЕССИЯ", "6.4 ОБРАЗОВАТЕЛЬНЫЙ АВТОРИТЕТ",
                               "7. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ"})
-    EXPECT_NE(body.find(heading), std::string::npos) << heading;
-  QProcess info;
-  info.start("pdfinfo", {path});
-  if (info.waitForStarted() && info.waitForFinished(60000)) {
-    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
-    EXPECT_NE(meta.find("Report_PupInd_10_1_" + window->Report().ChosenPupilKey()), std::string::npos) << meta;
+    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  if (const auto meta = reporttest::PdfInfo(path)) {
+    EXPECT_NE(meta->find("Report_PupInd_10_1_" + window->Report().ChosenPupilKey()), std::string::npos) << *meta;
   }
 }
 

@@ -8,12 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "common/reportwindowchecks.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -58,23 +58,8 @@ TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window->Report().Views().rvTop;
-  // Click the caption of "Интерес к учебе" (tag 7), then the hotspot of the same entry.
-  int caption_jump = -1;
-  int hotspot_jump = -1;
-  for (int jump = 0; jump < top.JumpCount(); ++jump) {
-    const auto& item = top.Item(top.JumpItemNo(jump));
-    if (item.tag != platform::Tag{7}) continue;
-    (item.kind == platform::ItemKind::Hotspot ? hotspot_jump : caption_jump) = jump;
-  }
-  ASSERT_GE(caption_jump, 0);
-  ASSERT_GE(hotspot_jump, 0);
-  bar->setValue(0);
-  view->OnContentsClicked(platform::qt::JumpUrl(hotspot_jump));
-  EXPECT_EQ(bar->value(), 0);
-  view->OnContentsClicked(platform::qt::JumpUrl(caption_jump));
-  const int y = view->CheckpointY("Intr");
-  ASSERT_GT(y, 0);
-  EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
+  // The hotspot of "Интерес к учебе" (tag 7), then its caption.
+  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{7}, "Intr"));
   EXPECT_GT(bar->value(), 0);
 
   // Closing hides the window and puts the pupils back into key order.
@@ -119,21 +104,15 @@ TEST(FormPupText, PrintsToPdfWithItsSections) {
   platform::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
-  QProcess text;
-  text.start("pdftotext", {"-layout", path, "-"});
-  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  const auto body = reporttest::PdfText(path);
+  if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "0. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "1.ВВЕДЕНИЕ.",
                               "2. КРАТКАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА КЛАССА", "3.2 УРОВЕНЬ РАЗВИТИЯ",
                               "3.6 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", "4.2.4 ОБРАЗОВАТЕЛЬНЫЙ АВТОРИТЕТ",
                               "5. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ"})
-    EXPECT_NE(body.find(heading), std::string::npos) << heading;
-  QProcess info;
-  info.start("pdfinfo", {path});
-  if (info.waitForStarted() && info.waitForFinished(60000)) {
-    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
-    EXPECT_NE(meta.find("Report_Pup_10_1_" + f->generated.pupil_keys[0]), std::string::npos) << meta;
+    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  if (const auto meta = reporttest::PdfInfo(path)) {
+    EXPECT_NE(meta->find("Report_Pup_10_1_" + f->generated.pupil_keys[0]), std::string::npos) << *meta;
   }
 }
 

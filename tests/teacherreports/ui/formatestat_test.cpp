@@ -8,13 +8,13 @@
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "../atestatclass.h"
+#include "common/reportwindowchecks.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -55,23 +55,8 @@ TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
   QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window->Report().Views().rvTop;
-  // Click the caption of "Эффективность занятий" (tag 7), then the hotspot of the same entry.
-  int caption_jump = -1;
-  int hotspot_jump = -1;
-  for (int jump = 0; jump < top.JumpCount(); ++jump) {
-    const auto& item = top.Item(top.JumpItemNo(jump));
-    if (item.tag != platform::Tag{7}) continue;
-    (item.kind == platform::ItemKind::Hotspot ? hotspot_jump : caption_jump) = jump;
-  }
-  ASSERT_GE(caption_jump, 0);
-  ASSERT_GE(hotspot_jump, 0);
-  bar->setValue(0);
-  view->OnContentsClicked(platform::qt::JumpUrl(hotspot_jump));
-  EXPECT_EQ(bar->value(), 0);
-  view->OnContentsClicked(platform::qt::JumpUrl(caption_jump));
-  const int y = view->CheckpointY("Eff");
-  ASSERT_GT(y, 0);
-  EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
+  // The hotspot of "Эффективность занятий" (tag 7), then its caption.
+  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{7}, "Eff"));
   EXPECT_GT(bar->value(), 0);
 
   // Closing only hides the window; showing it again builds nothing new.
@@ -110,23 +95,17 @@ TEST(FormAtestat, PrintsToPdfWithItsSections) {
   const QString path = dir.filePath("report.pdf");
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
-  QProcess text;
-  text.start("pdftotext", {"-layout", path, "-"});
-  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  const auto body = reporttest::PdfText(path);
+  if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "ОБЩИЕ СВЕДЕНИЯ:", "ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ",
                               "КРАТКАЯ ТЕКСТОВАЯ ХАРАКТЕРИСТИКА КЛАССА.",
                               "ТАБЛИЦА ПРОФЕССИОНАЛЬНЫХ ПОКАЗАТЕЛЕЙ ПРЕПОДАВАТЕЛЯ",
                               "СУБЪЕКТИВНОЕ ВОСПРИЯТИЕ УЧАЩИМИСЯ РАБОТЫ ПРЕПОДАВАТЕЛЯ.", "ЭФФЕКТИВНОСТЬ ЗАНЯТИЙ",
                               "ОЦЕНКА ЗНАНИЙ УЧАЩИХСЯ ПРЕПОДАВАТЕЛЕМ", "ДОМАШНЯЯ НАГРУЗКА.", "ЗАКЛЮЧЕНИЕ.",
                               "Абсолютнаяная строгость", "Эффективность уроков."})
-    EXPECT_NE(body.find(heading), std::string::npos) << heading;
-  QProcess info;
-  info.start("pdfinfo", {path});
-  if (info.waitForStarted() && info.waitForFinished(60000)) {
-    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
-    EXPECT_NE(meta.find("Report_Attest_Химия      10 "), std::string::npos) << meta;
+    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  if (const auto meta = reporttest::PdfInfo(path)) {
+    EXPECT_NE(meta->find("Report_Attest_Химия      10 "), std::string::npos) << *meta;
   }
 }
 

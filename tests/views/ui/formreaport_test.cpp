@@ -4,12 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "../classreportclass.h"
+#include "common/reportwindowchecks.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -24,18 +24,6 @@ std::unique_ptr<TForm_Reaport> OpenWindow(classreporttest::FetchedClass& f) {
   window->show();
   QApplication::processEvents();
   return window;
-}
-
-// The jump ids of contents entry `tag`: its caption and its picture.
-std::pair<int, int> EntryJumps(const platform::RichDocument& top, int tag) {
-  int caption = -1;
-  int hotspot = -1;
-  for (int jump = 0; jump < top.JumpCount(); ++jump) {
-    const auto& item = top.Item(top.JumpItemNo(jump));
-    if (item.tag != platform::Tag{tag}) continue;
-    (item.kind == platform::ItemKind::Hotspot ? hotspot : caption) = jump;
-  }
-  return {caption, hotspot};
 }
 
 }  // namespace
@@ -55,16 +43,8 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window->Report().Views().rvTop;
   for (int tag : {17, 5, 23}) {
-    const auto [caption, hotspot] = EntryJumps(top, tag);
-    ASSERT_GE(caption, 0) << tag;
-    ASSERT_GE(hotspot, 0) << tag;
-    bar->setValue(0);
-    view->OnContentsClicked(platform::qt::JumpUrl(hotspot));
-    EXPECT_EQ(bar->value(), 0) << tag;
-    view->OnContentsClicked(platform::qt::JumpUrl(caption));
-    const int y = view->CheckpointY(std::to_string(tag));
-    ASSERT_GT(y, 0) << tag;
-    EXPECT_EQ(bar->value(), std::min(y, bar->maximum())) << tag;
+    ASSERT_NO_FATAL_FAILURE(
+        reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{tag}, std::to_string(tag)));
     EXPECT_GT(bar->value(), 0) << tag;
   }
 
@@ -88,19 +68,13 @@ TEST(FormReaport, PrintsToPdfUnderItsTitle) {
   const QString path = dir.filePath("report.pdf");
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
-  QProcess text;
-  text.start("pdftotext", {"-layout", path, "-"});
-  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  const auto body = reporttest::PdfText(path);
+  if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"ТОРВЕНИК.", "ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ 9 класса.", "ПРОВЕДЕННЫЕ ИССЛЕДОВАНИЯ.",
                               "ПРОФЕССИОНАЛЬНЫЕ ПОКАЗАТЕЛИ ПРЕПОДАВАТЕЛЕЙ.", "Абсолютнаяная строгость",
                               "РАСПРЕДЕЛЕНИЕ ОТМЕТОК.", "(дополнение) 9 класса.", "Коммуник."})
-    EXPECT_NE(body.find(heading), std::string::npos) << heading;
-  QProcess info;
-  info.start("pdfinfo", {path});
-  if (info.waitForStarted() && info.waitForFinished(60000)) {
-    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
-    EXPECT_NE(meta.find("Report_9 2 класс"), std::string::npos) << meta;
+    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  if (const auto meta = reporttest::PdfInfo(path)) {
+    EXPECT_NE(meta->find("Report_9 2 класс"), std::string::npos) << *meta;
   }
 }

@@ -5,12 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "../specialisationreportclass.h"
+#include "common/reportwindowchecks.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -41,23 +41,8 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window.Report().Views().rvTop;
-  // The caption and the hotspot of "химия" (tag 9).
-  int caption_jump = -1;
-  int hotspot_jump = -1;
-  for (int jump = 0; jump < top.JumpCount(); ++jump) {
-    const auto& item = top.Item(top.JumpItemNo(jump));
-    if (item.tag != platform::Tag{9}) continue;
-    (item.kind == platform::ItemKind::Hotspot ? hotspot_jump : caption_jump) = jump;
-  }
-  ASSERT_GE(caption_jump, 0);
-  ASSERT_GE(hotspot_jump, 0);
-  bar->setValue(0);
-  view->OnContentsClicked(platform::qt::JumpUrl(hotspot_jump));
-  EXPECT_EQ(bar->value(), 0);
-  view->OnContentsClicked(platform::qt::JumpUrl(caption_jump));
-  const int y = view->CheckpointY("9 him");
-  ASSERT_GT(y, 0);
-  EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
+  // The hotspot of "химия" (tag 9), then its caption.
+  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{9}, "9 him"));
 
   // "Выход" only hides; showing again builds nothing new.
   const int items = window.Report().Views().RichView1.ItemCount();
@@ -81,19 +66,13 @@ TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
   const QString path = dir.filePath("spec.pdf");
   ASSERT_TRUE(platform::qt::PrintToPdf(window.Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window.Report().PrintTitle()), path));
-  QProcess text;
-  text.start("pdftotext", {"-layout", path, "-"});
-  if (!text.waitForStarted()) GTEST_SKIP() << "pdftotext is not installed";
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const std::string body = QString::fromUtf8(text.readAllStandardOutput()).toStdString();
+  const auto body = reporttest::PdfText(path);
+  if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"РАСПРЕДЕЛЕНИЕ УЧАЩИХСЯ 7В класса.", "Физико - математическая специализация.",
                               "Гуманитарная специализация.", "Рекомендации по выбору экзамена.",
                               "Химия отсутствует.", "Рекомендация:Физика"})
-    EXPECT_NE(body.find(heading), std::string::npos) << heading;
-  QProcess info;
-  info.start("pdfinfo", {path});
-  if (info.waitForStarted() && info.waitForFinished(60000)) {
-    const std::string meta = QString::fromUtf8(info.readAllStandardOutput()).toStdString();
-    EXPECT_NE(meta.find("Report_Spec_7 3 класс"), std::string::npos) << meta;
+    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  if (const auto meta = reporttest::PdfInfo(path)) {
+    EXPECT_NE(meta->find("Report_Spec_7 3 класс"), std::string::npos) << *meta;
   }
 }
