@@ -27,7 +27,9 @@ std::string MarkParagraph(std::string_view head, int grade, double mark, double 
   if (FromBelow(mark, 3.4L, 4.0L)) {
     clause = " учащийся в процессе учебы получает средние отметки. преимущественно  тройки и четверки. ";
   }
-  if (FromBelow(mark, 4.0L, 4.2L)) {
+  // 4.2 up to below 4.4 has no clause of its own: a mean under 4.5 still rounds to a "4", so it
+  // keeps the "хорошо" clause; "отлично" starts at 4.4 as before.
+  if (FromBelow(mark, 4.0L, 4.4L)) {
     clause =
         " учащийся в процессе учебы получает повышенные отметки.  Преимущественная оценка знаний "
         "учащегося - \"хорошо\". ";
@@ -79,7 +81,9 @@ std::string TextPupDevelopment(int level) {
   if (level == 11) {
     branch = Join({"   Уровень развития учащегося несколько превышает средний уровень (", n, " бл.)", kD1});
   }
-  if (level == 12) {
+  // 13 has no text of its own; it takes that of 12: the level is above average, but the
+  // advice of 14 (harder material) is kept for a clearly higher level.
+  if (level == 12 || level == 13) {
     branch = Join({"   Уровень развития учащегося превышает средние показатели (", n, " бл.)",
                    " Преподаватели вправе требовать от учащегося знаний, предусмотренных",
                    " общеобразовательным стандартом, а в ряде случаев и их превышающие."});
@@ -115,7 +119,9 @@ std::string TextPupLag(int lag, int classLevel) {
                    " бл.) . Это означает, что вероятно возникновение трудностей в восприятии учебного "
                    "материала преподаваемого в данном классе. "});
   }
-  if (lag >= -1 && lag <= 2) {
+  // A lag of -2 has no text of its own; the bands are symmetric about 0 (3 and -3 the first
+  // step off), so -2 fits the class as 2 does.
+  if (lag >= -2 && lag <= 2) {
     branch = Join({" Уровень развития учащегося  соответствует образовательному уровню класса в целом (", c,
                    " бл.) . Это означает, что у учащегося в целом не должно возникать трудностей в восприятии "
                    "учебного материала  в том объеме, в котором он преподается в данном классе. "});

@@ -34,15 +34,16 @@ std::string WordNorm(int value) {
   return word;
 }
 
-// The factors 0.1, 1.1 and 1.2 are extended-precision constants and the products are formed in
-// that precision. Above 1.1 up to 1.2 times the reference no word is given.
+// The factors 0.1 and 1.2 are extended-precision constants and the products are formed in that
+// precision. The middle word reaches up to 1.2 times the reference (the band above 1.1 had no
+// word of its own), so "high" still begins above 1.2 times the reference.
 std::string WordSociometry(int value, int reference) {
   const long double v = value;
   const long double r = reference;
   std::string word;
   if (v <= 0.1L * r) word = "низкое значение";
   if (v > 0.1L * r && v <= 0.5L * r) word = "невысокое значение";
-  if (v > 0.5L * r && v <= 1.1L * r) word = "среднее значение";
+  if (v > 0.5L * r && v <= 1.2L * r) word = "среднее значение";
   if (v > 1.2L * r) word = "высокое значение";
   return word;
 }
@@ -51,9 +52,10 @@ std::string WordAuthority(int value, int reference) {
   const long double v = value;
   const long double r = reference;
   std::string word;
-  if (v == 0) word = "наиболее распространенное значение";
+  // A negative share (bad data) had no word: like a share of 0, no one chose the pupil.
+  if (v <= 0) word = "наиболее распространенное значение";
   if (v > 0 && v <= 0.5L * r) word = "авторитет для нескольких одноклассников";
-  if (v > 0.5L * r && v <= 1.1L * r) word = "заметный авторитет";
+  if (v > 0.5L * r && v <= 1.2L * r) word = "заметный авторитет";
   if (v > 1.2L * r) word = "высокий авторитет среди одноклассников";
   return word;
 }

@@ -1,5 +1,5 @@
 // Single rating words for the individual pupil report's table, and the minutes-to-hours text of
-// its examination table. A value that falls into no band gets an empty word.
+// its examination table. Every value gets a word.
 #pragma once
 
 #include <string>

@@ -14,8 +14,9 @@ std::string InterestPhrase(int interest) {
   if (interest == 7 || interest == 8) phrase = Join({"низкий интерес к предмету (", n, " бл.)."});
   if (interest == 9 || interest == 10) phrase = Join({"средний интерес к предмету (", n, " бл.)."});
   if (interest == 11 || interest == 12) phrase = Join({"умерено повышенный интерес к предмету (", n, " бл.)."});
-  if (interest >= 13 && interest <= 15) phrase = Join({"высокий интерес к предмету (", n, " бл.)."});
-  // 16 has no phrase of its own: the opening stands alone.
+  // 16 has no phrase of its own; it reads as high interest, "very high" starting at 17 (the pupil
+  // reports' interest paragraph also keeps 16 below its top band).
+  if (interest >= 13 && interest <= 16) phrase = Join({"высокий интерес к предмету (", n, " бл.)."});
   if (interest >= 17) phrase = Join({"очень высокий интерес к предмету (", n, " бл.)."});
   return Join({"- учащиеся проявляют ", phrase});
 }
@@ -319,12 +320,13 @@ std::string TextChargeLine(int homeLoad, int homeMinutes) {
         "- время, затрачиваемое учащимися  на домашнюю подготовку по данному предмету, ниже "
         "среднестатистических показателей";
   }
-  if (homeLoad == 9 || homeLoad == 10) {
+  // 11 has no phrase of its own; it is still within the norm (the class home-load paragraphs count
+  // 9 to 11 as normal), so it takes the phrase of 9 and 10.
+  if (homeLoad >= 9 && homeLoad <= 11) {
     phrase =
         "- степень домашней загруженности учащихся близка к среднестатистическим показателям по данному "
         "предмету";
   }
-  // 11 has no phrase: the line starts at the bracket.
   if (homeLoad == 12 || homeLoad == 13) phrase = "- отмечается умеренно-повышенная домашняя нагрузка на учеников";
   if (homeLoad == 14 || homeLoad == 15) {
     phrase = " - отмечается большая домашняя загруженность учащихся по данному предмету";
@@ -340,7 +342,8 @@ std::string TextChargeLineShort(int homeLoad, int homeMinutes) {
         "- время, затрачиваемое учащимися  на домашнюю подготовку по данному предмету, ниже "
         "среднестатистических показателей";
   }
-  if (homeLoad == 9 || homeLoad == 10) {
+  // 11 takes the phrase of 9 and 10, as in the long form.
+  if (homeLoad >= 9 && homeLoad <= 11) {
     phrase =
         "- степень домашней загруженности учащихся близка к среднестатистическим показателям по данному "
         "предмету";

@@ -48,8 +48,10 @@ TEST(TextPupDevelopment, EveryBranchEndsWithTheRangeSentence) {
       {12, std::string("   Уровень развития учащегося превышает средние показатели (12 бл.)") +
                " Преподаватели вправе требовать от учащегося знаний, предусмотренных" +
                " общеобразовательным стандартом, а в ряде случаев и их превышающие."},
-      // 13 has no branch of its own.
-      {13, ""},
+      // 13 has no branch of its own: it takes that of 12.
+      {13, std::string("   Уровень развития учащегося превышает средние показатели (13 бл.)") +
+               " Преподаватели вправе требовать от учащегося знаний, предусмотренных" +
+               " общеобразовательным стандартом, а в ряде случаев и их превышающие."},
       {14, std::string("   Уровень развития учащегося заметно превышает средние показатели (14 бл.)") +
                " Уровень развития учащегося позволяет использовать в процессе обучения материалы" +
                " повышенной сложности.  Снижение объема изучаемого материала  ведет" + kD2},
@@ -90,7 +92,7 @@ TEST(TextPupLag, BranchesQuoteTheClassLevel) {
     std::string text;
   } cases[] = {
       {9, below},  {4, below}, {3, partly},        {2, fits},   {0, fits}, {-1, fits},
-      {-2, ""},  // no branch: the reports append nothing
+      {-2, fits},  // no branch of its own: symmetric to 2
       {-3, slightlyAbove}, {-4, above}, {-9, above},
   };
   for (const auto& c : cases) EXPECT_EQ(TextPupLag(c.lag, 11), c.text) << c.lag;
@@ -217,9 +219,9 @@ TEST(TextPupMark, ClausesAndExtendedPrecisionBounds) {
       {4.0, good},
       {4.1, good},
       {std::nextafter(4.2, 0.0), good},
-      {4.2, ""},  // 4.2 up to below 4.4 has no clause
-      {4.3, ""},
-      {std::nextafter(4.4, 0.0), ""},
+      {4.2, good},  // 4.2 up to below 4.4 has no clause of its own: "хорошо" still
+      {4.3, good},
+      {std::nextafter(4.4, 0.0), good},
       {4.4, excellent},
       {5.0, excellent},
   };

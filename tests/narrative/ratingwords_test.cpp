@@ -50,7 +50,7 @@ TEST(WordSociometry, Examples) {
   } cases[] = {
       {1, 10, "низкое значение"},     {0, 10, "низкое значение"},   {2, 10, "невысокое значение"},
       {3, 10, "невысокое значение"},  {5, 10, "невысокое значение"}, {6, 10, "среднее значение"},
-      {11, 10, "среднее значение"},   {12, 10, ""},  // above 1.1·r up to 1.2·r: no word
+      {11, 10, "среднее значение"},   {12, 10, "среднее значение"},  // above 1.1·r up to 1.2·r: the middle word
       {13, 10, "высокое значение"},   {0, 0, "низкое значение"},    {1, 0, "высокое значение"},
   };
   for (const auto& c : cases) EXPECT_EQ(WordSociometry(c.v, c.r), c.word) << c.v << " " << c.r;
@@ -68,15 +68,15 @@ TEST(WordAuthority, Examples) {
       {5, 10, "авторитет для нескольких одноклассников"},
       {6, 10, "заметный авторитет"},
       {11, 10, "заметный авторитет"},
-      {12, 10, ""},  // above 1.1·r up to 1.2·r: no word
+      {12, 10, "заметный авторитет"},  // above 1.1·r up to 1.2·r: the middle word
       {13, 10, "высокий авторитет среди одноклассников"},
       {1, 0, "высокий авторитет среди одноклассников"},
-      {-1, 10, ""},  // a negative share has no word
+      {-1, 10, "наиболее распространенное значение"},  // a negative share: as 0
   };
   for (const auto& c : cases) EXPECT_EQ(WordAuthority(c.v, c.r), c.word) << c.v << " " << c.r;
 }
 
-// The factors 0.1, 1.1 and 1.2 are not exact in base two; over the shares and references that
+// The factors 0.1 and 1.2 are not exact in base two; over the shares and references that
 // occur the extended-precision products still put every whole-number boundary where exact
 // arithmetic puts it. Exact integer comparisons serve as the reference here.
 TEST(RatingWords, CrossCheckedOverAGridOfSharesAndReferences) {
@@ -85,15 +85,15 @@ TEST(RatingWords, CrossCheckedOverAGridOfSharesAndReferences) {
       std::string sociometry;
       if (10 * v <= r) sociometry = "низкое значение";
       else if (2 * v <= r) sociometry = "невысокое значение";
-      else if (10 * v <= 11 * r) sociometry = "среднее значение";
-      else if (10 * v > 12 * r) sociometry = "высокое значение";
+      else if (10 * v <= 12 * r) sociometry = "среднее значение";
+      else sociometry = "высокое значение";
       ASSERT_EQ(WordSociometry(v, r), sociometry) << v << " " << r;
 
       std::string authority;
       if (v == 0) authority = "наиболее распространенное значение";
       else if (2 * v <= r) authority = "авторитет для нескольких одноклассников";
-      else if (10 * v <= 11 * r) authority = "заметный авторитет";
-      else if (10 * v > 12 * r) authority = "высокий авторитет среди одноклассников";
+      else if (10 * v <= 12 * r) authority = "заметный авторитет";
+      else authority = "высокий авторитет среди одноклассников";
       ASSERT_EQ(WordAuthority(v, r), authority) << v << " " << r;
     }
   }

@@ -116,7 +116,7 @@ TEST(TextInterest, PhrasesAndTheGapAtSixteen) {
       {12, "умерено повышенный интерес к предмету (12 бл.)."},
       {13, "высокий интерес к предмету (13 бл.)."},
       {15, "высокий интерес к предмету (15 бл.)."},
-      {16, ""},
+      {16, "высокий интерес к предмету (16 бл.)."},  // no band of its own: joins 13 to 15
       {17, "очень высокий интерес к предмету (17 бл.)."},
       {20, "очень высокий интерес к предмету (20 бл.)."},
   };
@@ -325,7 +325,7 @@ TEST(TextChargeLine, PhrasesAndTheGapAtEleven) {
       {8, below},
       {9, average},
       {10, average},
-      {11, ""},
+      {11, average},  // no phrase of its own: joins 9 and 10
       {12, raised},
       {13, raised},
       {14, " - отмечается большая домашняя загруженность учащихся по данному предмету"},
@@ -339,7 +339,7 @@ TEST(TextChargeLine, PhrasesAndTheGapAtEleven) {
     int w;
     std::string phrase;
   } shortCases[] = {
-      {0, below},  {8, below},  {9, average}, {10, average}, {11, ""},
+      {0, below},  {8, below},  {9, average}, {10, average}, {11, average},
       {12, raised}, {13, raised},
       {14, "- отмечается повышенная домашняя загруженность учащихся по данному предмету"},
       {20, "- отмечается повышенная домашняя загруженность учащихся по данному предмету"},
