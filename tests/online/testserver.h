@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -14,11 +15,20 @@
 
 namespace testing_online {
 
+// How an answer's body travels.
+enum class Transfer {
+  kLength,   // with Content-Length
+  kChunked,  // chunked, without Content-Length
+  kStalled,  // Content-Length announces `announced` bytes; the body is sent, then nothing more
+};
+
 struct Answer {
   int status = 200;
   std::string body;
   std::chrono::milliseconds delay{0};  // before answering
   std::string location;                // for a redirect
+  Transfer transfer = Transfer::kLength;
+  std::size_t announced = 0;           // for kStalled
 };
 
 class TestServer {
@@ -80,7 +90,28 @@ class TestServer {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     res.status = answer.status;
     if (!answer.location.empty()) res.set_header("Location", answer.location);
-    res.set_content(answer.body, "text/plain");
+    switch (answer.transfer) {
+      case Transfer::kLength:
+        res.set_content(answer.body, "text/plain");
+        break;
+      case Transfer::kChunked:
+        res.set_chunked_content_provider("text/plain", [body = answer.body](size_t offset, httplib::DataSink& sink) {
+          constexpr size_t kChunk = 64 * 1024;
+          if (offset < body.size() && !sink.write(body.data() + offset, std::min(kChunk, body.size() - offset)))
+            return false;
+          if (offset + kChunk >= body.size()) sink.done();
+          return true;
+        });
+        break;
+      case Transfer::kStalled:
+        res.set_content_provider(answer.announced, "text/plain",
+                                 [this, body = answer.body](size_t offset, size_t, httplib::DataSink& sink) {
+                                   if (offset == 0) return sink.write(body.data(), body.size());
+                                   while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                   return false;
+                                 });
+        break;
+    }
   }
 
   httplib::Server server_;
