@@ -32,6 +32,7 @@ const char* const kHomeCurrent = R"(
 Дополн.     | 20 | 29 | 29 | 29 | 29
 )";
 
+// The 1995 set has the same interest table, but leaves chemistry at grade 7 as it was.
 const char* const kInterestCurrent = R"(
 Алгебра     | 72 | 71 | 67 | 67 | 64
 Физика      |  - | 65 | 55 | 55 | 53
@@ -72,21 +73,6 @@ const char* const kHome1995 = R"(
 География   | 20 | 20 | 20 | 20 | 20
 Информатика | 20 | 20 | 20 | 20 | 20
 Дополн.     | 20 | 29 | 29 | 29 | 29
-)";
-
-// The 1995 interest is the current one, but for chemistry at grade 7, which it leaves as it was.
-const char* const kInterest1995 = R"(
-Алгебра     | 72 | 71 | 67 | 67 | 64
-Физика      |  - | 65 | 55 | 55 | 53
-Химия       |  - |  - | 68 | 58 | 52
-История     | 72 | 70 | 66 | 66 | 66
-Биология    | 72 | 72 | 70 | 70 | 63
-Ин.язык     | 69 | 69 | 61 | 61 | 62
-Литература  | 72 | 72 | 65 | 65 | 67
-Рус.язык    | 62 | 62 | 62 | 62 | 62
-География   | 62 | 62 | 62 | 62 | 62
-Информатика | 62 | 62 | 62 | 62 | 62
-Дополн.     | 62 | 62 | 62 | 62 | 62
 )";
 
 const char* const kAttention1995 = R"(
@@ -155,7 +141,7 @@ std::vector<std::vector<double>> Cells(const char* table) {
 }
 
 // The column of the per-subject tables that holds `grade`.
-int GradeColumn(int grade) { return grade <= 6 ? 0 : grade <= 9 ? grade - 6 : 4; }
+size_t GradeColumn(int grade) { return grade <= 6 ? 0 : grade <= 9 ? static_cast<size_t>(grade - 6) : 4; }
 
 // Norms whose every value is kKept, so that any value a grade leaves can be seen.
 NationalNorms Marked() {
@@ -178,9 +164,10 @@ TEST(NormTables, EveryCellOfBothSetsForEveryGrade) {
   ASSERT_EQ(fixed.size(), 11u);
   ASSERT_EQ(daily.size(), 9u);
   for (bool use_1995 : {false, true}) {
-    const auto home = Cells(use_1995 ? kHome1995 : kHomeCurrent);
-    const auto interest = Cells(use_1995 ? kInterest1995 : kInterestCurrent);
-    const auto attention = Cells(use_1995 ? kAttention1995 : kAttentionCurrent);
+    auto home = Cells(use_1995 ? kHome1995 : kHomeCurrent);
+    auto interest = Cells(kInterestCurrent);
+    if (use_1995) interest[kChemistry - 1][GradeColumn(7)] = kKept;
+    auto attention = Cells(use_1995 ? kAttention1995 : kAttentionCurrent);
     for (const auto* table : {&home, &interest, &attention}) {
       ASSERT_EQ(table->size(), 11u);
       for (const auto& row : *table) ASSERT_EQ(row.size(), 5u);
@@ -193,9 +180,9 @@ TEST(NormTables, EveryCellOfBothSetsForEveryGrade) {
       for (int s = 1; s <= 11; ++s) {
         const size_t row = static_cast<size_t>(s - 1);
         const bool graded = grade <= 11;
-        const double want_home = graded ? home[row][static_cast<size_t>(GradeColumn(grade))] : kKept;
-        const double want_interest = graded ? interest[row][static_cast<size_t>(GradeColumn(grade))] : kKept;
-        const double want_attention = graded ? attention[row][static_cast<size_t>(GradeColumn(grade))] : kKept;
+        const double want_home = graded ? home[row][GradeColumn(grade)] : kKept;
+        const double want_interest = graded ? interest[row][GradeColumn(grade)] : kKept;
+        const double want_attention = graded ? attention[row][GradeColumn(grade)] : kKept;
         EXPECT_EQ(n.NationalHomeMinutes[s], want_home) << "home, slot " << s;
         EXPECT_EQ(n.NationalInterest[s], want_interest) << "interest, slot " << s;
         EXPECT_DOUBLE_EQ(n.NationalAttentionMinutes[s], want_attention) << "attention, slot " << s;
@@ -230,7 +217,7 @@ TEST(NormTables, TheNormGridShowsEveryCellOfTheGrade) {
     LoadGradeNorms(n, grade);
     platform::StringGrid grid = MakeNormGrid();
     ShowGradeNorms(n, grade, kSubjects, grid);
-    const size_t col = static_cast<size_t>(GradeColumn(grade));
+    const size_t col = GradeColumn(grade);
     for (int s = 1; s <= kSubjects; ++s) {
       SCOPED_TRACE(::testing::Message() << "grade " << grade << ", row " << s);
       const size_t row = static_cast<size_t>(s - 1);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
+#include "fixtures/chartpoints.h"
 #include "fixtures/distinctcolumns.h"
 #include "platform/numbertext.h"
 #include "platform/recordingmedia.h"
@@ -24,18 +24,6 @@ int MenuIndex(const std::string& handler) {
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i].handler == handler) return static_cast<int>(i);
   return -1;
-}
-
-// The bar labelled `label`, or NaN when there is none or more than one.
-double BarOf(const platform::Series& bars, const std::string& label) {
-  double value = std::nan("");
-  int found = 0;
-  for (const auto& p : bars.Points())
-    if (p.label == label) {
-      value = p.value;
-      ++found;
-    }
-  return found == 1 ? value : std::nan("");
 }
 
 }  // namespace
@@ -111,11 +99,11 @@ TEST(ShowChartColumns, EachMenuChartShowsItsColumn) {
     const int index = MenuIndex(c.handler);
     ASSERT_GE(index, 0) << c.handler;
     show.MenuItemClick(index);
-    EXPECT_DOUBLE_EQ(BarOf(show.Charts().Chart50.SeriesAt(0), c.label), c.expected) << c.handler;
+    EXPECT_DOUBLE_EQ(fixtures::PointLabelled(show.Charts().Chart50.SeriesAt(0), c.label), c.expected) << c.handler;
   }
   // History's marks: the record of subject 4 holds 1, 8, 3 and 4 marks "2" to "5".
   show.MenuItemClick(MenuIndex("N11Click"));
-  EXPECT_DOUBLE_EQ(BarOf(show.Charts().Chart34.SeriesAt(0), "3"), 8);
+  EXPECT_DOUBLE_EQ(fixtures::PointLabelled(show.Charts().Chart34.SeriesAt(0), "3"), 8);
 }
 
 }  // namespace presentation

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "atestatclass.h"
+#include "fixtures/chartpoints.h"
 #include "fixtures/distinctcolumns.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
@@ -155,18 +156,6 @@ namespace {
 const double kWindowColumns[22] = {0,    3.87, 12,  4.23, 41,   13,   27.65, 69,   15.2, 58,   11.3,
                                    7.4,  16.1, 14.2, 9.3, 5.3, 17.4, 24,    32,   18.1, 19.2, 19.9};
 
-// The value of the bar labelled `label`, or NaN when there is none or more than one.
-double BarOf(const platform::Chart& chart, const std::string& label) {
-  double value = std::nan("");
-  int found = 0;
-  for (const auto& p : chart.SeriesAt(0).Points())
-    if (p.label == label) {
-      value = p.value;
-      ++found;
-    }
-  return found == 1 ? value : std::nan("");
-}
-
 }  // namespace
 
 TEST(TeacherWindowChartColumns, IndicatorAndPopUpChartsShowTheirColumn) {
@@ -187,7 +176,7 @@ TEST(TeacherWindowChartColumns, IndicatorAndPopUpChartsShowTheirColumn) {
       {42, 12}, {47, 17}, {48, 18}, {43, 20}, {44, 19}, {45, 21},
   };
   for (const auto& c : charts)
-    EXPECT_DOUBLE_EQ(BarOf(w.ChartNo(c.chart), "История"), kWindowColumns[c.column]) << "Chart" << c.chart;
+    EXPECT_DOUBLE_EQ(fixtures::PointLabelled(w.ChartNo(c.chart).SeriesAt(0), "История"), kWindowColumns[c.column]) << "Chart" << c.chart;
 
   // A click on a row label of the indicator table: the pop-up chart, labelled by short name.
   const struct {
@@ -198,11 +187,11 @@ TEST(TeacherWindowChartColumns, IndicatorAndPopUpChartsShowTheirColumn) {
   };
   for (const auto& r : rows) {
     w.AdvStringGrid5ButtonClick(0, r.row);
-    EXPECT_DOUBLE_EQ(BarOf(w.ChartNo(49), "Ист"), kWindowColumns[r.column]) << "row " << r.row;
+    EXPECT_DOUBLE_EQ(fixtures::PointLabelled(w.ChartNo(49).SeriesAt(0), "Ист"), kWindowColumns[r.column]) << "row " << r.row;
   }
   // A heading click on the teachers' table copy: the sort chart of that column.
   for (int column = 1; column <= 21; ++column) {
     w.Grid_Prep_CopyClickSort(column);
-    EXPECT_DOUBLE_EQ(BarOf(w.ChartNo(50), "Ист"), kWindowColumns[column]) << "column " << column;
+    EXPECT_DOUBLE_EQ(fixtures::PointLabelled(w.ChartNo(50).SeriesAt(0), "Ист"), kWindowColumns[column]) << "column " << column;
   }
 }

@@ -4,27 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "classreportclass.h"
+#include "fixtures/chartpoints.h"
 #include "fixtures/distinctcolumns.h"
-
-namespace {
-
-// The bar or slice labelled `label`, or NaN when there is none or more than one.
-double PointOf(const platform::Chart& chart, const std::string& label) {
-  double value = std::nan("");
-  int found = 0;
-  for (const auto& p : chart.SeriesAt(0).Points())
-    if (p.label == label) {
-      value = p.value;
-      ++found;
-    }
-  return found == 1 ? value : std::nan("");
-}
-
-}  // namespace
 
 TEST(ClassReportChartColumns, EachSubjectChartShowsItsColumn) {
   auto f = classreporttest::Fetch(9);
@@ -47,8 +31,8 @@ TEST(ClassReportChartColumns, EachSubjectChartShowsItsColumn) {
       {18, 16}, {19, 17}, {20, 18}, {21, 17}, {22, 18}, {23, 20}, {24, 19}, {25, 21},
   };
   for (const auto& c : charts)
-    EXPECT_DOUBLE_EQ(PointOf(report.Controls().Chart[static_cast<size_t>(c.chart)], "Ист"), columns[c.column])
+    EXPECT_DOUBLE_EQ(fixtures::PointLabelled(report.Controls().Chart[static_cast<size_t>(c.chart)].SeriesAt(0), "Ист"), columns[c.column])
         << "Chart" << c.chart << ", column " << c.column;
   // The standard-load pie: history's 41 minutes at its weight 3.
-  EXPECT_DOUBLE_EQ(PointOf(report.Controls().Chart[10], "Ист"), 123);
+  EXPECT_DOUBLE_EQ(fixtures::PointLabelled(report.Controls().Chart[10].SeriesAt(0), "Ист"), 123);
 }
