@@ -18,11 +18,11 @@ std::string Tenths(long double value) { return platform::RealText(platform::Roun
 
 long double FieldVariance(const classdata::ClassModel& model, int field) {
   const int n = std::clamp(model.PupilCount, 0, classdata::kMaxPupils);
-  std::vector<long double> values;
+  std::vector<int> values;
   values.reserve(static_cast<size_t>(n));
   for (int p = 1; p <= n; ++p)
     values.push_back(model.PupilIndicators[static_cast<size_t>(p)][static_cast<size_t>(field)]);
-  return SampleVariance(values.data(), n);
+  return SampleVariance(values);
 }
 
 }  // namespace
@@ -71,14 +71,20 @@ void ComputeGenderShares(const classdata::ClassModel& model, const platform::Str
   SetValue(tech, kTechGirlsPercent, platform::IntegerText(tech.girls_percent));
 }
 
-long double SampleVariance(const long double* values, int count) {
-  if (count < 2) return 0;
-  long double sum = 0;
-  for (int i = 0; i < count; ++i) sum += values[i];
-  const long double mean = sum / count;
-  long double squares = 0;
-  for (int i = 0; i < count; ++i) squares += (values[i] - mean) * (values[i] - mean);
-  return squares / (count - 1);
+long double SampleVariance(std::span<const int> values) {
+  // 128 bits hold the sums of any count of 32-bit values the program can meet exactly.
+  __extension__ typedef __int128 Wide;
+  const Wide n = static_cast<Wide>(values.size());
+  if (n < 2) return 0;
+  Wide sum = 0;
+  Wide squares = 0;
+  for (int x : values) {
+    sum += x;
+    squares += static_cast<Wide>(x) * x;
+  }
+  const Wide numerator = n * squares - sum * sum;
+  const Wide denominator = n * (n - 1);
+  return static_cast<long double>(numerator) / static_cast<long double>(denominator);
 }
 
 void ComputeClassVariances(classdata::ClassModel& model, TechnicalIndicators& tech) {

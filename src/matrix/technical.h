@@ -3,6 +3,8 @@
 // indicators window and in the class matrix window; both copies get every value.
 #pragma once
 
+#include <span>
+
 #include "classdata/classmodel.h"
 #include "platform/stringgrid.h"
 
@@ -43,8 +45,10 @@ void ComputeClassSizeIndicators(const classdata::ClassModel& model, TechnicalInd
 void ComputeGenderShares(const classdata::ClassModel& model, const platform::StringGrid& pupils,
                          TechnicalIndicators& tech);
 
-// Sample variance (divisor n − 1); 0 for fewer than two values.
-long double SampleVariance(const long double* values, int count);
+// Sample variance (divisor n − 1) of whole numbers, (n·Σx² − (Σx)²) / (n(n − 1)) over exact
+// integer sums, so that only the division rounds: a variance of exactly 4 or 2.7 reads as that
+// bound, and 52.25 stays a tie for the rounding to tenths. 0 for fewer than two values.
+long double SampleVariance(std::span<const int> values);
 
 // Sample variances over the pupils 1..PupilCount of PupilIndicators fields 0 (home load), 3
 // (interest in study) and 4 (development level) into HomeLoadVariance, InterestVariance and

@@ -72,25 +72,18 @@ void ApplyMatch(classdata::ClassState& state, const ReportMatch& match, int pupi
 }
 
 // The row of a pupil match after any re-sorting, or -1. Rows that share the key are told apart
-// by the pupil number key noted for the match's row on arrival, else by their order.
+// by the pupil number key, never by their order, which each sort may change.
 int FindPupilRow(const classdata::ClassState& state, const ReportMatch& match) {
   const auto& pup = state.GridOnLinePup;
   const int last = std::min(state.model.PupilCount, pup.RowCount() - 1);
-  std::string number_key;
-  if (match.pupil_row >= 1 && match.pupil_row <= classdata::kMaxPupils)
-    number_key = state.model.PupilNumberKeys[static_cast<size_t>(match.pupil_row)];
-  if (!number_key.empty()) {
-    for (int r = 1; r <= last; ++r) {
-      if (pup.Cell(kPupKey, r) != match.pupil_key) continue;
-      try {
-        if (PupilNumberKey(pup, r) == number_key) return r;
-      } catch (const std::exception&) {
-      }
+  for (int r = 1; r <= last; ++r) {
+    if (pup.Cell(kPupKey, r) != match.pupil_key) continue;
+    if (match.pupil_number_key.empty()) return r;
+    try {
+      if (PupilNumberKey(pup, r) == match.pupil_number_key) return r;
+    } catch (const std::exception&) {
     }
   }
-  int occurrence = match.key_occurrence;
-  for (int r = 1; r <= last; ++r)
-    if (pup.Cell(kPupKey, r) == match.pupil_key && occurrence-- == 0) return r;
   return -1;
 }
 
@@ -105,7 +98,6 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
     return result;
   };
   if (platform::CharCount(code) < static_cast<size_t>(kMinCodeLength)) return failed();
-  state.model.GradeCounts = {};
   const std::optional<PupilCodeParts> parts = DecodePupilCode(code);
   if (!parts) return failed();
 
@@ -116,6 +108,9 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
     classdata::NationalNorms norms = state.norms;
     platform::StringGrid norm_grid = state.Grid_Pred0;
 
+    // The marks are counted afresh for the new class; the class still open keeps its counts
+    // until the new one is taken over.
+    model.GradeCounts = {};
     model.OnLineClassLetter = class_letter_list;
     model.ClassLetterIndex = parts->letter_index;
     if (parts->letter_index >= 1 && parts->letter_index <= 9)
@@ -154,13 +149,12 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
   bool matched = false;
   try {
     const std::string wanted_key = m.PupilKey;
-    int occurrence = 0;
     for (int r = 1; r <= m.PupilCount; ++r) {
       if (pup.Cell(kPupKey, r) != wanted_key) continue;
       ReportMatch match;
       match.kind = ReportKind::PupilText;
       match.pupil_key = pup.Cell(kPupKey, r);
-      match.key_occurrence = occurrence++;
+      match.pupil_number_key = PupilNumberKey(pup, r);
       match.pupil_row = r;
       ApplyMatch(state, match, r);
       result.matches.push_back(std::move(match));
@@ -174,9 +168,7 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
       ReportMatch match;
       match.kind = ReportKind::PupilIndividual;
       match.pupil_key = pup.Cell(kPupKey, r);
-      match.key_occurrence = 0;
-      for (int q = 1; q < r; ++q)
-        if (pup.Cell(kPupKey, q) == match.pupil_key) ++match.key_occurrence;
+      match.pupil_number_key = number_key;
       match.pupil_row = r;
       ApplyMatch(state, match, r);
       result.matches.push_back(std::move(match));

@@ -3,7 +3,7 @@
 //
 // The request is staged: both bodies are fetched and parsed into fresh grids and checked before
 // anything of the state changes, so a failed request leaves the previous class, its grids and
-// the model as they were (only GradeCounts is cleared, as soon as the code is long enough).
+// the model as they were, the mark counts included.
 #pragma once
 
 #include <array>
@@ -32,10 +32,11 @@ struct ReportMatch {
   ReportKind kind = ReportKind::PupilText;
   // Pupil reports: column 0 of the pupil's row of GridOnLinePup as downloaded.
   std::string pupil_key;
-  // Pupil reports: which of the rows holding this key (0: the first); two rows may share a key.
-  int key_occurrence = 0;
+  // Pupil reports: the pupil number key of that row. Two pupils may share a key; this tells
+  // their rows apart whatever order a report left the grid in. Empty: the first row of the key.
+  std::string pupil_number_key;
   // Pupil reports: the row in GridOnLinePup as downloaded (sorted by key). PrepareForReport
-  // finds the row again by key, since reports re-sort the grid.
+  // finds the row again by key and pupil number key, since reports re-sort the grid.
   int pupil_row = 0;
   // Attestation: the subject's row of GridOnLinePrep (1..10), its number from column 23 (the
   // new CurSubject) and the text of its column 0, which the report window writes into cell
@@ -73,7 +74,7 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
 
 // Sets the model for one report right before its window builds: DataVersion := 4; for a pupil
 // report PupilKey, PupilNames[r] and CurrentPupil := r of the pupil's row r, found again by key
-// (rows that share a key told apart by their pupil number key);
+// and pupil number key;
 // for an attestation CurSubject; then the teachers' table copy (PrepOL). The caller then builds
 // the teacher table (BuildGraf) for an attestation report, or runs NativDate for an individual
 // report. Throws std::runtime_error when the pupil's row is gone (a later request replaced the

@@ -36,6 +36,10 @@ std::string PupilNumberKey(const platform::StringGrid& pup, int row) {
   return key + pup.Cell(kPupNumberKey2, row) + pup.Cell(kPupNumberKey1, row);
 }
 
+void SortPupilsByKey(platform::StringGrid& pup) {
+  for (int c : {kPupNumberKey1, kPupNumberKey2, kPupNumber, kPupKey}) pup.SortRowsByColumn(c, true);
+}
+
 bool SubjectRowTaught(int subject, int class_number) {
   if (subject == classdata::kChemistry && class_number < 8) return false;
   if (subject == classdata::kPhysics && class_number < 7) return false;

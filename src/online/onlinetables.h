@@ -37,6 +37,11 @@ std::array<std::string, 11> TeacherKeys(const platform::StringGrid& prep);
 // then cells (96, r) and (95, r). Throws platform::ConversionError when cell 97 is no integer.
 std::string PupilNumberKey(const platform::StringGrid& pup, int row);
 
+// Puts the pupils' table in key order (column 0 ascending). Rows that share a key follow their
+// pupil numbers (columns 97, 96, 95), so the key order is the same whatever the table was sorted
+// by before and a row number taken in it stays the pupil's.
+void SortPupilsByKey(platform::StringGrid& pup);
+
 // Whether the teachers' table row of `subject` is read at this grade (physics from grade 7,
 // chemistry from grade 8).
 bool SubjectRowTaught(int subject, int class_number);

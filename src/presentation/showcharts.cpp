@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 
 namespace presentation {
@@ -49,9 +50,19 @@ double CellValue(const StringGrid& grid, int col, int row) {
   return RoundToDigits(ParseReal(grid.Cell(col, row)), 2);
 }
 
-// PupChart's steps 3 to 7 on any of the pupils' grids.
-void PupilBars(const classdata::ClassState& state, ShowCharts& c, StringGrid& grid, int column, bool max_from_data,
-               bool sort_pupils) {
+// The pupil number key of a row of the online pupils' table; empty where it cannot be built.
+std::string NumberKeyOf(const StringGrid& pup, int row) {
+  try {
+    return online::PupilNumberKey(pup, row);
+  } catch (const platform::ConversionError&) {
+    return {};
+  }
+}
+
+// PupChart's steps 3 to 7 on any of the pupils' grids; `number_key_column` holds the rows'
+// pupil number keys.
+void PupilBars(const classdata::ClassState& state, ShowCharts& c, StringGrid& grid, int column,
+               int number_key_column, bool max_from_data, bool sort_pupils) {
   const int count = state.model.PupilCount;
   grid.SortRowsByColumn(column, true);
   if (max_from_data) c.Chart50.left_axis.SetMaximum(ParseInteger(grid.Cell(column, count)));
@@ -60,8 +71,12 @@ void PupilBars(const classdata::ClassState& state, ShowCharts& c, StringGrid& gr
   Series& bars = c.BarSeries13();
   bars.Clear();
   const std::string& chosen = state.GridOnLinePup.Cell(0, state.model.CurrentPupil);
-  for (int e = 1; e <= count; ++e)
-    bars.Add(CellValue(grid, column, e), grid.Cell(0, e) == chosen ? "Уч" : " ");
+  const std::string chosen_number = NumberKeyOf(state.GridOnLinePup, state.model.CurrentPupil);
+  for (int e = 1; e <= count; ++e) {
+    const bool mine = grid.Cell(0, e) == chosen &&
+                      (chosen_number.empty() || grid.Cell(number_key_column, e) == chosen_number);
+    bars.Add(CellValue(grid, column, e), mine ? "Уч" : " ");
+  }
   c.Series1().NotifyChanged();
   bars.NotifyChanged();
 }
@@ -76,7 +91,10 @@ constexpr std::array<platform::Color, 4> kMarkColors = {kMark2Color, kMark3Color
 }  // namespace
 
 ShowCharts::ShowCharts()
-    : Grid_Pup(14, 2), Grid_Pup2(17, 2), Grid_sociology(7, 2), Grid_Prep_Copy(24, classdata::kSubjects + 1) {
+    : Grid_Pup(kPupNumberKeyColumn + 1, 2),
+      Grid_Pup2(kPup2NumberKeyColumn + 1, 2),
+      Grid_sociology(kSociologyNumberKeyColumn + 1, 2),
+      Grid_Prep_Copy(24, classdata::kSubjects + 1) {
   SetHeadings(Grid_Pup);
   for (int col = 0; col < 14; ++col) Grid_Pup2.SetCell(col, 0, kPup2Headings[static_cast<size_t>(col)]);
   for (int col = 1; col <= 4; ++col) Grid_sociology.SetCell(col, 0, kSociologyHeadings[static_cast<size_t>(col - 1)]);
@@ -122,6 +140,10 @@ void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {
       c.Grid_Pup.SetCell(0, r, pup.Cell(0, r));
       c.Grid_Pup2.SetCell(0, r, pup.Cell(0, r));
     }
+    const std::string number_key = NumberKeyOf(pup, r);
+    c.Grid_Pup.SetCell(kPupNumberKeyColumn, r, number_key);
+    c.Grid_Pup2.SetCell(kPup2NumberKeyColumn, r, number_key);
+    c.Grid_sociology.SetCell(kSociologyNumberKeyColumn, r, number_key);
   }
   for (int r = 1; r <= m.SubjectCount && r <= classdata::kSubjects; ++r)
     c.Grid_Prep_Copy.SetCell(0, r, kSubjectLabels[static_cast<size_t>(r - 1)]);
@@ -137,9 +159,11 @@ void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {
   }
 }
 
-void NormChart(classdata::ClassState& state, ShowCharts& c, int column, int max, int min, const std::string& title) {
+void NormChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min, const std::string& title) {
   StartMainChart(c.Chart50, max, min, title);
-  StringGrid& norms = state.Grid_Pred0;
+  // A sorted copy: the norm grid itself stays in subject order, since the next request rewrites
+  // its rows by subject number and leaves the name column as it is.
+  StringGrid norms = state.Grid_Pred0;
   norms.SortRowsByColumn(column, true);
   Series& bars = c.BarSeries13();
   bars.Clear();
@@ -168,19 +192,19 @@ void PupChart(const classdata::ClassState& state, ShowCharts& c, int column, int
               const std::string& title, bool sort_pupils) {
   c.Chart50.bottom_axis.label_font_size = state.model.PupilCount >= 25 ? 36 : 20;
   StartMainChart(c.Chart50, max, min, title);
-  PupilBars(state, c, c.Grid_Pup, column, min != 2, sort_pupils);
+  PupilBars(state, c, c.Grid_Pup, column, kPupNumberKeyColumn, min != 2, sort_pupils);
 }
 
 void Pup2Chart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                const std::string& title, bool sort_pupils) {
   StartMainChart(c.Chart50, max, min, title);
-  PupilBars(state, c, c.Grid_Pup2, column, true, sort_pupils);
+  PupilBars(state, c, c.Grid_Pup2, column, kPup2NumberKeyColumn, true, sort_pupils);
 }
 
 void SociologyChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                     const std::string& title, bool sort_pupils) {
   StartMainChart(c.Chart50, max, min, title);
-  PupilBars(state, c, c.Grid_sociology, column, true, sort_pupils);
+  PupilBars(state, c, c.Grid_sociology, column, kSociologyNumberKeyColumn, true, sort_pupils);
 }
 
 void BallPie(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title) {

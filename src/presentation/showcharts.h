@@ -18,12 +18,18 @@ constexpr platform::Color kMark4Color = 0x008000;
 constexpr platform::Color kMark5Color = 0x0000FF;
 constexpr platform::Color kBarColor = 0x384948;
 
+// Past its designed columns each pupils' grid of the show keeps the row's pupil number key, so
+// that the pupil whose report opened the show is told from a classmate who shares his key.
+constexpr int kPupNumberKeyColumn = 14;        // Grid_Pup
+constexpr int kPup2NumberKeyColumn = 17;       // Grid_Pup2
+constexpr int kSociologyNumberKeyColumn = 7;   // Grid_sociology
+
 struct ShowCharts {
   ShowCharts();
 
-  platform::StringGrid Grid_Pup;        // 14 columns
-  platform::StringGrid Grid_Pup2;       // 17 columns
-  platform::StringGrid Grid_sociology;  // 7 columns
+  platform::StringGrid Grid_Pup;        // 14 columns and the number keys
+  platform::StringGrid Grid_Pup2;       // 17 columns and the number keys
+  platform::StringGrid Grid_sociology;  // 7 columns and the number keys
   platform::StringGrid Grid_Prep_Copy;  // 24 columns, teachers' table layout
 
   platform::Chart Chart50;  // main chart: bars, their average line and an inactive red line
@@ -37,15 +43,18 @@ struct ShowCharts {
 };
 
 // Refills the grids from the online tables (every showing of the window): row counts, pupil
-// keys, the teachers' table with its headings and subject labels, and the pupil columns.
+// keys and pupil number keys, the teachers' table with its headings and subject labels, and the
+// pupil columns.
 void FillShowGrids(const classdata::ClassState& state, ShowCharts& charts);
 
 // The builders. Each replaces the content of its series and sets the chart's one-line title.
 // A cell that is no number raises the conversion error, leaving the chart partly filled.
-void NormChart(classdata::ClassState& state, ShowCharts& c, int column, int max, int min, const std::string& title);
+void NormChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
+               const std::string& title);
 void PrepChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                const std::string& title);
-// `sort_pupils`: CheckBox57; clear, the bars follow the pupils' keys.
+// `sort_pupils`: CheckBox57; clear, the bars follow the pupils' keys. The bar of the pupil in
+// GridOnLinePup row CurrentPupil (his key and pupil number key) is labelled "Уч", the others " ".
 void PupChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
               const std::string& title, bool sort_pupils);
 void Pup2Chart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,

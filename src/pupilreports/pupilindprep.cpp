@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "narrative/ratingwords.h"
+#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 
 namespace pupilreports {
@@ -57,7 +58,7 @@ int NativDate(classdata::ClassState& state, const PupilMatch& match) {
   StringGrid& pup = state.GridOnLinePup;
   // Key order, as the show handler reads it: the per-pupil slots written here are the ones the
   // report reads later, whatever order another window left the grid in.
-  pup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(pup);
   const int p = PupilRow(pup, match);
   m.CurrentPupil = p;
   const int n = m.PupilCount;
@@ -108,7 +109,7 @@ std::string PrepareIndFormShow(classdata::ClassState& state, const PupilMatch& m
   // The class ratings stand alike in every row; the first row is read before any sort.
   ReadClassRatings(state);
   // Key and subject order first, so the pupil's and the subjects' rows are the ones read.
-  pup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(pup);
   state.GridOnLinePrep.SortRowsByColumn(23, true);
   const int r = PupilRow(pup, match);
   m.CurrentPupil = r;

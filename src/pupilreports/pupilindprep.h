@@ -2,8 +2,8 @@
 // before the window is first shown (NativDate), the show handler's values, the exam table and
 // the window's two copies of the teachers' table built from the class data model.
 //
-// Every routine finds the pupil's row of GridOnLinePup by his key (and occurrence), never by a
-// row number remembered from an earlier sort.
+// Every routine finds the pupil's row of GridOnLinePup by his key and pupil number key, never
+// by a row number remembered from an earlier sort.
 #pragma once
 
 #include <string>

@@ -292,7 +292,6 @@ void PupIndReport::AddSubjects(int r) {
 void PupIndReport::AddSubjectBlock(int s, int r) {
   const auto& m = state_.model;
   const auto& n = state_.norms;
-  const auto& t = m.TeacherTable[s];
   Spacer();
   Heading(" ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО " + n.SubjectNamesDative[s]);
   Spacer();
@@ -348,9 +347,11 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
               {m.SubjectAttentionMinutes[s], "Класс", kGrey},
               {n.NationalAttentionMinutes[s], "Страна", kSilver}},
              207, platform::kContinueParagraph);
+  // All three on the pupil's 0–20 basis: his interest was doubled on arrival, the class's and
+  // the country's are the 100-point values tenfold reduced and doubled.
   SmallChart("Интерес к предмету",
              {{static_cast<double>(m.PupilSubjectInterest[p][s]), "Учащийся", kRed},
-              {RoundToDigits(t[classdata::kTeacherInterest20], 1) * 2, "Класс", kGrey},
+              {m.SubjectInterest100[s] / 10 * 2, "Класс", kGrey},
               {RoundToDigits(n.NationalInterest[s] / 10.0L, 1) * 2, "Страна", kSilver}},
              207, platform::kContinueParagraph);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "narrative/ratingwords.h"
+#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilcharts.h"
 
@@ -172,7 +173,7 @@ void PupIndReport::NativDate() {
 }
 
 int PupIndReport::PupilRowInKeyOrder() {
-  state_.GridOnLinePup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(state_.GridOnLinePup);
   const int r = FindPupilRow(state_.GridOnLinePup, match_);
   if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
   state_.model.CurrentPupil = r;
@@ -223,7 +224,7 @@ void PupIndReport::BuildDocument() {
   AddSubjects(r);
 }
 
-void PupIndReport::FormClose() { state_.GridOnLinePup.SortRowsByColumn(0, true); }
+void PupIndReport::FormClose() { online::SortPupilsByKey(state_.GridOnLinePup); }
 
 std::string PupIndReport::PrintTitle() const {
   return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilIndividual, state_.model, state_.norms,
@@ -286,6 +287,12 @@ void PupIndReport::AddDistribution(const Distribution& d) {
   options.at_pupil = d.at_pupil;
   options.place_sentence = static_cast<bool>(d.at_pupil);
   options.skip_empty_cells = d.skip_empty;
+  // Another pupil's cell that is no number costs that pupil his bar, not the report.
+  options.skip_non_numbers = true;
+  // His bar alone, though a classmate may share his key.
+  options.is_chosen_row = [this](const platform::StringGrid& grid, int row) {
+    return IsPupilRow(grid, row, match_);
+  };
   options.data_color = reportdoc::kPupilTextDataColor;
   options.width = 675;
   options.height = 120;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 
 namespace pupilreports {
@@ -23,14 +24,19 @@ bool SubjectTaughtInGrade(int grade, int subject) {
   return true;
 }
 
-int FindPupilRow(const StringGrid& pupils, const PupilMatch& match) {
-  const std::string key = TrimBlanks(match.key);
-  int seen = 0;
-  for (int r = 1; r < pupils.RowCount(); ++r) {
-    if (TrimBlanks(pupils.Cell(0, r)) != key) continue;
-    if (seen == match.occurrence) return r;
-    ++seen;
+bool IsPupilRow(const StringGrid& pupils, int row, const PupilMatch& match) {
+  if (TrimBlanks(pupils.Cell(online::kPupKey, row)) != TrimBlanks(match.key)) return false;
+  if (match.number_key.empty()) return true;
+  try {
+    return online::PupilNumberKey(pupils, row) == match.number_key;
+  } catch (const platform::ConversionError&) {
+    return false;
   }
+}
+
+int FindPupilRow(const StringGrid& pupils, const PupilMatch& match) {
+  for (int r = 1; r < pupils.RowCount(); ++r)
+    if (IsPupilRow(pupils, r, match)) return r;
   return -1;
 }
 
@@ -91,7 +97,7 @@ std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& matc
 
   // Both grids go back to key and subject order, so that every row read below is the pupil's
   // and the subject's whatever an earlier report left them sorted by.
-  pup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(pup);
   prep.SortRowsByColumn(23, true);
   const int r = FindPupilRow(pup, match);
   if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match.key + " не найден");

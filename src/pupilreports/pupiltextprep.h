@@ -15,16 +15,20 @@ int TaughtSubjectCountForGrade(int grade);
 // Physics is taught from grade 7 on, chemistry from grade 8 on, the rest always.
 bool SubjectTaughtInGrade(int grade, int subject);
 
-// The pupil a report window is about: the key of his GridOnLinePup row and, for a key that
-// several rows share, which of them (0 the first in key order).
+// The pupil a report window is about: the key of his GridOnLinePup row and its pupil number
+// key, which tells him from a classmate who shares his key.
 struct PupilMatch {
   std::string key;
-  int occurrence = 0;
+  // Empty: the first row that holds the key.
+  std::string number_key;
   // The code as typed in the main window; the report's title line quotes it.
   std::string typed_code;
 };
 
-// The row of the matched pupil in GridOnLinePup (keys compared trimmed), or -1.
+// Whether `row` of GridOnLinePup is the matched pupil's: his key (compared trimmed) and, when
+// the match has one, his pupil number key.
+bool IsPupilRow(const platform::StringGrid& pupils, int row, const PupilMatch& match);
+// The row of the matched pupil in GridOnLinePup as it stands, or -1.
 int FindPupilRow(const platform::StringGrid& pupils, const PupilMatch& match);
 
 // The window caption for the typed pupil key.

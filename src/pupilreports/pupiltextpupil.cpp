@@ -43,6 +43,10 @@ void PupTextReport::AddDistribution(const Distribution& d) {
   options.place_sentence = d.place_sentence;
   // Another pupil's cell that is no number costs that pupil his bar, not the report.
   options.skip_non_numbers = true;
+  // His bar alone, though a classmate may share his key.
+  options.is_chosen_row = [this](const platform::StringGrid& grid, int row) {
+    return IsPupilRow(grid, row, match_);
+  };
   reportdoc::AddClassDistribution(views_.RichView1, controls_.scratch, state_.GridOnLinePup,
                                   state_.model.PupilCount, chosen_pupil_key_, d.column, d.descending,
                                   d.title, options);
@@ -270,10 +274,9 @@ void PupTextReport::AddPsychology() {
        "принимать за истину в последней инстанции. Они отражают состояние учащегося на момент "
        "проведения исследований.");
   if (m.DataVersion == 4) {
-    // The pupil is looked up in a key-ordered copy: the grid itself keeps the order the last
-    // distribution left, on which equal values in the next one depend.
-    StringGrid pup = state_.GridOnLinePup;
-    pup.SortRowsByColumn(0, true);
+    // The pupil is found where the last distribution left him: the grid keeps that order, on
+    // which equal values in the next one depend.
+    const StringGrid& pup = state_.GridOnLinePup;
     const int r = FindPupilRow(pup, match_);
     if (r < 1) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
     Text(narrative::TextPupCharacter(ParseInteger(pup.Cell(91, r)), ParseInteger(pup.Cell(92, r)),

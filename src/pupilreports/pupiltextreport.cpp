@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "narrative/classparagraphs.h"
+#include "online/onlinetables.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilcharts.h"
@@ -180,7 +181,7 @@ PupTextReport::PupTextReport(classdata::ClassState& state, platform::Ui& ui, Pup
     : state_(state), ui_(ui), match_(std::move(match)), program_folder_(std::move(program_folder)) {}
 
 int PupTextReport::PupilRowInKeyOrder() {
-  state_.GridOnLinePup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(state_.GridOnLinePup);
   const int r = FindPupilRow(state_.GridOnLinePup, match_);
   if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
   return r;
@@ -195,7 +196,13 @@ void PupTextReport::FormShow() {
   });
 }
 
-void PupTextReport::FormClose() { state_.GridOnLinePup.SortRowsByColumn(0, true); }
+void PupTextReport::FormClose() { online::SortPupilsByKey(state_.GridOnLinePup); }
+
+void PupTextReport::ChoosePupilForShow() {
+  online::SortPupilsByKey(state_.GridOnLinePup);
+  const int r = FindPupilRow(state_.GridOnLinePup, match_);
+  if (r >= 1 && r <= state_.model.PupilCount) state_.model.CurrentPupil = r;
+}
 
 std::string PupTextReport::PrintTitle() const {
   return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilText, state_.model, state_.norms,

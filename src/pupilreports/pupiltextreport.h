@@ -2,9 +2,10 @@
 // charts as the build fills them, the document and its table of contents, and the window's
 // commands that need no Qt (contents jumps, links, the link list, the print title).
 //
-// Each report keeps its own pupil (key and occurrence) and its own ChosenPupilKey, so an older
-// report prints and finds its pupil by its own key; rows of GridOnLinePup are always found by
-// key, never by a remembered row number, since every distribution re-sorts that grid.
+// Each report keeps its own pupil (key and pupil number key) and its own ChosenPupilKey, so an
+// older report prints and finds its pupil by its own key; rows of GridOnLinePup are always found
+// by key and pupil number key, never by a remembered row number, since every distribution
+// re-sorts that grid.
 #pragma once
 
 #include <array>
@@ -76,6 +77,10 @@ class PupTextReport {
   void BuildReaport();
   // Closing the window puts the pupils' grid back into key order.
   void FormClose();
+  // Before the slide show opens from this window: the pupils' grid in key order and CurrentPupil
+  // on this report's pupil, so the show marks him rather than the pupil of a later report. A
+  // class loaded since that lacks him keeps CurrentPupil as it is.
+  void ChoosePupilForShow();
 
   // Where the pictures lie, if not where the constructor was told.
   void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
@@ -122,8 +127,8 @@ class PupTextReport {
   void AddSubjectBlock(int s);
   void AddClosingPictures();
 
-  // A class distribution of the report: the chosen pupil found by trimmed key, other pupils'
-  // cells that are no number give no bar.
+  // A class distribution of the report: the chosen pupil found by key and pupil number key,
+  // other pupils' cells that are no number give no bar.
   struct Distribution {
     int column = 0;
     bool descending = true;

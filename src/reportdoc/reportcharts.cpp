@@ -122,7 +122,9 @@ void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
   data.Clear();
   for (int row = 1; row <= pupil_count; ++row) {
     const std::string& cell = pupil_grid.Cell(column, row);
-    if (platform::TrimBlanks(pupil_grid.Cell(0, row)) != key) {
+    const bool chosen = options.is_chosen_row ? options.is_chosen_row(pupil_grid, row)
+                                              : platform::TrimBlanks(pupil_grid.Cell(0, row)) == key;
+    if (!chosen) {
       if (options.skip_empty_cells && platform::TrimBlanks(cell).empty()) continue;
       double value = 0;
       try {

@@ -85,6 +85,9 @@ struct DistributionOptions {
   std::function<void(platform::RichDocument& doc, int place)> at_pupil;
   bool skip_empty_cells = false;            // other pupils' empty cells give no bar
   bool skip_non_numbers = false;            // other pupils' cells that are no number give no bar
+  // Tells the chosen pupil's row where his key alone does not (classmates may share a key);
+  // unset, every row holding the chosen key is his.
+  std::function<bool(const platform::StringGrid& grid, int row)> is_chosen_row;
   platform::Color data_color = kPupilTextDataColor;
   bool two_dimensional = true;
   int width = 690;
@@ -96,10 +99,10 @@ struct DistributionOptions {
 std::string PlaceSentence(int place, int pupil_count);
 
 // Sorts the pupils' grid by `column` and fills the scratch chart with one bar per pupil row
-// 1..pupil_count; the rows whose trimmed key (column 0) equals `chosen_key` get a red bar
-// labelled with their place (row number after the sort). Hands the chart into `doc` at
-// paragraph style 1. A cell that is no number raises platform::ConversionError, unless it is
-// another pupil's and `skip_non_numbers` is set.
+// 1..pupil_count; the chosen pupil's row (its trimmed key, column 0, equals `chosen_key`, or
+// `is_chosen_row` says so) gets a red bar labelled with its place (row number after the sort).
+// Hands the chart into `doc` at paragraph style 1. A cell that is no number raises
+// platform::ConversionError, unless it is another pupil's and `skip_non_numbers` is set.
 void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
                           platform::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,

@@ -11,6 +11,7 @@
 #include "narrative/attestationparagraphs.h"
 #include "narrative/classparagraphs.h"
 #include "narrative/teacherphrases.h"
+#include "online/onlinetables.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
@@ -348,7 +349,7 @@ void AtestatReport::FormShow() {
 void AtestatReport::RestoreGridOrder() {
   // Pupils back in key order. The teachers' table goes back in subject order: the next report
   // of the same request copies it into the model row by row as subjects 1 to 10.
-  state_.GridOnLinePup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(state_.GridOnLinePup);
   state_.GridOnLinePrep.SortRowsByColumn(kColSubjectNumber, true);
 }
 
@@ -384,7 +385,7 @@ void AtestatReport::Build() {
 void AtestatReport::TakeOnlineIndicators() {
   auto& m = state_.model;
   StringGrid& pup = state_.GridOnLinePup;
-  pup.SortRowsByColumn(0, true);
+  online::SortPupilsByKey(pup);
   const int count = std::min({m.PupilCount, pup.RowCount() - 1, classdata::kMaxPupils});
   for (int r = 1; r <= count; ++r)
     for (int field : {classdata::kAbsHomeLoad, classdata::kStudyInterest, classdata::kDevelopment})
@@ -487,12 +488,14 @@ void AtestatReport::FillPupilChart(platform::Chart& chart, int column, double re
   bars.Clear();
   line.Clear();
   const int count = std::min(m.PupilCount, pup.RowCount() - 1);
+  // The teacher reads this report: a pupil's key would open that pupil's own report, so the
+  // bars and the reference points are named by their place in the chart only.
   for (int row = 1; row <= count; ++row) {
     const int value = ParseInteger(pup.Cell(column, row));
     const bool apart = mark_development && std::abs(value - m.ClassMarkRating) > 2;
-    bars.Add(value, pup.Cell(0, row), apart ? kBlack : kSilver);
+    bars.Add(value, IntegerText(row), apart ? kBlack : kSilver);
   }
-  for (int row = 1; row <= count; ++row) line.Add(reference, pup.Cell(0, row));
+  for (int row = 1; row <= count; ++row) line.Add(reference, IntegerText(row));
   bars.NotifyChanged();
   line.NotifyChanged();
 }

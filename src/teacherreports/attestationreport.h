@@ -1,8 +1,8 @@
 // The attestation report on the teacher of one subject in the loaded class: the reference,
 // teacher and spread tables, the comparison charts over the subjects (only the report's own
-// subject named, its bar black among silver ones), the distributions of the class's pupils, the
-// document with its contents, and the window's commands that need no Qt (contents jumps, links,
-// the print title).
+// subject named, its bar black among silver ones), the distributions of the class's pupils (bars
+// named by their place, never by a pupil's key), the document with its contents, and the
+// window's commands that need no Qt (contents jumps, links, the print title).
 //
 // Each report keeps the subject and class it was built for, so an older window prints under its
 // own title after a later request has moved CurSubject on.

@@ -85,6 +85,11 @@ TEST(ClassVariances, SampleVariancesInTenths) {
       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0, "0", "0", "0"},
       // fewer than two pupils
       {{15}, {9}, {3}, 0, 0, 0, "0", "0", "0"},
+      // Exact results: 4 (288 / 72), 52.25 (3762 / 72, a tie that goes to 52.2) and 8 (576 / 72).
+      {{14, 14, 13, 9, 9, 11, 12, 10, 10},
+       {17, 25, 26, 21, 8, 33, 29, 21, 21},
+       {2, 1, 4, 1, 2, 7, 2, 5, 9},
+       4.0L, 52.25L, 8.0L, "4", "52.2", "8"},
       {{}, {}, {}, 0, 0, 0, "0", "0", "0"},
   };
   for (const auto& c : cases) {
@@ -100,9 +105,10 @@ TEST(ClassVariances, SampleVariancesInTenths) {
     model.PupilIndicators[c.home.size() + 1][classdata::kAbsHomeLoad] = 500;  // past PupilCount
     TechnicalIndicators tech;
     matrix::ComputeClassVariances(model, tech);
-    EXPECT_NEAR(static_cast<double>(model.HomeLoadVariance), static_cast<double>(c.home_var), 1e-12);
-    EXPECT_NEAR(static_cast<double>(model.InterestVariance), static_cast<double>(c.interest_var), 1e-12);
-    EXPECT_NEAR(static_cast<double>(model.DevelopmentVariance), static_cast<double>(c.development_var), 1e-12);
+    // Only the division rounds: the variances are the quotients themselves.
+    EXPECT_EQ(model.HomeLoadVariance, c.home_var);
+    EXPECT_EQ(model.InterestVariance, c.interest_var);
+    EXPECT_EQ(model.DevelopmentVariance, c.development_var);
     ExpectRow(tech, matrix::kTechHomeLoadVariance, c.home_text);
     ExpectRow(tech, matrix::kTechInterestVariance, c.interest_text);
     ExpectRow(tech, matrix::kTechDevelopmentVariance, c.development_text);

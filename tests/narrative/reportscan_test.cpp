@@ -123,13 +123,13 @@ std::vector<std::string> ScanClass(const fixtures::ClassSpec& spec, int& reports
           break;
         }
         case online::ReportKind::PupilText: {
-          pupilreports::PupTextReport report(state, ui, {match.pupil_key, match.key_occurrence, code}, "/nonexistent");
+          pupilreports::PupTextReport report(state, ui, {match.pupil_key, match.pupil_number_key, code}, "/nonexistent");
           report.FormShow();
           Scan("pupil text " + name, report.Views().RichView1, faults);
           break;
         }
         case online::ReportKind::PupilIndividual: {
-          pupilreports::PupIndReport report(state, ui, {match.pupil_key, match.key_occurrence, code}, "/nonexistent");
+          pupilreports::PupIndReport report(state, ui, {match.pupil_key, match.pupil_number_key, code}, "/nonexistent");
           report.NativDate();
           report.FormShow();
           Scan("individual " + name, report.Views().RichView1, faults);

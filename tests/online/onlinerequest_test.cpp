@@ -159,10 +159,9 @@ TEST_F(OnlineRequestTest, ShortCodeOrNonDigitsFailBeforeAnyDownload) {
   EXPECT_EQ(state_.model.GradeCounts, counts);
 
   for (const char* code : {"62a045921234", "620045x21234", "6200459Б1234", "62004 921234567"}) {
-    state_.model.GradeCounts = counts;
     result = Fetch(code);
     EXPECT_EQ(result.message, kMessage) << code;
-    EXPECT_TRUE(GradeCountsCleared(state_.model)) << code;
+    EXPECT_EQ(state_.model.GradeCounts, counts) << code;
   }
   EXPECT_EQ(Targets().size(), requests);
   EXPECT_EQ(Take(state_), before);
@@ -181,6 +180,8 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
   const GeneratedClass previous = Make(first);
   ASSERT_TRUE(Fetch(previous.class_code + previous.pupil_keys[3]).loaded);
   const Snapshot before = Take(state_);
+  const auto counts = state_.model.GradeCounts;
+  ASSERT_FALSE(GradeCountsCleared(state_.model));
 
   ClassSpec next;
   next.region = "47";
@@ -242,7 +243,7 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
     EXPECT_EQ(result.message, kMessage) << c.why;
     EXPECT_TRUE(result.matches.empty()) << c.why;
     EXPECT_TRUE(Take(state_) == before) << c.why;
-    EXPECT_TRUE(GradeCountsCleared(state_.model)) << c.why;
+    EXPECT_EQ(state_.model.GradeCounts, counts) << c.why;
   }
 
   HugeClient huge;
@@ -255,6 +256,9 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
   EXPECT_TRUE(OnLineFetch(state_, http, code, "", server_.BaseUrl()).loaded);
   EXPECT_EQ(state_.model.PupilCount, 12);
   EXPECT_EQ(state_.model.ClassNumber, 5);
+  // The first class again: its marks are counted afresh, not added to the other class's.
+  EXPECT_TRUE(Fetch(previous.class_code + previous.pupil_keys[3]).loaded);
+  EXPECT_EQ(state_.model.GradeCounts, counts);
 }
 
 // One class whose teacher keys are four characters long for algebra and five for history.
@@ -337,7 +341,7 @@ TEST_F(OnlineRequestTest, TwoRowsWithOneKeyOpenTwoPupilTextReports) {
     const ReportMatch& m = result.matches[static_cast<size_t>(i)];
     EXPECT_EQ(m.kind, ReportKind::PupilText);
     EXPECT_EQ(m.pupil_key, key);
-    EXPECT_EQ(m.key_occurrence, i);
+    EXPECT_EQ(m.pupil_number_key, state_.model.PupilNumberKeys[static_cast<size_t>(m.pupil_row)]);
     // A report re-sorts the pupils' grid before the next one opens; the row is found by key.
     state_.GridOnLinePup.SortRowsByColumn(77, i == 0);
     online::PrepareForReport(state_, m);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "fixtures/fetchedclass.h"
+#include "online/onlinerequest.h"
 #include "platform/numbertext.h"
 #include "platform/recordingmedia.h"
 #include "platform/recordingui.h"
@@ -81,6 +85,42 @@ TEST(ShowCharts, NormChartLeavesOutSubjectsWithoutANorm) {
   EXPECT_EQ(c.Chart50.left_axis.minimum, 2);
 }
 
+TEST(ShowCharts, NormChartsKeepTheirSubjectNamesFromRequestToRequest) {
+  // The country's values by subject: home minutes (column 2) and interest (column 5).
+  using Norms = std::map<std::string, double>;
+  const Norms ninth_minutes = {{"Алг", 37}, {"Физ", 26}, {"Хим", 25}, {"Ист", 27}, {"Био", 21},
+                               {"Ино", 27}, {"Лит", 38}, {"Рус", 26}, {"Гео", 22}, {"Инф", 18}};
+  const Norms sixth_interest = {{"Алг", 72}, {"Ист", 72}, {"Био", 72}, {"Ино", 69},
+                                {"Лит", 72}, {"Рус", 62}, {"Гео", 62}, {"Инф", 62}};
+  const Norms eleventh_minutes = {{"Алг", 37}, {"Физ", 26}, {"Хим", 25}, {"Ист", 27}, {"Био", 21},
+                                  {"Ино", 26}, {"Лит", 38}, {"Рус", 26}, {"Гео", 22}, {"Инф", 18}};
+  const struct {
+    int grade;
+    int column;
+    const Norms& norms;
+  } requests[] = {{9, 2, ninth_minutes}, {6, 5, sixth_interest}, {11, 2, eleventh_minutes}};
+  classdata::ClassState state;
+  ShowCharts c;
+  for (const auto& request : requests) {
+    fixtures::ClassSpec spec;
+    spec.grade = request.grade;
+    spec.pupils = 5;
+    const fixtures::GeneratedClass g = fixtures::GenerateClass(spec);
+    fixtures::ServedClass http(g);
+    ASSERT_TRUE(online::OnLineFetch(state, http, g.class_code + g.pupil_keys[0], "", "http://127.0.0.1:1").loaded);
+    NormChart(state, c, request.column, 100, 0, "");
+    const auto& bars = c.BarSeries13().Points();
+    ASSERT_EQ(bars.size(), request.norms.size()) << request.grade;
+    for (size_t i = 0; i < bars.size(); ++i) {
+      ASSERT_TRUE(request.norms.count(bars[i].label)) << request.grade << " " << bars[i].label;
+      EXPECT_EQ(bars[i].value, request.norms.at(bars[i].label)) << request.grade << " " << bars[i].label;
+      if (i > 0) {
+        EXPECT_LE(bars[i - 1].value, bars[i].value);
+      }
+    }
+  }
+}
+
 struct PupCase {
   const char* name;
   int pupils;
@@ -120,6 +160,26 @@ TEST(ShowCharts, PupChartOrderLabelsAxisAndFont) {
   PupChart(big, c, 10, 5, 2, "", false);
   EXPECT_EQ(c.Chart50.bottom_axis.label_font_size, 36);
   EXPECT_EQ(c.BarSeries13().Count(), 25);
+}
+
+TEST(ShowCharts, OnlyThePupilWhoseReportOpenedTheShowIsMarkedThoughAClassmateSharesHisKey) {
+  auto state = showtest::MakeShowState(9, 6);
+  auto& pup = state.GridOnLinePup;
+  pup.SetCell(0, 3, pup.Cell(0, 2));
+  pup.SetCell(73, 2, "4");  // development of the two pupils who share the key
+  pup.SetCell(73, 3, "17");
+  for (int current : {2, 3}) {
+    state.model.CurrentPupil = current;
+    for (bool sort : {false, true}) {
+      ShowCharts c;
+      FillShowGrids(state, c);
+      PupChart(state, c, 6, 20, 0, "", sort);
+      std::vector<double> marked;
+      for (const auto& bar : c.BarSeries13().Points())
+        if (bar.label == "Уч") marked.push_back(bar.value);
+      EXPECT_EQ(marked, std::vector<double>{current == 2 ? 4.0 : 17.0}) << current << sort;
+    }
+  }
 }
 
 TEST(ShowCharts, DistributionPieAndBars) {

@@ -82,7 +82,7 @@ TEST(PupIndPrep, NativDateCopiesThePupilsRowAndThresholds) {
   };
   for (const Case& c : {Case{25, 5, 2}, Case{5, 1, 0}, Case{31, 6, 3}}) {
     auto f = Fetched(Spec(9, c.pupils));
-    const int p = NativDate(f->state, {f->matches[0].pupil_key, f->matches[0].key_occurrence, f->code});
+    const int p = NativDate(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code});
     const auto& m = f->state.model;
     const auto& pup = f->state.GridOnLinePup;
     EXPECT_EQ(p, m.CurrentPupil);
@@ -113,17 +113,17 @@ TEST(PupIndPrep, NativDateFindsThePupilByKeyAfterASort) {
   auto f = Fetched(Spec(9), 3);
   auto& pup = f->state.GridOnLinePup;
   pup.SortRowsByColumn(72, false);
-  const int p = NativDate(f->state, {f->matches[0].pupil_key, 0, f->code});
+  const int p = NativDate(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code});
   EXPECT_EQ(pup.Cell(0, p), f->matches[0].pupil_key);
   // The slots NativDate filled are the ones the show handler reads after its own key sort.
   const int communication = f->state.model.SociometryCommunication[p];
   pup.SortRowsByColumn(91, true);
-  PrepareIndFormShow(f->state, {f->matches[0].pupil_key, 0, f->code});
+  PrepareIndFormShow(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code});
   EXPECT_EQ(f->state.model.CurrentPupil, p);
   EXPECT_EQ(ParseInteger(pup.Cell(91, p)), communication);
-  EXPECT_THROW(NativDate(f->state, {"nobody", 0, f->code}), std::runtime_error);
+  EXPECT_THROW(NativDate(f->state, {"nobody", "", f->code}), std::runtime_error);
   pup.SetCell(91, p, "");
-  EXPECT_THROW(NativDate(f->state, {f->matches[0].pupil_key, 0, f->code}), platform::ConversionError);
+  EXPECT_THROW(NativDate(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code}), platform::ConversionError);
 }
 
 TEST(PupIndPrep, StandardLessonsTableByGrade) {
@@ -149,7 +149,7 @@ TEST(PupIndPrep, FormShowMeansOverTaughtSubjectsAndChosenKey) {
   auto f = Fetched(Spec(6), 2);
   auto& pup = f->state.GridOnLinePup;
   pup.SortRowsByColumn(77, false);  // an earlier report left it sorted otherwise
-  const PupilMatch match{f->matches[0].pupil_key, 0, f->code};
+  const PupilMatch match{f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code};
   const std::string key = PrepareIndFormShow(f->state, match);
   const auto& m = f->state.model;
   EXPECT_EQ(key, f->matches[0].pupil_key);
@@ -173,7 +173,7 @@ TEST(PupIndPrep, ExamTableHandCheckedRows) {
   auto f = Fetched(Spec(6));
   auto& state = f->state;
   auto& pup = state.GridOnLinePup;
-  const int r = NativDate(state, {f->matches[0].pupil_key, 0, f->code});
+  const int r = NativDate(state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code});
   const auto& norms = state.norms;
   // Algebra: the national minutes exactly; history: twice them.
   pup.SetCell(12, r, IntegerText(norms.NationalHomeMinutes[1]));
@@ -242,19 +242,28 @@ TEST(PupIndPrep, TeachersTableFromTheModel) {
   EXPECT_EQ(copy.Cell(23, 8), "8");
 }
 
-TEST(PupIndPrep, PupilsSharingAKeyAreToldApartByOccurrence) {
+TEST(PupIndPrep, PupilsSharingAKeyAreToldApartByTheirPupilNumberKeys) {
   fixtures::ClassSpec spec = Spec(6, 18);
   spec.duplicate_key = true;
   for (int i : {0, 1}) {
     auto f = Fetched(spec, i);
     const auto& match = f->matches.at(0);
-    const int p = NativDate(f->state, {match.pupil_key, match.key_occurrence, f->code});
-    const auto& pup = f->state.GridOnLinePup;
-    const int number = ParseInteger(pup.Cell(97, p));
-    const std::string number_key =
-        (number >= 10 ? IntegerText(number) : "0" + IntegerText(number)) + pup.Cell(96, p) + pup.Cell(95, p);
-    EXPECT_EQ(f->generated.class_code + number_key, f->code) << i;
-    EXPECT_EQ(PrepareIndFormShow(f->state, {match.pupil_key, match.key_occurrence, f->code}), match.pupil_key);
-    EXPECT_EQ(f->state.model.CurrentPupil, p);
+    const PupilMatch pupil{match.pupil_key, match.pupil_number_key, f->code};
+    auto& pup = f->state.GridOnLinePup;
+    const auto number_code = [&](int row) {
+      const int number = ParseInteger(pup.Cell(97, row));
+      return f->generated.class_code + (number >= 10 ? IntegerText(number) : "0" + IntegerText(number)) +
+             pup.Cell(96, row) + pup.Cell(95, row);
+    };
+    // Whatever order the two rows of the key were left in, each code reaches its own pupil.
+    for (bool ascending : {true, false}) {
+      pup.SortRowsByColumn(97, ascending);
+      const int p = NativDate(f->state, pupil);
+      EXPECT_EQ(number_code(p), f->code) << i;
+      pup.SortRowsByColumn(97, !ascending);
+      EXPECT_EQ(PrepareIndFormShow(f->state, pupil), match.pupil_key);
+      EXPECT_EQ(f->state.model.CurrentPupil, p) << i;
+      EXPECT_EQ(number_code(p), f->code) << i;
+    }
   }
 }

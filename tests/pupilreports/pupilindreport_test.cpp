@@ -437,6 +437,44 @@ TEST(PupIndReport, CellsAndNormsThatShapeTheDocument) {
          EXPECT_EQ(chart->SeriesAt(1).Count(), 24);
          EXPECT_EQ(chart->SeriesAt(3).Count(), 25);
        }},
+      {"other pupils' empty communication and algebra minutes: they lose their bars, the report goes on",
+       [](puptexttest::FetchedClass& f) {
+         const int p = f.state.model.CurrentPupil;
+         f.state.GridOnLinePup.SetCell(91, p == 3 ? 4 : 3, "");
+         f.state.GridOnLinePup.SetCell(12, p == 5 ? 6 : 5, "");
+       },
+       [](const Opened& o) {
+         EXPECT_TRUE(o.f->ui.messages.empty()) << o.f->ui.messages.front();
+         const auto& doc = o.report->Views().RichView1;
+         const Chart* communication = FindChart(doc, "Распределение учащихся по коммуникабельности");
+         ASSERT_NE(communication, nullptr);
+         EXPECT_EQ(communication->SeriesAt(1).Count(), 24);
+         const Chart* minutes = FindChart(doc, "Распределение учащихся по времени подготовки домашнего задания по " +
+                                                   o.f->state.norms.SubjectNamesDative[1] + " в минутах");
+         ASSERT_NE(minutes, nullptr);
+         EXPECT_EQ(minutes->SeriesAt(1).Count(), 24);
+         // The last section is there in full: a block per subject, the last one's charts included.
+         EXPECT_GE(doc.FindCheckpoint("Predm"), 0);
+         EXPECT_EQ(CountTexts(doc, " ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО "), 10);
+         int interest_charts = 0;
+         for (const auto& item : doc.Items())
+           if (item.chart && item.chart->TitleText() == "Интерес к предмету") ++interest_charts;
+         EXPECT_EQ(interest_charts, 10);
+       }},
+      {"interest in a subject: the class bar on the 0 to 20 basis of its neighbours",
+       [](puptexttest::FetchedClass& f) {
+         f.state.GridOnLinePrep.SetCell(9, 1, "85");  // the class's interest in algebra, 100-point
+         f.state.model.SubjectInterest100[1] = 85;
+         f.state.model.TeacherTable[1][classdata::kTeacherInterest20] = 17;
+       },
+       [](const Opened& o) {
+         const Chart* chart = FindChart(o.report->Views().RichView1, "Интерес к предмету");
+         ASSERT_NE(chart, nullptr);
+         double class_bar = -1;
+         for (const auto& p : chart->SeriesAt(1).Points())
+           if (p.label == "Класс") class_bar = p.value;
+         EXPECT_DOUBLE_EQ(class_bar, 17);  // 85 / 10 × 2, not 17 × 2
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -25,6 +25,7 @@ classdata::ClassState SmallClass(int grade) {
       st.GridOnLinePup.SetCell(21 + s, r, platform::IntegerText(30 + s));  // attention 31..40
     }
     for (int f = 0; f <= 7; ++f) st.GridOnLinePup.SetCell(69 + f, r, platform::IntegerText(10 * r + f));
+    st.GridOnLinePup.SetCell(97, r, platform::IntegerText(r));  // pupil number key "0r00"
     for (int c = 98; c <= 101; ++c) st.GridOnLinePup.SetCell(c, r, platform::IntegerText(c - 90 + r));
   }
   for (int s = 1; s <= 10; ++s) {
@@ -95,12 +96,39 @@ TEST(PupTextPrep, PupilFoundByKeyAfterAnotherSort) {
   EXPECT_EQ(st.model.ClassInterestRating, 14);
 }
 
-TEST(PupTextPrep, DuplicateKeyAndMissingPupil) {
-  auto st = SmallClass(9);
-  st.GridOnLinePup.SetCell(0, 3, "AAA0002");
-  PrepareFormShow(st, {"AAA0002", 1});
-  EXPECT_EQ(st.model.CurrentPupil, 3);
-  EXPECT_THROW(PrepareFormShow(st, {"ZZZ9999"}), std::runtime_error);
+TEST(PupTextPrep, PupilsSharingAKeyAreToldApartByTheirNumberKeys) {
+  const struct {
+    PupilMatch match;
+    int number;  // column 97 of the row found; 0: none
+  } cases[] = {
+      {{"AAA0002", "0300"}, 3},
+      {{"AAA0002", "0200"}, 2},
+      {{"AAA0002", ""}, 2},  // no number key: the first row of the key in key order
+      {{"AAA0001", "0300"}, 0},
+      {{"ZZZ9999", ""}, 0},
+  };
+  for (const auto& c : cases) {
+    for (bool ascending : {true, false}) {
+      auto st = SmallClass(9);
+      st.GridOnLinePup.SetCell(0, 3, "AAA0002");
+      // However an earlier report left the two rows of the key, each is found by his number.
+      st.GridOnLinePup.SortRowsByColumn(97, ascending);
+      const int r = FindPupilRow(st.GridOnLinePup, c.match);
+      if (c.number == 0) {
+        EXPECT_EQ(r, -1) << c.match.key;
+        EXPECT_THROW(PrepareFormShow(st, c.match), std::runtime_error);
+        continue;
+      }
+      ASSERT_GE(r, 1);
+      if (!c.match.number_key.empty()) {
+        EXPECT_EQ(st.GridOnLinePup.Cell(97, r), platform::IntegerText(c.number));
+      }
+      EXPECT_EQ(PrepareFormShow(st, c.match), "AAA0002");
+      // Key order puts a shared key's rows in the order of their numbers: the same rows always.
+      EXPECT_EQ(st.model.CurrentPupil, c.number) << c.match.number_key;
+      EXPECT_EQ(st.GridOnLinePup.Cell(97, st.model.CurrentPupil), platform::IntegerText(c.number));
+    }
+  }
 }
 
 TEST(PupTextPrep, BadCellStopsPreparation) {

@@ -215,15 +215,24 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   EXPECT_EQ(CountTexts(lost.Views().RichView1, kPlace), 0);
 }
 
-TEST(PupTextPupil, DuplicateKeyGivesTwoRedBars) {
+TEST(PupTextPupil, ASharedKeyStillGivesOneRedBarThePupilsOwn) {
   auto spec = Spec(9, 10);
   spec.duplicate_key = true;
   auto f = Fetch(spec);
-  auto report = Open(*f);
-  const auto& doc = report->Views().RichView1;
-  const Chart* interest = Chart1(doc, "Распределение учащихся по интересу к учебе");
-  ASSERT_NE(interest, nullptr);
-  EXPECT_EQ(RedBars(*interest).size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    auto report = Open(*f, i);
+    const auto& doc = report->Views().RichView1;
+    const Chart* interest = Chart1(doc, "Распределение учащихся по интересу к учебе");
+    ASSERT_NE(interest, nullptr);
+    ASSERT_EQ(RedBars(*interest).size(), 1u);
+    const auto& pup = f->state.GridOnLinePup;
+    const int r = FindPupilRow(pup, report->Match());
+    ASSERT_GE(r, 1);
+    EXPECT_EQ(interest->SeriesAt(1).Points()[static_cast<size_t>(RedBars(*interest)[0].first)].value,
+              platform::ParseInteger(pup.Cell(72, r)));
+    // One place sentence per distribution that has one, as for a pupil with a key of his own.
+    EXPECT_EQ(CountTexts(doc, kPlace), 10);
+  }
 }
 
 TEST(PupTextPupil, AnotherPupilsBadCellLosesOnlyHisBar) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "narrative/classparagraphs.h"
+#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 #include "puptextclass.h"
 
@@ -232,17 +233,73 @@ TEST(PupTextReport, TwoReportsKeepTheirOwnKeysAndPrintTitles) {
   // No attestation in this run: the subject name is empty.
   EXPECT_EQ(first->PrintTitle(), "Report_Pup_9_1_" + f->generated.pupil_keys[0]);
   EXPECT_EQ(second->PrintTitle(), "Report_Pup_9_1_" + f->generated.pupil_keys[3]);
+}
 
-  // One request matching two rows of one key opens two reports, each on its own row.
-  auto spec = Spec(9);
-  spec.duplicate_key = true;
-  auto d = Fetch(spec, 0);
-  ASSERT_EQ(d->matches.size(), 2u);
-  auto a = Open(*d, 0);
-  auto b = Open(*d, 1);
-  EXPECT_EQ(a->Match().occurrence, 0);
-  EXPECT_EQ(b->Match().occurrence, 1);
-  EXPECT_EQ(a->PrintTitle(), b->PrintTitle());
+// The pupil's own values in the per-subject charts of a report, subject by subject.
+std::vector<double> PupilPoints(const RichDocument& doc, const std::string& title) {
+  std::vector<double> values;
+  for (const auto& item : doc.Items()) {
+    if (!item.chart || item.chart->TitleText() != title) continue;
+    for (int i = 0; i < item.chart->SeriesCount(); ++i)
+      for (const auto& point : item.chart->SeriesAt(i).Points())
+        if (point.label == "Учащийся") values.push_back(point.value);
+  }
+  return values;
+}
+
+TEST(PupTextReport, PupilsSharingAKeyEachGetAReportOfTheirOwn) {
+  // The sample class whose first two pupils share a key, and a ninth grade with the same quirk.
+  fixtures::ClassSpec sixth = fixtures::SampleClassSpecs().at(1);
+  ASSERT_TRUE(sixth.duplicate_key);
+  fixtures::ClassSpec ninth = Spec(9);
+  ninth.duplicate_key = true;
+  for (const fixtures::ClassSpec& spec : {sixth, ninth}) {
+    auto f = Fetch(spec, 0);
+    ASSERT_EQ(f->matches.size(), 2u);
+    ASSERT_NE(f->matches[0].pupil_number_key, f->matches[1].pupil_number_key);
+    // Both windows are open at once, the second built after the first.
+    auto a = Open(*f, 0);
+    auto b = Open(*f, 1);
+    EXPECT_EQ(a->PrintTitle(), b->PrintTitle());
+    const platform::StringGrid& served = f->generated.pup;
+    for (const auto* report : {a.get(), b.get()}) {
+      // His row as served, told by his pupil number key.
+      int own = -1;
+      for (int r = 1; r < served.RowCount(); ++r)
+        if (online::PupilNumberKey(served, r) == report->Match().number_key) own = r;
+      ASSERT_GE(own, 1);
+      std::vector<double> marks, minutes;
+      for (int s = 1; s <= 10; ++s) {
+        if (!SubjectTaughtInGrade(spec.grade, s)) continue;
+        marks.push_back(static_cast<double>(platform::ParseReal(served.Cell(1 + s, own))));
+        minutes.push_back(platform::ParseInteger(served.Cell(11 + s, own)));
+      }
+      const RichDocument& doc = report->Views().RichView1;
+      EXPECT_EQ(PupilPoints(doc, "Оценка знаний"), marks) << spec.grade;
+      EXPECT_EQ(PupilPoints(doc, "Средняя домашняя нагрузка"), minutes) << spec.grade;
+      const platform::GridControl* table = nullptr;
+      for (const auto& item : doc.Items())
+        if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") table = item.grid.get();
+      ASSERT_NE(table, nullptr);
+      EXPECT_EQ(table->grid.Cell(1, 6), served.Cell(73, own));
+      EXPECT_EQ(table->grid.Cell(1, 29), served.Cell(94, own));
+      // Every class distribution marks one bar, his.
+      for (const auto& item : doc.Items()) {
+        if (!item.chart || !item.chart->TitleText().starts_with("Распределение учащихся")) continue;
+        int red = 0;
+        for (int i = 0; i < item.chart->SeriesCount(); ++i)
+          for (const auto& point : item.chart->SeriesAt(i).Points())
+            red += point.color == reportdoc::kChosenPupilColor ? 1 : 0;
+        EXPECT_EQ(red, 1) << item.chart->TitleText();
+      }
+    }
+    // The slide show opened from either window marks that window's pupil.
+    for (auto* report : {a.get(), b.get(), a.get()}) {
+      report->ChoosePupilForShow();
+      EXPECT_EQ(online::PupilNumberKey(f->state.GridOnLinePup, f->state.model.CurrentPupil),
+                report->Match().number_key);
+    }
+  }
 }
 
 TEST(PupTextReport, PrintTitleNamesTheAttestationSubject) {

@@ -23,7 +23,7 @@ inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int 
 
 inline pupilreports::PupilMatch MatchOf(const FetchedClass& f, size_t i = 0) {
   const auto& m = f.matches.at(i);
-  return {m.pupil_key, m.key_occurrence, f.code};
+  return {m.pupil_key, m.pupil_number_key, f.code};
 }
 
 // Prepares the model for match `i` as the online window does and shows a report for it.

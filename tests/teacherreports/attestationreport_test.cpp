@@ -278,6 +278,14 @@ TEST(AtestatReport, PupilChartsAndMarkCharts) {
   const auto& line = iq->SeriesAt(iq->SeriesCount() - 1).Points();
   ASSERT_EQ(static_cast<int>(line.size()), m.PupilCount);
   EXPECT_EQ(line[0].value, 10.0);
+  // Bars and reference points are named by their place: 1, 2, … in the order of the values.
+  for (size_t i = 0; i < bars.size(); ++i) {
+    EXPECT_EQ(bars[i].label, platform::IntegerText(static_cast<long long>(i + 1)));
+    EXPECT_EQ(line[i].label, bars[i].label);
+    if (i > 0) {
+      EXPECT_LE(bars[i - 1].value, bars[i].value);
+    }
+  }
   EXPECT_EQ(iq->bottom_axis.label_angle, 90);
 
   const std::string interest = "График интереса учащихся  " + n.SubjectNamesDative[5] + " в субъективной шкале от 0 до 9 баллов";
@@ -308,6 +316,31 @@ TEST(AtestatReport, PupilChartsAndMarkCharts) {
   EXPECT_FALSE(pie_item.new_paragraph);
   EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].value, counts.Count3);
   EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].label, "");
+}
+
+TEST(AtestatReport, NoPupilsKeyAnywhereInTheReport) {
+  // A pupil's key (or his number key) with the class code opens that pupil's own report; the
+  // teacher's report names pupils by their place in a chart only.
+  for (const auto& [grade, subject] : {std::pair{9, 1}, std::pair{6, 4}, std::pair{11, 8}}) {
+    auto f = Fetch(Spec(grade), subject);
+    auto report = Open(*f);
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    std::string text = report->Views().RichView1.dump() + report->Views().rvTop.dump();
+    int pupil_charts = 0;
+    for (const auto& item : report->Views().RichView1.Items()) {
+      if (item.chart) {
+        text += item.chart->dump();
+        if (item.chart->bottom_axis.label_angle == 90) ++pupil_charts;
+      }
+      if (!item.grid) continue;
+      for (int row = 0; row < item.grid->grid.RowCount(); ++row)
+        for (int col = 0; col < item.grid->grid.ColCount(); ++col) text += item.grid->grid.Cell(col, row) + "\n";
+    }
+    EXPECT_EQ(pupil_charts, 4) << grade;
+    std::vector<std::string> keys = f->generated.pupil_keys;
+    for (const std::string& code : f->generated.pupil_number_codes) keys.push_back(code.substr(8));
+    for (const std::string& key : keys) EXPECT_EQ(text.find(key), std::string::npos) << grade << " " << key;
+  }
 }
 
 TEST(AtestatReport, OlderClassFilesGiveBlankParagraphsInPlaceOfThePupilSubjectCharts) {
@@ -442,6 +475,26 @@ TEST(AtestatReport, VarianceCommentsByBand) {
   EXPECT_EQ(teacherreports::VarianceComment(3, 14.4L), "неблагоприятно - умеренно завышенный разброс интереса к учебе");
 }
 
+TEST(AtestatReport, AClassVarianceOnABoundGetsThatBandsComment) {
+  // Whole-number classes whose variance is exactly a bound: (n·Σx² − (Σx)²) / (n(n − 1)).
+  const struct {
+    int row;
+    std::vector<int> values;
+    long double bound;
+    std::string opening;
+  } cases[] = {
+      {1, {5, 1, 2, 2, 1}, 2.7L, "среднее значение"},                    // 54 / 20
+      {1, {14, 14, 13, 9, 9, 11, 12, 10, 10}, 4.0L, "неблагоприятно"},    // 288 / 72
+      {2, {2, 1, 4, 1, 2, 7, 2, 5, 9}, 8.0L, "среднее значение"},         // 576 / 72
+      {3, {0, 11, 5, 1, 8, 7, 11, 6, 4, 9}, 14.4L, "неблагоприятно"},     // 1296 / 90
+  };
+  for (const auto& c : cases) {
+    const long double v = matrix::SampleVariance(c.values);
+    EXPECT_EQ(v, c.bound) << c.row;
+    EXPECT_TRUE(teacherreports::VarianceComment(c.row, v).starts_with(c.opening)) << static_cast<double>(c.bound);
+  }
+}
+
 TEST(AtestatReport, ABadCellEndsTheBuildWithItsMessageAndKeepsWhatWasBuilt) {
   fixtures::ClassSpec spec = Spec(9);
   spec.bad_cell = fixtures::BadCell{true, 68, 2, "x"};  // a pupil's daily home minutes
@@ -496,9 +549,9 @@ TEST(AtestatReport, VariancesOfTheFetchedClassComeFromThePupilsTable) {
     if (item.grid && item.grid->grid.ColCount() == 4) table = item.grid;
   ASSERT_TRUE(table);
   for (const Case& k : cases) {
-    std::vector<long double> values;
+    std::vector<int> values;
     for (int r = 1; r <= m.PupilCount; ++r) values.push_back(platform::ParseInteger(pup.Cell(k.column, r)));
-    const long double expected = matrix::SampleVariance(values.data(), static_cast<int>(values.size()));
+    const long double expected = matrix::SampleVariance(values);
     ASSERT_GT(expected, 0) << k.row;
     EXPECT_EQ(k.model_value, expected) << k.row;
     EXPECT_EQ(table->grid.Cell(1, k.row), platform::RealText(platform::RoundToDigits(expected, 1))) << k.row;

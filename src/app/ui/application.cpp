@@ -37,7 +37,7 @@ void Application::InstallReportFactories() {
   // One line per report window class; a kind without a factory opens nothing.
   SetReportFactory(online::ReportKind::PupilText, [this](const online::ReportMatch& m) -> QWidget* {
     auto* w = new pupilreports::ui::TForm_Pup_Text(
-        state_, ui_, {m.pupil_key, m.key_occurrence, main_window_->Edit1()->text().toStdString()});
+        state_, ui_, {m.pupil_key, m.pupil_number_key, main_window_->Edit1()->text().toStdString()});
     w->SetProgramFolder(options_.program_folder);
     w->SetPresentationOpener([this] {
       if (collection_ != nullptr) collection_->ShowModeless();
@@ -46,7 +46,7 @@ void Application::InstallReportFactories() {
   });
   SetReportFactory(online::ReportKind::PupilIndividual, [this](const online::ReportMatch& m) -> QWidget* {
     auto* w = new pupilreports::ui::TForm_Pup_Ind(
-        state_, ui_, {m.pupil_key, m.key_occurrence, main_window_->Edit1()->text().toStdString()});
+        state_, ui_, {m.pupil_key, m.pupil_number_key, main_window_->Edit1()->text().toStdString()});
     w->SetProgramFolder(options_.program_folder);
     w->NativDate();  // copies the pupil's row into the model before the window is shown
     return w;

@@ -19,7 +19,7 @@ class TForm_Pup_Ind : public reportdoc::ui::ReportWindowFor<PupIndReport> {
   static constexpr int kWidth = 1425;
   static constexpr int kHeight = 880;
 
-  // `match` names the pupil (key and occurrence) and the typed code. The model must be prepared
+  // `match` names the pupil (key and pupil number key) and the typed code. The model must be prepared
   // for him (online::PrepareForReport); NativDate() then copies his row before the first show.
   TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent = nullptr);
   ~TForm_Pup_Ind() override;

@@ -81,7 +81,11 @@ void TForm_Pup_Text::ComboBoxSitsChange(int index) {
 }
 
 void TForm_Pup_Text::AdvGlassButPrezentClick() {
-  if (presentation_) RunGuarded(ui_, presentation_);
+  if (!presentation_) return;
+  RunGuarded(ui_, [this] {
+    report_->ChoosePupilForShow();
+    presentation_();
+  });
 }
 
 void TForm_Pup_Text::AdvGlassButtonExitClick() { close(); }

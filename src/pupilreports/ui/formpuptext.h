@@ -25,7 +25,7 @@ class TForm_Pup_Text : public reportdoc::ui::ReportWindowFor<PupTextReport> {
   static constexpr int kMinWidth = 1290;
   static constexpr int kMinHeight = 800;
 
-  // `match` names the pupil (key and occurrence, as the online request matched him) and the
+  // `match` names the pupil (key and pupil number key, as the online request matched him) and the
   // code typed in the main window. The model must be prepared for him (online::PrepareForReport).
   TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent = nullptr);
   ~TForm_Pup_Text() override;
