@@ -928,7 +928,8 @@ void AtestatReport::AddConclusion() {
   Spacer();
   Spacer();
   doc.AddRuleItem(kBlackRule);
-  for (const char* name : {"Text1.Jpg", "Text2.Jpg", "Text3.Jpg"})
+  // The teacher's closing panels (the pupil text report's "Text1.Jpg" … speak to parents).
+  for (const char* name : {"Text1.jpg", "Text2.jpg", "Text3.jpg"})
     reportdoc::AddJpegToReport(doc, reportdoc::PicturePath(program_folder_, name), 1);
 }
 

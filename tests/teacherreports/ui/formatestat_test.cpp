@@ -114,8 +114,9 @@ TEST(FormAtestat, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {
   ASSERT_TRUE(QDir(folder.path()).mkpath("media/pict"));
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(Qt::darkCyan);
-  // The cover and the last closing picture exist; the other two are missing.
-  for (const char* name : {"CoverTeacher.jpg", "Text3.Jpg"})
+  // The cover and the last of the teacher's closing pictures exist; his other two are missing,
+  // and the pupil report's panels for parents ("….Jpg") are no stand-ins for them.
+  for (const char* name : {"CoverTeacher.jpg", "Text3.jpg", "Text1.Jpg", "Text2.Jpg"})
     ASSERT_TRUE(image.save(folder.filePath(QString("media/pict/") + name), "JPG"));
   auto f = atestattest::Fetch(atestattest::Spec(9), 1);
   auto window = OpenWindow(*f, f->ui, folder.path());
@@ -127,6 +128,6 @@ TEST(FormAtestat, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {
   EXPECT_EQ(doc.Item(0).paragraph_style, 1);
   EXPECT_EQ(doc.FindCheckpoint("start"), 1);
   EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, platform::ItemKind::Picture);
-  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).picture->name, "Text3.Jpg");
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).picture->name, "Text3.jpg");
   EXPECT_EQ(doc.Item(doc.ItemCount() - 2).kind, platform::ItemKind::Rule);
 }
