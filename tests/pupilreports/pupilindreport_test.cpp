@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "fixtures/chartpoints.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
@@ -470,10 +471,8 @@ TEST(PupIndReport, CellsAndNormsThatShapeTheDocument) {
        [](const Opened& o) {
          const Chart* chart = FindChart(o.report->Views().RichView1, "Интерес к предмету");
          ASSERT_NE(chart, nullptr);
-         double class_bar = -1;
-         for (const auto& p : chart->SeriesAt(1).Points())
-           if (p.label == "Класс") class_bar = p.value;
-         EXPECT_DOUBLE_EQ(class_bar, 17);  // 85 / 10 × 2, not 17 × 2
+         // 85 / 10 × 2, not 17 × 2
+         EXPECT_DOUBLE_EQ(fixtures::PointLabelled(chart->SeriesAt(1), "Класс"), 17);
        }},
   };
   for (const Case& c : cases) {
