@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
+#include "platform/safefile.h"
 #include "platform/text.h"
 
 namespace matrix {
@@ -112,15 +113,7 @@ std::string ResultsFileName(const classdata::ClassModel& model) {
 }
 
 void WriteLineFile(const std::string& file_name, const std::string& utf8_text) {
-  std::error_code ec;
-  std::filesystem::remove(file_name, ec);
-  std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("Не удается создать файл " + file_name);
-  const std::string bytes = platform::codepage::Utf8ToCp1251(utf8_text) + std::string(kLineEnd);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  out.close();
-  if (!out) throw std::runtime_error("Ошибка записи файла " + file_name);
+  platform::WriteFileReplacing(file_name, platform::codepage::Utf8ToCp1251(utf8_text) + std::string(kLineEnd));
 }
 
 void AppendResultsText(const classdata::ClassModel& model, const std::string& text) {

@@ -42,8 +42,8 @@ std::string BuildResultsText(const classdata::ClassModel& model);
 // std::runtime_error when no class file is loaded.
 std::string ResultsFileName(const classdata::ClassModel& model);
 
-// Replaces `file_name` with the text followed by a line end, CP1251. Throws std::runtime_error
-// on an input/output failure.
+// Replaces `file_name` with the text followed by a line end, CP1251, through the safe writer:
+// a failure throws platform::FileWriteError and leaves the old file as it was.
 void WriteLineFile(const std::string& file_name, const std::string& utf8_text);
 
 // Writes `text` to the results file of the loaded class.

@@ -11,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
+#include "platform/safefile.h"
 
 namespace online {
 namespace {
@@ -40,14 +41,6 @@ std::string ReadFile(const std::string& file_name) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
   return bytes;
-}
-
-void WriteFile(const std::string& file_name, const std::string& bytes) {
-  std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("Не удается создать файл " + file_name);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("Ошибка записи файла " + file_name);
 }
 
 }  // namespace
@@ -85,7 +78,7 @@ void ParseGridText(std::string_view body, platform::StringGrid& grid) {
 }
 
 void SaveGridText(const platform::StringGrid& grid, const std::string& file_name) {
-  WriteFile(file_name, FormatGridText(grid));
+  platform::WriteFileReplacing(file_name, FormatGridText(grid));
 }
 
 void LoadStringGridOnLine(platform::StringGrid& grid, const std::string& file_name) {
@@ -138,7 +131,7 @@ std::string DumpGridTable(const platform::StringGrid& grid, platform::Ui& ui) {
   ui.InfoMessage(platform::IntegerText(grid.ColCount()));
   ui.InfoMessage(platform::IntegerText(grid.RowCount()));
   const std::string path = EnsureOnLineDataFolder() + "таблица.txt";
-  WriteFile(path, FormatGridDump(grid));
+  platform::WriteFileReplacing(path, FormatGridDump(grid));
   return path;
 }
 

@@ -31,8 +31,8 @@ GridTextCounts ReadGridTextCounts(std::string_view body);
 // can hold; the grid is then left as it was.
 void ParseGridText(std::string_view body, platform::StringGrid& grid);
 
-// Creates or replaces `file_name` with the grid in GridText. Throws std::runtime_error on an
-// input/output failure.
+// Creates or replaces `file_name` with the grid in GridText through the safe writer: a failure
+// throws platform::FileWriteError (a std::runtime_error) and leaves the old file as it was.
 void SaveGridText(const platform::StringGrid& grid, const std::string& file_name);
 
 // Reads the GridText file `file_name` into `grid`. Throws std::runtime_error when the file cannot
@@ -56,7 +56,8 @@ std::string EnsureOnLineDataFolder();
 std::string FormatGridDump(const platform::StringGrid& grid);
 // Shows the column count, then the row count, then writes the GridDump of the grid to
 // "таблица.txt" in the local online data folder (created when missing), replacing the file.
-// Returns the file's path. Throws std::runtime_error on an input/output failure.
+// Returns the file's path. Throws std::runtime_error on an input/output failure; the old file
+// then stays as it was.
 std::string DumpGridTable(const platform::StringGrid& grid, platform::Ui& ui);
 
 }  // namespace online

@@ -7,7 +7,8 @@
 
 namespace platform::qt {
 
-// A worksheet cell, row and column counted from 0. An empty text leaves the cell empty.
+// A worksheet cell, row and column counted from 0. An empty text leaves the cell empty (a bold
+// one is still written, as a formatted blank).
 struct XlsxCell {
   int row = 0;
   int col = 0;
@@ -27,7 +28,7 @@ struct XlsxOptions {
 
 enum class XlsxOutcome {
   Saved,
-  NotCreated,    // the workbook could not even be started
+  NotCreated,    // the workbook could not even be started: its file may not be made there
   SheetRefused,  // the sheet name was refused: nothing is written
   Failed,        // a cell or the save failed; `error` says why
 };
@@ -38,7 +39,8 @@ struct XlsxResult {
 };
 
 // Writes `cells`, in their order, into the sheet `sheet_name` of a new workbook and saves it at
-// `path`, replacing a file of that name.
+// `path` through the safe writer (platform/safefile.h): the workbook is renamed over a file of
+// that name only once it is whole, so any failure leaves the old file as it was.
 XlsxResult SaveXlsxSheet(const std::string& path, const std::string& sheet_name, const std::vector<XlsxCell>& cells,
                          const XlsxOptions& options = {});
 

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <string>
+
+#include "common/limitedchild.h"
 
 namespace platform::qt {
 namespace {
@@ -23,12 +26,14 @@ TEST(XlsxSheet, WritesTextsNumbersAndBoldCellsIntoTheNamedSheet) {
   const auto result = SaveXlsxSheet(file.toStdString(), "Лист1",
                                     {{.row = 0, .col = 0, .text = "Имя", .bold = true},
                                      {.row = 1, .col = 2, .text = "4.5", .as_number = true, .number = 4.5},
-                                     {.row = 2, .col = 0, .text = ""}});
+                                     {.row = 2, .col = 0, .text = ""},
+                                     {.row = 3, .col = 1, .bold = true}});
   ASSERT_EQ(result.outcome, XlsxOutcome::Saved);
   const std::string sheet = Member(file, "xl/worksheets/sheet1.xml");
   EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\" t=\"s\">"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("<c r=\"C2\"><v>4.5</v></c>"), std::string::npos) << sheet;
   EXPECT_EQ(sheet.find("r=\"A3\""), std::string::npos);
+  EXPECT_NE(sheet.find("<c r=\"B4\" s=\"1\"/>"), std::string::npos) << sheet;  // empty, but bold
   EXPECT_NE(Member(file, "xl/workbook.xml").find("name=\"Лист1\""), std::string::npos);
   EXPECT_NE(Member(file, "xl/styles.xml").find("<b/>"), std::string::npos);
 }
@@ -39,9 +44,10 @@ TEST(XlsxSheet, FailuresSayWhatFailed) {
   EXPECT_EQ(refused.outcome, XlsxOutcome::SheetRefused);
   EXPECT_FALSE(QFile::exists(dir.filePath("b.xlsx")));
 
+  // A workbook whose file cannot be made beside its place is not even started.
   const auto unsaved = SaveXlsxSheet(dir.filePath("no/c.xlsx").toStdString(), "s", {{.text = "x"}});
-  EXPECT_EQ(unsaved.outcome, XlsxOutcome::Failed);
-  EXPECT_FALSE(unsaved.error.empty());
+  EXPECT_EQ(unsaved.outcome, XlsxOutcome::NotCreated);
+  EXPECT_EQ(unsaved.error, "Не удается создать файл " + dir.filePath("no/c.xlsx").toStdString());
 
   // In constant memory a row before the last one written is refused: it stops the writing, or
   // with stop_at_cell_error off it is left out and the rest is saved.
@@ -55,6 +61,29 @@ TEST(XlsxSheet, FailuresSayWhatFailed) {
   const std::string sheet = Member(skipping, "xl/worksheets/sheet1.xml");
   EXPECT_EQ(sheet.find("r=\"A1\""), std::string::npos);
   EXPECT_NE(sheet.find("r=\"A3\""), std::string::npos);
+}
+
+// The workbook goes through the safe writer: a link at its place is replaced, not followed, and a
+// save that fails on a full disk (a file-size limit) keeps the old workbook byte for byte.
+TEST(XlsxSheet, ReplacesALinkAndKeepsTheOldFileWhenTheSaveFails) {
+  QTemporaryDir dir, other;
+  const std::string victim = other.filePath("victim").toStdString();
+  limitedchild::WriteBytes(victim, "victim");
+  const std::string file = dir.filePath("MyExcelFile.xlsx").toStdString();
+  ASSERT_TRUE(QFile::link(QString::fromStdString(victim), QString::fromStdString(file)));
+  ASSERT_EQ(SaveXlsxSheet(file, "Лист1", {{.text = "первый"}}).outcome, XlsxOutcome::Saved);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+  EXPECT_EQ(limitedchild::ReadBytes(victim), "victim");
+
+  const std::string old_bytes = limitedchild::ReadBytes(file);
+  std::vector<XlsxCell> many;
+  for (int r = 0; r < 2000; ++r) many.push_back({.row = r, .text = "строка " + std::to_string(r)});
+  const int rc = limitedchild::RunInChild(
+      [&] { return SaveXlsxSheet(file, "Лист1", many).outcome == XlsxOutcome::Failed ? 0 : 1; },
+      {.file_size = static_cast<long long>(old_bytes.size())});
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(limitedchild::ReadBytes(file), old_bytes);
+  EXPECT_EQ(limitedchild::Names(dir.path().toStdString()), std::set<std::string>{"MyExcelFile.xlsx"});
 }
 
 }  // namespace

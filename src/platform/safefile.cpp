@@ -1,0 +1,125 @@
+#include "platform/safefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+
+namespace platform {
+namespace {
+
+constexpr int kNameAttempts = 64;
+// Long target names are cut in the temporary name so that it stays within the name limit.
+constexpr size_t kNameKept = 64;
+
+std::string RandomSuffix(std::mt19937_64& rng) {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string s(10, 'x');
+  for (char& c : s) c = kChars[rng() % (sizeof kChars - 1)];
+  return s;
+}
+
+void SyncFolder(const std::string& folder) {
+  // The rename is durable once the folder is; a folder that cannot be synced still has it.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  (void)::fsync(dir);
+  ::close(dir);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
+}
+
+}  // namespace
+
+std::string CannotCreateFileMessage(const std::string& path) { return "Не удается создать файл " + path; }
+std::string FileWriteFailedMessage(const std::string& path) { return "Ошибка записи файла " + path; }
+
+FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
+  const std::string name = std::filesystem::path(path_).filename().string();
+  if (name.empty()) throw FileWriteError(CannotCreateFileMessage(path_));
+  struct stat old {};
+  if (::lstat(path_.c_str(), &old) == 0) {
+    if (S_ISDIR(old.st_mode)) throw FileWriteError(CannotCreateFileMessage(path_));
+    if (S_ISREG(old.st_mode)) {
+      // A file the user may not write is not replaced behind their back.
+      if (::access(path_.c_str(), W_OK) != 0) throw FileWriteError(CannotCreateFileMessage(path_));
+      mode_ = old.st_mode & 07777;
+      keep_mode_ = true;
+    }
+  }
+  const std::string folder = FolderOf(path_);
+  std::mt19937_64 rng(std::random_device{}() ^ (static_cast<unsigned long long>(::getpid()) << 32));
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string temp = folder + "/." + name.substr(0, kNameKept) + ".tmp" + RandomSuffix(rng);
+    // O_EXCL with O_NOFOLLOW: a name someone else made, or a link planted there, is never used.
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temp_ = std::move(temp);
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  throw FileWriteError(CannotCreateFileMessage(path_));
+}
+
+FileReplacement::~FileReplacement() {
+  if (!committed_) Discard();
+}
+
+void FileReplacement::Discard() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      Discard();
+      throw FileWriteError(FileWriteFailedMessage(path_));
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void FileReplacement::Commit() {
+  auto fail = [this] {
+    Discard();
+    throw FileWriteError(FileWriteFailedMessage(path_));
+  };
+  if (temp_.empty()) fail();
+  const int own = fd_;
+  fd_ = -1;
+  if (::close(own) != 0) fail();
+  // A library may have written the file under its name in its own way: what is renamed must
+  // still be a plain file, and it is flushed whoever wrote it.
+  const int fd = ::open(temp_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) fail();
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok && keep_mode_) ok = ::fchmod(fd, static_cast<mode_t>(mode_)) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!ok) fail();
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) fail();
+  temp_.clear();
+  committed_ = true;
+  SyncFolder(FolderOf(path_));
+}
+
+void WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  FileReplacement file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+// Runs a piece of a test in a forked child under limits the test process itself must not take
+// on: a file-size limit (SIGXFSZ ignored, so a write past it fails with EFBIG as on a full disk)
+// and, when the tests run as root, an unprivileged user, so that folder and file permissions
+// hold. Also small file helpers for the checks around such a write.
+#pragma once
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace limitedchild {
+
+namespace fs = std::filesystem;
+
+struct Limits {
+  long long file_size = -1;   // bytes; -1: no limit
+  bool unprivileged = false;  // drop root to "nobody"
+};
+
+// The child's exit status: what `fn` returned (keep it within 0..99), 124 when it threw, 125 when
+// the limits could not be set, 255 when the child did not end normally.
+inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (limits.file_size >= 0) {
+      const rlimit limit{static_cast<rlim_t>(limits.file_size), static_cast<rlim_t>(limits.file_size)};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(125);
+    }
+    if (limits.unprivileged && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
+    }
+    int rc = 124;
+    try {
+      rc = fn();
+    } catch (...) {
+    }
+    ::_exit(rc);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 255;
+  return WEXITSTATUS(status);
+}
+
+inline std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The names in a folder, to see that a failed write leaves no temporary file behind.
+inline std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+}  // namespace limitedchild

@@ -1,0 +1,164 @@
+#include "platform/safefile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "common/limitedchild.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using limitedchild::Names;
+using limitedchild::ReadBytes;
+using limitedchild::WriteBytes;
+
+class Folder {
+ public:
+  Folder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("talveria-safefile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    fs::permissions(path_, fs::perms::all);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::all, ec);
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+fs::perms Perms(const fs::path& file) { return fs::symlink_status(file).permissions(); }
+
+TEST(SafeFile, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
+  Folder dir;
+  const fs::path file = dir.path() / "91.10R";
+  platform::WriteFileReplacing(file.string(), "first");
+  EXPECT_EQ(ReadBytes(file), "first");
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  platform::WriteFileReplacing(file.string(), std::string("second\0line", 11));
+  EXPECT_EQ(ReadBytes(file), std::string("second\0line", 11));
+  EXPECT_EQ(Perms(file), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  platform::WriteFileReplacing(file.string(), "");
+  EXPECT_EQ(ReadBytes(file), "");
+  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"91.10R"});
+}
+
+// A link planted at the target is replaced by the file; whatever it pointed at stays as it was.
+TEST(SafeFile, ReplacesALinkAtTheTargetWithoutFollowingIt) {
+  const struct {
+    const char* what;
+    bool victim_exists;
+  } cases[] = {{"link to a file", true}, {"dangling link", false}};
+  for (const auto& c : cases) {
+    Folder dir, other;
+    const fs::path victim = other.path() / "victim";
+    if (c.victim_exists) WriteBytes(victim, "victim's own bytes");
+    const fs::path target = dir.path() / "таблица.txt";
+    fs::create_symlink(victim, target);
+    platform::WriteFileReplacing(target.string(), "new contents");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << c.what;
+    EXPECT_EQ(ReadBytes(target), "new contents") << c.what;
+    EXPECT_EQ(fs::exists(victim), c.victim_exists) << c.what;
+    if (c.victim_exists) {
+      EXPECT_EQ(ReadBytes(victim), "victim's own bytes") << c.what;
+    }
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"таблица.txt"}) << c.what;
+  }
+}
+
+// Each failure leaves the old file byte for byte and no temporary file; the message says which.
+TEST(SafeFile, AFailedWriteKeepsTheOldFile) {
+  enum class Fault { SizeLimit, ReadOnlyFolder, ReadOnlyFile, FolderInItsPlace };
+  const struct {
+    const char* what;
+    Fault fault;
+    bool cannot_create;  // else a write error
+  } cases[] = {
+      {"full disk (file-size limit)", Fault::SizeLimit, false},
+      {"folder without write permission", Fault::ReadOnlyFolder, true},
+      {"file without write permission", Fault::ReadOnlyFile, true},
+      {"a folder where the file would go", Fault::FolderInItsPlace, true},
+  };
+  const std::string old_bytes = "old results\r\n" + std::string(40, 'x');
+  const std::string new_bytes(64 * 1024, 'n');
+  for (const auto& c : cases) {
+    Folder dir;
+    const fs::path target = dir.path() / "81415.15";
+    limitedchild::Limits limits{.unprivileged = true};
+    if (c.fault == Fault::FolderInItsPlace) {
+      fs::create_directory(target);
+    } else {
+      WriteBytes(target, old_bytes);
+      fs::permissions(target, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+    }
+    if (c.fault == Fault::SizeLimit) limits.file_size = 1024;
+    if (c.fault == Fault::ReadOnlyFolder) fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                                         fs::perms::group_read | fs::perms::group_exec |
+                                                                         fs::perms::others_read | fs::perms::others_exec);
+    if (c.fault == Fault::ReadOnlyFile) fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::set<std::string> names_before = Names(dir.path());
+
+    const std::string expected = c.cannot_create ? platform::CannotCreateFileMessage(target.string())
+                                                 : platform::FileWriteFailedMessage(target.string());
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          try {
+            platform::WriteFileReplacing(target.string(), new_bytes);
+          } catch (const platform::FileWriteError& e) {
+            return e.what() == expected ? 0 : 2;
+          }
+          return 1;
+        },
+        limits);
+    EXPECT_EQ(rc, 0) << c.what;
+    if (c.fault != Fault::FolderInItsPlace) {
+      EXPECT_EQ(ReadBytes(target), old_bytes) << c.what;
+    }
+    EXPECT_EQ(Names(dir.path()), names_before) << c.what;
+  }
+}
+
+// Writers that take a file name write into the temporary file beside the target; without a
+// commit that file goes and the target stays.
+TEST(SafeFile, ReplacementForWritersThatTakeAFileName) {
+  Folder dir;
+  const fs::path target = dir.path() / "MyWordFile.odt";
+  WriteBytes(target, "old document");
+  {
+    platform::FileReplacement file(target.string());
+    EXPECT_EQ(fs::path(file.TemporaryPath()).parent_path(), dir.path());
+    std::ofstream(file.TemporaryPath(), std::ios::binary | std::ios::trunc) << "unfinished";
+  }
+  EXPECT_EQ(ReadBytes(target), "old document");
+  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"MyWordFile.odt"});
+
+  platform::FileReplacement file(target.string());
+  std::ofstream(file.TemporaryPath(), std::ios::binary | std::ios::trunc) << "new document";
+  EXPECT_EQ(ReadBytes(target), "old document");
+  file.Commit();
+  EXPECT_EQ(ReadBytes(target), "new document");
+  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"MyWordFile.odt"});
+
+  // A writer that put a link in its own file's place is not followed either.
+  platform::FileReplacement linked(target.string());
+  fs::remove(linked.TemporaryPath());
+  fs::create_symlink("/etc/hostname", linked.TemporaryPath());
+  EXPECT_THROW(linked.Commit(), platform::FileWriteError);
+  EXPECT_EQ(ReadBytes(target), "new document");
+  EXPECT_EQ(Names(dir.path()), std::set<std::string>{"MyWordFile.odt"});
+}
+
+}  // namespace
