@@ -161,6 +161,8 @@ struct ClassModel {
   // 1 while the individual pupil report may show the teachers' data. A display choice only:
   // the data it hides are already on the user's machine.
   int RestrictionsLifted = 0;
+
+  bool operator==(const ClassModel&) const = default;
 };
 
 }  // namespace classdata

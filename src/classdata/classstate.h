@@ -18,6 +18,8 @@ struct ClassState {
   // The two downloaded tables: teachers (per subject) and pupils (one row each).
   platform::StringGrid GridOnLinePrep;
   platform::StringGrid GridOnLinePup;
+
+  bool operator==(const ClassState&) const = default;
 };
 
 }  // namespace classdata

@@ -26,6 +26,8 @@ struct NationalNorms {
   double NationalInterestLine = 0;
   double NationalMeanMark = 0;
   double NationalMarkLine = 0;  // nothing assigns it
+
+  bool operator==(const NationalNorms&) const = default;
 };
 
 // Fills the norms for `grade` from the current statistics or, with `use_1995`, the 1995 ones.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "matrix/pupilderivations.h"
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
@@ -47,24 +48,8 @@ class FieldStream {
 // The subject block fields that are read (1-based; the others are skipped unconverted).
 constexpr std::array<int, 16> kReadBlockFields = {1, 2, 3, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
 
-struct Block {
-  std::array<int, kBlockFields + 1> f{};
-};
-
-// The whole file read and converted, before anything of the model changes.
-struct StagedFile {
-  std::vector<std::string> lines;
-  int version = 0;
-  int pupils = 0;
-  NameClass name;
-  std::vector<std::vector<std::string>> records;  // grid texts per pupil row
-  bool extra_study = false;
-  std::vector<Block> blocks;
-  std::array<int, kTailFields + 1> tail{};
-};
-
-StagedFile Stage(std::string_view bytes, const std::string& file_name) {
-  StagedFile s;
+ClassFileData Stage(std::string_view bytes, const std::string& file_name) {
+  ClassFileData s;
   s.lines = SplitFileLines(bytes);
   s.version = ClassFileVersionDigit(s.lines);
   s.name = GradeAndLetterFromFileName(std::filesystem::path(file_name).filename().string());
@@ -78,19 +63,20 @@ StagedFile Stage(std::string_view bytes, const std::string& file_name) {
   const int record_fields = v2 ? kPupilFieldsV2 : kPupilFieldsV0;
   const int mark_first = v2 ? 14 : 9;
   const int mark_last = v2 ? 25 : 15;
-  s.records.resize(s.pupils);
-  for (auto& record : s.records) {
-    record.resize(record_fields);
+  s.records = platform::StringGrid(record_fields, s.pupils + 1);
+  for (int w = 1; w <= s.pupils; ++w) {
     for (int f = 0; f < record_fields; ++f) {
       std::string_view field = fields.Next();
+      std::string text;
       if (f == 0) {
-        record[f] = OemNameToAnsi(field);
+        text = OemNameToAnsi(field);
       } else if (f >= mark_first && f <= mark_last) {
-        record[f] = platform::codepage::Cp1251ToUtf8(field.substr(1, 1));
+        text = platform::codepage::Cp1251ToUtf8(field.substr(1, 1));
       } else {
-        record[f] = platform::codepage::Cp1251ToUtf8(field);
-        if (v2 && f >= 100 && f <= 104 && platform::TrimBlanks(record[f]) != "0") s.extra_study = true;
+        text = platform::codepage::Cp1251ToUtf8(field);
+        if (v2 && f >= 100 && f <= 104 && platform::TrimBlanks(text) != "0") s.extra_study = true;
       }
+      s.records.SetCell(f, w, std::move(text));
     }
   }
 
@@ -104,10 +90,12 @@ StagedFile Stage(std::string_view bytes, const std::string& file_name) {
   std::array<std::string_view, kTailFields + 1> raw_tail{};
   for (int f = 1; f <= kTailFields; ++f) raw_tail[f] = fields.Next();
   for (int f : {1, 5, 6, 7, 8}) s.tail[f] = ParseInteger(platform::codepage::Cp1251ToUtf8(raw_tail[f]));
+  // What the loader's derivations will read of the pupils is converted now, before the reset.
+  for (int w = 1; w <= s.pupils; ++w) ReadPupilRow(s.records, w, s.version);
   return s;
 }
 
-void ApplyBlock(classdata::ClassModel& m, const Block& b, int s, int pupils, bool v2) {
+void ApplyBlock(classdata::ClassModel& m, const ClassFileData::Block& b, int s, int pupils, bool v2) {
   auto& t = m.TeacherTable[s];
   m.SubjectHomeMinutes[s] = b.f[1];
   t[classdata::kTeacherKnowledge] = b.f[2];
@@ -219,12 +207,17 @@ std::string CorrectedHomeLoadText(double home_load20) {
   return v < 20 ? RealText(RoundToDigits(v, 2)) : std::string("19");
 }
 
-void CheckClassFile(const std::string& file_name) { Stage(ReadWholeFile(file_name), file_name); }
+ClassFileData ReadClassFile(const std::string& file_name) { return Stage(ReadWholeFile(file_name), file_name); }
+
+void CheckClassFile(const std::string& file_name) { ReadClassFile(file_name); }
 
 void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
                     const std::string& file_name) {
-  const StagedFile s = Stage(ReadWholeFile(file_name), file_name);
+  ApplyClassFile(model, matrix, grid, ReadClassFile(file_name));
+}
 
+void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
+                    const ClassFileData& s) {
   matrix.Memo1.clear();
   for (const auto& line : s.lines) matrix.Memo1.push_back(platform::codepage::Cp1251ToUtf8(line));
   model.DataVersion = s.version;
@@ -237,7 +230,7 @@ void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, platform:
 
   if (parsed) {
     for (int w = 1; w <= s.pupils; ++w)
-      for (int f = 0; f < columns; ++f) grid.SetCell(f, w, s.records[w - 1][f]);
+      for (int f = 0; f < columns; ++f) grid.SetCell(f, w, s.records.Cell(f, w));
     if (s.extra_study) model.ExtraStudyFlags[1] = 1;
     if (!v2)
       for (int i = 1; i <= classdata::kSubjectSlots; ++i) model.SubjectStudied[i] = 0;

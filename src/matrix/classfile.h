@@ -2,10 +2,12 @@
 // line (pupil count, pupil records, subject blocks, tail) and a version digit as the file's last
 // non-blank character. Text is CP1251 except the pupils' names, which are CP866.
 //
-// The whole file is read and converted before anything of the model changes: a bad field, a
-// short stream or a class outside 1 to 99 pupils throws and leaves model and grids as they were.
+// The whole file is read and converted before anything of the model changes, the pupil fields
+// that the loader's derivations read included: a bad field, a short stream or a class outside 1
+// to 99 pupils throws and leaves model and grids as they were.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,8 +65,30 @@ std::string OemNameToAnsi(std::string_view field_bytes);
 // Row 12 of the teachers' grid: home load + 2 in hundredths while below 20, else "19".
 std::string CorrectedHomeLoadText(double home_load20);
 
-// Reads and converts the whole file without changing anything; throws as ParseClassFile would.
+// A class data file read whole and converted, ready to be put into the model.
+struct ClassFileData {
+  struct Block {
+    std::array<int, kBlockFields + 1> f{};  // the read fields 1..22, the others 0
+  };
+  std::vector<std::string> lines;
+  int version = 0;
+  int pupils = 0;
+  NameClass name;
+  platform::StringGrid records;  // the pupil rows as the raw grid will hold them (row 0 unused)
+  bool extra_study = false;
+  std::vector<Block> blocks;
+  std::array<int, kTailFields + 1> tail{};
+};
+
+// Reads and converts the whole file, the pupil fields the loader's derivations read included,
+// without changing anything. Throws ClassFileError or platform::ConversionError.
+ClassFileData ReadClassFile(const std::string& file_name);
+// The same, for a file that is only checked.
 void CheckClassFile(const std::string& file_name);
+// Puts a file read by ReadClassFile into the model, `grid` and the windows, as ParseClassFile
+// does; nothing here can fail.
+void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
+                    const ClassFileData& data);
 
 // Reads the class data file `file_name` (full path) into `grid` (normally
 // matrix.AdvStringGridOld: column = field number, row = record 1..N), the model (PupilCount,

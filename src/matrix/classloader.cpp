@@ -1,7 +1,9 @@
 #include "matrix/classloader.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 
 #include "classdata/norms.h"
 #include "matrix/classfile.h"
@@ -139,8 +141,12 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, Tech
   std::error_code ec;
   if (dialog.path.empty() || !std::filesystem::is_regular_file(dialog.path, ec)) return LoadResult::Cancelled;
 
-  // A bad class file is refused before the reset, so the class loaded before stays whole.
-  CheckClassFile(dialog.path);
+  // The class file and its results file are read whole before the reset: one that does not read
+  // is refused with the class loaded before left exactly as it was.
+  const ClassFileData data = ReadClassFile(dialog.path);
+  const std::string results_path = dialog.path + "R";
+  std::optional<std::array<std::string, 6>> results;
+  if (std::filesystem::is_regular_file(results_path, ec)) results = ReadResultsFields(results_path);
 
   AllNull(m, matrix);
   for (int s = 1; s <= classdata::kSubjects; ++s) m.SubjectStudied[s] = 0;
@@ -152,16 +158,15 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, Tech
   const std::filesystem::path path(dialog.path);
   m.ClassFilePath = path.string();
   m.ClassFileFolder = path.parent_path().string();
-  const std::string results_path = m.ClassFilePath + "R";
-  if (!std::filesystem::is_regular_file(results_path, ec)) {
+  if (!results) {
     ui.InfoMessage(std::string(kNoDataMessage));
     m.ResultsFilePresent = 0;
     DisableClassCommands(matrix);
     return LoadResult::NoResults;
   }
-  LoadStringGridR(m, results_path);
+  m.ResultsFields = *results;
 
-  ParseClassFile(m, matrix, matrix.AdvStringGridOld, m.ClassFilePath);
+  ApplyClassFile(m, matrix, matrix.AdvStringGridOld, data);
 
   if (m.ClassGrade < 7) {
     ui.InfoMessage(std::string(kGradeRefusedMessage));

@@ -53,8 +53,9 @@ enum class LoadResult {
 };
 
 // The whole load. The file is chosen through ui.RunDialog. A class data file that does not read
-// (unreadable, bad field, pupil count outside 1..99) throws before the reset and leaves the
-// loaded class as it was; conversion errors of the derivations propagate as they arise.
+// (unreadable, a bad field anywhere the load or its derivations read, a pupil count outside
+// 1..99) or a results file that cannot be read throws before the reset: the class loaded before,
+// its grids and labels stay exactly as they were.
 LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, TechnicalIndicators& tech,
                          platform::Ui& ui);
 

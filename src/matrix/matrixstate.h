@@ -20,6 +20,7 @@ struct MenuItem {
   std::string caption;
   bool visible = true;
   bool enabled = true;
+  bool operator==(const MenuItem&) const = default;
 };
 
 // A "Учащийся" menu: items 1..33 (slot 0 unused), captions "1" to "33" and visible at design.
@@ -30,6 +31,7 @@ PupilMenu MakePupilMenu();
 struct TeacherWindowGrids {
   platform::StringGrid AdvStringGrid5{11, 23};   // indicators (rows 1..21) × subjects (cols 1..10)
   platform::StringGrid Grid_Prep_Copy{24, 13};  // the teachers' table copy
+  bool operator==(const TeacherWindowGrids&) const = default;
 };
 
 // The pupils' window's grids and its "Учащийся" menu (N11 … N331).
@@ -38,6 +40,7 @@ struct PupilWindowGrids {
   platform::StringGrid Grid_Pup2{16, 33};
   platform::StringGrid Grid_sociology{7, 33};
   PupilMenu pupil_menu = MakePupilMenu();
+  bool operator==(const PupilWindowGrids&) const = default;
 };
 
 struct MatrixState {
@@ -80,6 +83,8 @@ struct MatrixState {
   platform::StringGrid GridOnLinePrep{24, 11};
   platform::StringGrid GridOnLinePup{102, 1};
   std::vector<std::string> Memo2;
+
+  bool operator==(const MatrixState&) const = default;
 };
 
 }  // namespace matrix

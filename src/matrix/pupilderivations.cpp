@@ -1,5 +1,7 @@
 #include "matrix/pupilderivations.h"
 
+#include <vector>
+
 #include "platform/numbertext.h"
 
 namespace matrix {
@@ -110,6 +112,43 @@ std::array<int, 13> PsychologyValues(const std::array<long double, 5>& f, int de
   return out;
 }
 
+PupilRowNumbers ReadPupilRow(const platform::StringGrid& raw, int row, int version) {
+  const bool v2 = version == 2;
+  const Layout& L = v2 ? kLayoutV2 : kLayoutV0;
+  PupilRowNumbers p;
+  for (int s = 1; s <= L.subjects; ++s) {
+    p.marks[s] = IntCell(raw, ColumnOf(raw, row, L.marks, s, v2), row);
+    p.interest[s] = IntCell(raw, ColumnOf(raw, row, L.interest, s, v2), row);
+    p.attention[s] = IntCell(raw, ColumnOf(raw, row, L.attention, s, v2), row);
+    p.home[s] = IntCell(raw, ColumnOf(raw, row, L.home, s, v2), row);
+    p.fifth[s] = IntCell(raw, ColumnOf(raw, row, L.fifth, s, v2), row);
+  }
+  for (int k = 0; k < 8; ++k) p.indicators[static_cast<size_t>(k)] = IntCell(raw, L.indicators + k, row);
+  p.home_load_index = HomeLoadIndex(raw, row, version);
+  p.has_mean = PupilMeanMarkOf(raw, row, version, p.mean);
+
+  const int att_first = v2 ? 38 : 23;
+  const int att_last = v2 ? 49 : 29;
+  long long att_sum = 0;
+  int att_count = 0;
+  for (int c = att_first; c <= att_last; ++c) {
+    const int a = IntCell(raw, c, row);
+    if (a == 0) continue;
+    att_sum += a;
+    ++att_count;
+  }
+  p.mean_attention =
+      att_count == 0 ? 0.0 : static_cast<double>(RoundHalfEven(static_cast<long double>(att_sum) / att_count));
+
+  const int first = v2 ? 14 : 9;
+  const int last = v2 ? 24 : 15;
+  for (int j = first; j <= last; ++j)
+    p.class_marks[static_cast<size_t>(j - first)] = ParseReal(TrimBlanks(raw.Cell(j, row)));
+  if (v2)
+    for (int k = 0; k < 5; ++k) p.f100_104[static_cast<size_t>(k)] = ParseReal(TrimBlanks(raw.Cell(100 + k, row)));
+  return p;
+}
+
 void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, TechnicalIndicators& tech) {
   const platform::StringGrid& raw = matrix.AdvStringGridOld;
   auto& pup = matrix.pupils.Grid_Pup;
@@ -118,6 +157,12 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
   const int version = m.DataVersion;
   const bool v2 = version == 2;
   const bool parsed = version == 0 || v2;
+
+  // Every row is converted first, so a bad cell stops the derivations before they write.
+  std::vector<PupilRowNumbers> rows;
+  if (parsed)
+    for (int w = 1; w <= n; ++w) rows.push_back(ReadPupilRow(raw, w, version));
+  auto row_of = [&rows](int w) -> const PupilRowNumbers& { return rows[static_cast<size_t>(w - 1)]; };
 
   // 1. Headings and row counts; the pupils' Grid_Pup2 is sized here too since step 2 writes it.
   for (int c = 0; c < 12; ++c) pup.SetCell(c, 0, kGridPupHeaders[c]);
@@ -131,23 +176,23 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
   if (parsed) {
     const Layout& L = v2 ? kLayoutV2 : kLayoutV0;
     for (int w = 1; w <= n; ++w) {
+      const PupilRowNumbers& p = row_of(w);
       for (int s = 1; s <= L.subjects; ++s) {
-        m.PupilSubjectMarks[w][s] = IntCell(raw, ColumnOf(raw, w, L.marks, s, v2), w);
-        m.PupilSubjectInterest[w][s] = IntCell(raw, ColumnOf(raw, w, L.interest, s, v2), w);
-        m.PupilAttentionMinutes[w][s] = IntCell(raw, ColumnOf(raw, w, L.attention, s, v2), w);
-        m.PupilHomeMinutes[w][s] = IntCell(raw, ColumnOf(raw, w, L.home, s, v2), w);
-        m.PupilSubjectFifthValues[w][s] = IntCell(raw, ColumnOf(raw, w, L.fifth, s, v2), w);
+        m.PupilSubjectMarks[w][s] = p.marks[s];
+        m.PupilSubjectInterest[w][s] = p.interest[s];
+        m.PupilAttentionMinutes[w][s] = p.attention[s];
+        m.PupilHomeMinutes[w][s] = p.home[s];
+        m.PupilSubjectFifthValues[w][s] = p.fifth[s];
       }
-      for (int k = 0; k < 8; ++k) m.PupilIndicators[w][k] = IntCell(raw, L.indicators + k, w);
+      for (int k = 0; k < 8; ++k) m.PupilIndicators[w][k] = p.indicators[static_cast<size_t>(k)];
 
       pup.SetCell(0, w, raw.Cell(0, w));
       for (int k = 0; k < 8; ++k) pup.SetCell(2 + k, w, IntegerText(m.PupilIndicators[w][k]));
-      pup.SetCell(1, w, IntegerText(HomeLoadIndex(raw, w, version)));
+      pup.SetCell(1, w, IntegerText(p.home_load_index));
 
-      long double mean = 0;
-      if (PupilMeanMarkOf(raw, w, version, mean)) {
-        const double mean100 = RoundToDigits(mean, 2);
-        const auto mark20 = static_cast<int>(RoundHalfEven((mean - 2) * 6.6666L));
+      if (p.has_mean) {
+        const double mean100 = RoundToDigits(p.mean, 2);
+        const auto mark20 = static_cast<int>(RoundHalfEven((p.mean - 2) * 6.6666L));
         for (auto* g : {&pup, &pup2}) {
           g->SetCell(10, w, RealText(mean100));
           g->SetCell(11, w, IntegerText(mark20));
@@ -163,19 +208,7 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
         m.PupilMeanMark[w] = 0;
         m.PupilMark20[w] = 0;
       }
-
-      const int att_first = v2 ? 38 : 23;
-      const int att_last = v2 ? 49 : 29;
-      long long att_sum = 0;
-      int att_count = 0;
-      for (int c = att_first; c <= att_last; ++c) {
-        const int a = IntCell(raw, c, w);
-        if (a == 0) continue;
-        att_sum += a;
-        ++att_count;
-      }
-      m.PupilMeanAttention[w] =
-          att_count == 0 ? 0.0 : static_cast<double>(RoundHalfEven(static_cast<long double>(att_sum) / att_count));
+      m.PupilMeanAttention[w] = p.mean_attention;
     }
 
     // 3. Class marks per subject and mark counts.
@@ -186,7 +219,7 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
       const int slot = v2 ? MarkSlotV2(j) : j - 8;
       for (int w = 1; w <= n; ++w) {
         const std::string cell = TrimBlanks(raw.Cell(j, w));
-        m.SubjectMarkSum[slot] += static_cast<double>(ParseReal(cell));
+        m.SubjectMarkSum[slot] += static_cast<double>(row_of(w).class_marks[static_cast<size_t>(j - first)]);
         CountMark(m.GradeCounts[slot], cell);
         CountMark(m.GradeCounts[0], cell);
       }
@@ -204,13 +237,12 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
   // 5., 6. Names, home-load index and, for version 2, the psychological values.
   if (parsed) {
     for (int w = 1; w <= n; ++w) {
+      const PupilRowNumbers& p = row_of(w);
       pup2.SetCell(0, w, raw.Cell(0, w));
-      pup2.SetCell(1, w, IntegerText(HomeLoadIndex(raw, w, version)));
+      pup2.SetCell(1, w, IntegerText(p.home_load_index));
       if (!v2) continue;
-      std::array<long double, 5> f{};
-      for (int k = 0; k < 5; ++k) f[k] = ParseReal(TrimBlanks(raw.Cell(100 + k, w)));
       const auto& ind = m.PupilIndicators[w];
-      const auto psy = PsychologyValues(f, ind[classdata::kDevelopment], ind[classdata::kStudyInterest],
+      const auto psy = PsychologyValues(p.f100_104, ind[classdata::kDevelopment], ind[classdata::kStudyInterest],
                                         ind[classdata::kHumanities], ind[classdata::kAbsHomeLoad]);
       for (int k = 0; k < 13; ++k) m.PupilPsychology[w][k] = psy[k];
       for (int k = 1; k <= 12; ++k) pup2.SetCell(k + 1, w, IntegerText(psy[k]));
@@ -218,7 +250,7 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
   }
 
   // 7. Version 1 is a version-2 file marked by −1 in field 100 of the first record.
-  if (v2 && ParseReal(TrimBlanks(raw.Cell(100, 1))) == -1) m.DataVersion = 1;
+  if (v2 && n >= 1 && row_of(1).f100_104[0] == -1) m.DataVersion = 1;
 }
 
 }  // namespace matrix

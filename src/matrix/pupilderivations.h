@@ -28,9 +28,28 @@ bool PupilMeanMarkOf(const platform::StringGrid& raw, int row, int version, long
 std::array<int, 13> PsychologyValues(const std::array<long double, 5>& f100_104, int development,
                                      int study_interest, int humanities, int absolute_load);
 
+// What the derivations take from one raw pupil row (version 0 or 2), every cell converted once.
+// Per-subject values are by model slot (1..7 or 1..10; version 2 through Version2Column).
+struct PupilRowNumbers {
+  std::array<int, classdata::kSubjectSlots + 1> marks{}, interest{}, attention{}, home{}, fifth{};
+  std::array<int, 8> indicators{};
+  long long home_load_index = 0;
+  bool has_mean = false;        // a mark other than 0
+  long double mean = 0;         // of the non-zero marks
+  double mean_attention = 0;    // rounded; 0 without a non-zero value
+  // The cells of the class mark columns (version 0: 9..15, version 2: 14..24) as reals.
+  std::array<long double, 11> class_marks{};
+  std::array<long double, 5> f100_104{};  // version 2
+};
+
+// Converts every cell of raw row `row` that the derivations read. Throws
+// platform::ConversionError at the first cell that does not convert; nothing changes.
+PupilRowNumbers ReadPupilRow(const platform::StringGrid& raw, int row, int version);
+
 // The derivations in the loader's order, from matrix.AdvStringGridOld; runs the class size and
 // gender shares into `tech` after the first step. A pupil without a non-zero mark gets mean mark
-// 0 and 20-point mark 0 (the grids show them empty).
+// 0 and 20-point mark 0 (the grids show them empty). Every pupil row is converted before the
+// first value is written: a cell that does not convert throws and changes nothing.
 void DeriveClassFilePupils(classdata::ClassModel& model, MatrixState& matrix, TechnicalIndicators& tech);
 
 }  // namespace matrix

@@ -130,19 +130,25 @@ std::string ContrTab(classdata::ClassModel& model, const std::string& school_num
   return text;
 }
 
-void LoadStringGridR(classdata::ClassModel& model, const std::string& file_name) {
+std::array<std::string, 6> ReadResultsFields(const std::string& file_name) {
   std::ifstream in(file_name, std::ios::binary);
   if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
   char bytes[5 * kResultFieldWidth] = {};
   in.read(bytes, sizeof bytes);
   if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
   const std::string_view head(bytes, static_cast<size_t>(in.gcount()));
+  std::array<std::string, 6> fields{};
   for (int f = 1; f <= 5; ++f) {
     const size_t start = static_cast<size_t>((f - 1) * kResultFieldWidth);
     const std::string_view field =
         start < head.size() ? head.substr(start, kResultFieldWidth) : std::string_view{};
-    model.ResultsFields[static_cast<size_t>(f)] = platform::codepage::Cp1251ToUtf8(field);
+    fields[static_cast<size_t>(f)] = platform::codepage::Cp1251ToUtf8(field);
   }
+  return fields;
+}
+
+void LoadStringGridR(classdata::ClassModel& model, const std::string& file_name) {
+  model.ResultsFields = ReadResultsFields(file_name);
 }
 
 }  // namespace matrix

@@ -3,6 +3,7 @@
 // file's subject blocks. Also the 12-character field form that it shares with the File95 line.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -60,5 +61,7 @@ std::string ContrTab(classdata::ClassModel& model, const std::string& school_num
 // ResultsFields[1..5], as they stand (not trimmed). Throws std::runtime_error when the file
 // cannot be read.
 void LoadStringGridR(classdata::ClassModel& model, const std::string& file_name);
+// The same five fields (slots 1..5) without touching the model.
+std::array<std::string, 6> ReadResultsFields(const std::string& file_name);
 
 }  // namespace matrix

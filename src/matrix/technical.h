@@ -35,6 +35,7 @@ struct TechnicalIndicators {
   int girls = 0;
   int boys_percent = 0;
   int girls_percent = 0;
+  bool operator==(const TechnicalIndicators&) const = default;
 };
 
 // Row 1 PupilCount; row 6 the accuracy 2 − (PupilCount − 2) × 0.07, tenths.

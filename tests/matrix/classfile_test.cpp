@@ -286,6 +286,7 @@ TEST(ClassFile, BadFilesChangeNothing) {
   };
   const Case cases[] = {
       {"letters in a read block field", [](ClassFileContent& c) { c.blocks[2][17] = "abc"; }, true},
+      {"letters in a pupil field the loader derives from", [](ClassFileContent& c) { c.pupils[3][40] = "abc"; }, true},
       {"blank tail field", [](ClassFileContent& c) { c.tail[6] = ""; }, true},
       {"no pupils", [](ClassFileContent& c) { c.pupil_count = "0"; }, false},
       {"negative count", [](ClassFileContent& c) { c.pupil_count = "-1"; }, false},

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "classfiletestdir.h"
+#include "common/limitedchild.h"
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classfile.h"
+#include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/recordingui.h"
 
@@ -204,6 +207,76 @@ TEST(ClassLoader, BadFileLeavesTheLoadedClass) {
   EXPECT_EQ(l.state.model.GradeCounts, loaded.GradeCounts);
   EXPECT_EQ(l.matrix.AdvStringGridOld.Cell(0, 1), name);
   EXPECT_TRUE(l.matrix.N4Enabled);
+}
+
+// A class data file with one bad pupil field, loaded after a good class, is refused whole: the
+// model, every grid and label of the file road and the technical indicators stay as they were,
+// and the message quotes the cell as the file's code page reads.
+TEST(ClassLoader, ABadPupilFieldAfterAGoodClassChangesNothing) {
+  const struct {
+    const char* what;
+    int version;
+    std::function<void(ClassFileContent&)> spoil;
+    const char* quoted;  // part of the message
+  } cases[] = {
+      {"letters in field 30", 2, [](ClassFileContent& c) { c.pupils[10][30] = "abc"; }, "' abc        ' is not a valid integer value"},
+      {"letters in field 30, version 0", 0, [](ClassFileContent& c) { c.pupils[10][30] = "abc"; }, "abc"},
+      {"Cyrillic in field 30", 2, [](ClassFileContent& c) { c.pupils[10][30] = platform::codepage::Utf8ToCp1251("абв"); }, "абв"},
+      {"blank mark", 2, [](ClassFileContent& c) { c.pupils[10][16] = ""; }, "' ' is not a valid integer value"},
+      {"real in an indicator", 2, [](ClassFileContent& c) { c.pupils[10][88] = "1.5"; }, "1.5"},
+      {"letter in F102", 2, [](ClassFileContent& c) { c.pupils[10][102] = "x"; }, "is not a valid floating point value"},
+      {"minus alone in home minutes", 2, [](ClassFileContent& c) { c.pupils[10][52] = "-"; }, "-"},
+      {"names in the wrong code page", 2, [](ClassFileContent& c) { c.names_in_utf8 = true; }, "is not a valid"},
+  };
+  for (const auto& k : cases) {
+    Loader l;
+    ClassFileContent good = GenerateClassFile({.seed = 5, .version = k.version, .pupils = 20});
+    good.SetBlock(1, 1, 45);
+    ASSERT_EQ(l.Load(good, "81.08", " 45"), LoadResult::Loaded) << k.what;
+    const classdata::ClassState state = l.state;
+    const matrix::MatrixState matrix = l.matrix;
+    const matrix::TechnicalIndicators tech = l.tech;
+
+    ClassFileContent bad = GenerateClassFile({.seed = 6, .version = k.version, .pupils = 20});
+    bad.SetBlock(1, 1, 45);
+    k.spoil(bad);
+    try {
+      l.Load(bad, "101.10", " 45");
+      ADD_FAILURE() << k.what << ": loaded";
+    } catch (const platform::ConversionError& e) {
+      EXPECT_NE(std::string(e.what()).find(k.quoted), std::string::npos) << k.what << ": " << e.what();
+    }
+    EXPECT_TRUE(l.state == state) << k.what;
+    EXPECT_TRUE(l.matrix == matrix) << k.what;
+    EXPECT_TRUE(l.tech == tech) << k.what;
+    EXPECT_EQ(l.matrix.sLabelFX2, matrix.sLabelFX2) << k.what;
+    EXPECT_EQ(l.state.model.ClassFilePath, l.folder + "/81.08") << k.what;
+  }
+}
+
+// A results file that cannot be read is refused before the reset like a bad class file (run as
+// an unprivileged user, for whom a file without permissions does not read).
+TEST(ClassLoader, AnUnreadableResultsFileChangesNothing) {
+  Loader l;
+  ASSERT_EQ(l.Load(Version2Class(), "81.08", " 45"), LoadResult::Loaded);
+  const std::string path = l.folder + "/91.09";
+  fixtures::WriteClassFile(path, Version2Class());
+  fixtures::WriteResultsHead(path + "R", " 45");
+  std::filesystem::permissions(path + "R", std::filesystem::perms::none);
+  l.ui.dialog_answers.push_back(path);
+  const int rc = limitedchild::RunInChild(
+      [&] {
+        const classdata::ClassState state = l.state;
+        const matrix::MatrixState matrix = l.matrix;
+        try {
+          matrix::LoadClassFile(l.state, l.matrix, l.tech, l.ui);
+        } catch (const std::runtime_error&) {
+          return l.state == state && l.matrix == matrix ? 0 : 2;
+        }
+        return 1;
+      },
+      {.unprivileged = true});
+  EXPECT_EQ(rc, 0);
 }
 
 TEST(AllNull, ResetsTheLoadValuesAndKeepsTheRest) {

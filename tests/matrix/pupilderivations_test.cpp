@@ -196,10 +196,17 @@ TEST(PupilDerivations, OtherVersionsOnlySizeTheGrids) {
   EXPECT_EQ(r.matrix.Grid_Pup2.Cell(13, 0), "ПрофЦенность");
 }
 
-TEST(PupilDerivations, ABlankMarkIsAConversionError) {
+// The rows are converted before anything is written: a bad cell of the last pupil leaves the
+// first pupil's values and every grid as they were.
+TEST(PupilDerivations, ABlankMarkIsAConversionErrorAndChangesNothing) {
   Raw r(0, 2);
   r.Set(12, 2, " ");
+  r.model.PupilMeanMark[1] = 3.5;
+  const ClassModel model = r.model;
+  const MatrixState matrix = r.matrix;
   EXPECT_THROW(r.Derive(), platform::ConversionError);
+  EXPECT_TRUE(r.model == model);
+  EXPECT_TRUE(r.matrix == matrix);
 }
 
 }  // namespace
