@@ -1,6 +1,7 @@
 // A Ui that records what the core asked of it, for tests.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ class RecordingUi : public Ui {
   std::vector<std::string> opened;
   std::vector<DialogRequest> dialogs;
   // Answers for the next dialogs, in order: a path confirms, an empty text cancels. When none
-  // is queued the dialog is cancelled.
+  // is queued the dialog is cancelled. A dialog of several files takes the answer's lines as its
+  // files.
   std::deque<std::string> dialog_answers;
   int terminated = 0;
   int halted = 0;
@@ -25,8 +27,15 @@ class RecordingUi : public Ui {
   bool RunDialog(DialogRequest& request) override {
     dialogs.push_back(request);
     if (dialog_answers.empty()) return false;
-    request.path = dialog_answers.front();
+    const std::string answer = dialog_answers.front();
     dialog_answers.pop_front();
+    request.paths.clear();
+    for (size_t start = 0; start < answer.size();) {
+      const size_t end = request.multiple ? std::min(answer.find('\n', start), answer.size()) : answer.size();
+      if (end > start) request.paths.push_back(answer.substr(start, end - start));
+      start = end + 1;
+    }
+    request.path = request.paths.empty() ? std::string() : request.paths.front();
     return !request.path.empty();
   }
   void TerminateApplication() override { ++terminated; }

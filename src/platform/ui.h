@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,8 +11,11 @@ struct DialogRequest {
   enum class Kind { OpenFile, Print };
   Kind kind = Kind::OpenFile;
   std::string title;
-  std::string filter;  // file dialogs: "Описание (*.ext)"
-  std::string path;    // the chosen file, set when the dialog is confirmed
+  std::string filter;  // file dialogs: "Описание (*.ext)", several joined by ";;"
+  int filter_index = 0;  // the filter chosen when the dialog opens
+  bool multiple = false;  // open dialogs: several files may be chosen
+  std::string path;    // the chosen file (the first one), set when the dialog is confirmed
+  std::vector<std::string> paths;  // every chosen file, set when the dialog is confirmed
 };
 
 class Ui {

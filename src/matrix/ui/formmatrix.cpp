@@ -26,6 +26,7 @@
 #include "matrix/ui/xlsxsheet.h"
 #include "online/gridtext.h"
 #include "platform/httpclient.h"
+#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 
@@ -228,8 +229,9 @@ void TForm1::BuildPanel(QWidget* central) {
   layout->addWidget(shader1_, 0, 0, 4, 1);  // over the whole window
 
   auto* panel = new QGridLayout(shader1_);
-  auto* loaded = new QLabel("Загружен касс:", shader1_);
-  loaded->setObjectName("sLabelFX2");
+  label_fx2_ = new QLabel(platform::qt::FromUtf8(matrix_.sLabelFX2), shader1_);
+  label_fx2_->setObjectName("sLabelFX2");
+  label_fx2_->setTextFormat(Qt::PlainText);
   auto* date = new QLabel("от 210217", shader1_);
   date->setObjectName("sLabelFX3");
   auto* links_label = new QLabel("ССЫЛКИ:", shader1_);
@@ -292,7 +294,7 @@ void TForm1::BuildPanel(QWidget* central) {
   settings->addWidget(check_box3_);
   shader_nastroka_->hide();
 
-  panel->addWidget(loaded, 0, 0);
+  panel->addWidget(label_fx2_, 0, 0);
   panel->addWidget(edit6_, 0, 1);
   panel->addWidget(date, 0, 2);
   panel->addWidget(picture, 1, 0);
@@ -342,6 +344,7 @@ void TForm1::RefreshFromState() {
   setWindowTitle(QString::fromStdString(matrix_.Caption));
   if (edit5_->text().toStdString() != matrix_.Edit5) edit5_->setText(QString::fromStdString(matrix_.Edit5));
   edit6_->setText(QString::fromStdString(matrix_.Edit6));
+  label_fx2_->setText(platform::qt::FromUtf8(matrix_.sLabelFX2));
   n4_->setEnabled(matrix_.N4Enabled);
   n5_->setEnabled(matrix_.N5Enabled);
   n7_->setEnabled(matrix_.N7Enabled);
@@ -527,8 +530,10 @@ void TForm1::ButtonFolesClick() {
     platform::DialogRequest request;
     request.kind = platform::DialogRequest::Kind::OpenFile;
     request.filter = kTextFilesFilter;
+    request.filter_index = 1;  // "All files (*.*)"
+    request.multiple = true;
     if (!ui_.RunDialog(request)) return;
-    AppendFirstLine(matrix_, request.path);
+    for (const std::string& file : request.paths) AppendFirstLine(matrix_, file);
   });
 }
 

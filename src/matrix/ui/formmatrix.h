@@ -152,6 +152,7 @@ class TForm1 : public QMainWindow {
   QComboBox* ComboBox5() const { return combo5_; }
   QLineEdit* Edit5() const { return edit5_; }
   QLineEdit* Edit6() const { return edit6_; }
+  QLabel* SLabelFX2() const { return label_fx2_; }
   QWidget* Shader1() const { return shader1_; }
   QWidget* ShaderNastroka() const { return shader_nastroka_; }
   QCheckBox* CheckBox2() const { return check_box2_; }
@@ -196,6 +197,7 @@ class TForm1 : public QMainWindow {
   QWidget* shader_nastroka_ = nullptr;
   QCheckBox* check_box2_ = nullptr;
   QCheckBox* check_box3_ = nullptr;
+  QLabel* label_fx2_ = nullptr;
   QLineEdit* edit5_ = nullptr;
   QLineEdit* edit6_ = nullptr;
   QComboBox* combo5_ = nullptr;

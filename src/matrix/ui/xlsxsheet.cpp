@@ -1,20 +1,26 @@
 #include "matrix/ui/xlsxsheet.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/qt/xlsxsheet.h"
+#include "platform/safefile.h"
 
 namespace matrix::ui {
 
 void WriteXlsxSheet(const SheetContent& content, const std::string& path) {
   std::vector<platform::qt::XlsxCell> cells;
-  cells.reserve(content.cells.size());
+  cells.reserve(content.cells.size() + 1);
+  // The first cell is made bold before anything is written, whatever it will hold.
+  const bool has_first = std::any_of(content.cells.begin(), content.cells.end(),
+                                     [](const SheetCell& cell) { return cell.row == 1 && cell.col == 1; });
+  if (!has_first) cells.push_back({.row = 0, .col = 0, .bold = true});
   for (const SheetCell& cell : content.cells)
     cells.push_back({.row = cell.row - 1, .col = cell.col - 1, .text = cell.text, .bold = cell.row == 1 && cell.col == 1});
   const auto result = platform::qt::SaveXlsxSheet(path, kSheetName, cells);
   using platform::qt::XlsxOutcome;
-  if (result.outcome == XlsxOutcome::NotCreated) throw std::runtime_error("Не удается создать файл " + path);
+  if (result.outcome == XlsxOutcome::NotCreated) throw std::runtime_error(platform::CannotCreateFileMessage(path));
   if (result.outcome != XlsxOutcome::Saved)
     throw std::runtime_error("Не удается записать электронную таблицу " + path + ": " + result.error);
 }

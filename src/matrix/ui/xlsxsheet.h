@@ -1,6 +1,6 @@
 // The spreadsheet writer of the class matrix window's exports: a workbook with the one sheet
-// "Лист1" holding the cells as text, its first cell bold, saved as .xlsx by the program's
-// spreadsheet writer (platform/qt/xlsxsheet.h).
+// "Лист1" holding the cells as text, its first cell bold (also when it stays empty), saved as
+// .xlsx by the program's spreadsheet writer (platform/qt/xlsxsheet.h).
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace matrix::ui {
 
-// Replaces `path` with the workbook. Throws std::runtime_error when it cannot be written.
+// Replaces `path` with the workbook. Throws std::runtime_error when it cannot be written; the
+// old file then stays as it was.
 void WriteXlsxSheet(const SheetContent& content, const std::string& path);
 
 }  // namespace matrix::ui

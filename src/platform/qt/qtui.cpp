@@ -30,10 +30,17 @@ void QtUi::ErrorMessage(const std::string& title, const std::string& text) {
 
 bool QtUi::RunDialog(DialogRequest& request) {
   if (request.kind == DialogRequest::Kind::OpenFile) {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(request.title),
-                                                      QString(), QString::fromStdString(request.filter));
-    if (path.isEmpty()) return false;
-    request.path = path.toStdString();
+    const QString filter = QString::fromStdString(request.filter);
+    QString selected = filter.split(";;").value(request.filter_index);
+    QWidget* parent = QApplication::activeWindow();
+    const QString title = QString::fromStdString(request.title);
+    const QStringList chosen = request.multiple ? QFileDialog::getOpenFileNames(parent, title, QString(), filter, &selected)
+                                                : QStringList{QFileDialog::getOpenFileName(parent, title, QString(), filter, &selected)};
+    request.paths.clear();
+    for (const QString& path : chosen)
+      if (!path.isEmpty()) request.paths.push_back(path.toStdString());
+    if (request.paths.empty()) return false;
+    request.path = request.paths.front();
     return true;
   }
   return false;  // print dialogs are run by the printing code, which owns the printer

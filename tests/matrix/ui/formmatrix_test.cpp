@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -14,9 +15,11 @@
 #include <fstream>
 #include <memory>
 
+#include "fixtures/classfilegenerator.h"
 #include "matrix/matrixform.h"
 #include "matrix/ui/xlsxsheet.h"
 #include "matrix/matrixtesthelpers.h"
+#include "platform/codepage.h"
 #include "platform/httpclient.h"
 #include "platform/recordingui.h"
 
@@ -289,11 +292,14 @@ TEST(FormMatrix, SpreadsheetExportWritesTheWorkbook) {
   EXPECT_NE(sheet.find("<c r=\"K22\""), std::string::npos);
   EXPECT_NE(RunCommand("unzip -p " + quoted + " xl/styles.xml").find("<b/>"), std::string::npos);
 
-  // The pupil lists of a class without pupils write no cell but still report success.
+  // The pupil lists of a class without pupils write no value but still report success; the
+  // first cell is bold all the same.
   w.ui.messages.clear();
   w.form->N22Click();
   EXPECT_EQ(w.ui.messages, std::vector<std::string>{"Данные успешно занесены в электронную таблицу!"});
-  EXPECT_EQ(RunCommand("unzip -p '" + file.string() + "' xl/worksheets/sheet1.xml").find("<c r="), std::string::npos);
+  const std::string empty_sheet = RunCommand("unzip -p '" + file.string() + "' xl/worksheets/sheet1.xml");
+  EXPECT_NE(empty_sheet.find("<c r=\"A1\" s=\"1\"/>"), std::string::npos) << empty_sheet;
+  EXPECT_EQ(empty_sheet.find("<v>"), std::string::npos);
 
   // A workbook that cannot be written shows the error and no success message.
   EXPECT_THROW(matrix::ui::WriteXlsxSheet({{{1, 1, "x"}}}, (home.path() / "no" / "such.xlsx").string()),
@@ -326,15 +332,88 @@ TEST(FormMatrix, ResultsFileAndSaveCommands) {
   w.form->N6Click();
   EXPECT_EQ(w.ui.messages, std::vector<std::string>{"Файл, адаптированный к Торвеник, уже существует!"});
 
-  // The text-file chooser appends the chosen file's first line to the hidden memo.
+  // The text-file chooser takes several files, "All files" chosen, and appends the first line of
+  // each to the hidden memo.
   std::ofstream(home.path() / "notes.txt") << "line one\r\nline two\r\n";
-  w.ui.dialog_answers.push_back((home.path() / "notes.txt").string());
+  std::ofstream(home.path() / "more.dat") << platform::codepage::Utf8ToCp1251("другая строка\n");
+  w.ui.dialog_answers.push_back((home.path() / "notes.txt").string() + "\n" + (home.path() / "more.dat").string());
   w.form->ButtonFolesClick();
   ASSERT_EQ(w.ui.dialogs.size(), 1u);
   EXPECT_EQ(w.ui.dialogs[0].filter, "Text files (*.txt);;All files (*.*)");
-  EXPECT_EQ(w.matrix.Memo2, std::vector<std::string>{"line one"});
+  EXPECT_EQ(w.ui.dialogs[0].filter_index, 1);
+  EXPECT_TRUE(w.ui.dialogs[0].multiple);
+  EXPECT_EQ(w.matrix.Memo2, (std::vector<std::string>{"line one", "другая строка"}));
   w.form->ButtonFolesClick();  // cancelled: nothing added
-  EXPECT_EQ(w.matrix.Memo2.size(), 1u);
+  EXPECT_EQ(w.matrix.Memo2.size(), 2u);
+}
+
+// Loads class files through the window as a user would: the file chosen in the dialog.
+struct Loading {
+  MatrixWindow w;
+  std::string folder = (fs::temp_directory_path() / ("talveria-formmatrix-" + std::to_string(::getpid()))).string();
+  Loading() { fs::create_directories(folder); }
+  ~Loading() { fs::remove_all(folder); }
+  void Load(const fixtures::ClassFileContent& c, const std::string& name) {
+    const std::string path = folder + "/" + name;
+    fixtures::WriteClassFile(path, c);
+    fixtures::WriteResultsHead(path + "R", " 45");
+    w.ui.dialog_answers.push_back(path);
+    w.form->N24Click();
+  }
+  // What the window shows of the load: the label, the version, the pupil menu, a grid cell.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown = {w.form->SLabelFX2()->text().toStdString(), w.form->Edit6()->text().toStdString(),
+                                      w.form->Edit5()->text().toStdString(),
+                                      w.form->OldView()->model()->index(11, 30).data().toString().toStdString()};
+    for (int p = 1; p <= matrix::kPupilMenuItems; ++p)
+      shown.push_back(w.form->PupilItem(p)->text().toStdString() + (w.form->PupilItem(p)->isVisible() ? "+" : "-"));
+    return shown;
+  }
+};
+
+fixtures::ClassFileContent GoodClass(unsigned seed, int pupils) {
+  fixtures::ClassFileContent c = fixtures::GenerateClassFile({.seed = seed, .version = 2, .pupils = pupils});
+  c.SetBlock(1, 1, 45);
+  c.tail[1] = "321";
+  return c;
+}
+
+TEST(FormMatrix, ALoadedClassIsNamedInItsLabel) {
+  Loading l;
+  EXPECT_EQ(l.w.form->SLabelFX2()->text(), "Загружен касс:");
+  l.Load(GoodClass(3, 20), "84.08");
+  EXPECT_TRUE(l.w.ui.messages.empty()) << l.w.ui.messages.front();
+  EXPECT_EQ(l.w.form->SLabelFX2()->text(), "Загружен : 8 Г класс школа N 321");
+  EXPECT_EQ(l.w.form->Edit6()->text(), "Загружена версия 2");
+}
+
+// A bad file after a good one changes nothing the window shows or holds; the message says why.
+TEST(FormMatrix, ABadFileAfterAGoodOneChangesNothing) {
+  Loading l;
+  l.Load(GoodClass(3, 20), "84.08");
+  ASSERT_TRUE(l.w.ui.messages.empty());
+  const matrix::MatrixState held = l.w.matrix;
+  const classdata::ClassModel model = l.w.state.model;
+  const std::vector<std::string> shown = l.Shown();
+  fixtures::ClassFileContent bad = GoodClass(4, 25);
+  bad.pupils[10][30] = "abc";
+  l.Load(bad, "101.10");
+  ASSERT_EQ(l.w.ui.messages.size(), 1u);
+  EXPECT_NE(l.w.ui.messages[0].find("abc"), std::string::npos) << l.w.ui.messages[0];
+  EXPECT_TRUE(l.w.matrix == held);
+  EXPECT_TRUE(l.w.state.model == model);
+  EXPECT_EQ(l.Shown(), shown);
+}
+
+// The teachers' table of a loaded class has an empty first cell: it is bold all the same.
+TEST(FormMatrix, FirstCellBoldAfterALoad) {
+  matrixtest::TempHome home;
+  Loading l;
+  l.Load(GoodClass(3, 20), "84.08");
+  ASSERT_EQ(l.w.matrix.teachers.AdvStringGrid5.Cell(0, 0), "");
+  l.w.form->AdvGlassButton_ExcelClick();
+  const std::string sheet = RunCommand("unzip -p '" + (home.path() / "MyExcelFile.xlsx").string() + "' xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\"/>"), std::string::npos) << sheet;
 }
 
 }  // namespace
