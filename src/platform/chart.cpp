@@ -1,6 +1,8 @@
 #include "platform/chart.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -153,6 +155,28 @@ Color Chart::DrawColor(int series_index, int point_index) const {
   return SeriesColor(series_index);
 }
 
+std::vector<std::string> Chart::StatisticsLines() const {
+  if (!statistics_tool || statistics_tool->series < 0 || statistics_tool->series >= SeriesCount()) return {};
+  const std::vector<ChartPoint> points = ShownPoints(statistics_tool->series);
+  if (points.empty()) return {};
+  const auto n = static_cast<long double>(points.size());
+  long double sum = 0;
+  long double low = points.front().value;
+  long double high = low;
+  for (const ChartPoint& p : points) {
+    sum += p.value;
+    low = std::min<long double>(low, p.value);
+    high = std::max<long double>(high, p.value);
+  }
+  const long double mean = sum / n;
+  long double squares = 0;
+  for (const ChartPoint& p : points) squares += (p.value - mean) * (p.value - mean);
+  const long double deviation = points.size() < 2 ? 0 : std::sqrt(squares / (n - 1));
+  auto text = [](long double v) { return RealText(RoundToDigits(v, 2)); };
+  return {"Количество: " + IntegerText(static_cast<long long>(points.size())), "Минимум: " + text(low),
+          "Максимум: " + text(high), "Среднее: " + text(mean), "Ст. отклонение: " + text(deviation)};
+}
+
 std::string Chart::TitleText() const {
   std::string text;
   for (size_t i = 0; i < title.size(); ++i) {
@@ -221,6 +245,7 @@ std::string Chart::dump() const {
   if (band_tool) {
     out << "bands " << ColorText(band_tool->color1) << "/" << ColorText(band_tool->color2) << "\n";
   }
+  if (statistics_tool) out << "statistics of series " << statistics_tool->series << "\n";
   for (int i = 0; i < SeriesCount(); ++i) {
     const Series& s = SeriesAt(i);
     out << "series " << i << " " << SeriesKindName(s.Kind());

@@ -96,6 +96,12 @@ struct GridBandTool {
   bool operator==(const GridBandTool&) const = default;
 };
 
+// A box of figures about one series of the chart (see Chart::StatisticsLines).
+struct StatisticsTool {
+  int series = 0;
+  bool operator==(const StatisticsTool&) const = default;
+};
+
 struct ChartGradient {
   Color start = 0xFFFFFF;
   Color end = 0xFFFFFF;
@@ -155,8 +161,14 @@ class Chart {
   ChartAxis left_axis;
   ChartAxis bottom_axis;
   std::optional<GridBandTool> band_tool;
+  std::optional<StatisticsTool> statistics_tool;
   int width = 400;
   int height = 250;
+
+  // What the statistics tool shows of its series: "Количество: n", "Минимум: a", "Максимум: b",
+  // "Среднее: m" and "Ст. отклонение: s" (the sample deviation, 0 below two points), numbers in
+  // hundredths. Empty without the tool or without points.
+  std::vector<std::string> StatisticsLines() const;
 
   // Several lines describing the whole chart (settings, then every series and its points), for
   // tests that check a chart in full.

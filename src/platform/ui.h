@@ -39,7 +39,13 @@ class Ui {
   virtual bool OpenDocument(const std::string& target) = 0;
 };
 
-// Only http and https addresses and files under `program_folder` may be opened.
+// Only http and https addresses, files under `program_folder` and the files this run has
+// written for the user to read (AllowOpeningWrittenFile) may be opened.
 bool IsOpenableTarget(const std::string& target, const std::string& program_folder);
+
+// Lets the desktop open `path`, a document the program has just written for the user (the
+// word-processor export), although it lies outside the program folder. Only that file: a
+// symbolic link or another file put in its place later is refused.
+void AllowOpeningWrittenFile(const std::string& path);
 
 }  // namespace platform

@@ -75,6 +75,8 @@ std::string Quality(int value) {
   return "высокое";
 }
 
+std::string WordSavedMessage(const std::string& path) { return "Документ сохранен: " + path; }
+
 std::string CellRef(int row, int column) {
   if (column < 1 || column > 26) throw std::out_of_range("Столбец вне диапазона A..Z");
   return std::string(1, static_cast<char>(64 + column)) + IntegerText(row);

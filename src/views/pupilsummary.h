@@ -34,5 +34,7 @@ void ASG_ExportInfo(platform::StringGrid& grid, const classdata::ClassModel& mod
 inline constexpr const char* kWordCaption = "Внешние данные.";
 // How many copies of the table the word-processor export writes.
 inline constexpr int kWordCopies = 3;
+// Shown when the desktop cannot open the written document: where it was saved.
+std::string WordSavedMessage(const std::string& path);
 
 }  // namespace views

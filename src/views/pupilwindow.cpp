@@ -86,7 +86,10 @@ PupilWindow::PupilWindow(classdata::ClassState& state, matrix::PupilWindowGrids&
     chart.legend_visible = false;
     Series& bars = chart.AddSeries(platform::SeriesKind::HorizBar);
     bars.marks.visible = true;
-    if (kCharts[i].average) chart.AddAverageLine(0).color = 0x000000;
+    if (kCharts[i].average) {
+      chart.AddAverageLine(0).color = 0x000000;
+      chart.statistics_tool = platform::StatisticsTool{0};
+    }
   }
   page_enabled_.fill(true);
   FormCreate();

@@ -25,7 +25,7 @@ struct PupilChartInfo {
   PupilSource source;
   int column;
   int page;           // page of the page control, 0..7
-  bool average;       // carries an average line and a statistics tool
+  bool average;       // carries an average line and a statistics tool on its bars
 };
 
 // The 27 charts in the order FormShow fills them.

@@ -54,6 +54,29 @@ TEST(Chart, AverageLineShowsTheMeanAtEverySourcePoint) {
   EXPECT_EQ(chart.ShownPoints(0), bars.Points());
 }
 
+// The statistics tool's figures of its series, by hand: 2, 4, 9 have mean 5 and sample
+// deviation sqrt((9 + 1 + 16) / 2) = 3.6056 -> 3.61.
+TEST(Chart, StatisticsToolFiguresOfItsSeries) {
+  const char saved = DecimalSeparator();
+  SetDecimalSeparator('.');
+  Chart chart;
+  Series& bars = chart.AddSeries(SeriesKind::HorizBar);
+  EXPECT_TRUE(chart.StatisticsLines().empty());  // no tool
+  chart.statistics_tool = StatisticsTool{0};
+  EXPECT_TRUE(chart.StatisticsLines().empty());  // no points
+  bars.Add(4);
+  EXPECT_EQ(chart.StatisticsLines(), (std::vector<std::string>{"Количество: 1", "Минимум: 4", "Максимум: 4",
+                                                               "Среднее: 4", "Ст. отклонение: 0"}));
+  bars.Add(9);
+  bars.Add(2);
+  EXPECT_EQ(chart.StatisticsLines(), (std::vector<std::string>{"Количество: 3", "Минимум: 2", "Максимум: 9",
+                                                               "Среднее: 5", "Ст. отклонение: 3.61"}));
+  EXPECT_NE(chart.dump().find("statistics of series 0"), std::string::npos);
+  chart.statistics_tool = StatisticsTool{3};  // a series the chart does not have
+  EXPECT_TRUE(chart.StatisticsLines().empty());
+  SetDecimalSeparator(saved);
+}
+
 TEST(Chart, DrawColours) {
   Chart chart;
   Series& own = chart.AddSeries(SeriesKind::Bar);

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "common/limitedchild.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -159,6 +160,28 @@ TEST(SafeFile, ReplacementForWritersThatTakeAFileName) {
   EXPECT_THROW(linked.Commit(), platform::FileWriteError);
   EXPECT_EQ(ReadBytes(target), "new document");
   EXPECT_EQ(Names(dir.path()), std::set<std::string>{"MyWordFile.odt"});
+}
+
+// A document the program wrote for the user may be opened although it lies outside the program
+// folder; a link or another file put in its place afterwards may not.
+TEST(SafeFile, AWrittenDocumentMayBeOpenedButNotWhatReplacesIt) {
+  Folder home, program;
+  const fs::path document = home.path() / "MyWordFile.odt";
+  platform::WriteFileReplacing(document.string(), "document");
+  EXPECT_FALSE(platform::IsOpenableTarget(document.string(), program.path().string()));
+  platform::AllowOpeningWrittenFile(document.string());
+  EXPECT_TRUE(platform::IsOpenableTarget(document.string(), program.path().string()));
+  EXPECT_TRUE(platform::IsOpenableTarget(document.string(), ""));
+  EXPECT_FALSE(platform::IsOpenableTarget("file://" + document.string(), ""));
+  EXPECT_FALSE(platform::IsOpenableTarget((home.path() / "other.odt").string(), ""));
+
+  platform::WriteFileReplacing(document.string(), "another file in its place");
+  EXPECT_FALSE(platform::IsOpenableTarget(document.string(), ""));
+  platform::AllowOpeningWrittenFile(document.string());
+  EXPECT_TRUE(platform::IsOpenableTarget(document.string(), ""));
+  fs::remove(document);
+  fs::create_symlink("/etc/passwd", document);
+  EXPECT_FALSE(platform::IsOpenableTarget(document.string(), ""));
 }
 
 }  // namespace

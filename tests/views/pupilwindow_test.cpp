@@ -92,6 +92,13 @@ TEST(PupilWindow, ShowFillsChartsInAscendingOrderAndSortsTheGridsByName) {
   ASSERT_EQ(leaders.size(), 5u);
   EXPECT_EQ(leaders[0].label.find(' '), std::string::npos);
   EXPECT_EQ(w.ChartNamed("Chart_Cost").SeriesAt(1).average_of, 0);
+  // Only the two charts with an average line carry the statistics tool, on their bars.
+  for (int i = 0; i < views::kPupilCharts; ++i) {
+    const auto& info = views::PupilChartTable()[static_cast<size_t>(i)];
+    const bool tool = std::string(info.name) == "Chart_Cost" || std::string(info.name) == "Chart_Urd";
+    EXPECT_EQ(w.ChartAt(i).statistics_tool, tool ? std::optional(platform::StatisticsTool{0}) : std::nullopt) << info.name;
+  }
+  EXPECT_EQ(w.ChartNamed("Chart_Urd").StatisticsLines().front(), "Количество: 5");
   EXPECT_TRUE(SortedByName(c.grids.Grid_Pup));
   EXPECT_TRUE(SortedByName(c.grids.Grid_Pup2));
   EXPECT_TRUE(SortedByName(c.grids.Grid_sociology));

@@ -6,7 +6,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
+#include <QPen>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,9 +28,12 @@
 
 #include "platform/numbertext.h"
 #include "platform/qt/chartobject.h"
+#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/xlsxsheet.h"
+#include "platform/safefile.h"
+#include "platform/ui.h"
 #include "views/pupilsummary.h"
 
 namespace views::ui {
@@ -39,6 +45,23 @@ namespace {
 constexpr QRgb kOddRowColor = 0xC9D2D3;
 
 }  // namespace
+
+void AddStatisticsBox(QChart* chart, const platform::Chart& model) {
+  const std::vector<std::string> lines = model.StatisticsLines();
+  if (lines.empty()) return;
+  QStringList text;
+  for (const std::string& line : lines) text << platform::qt::FromUtf8(line);
+  auto* box = new QGraphicsRectItem(chart);
+  box->setBrush(QColor(255, 255, 255, 220));
+  box->setPen(QPen(Qt::gray));
+  box->setZValue(10);
+  auto* label = new QGraphicsSimpleTextItem(text.join('\n'), box);
+  label->setPos(4, 2);
+  box->setRect(label->boundingRect().adjusted(0, 0, 8, 4));
+  auto place = [box](const QRectF& plot) { box->setPos(plot.right() - box->rect().width() - 4, plot.top() + 4); };
+  QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+  place(chart->plotArea());
+}
 
 bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
   std::vector<platform::qt::XlsxCell> cells;
@@ -61,7 +84,9 @@ bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_
 
 std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid) {
   auto doc = std::make_unique<QTextDocument>();
-  QFont font("Arial");
+  const QString family = QStringLiteral("Arial");
+  QFont font;
+  font.setFamilies({family});
   font.setPointSize(7);
   doc->setDefaultFont(font);
   QTextCursor cursor(doc.get());
@@ -82,6 +107,15 @@ std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid
         table->cellAt(row, col).firstCursorPosition().insertText(QString::fromStdString(grid.Cell(col, row)));
     cursor.movePosition(QTextCursor::End);
   }
+  // The document's default font is not saved with it: every character carries Arial 7 itself.
+  // The OpenDocument writer of Qt 6.4 takes the family from the single-family property.
+  QTextCharFormat chars;
+  chars.setFontFamilies({family});
+  chars.setProperty(QTextFormat::OldFontFamily, family);
+  chars.setFontPointSize(7);
+  cursor.select(QTextCursor::Document);
+  cursor.mergeCharFormat(chars);
+  cursor.mergeBlockCharFormat(chars);
   return doc;
 }
 
@@ -155,6 +189,7 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
   flag_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
   addAction(flag_);
   connect(flag_, &QAction::triggered, this, [this] { Flag1Click(); });
+  RefreshPupilMenu();
 }
 
 TForm_Pupil::~TForm_Pupil() = default;
@@ -199,7 +234,17 @@ void TForm_Pupil::FormShow() {
   Render();
 }
 
+void TForm_Pupil::RefreshPupilMenu() {
+  const matrix::PupilMenu& menu = core_.Grids().pupil_menu;
+  for (int k = 1; k <= kPupilItems; ++k) {
+    QAction* item = pupil_items_[static_cast<size_t>(k)];
+    item->setText(platform::qt::FromUtf8(menu[static_cast<size_t>(k)].caption));
+    item->setVisible(menu[static_cast<size_t>(k)].visible);
+  }
+}
+
 void TForm_Pupil::Render() {
+  RefreshPupilMenu();
   for (int col = 2; col <= 5; ++col) grid_pup2_view_->setColumnWidth(col, 0);
   pupil_menu_->setEnabled(core_.PupilMenuEnabled());
   pupil_menu_->menuAction()->setEnabled(core_.PupilMenuEnabled());
@@ -214,7 +259,9 @@ void TForm_Pupil::Render() {
     shown_[static_cast<size_t>(i)] = dump;
     QChartView* view = chart_views_[static_cast<size_t>(i)];
     QChart* old = view->chart();
-    view->setChart(platform::qt::BuildQChart(model));
+    QChart* chart = platform::qt::BuildQChart(model);
+    AddStatisticsBox(chart, model);
+    view->setChart(chart);
     delete old;
   }
 }
@@ -244,10 +291,14 @@ void TForm_Pupil::Exel1Click() {
 void TForm_Pupil::Word1Click() {
   RunGuarded(ui_, [this] {
     const auto doc = MakeWordDocument(core_.ASG_Export());
-    QTextDocumentWriter writer(WordFilePath(), "odf");
-    if (!writer.write(doc.get()))
-      throw std::runtime_error("Не удалось записать " + WordFilePath().toStdString());
-    ui_.OpenDocument(WordFilePath().toStdString());
+    const std::string path = WordFilePath().toStdString();
+    platform::FileReplacement file(path);
+    QTextDocumentWriter writer(QString::fromStdString(file.TemporaryPath()), "odf");
+    if (!writer.write(doc.get())) throw platform::FileWriteError(platform::FileWriteFailedMessage(path));
+    file.Commit();
+    // The document is left open for the user, or the user is told where it is.
+    platform::AllowOpeningWrittenFile(path);
+    if (!ui_.OpenDocument(path)) ui_.InfoMessage(views::WordSavedMessage(path));
   });
 }
 

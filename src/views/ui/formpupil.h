@@ -22,6 +22,7 @@ class QTableView;
 class QTextDocument;
 
 QT_BEGIN_NAMESPACE
+class QChart;
 class QChartView;
 QT_END_NAMESPACE
 
@@ -38,6 +39,10 @@ bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_
 // The word-processor export of the summary: three times the caption "Внешние данные." and the
 // table in Arial 7; the first table has the preferred column widths (200, then 30).
 std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid);
+
+// Draws the chart's statistics tool (platform::Chart::StatisticsLines) on `chart`: a box of plain
+// text lines, a child of the chart, at the top right of the plot area. Nothing without the tool.
+void AddStatisticsBox(QChart* chart, const platform::Chart& model);
 
 class TForm_Pupil : public QMainWindow {
   Q_OBJECT
@@ -69,6 +74,10 @@ class TForm_Pupil : public QMainWindow {
   void N2Click() { close(); }
   void N3Click();
   void Flag1Click();
+
+  // The "Учащийся" items as the class file road left them: the pupils' names, shown or hidden.
+  // Every showing does it too.
+  void RefreshPupilMenu();
 
   PupilWindow& Core() { return core_; }
   QTabWidget* PageControl() const { return pages_; }

@@ -8,6 +8,8 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -17,6 +19,11 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <regex>
+#include <set>
+
+#include "fixtures/classfilegenerator.h"
+#include "matrix/classloader.h"
 #include "platform/numbertext.h"
 #include "platform/recordingui.h"
 
@@ -78,6 +85,21 @@ int Occurrences(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
   return n;
+}
+
+// A Ui whose desktop opens nothing.
+struct NoDesktopUi : platform::RecordingUi {
+  bool OpenDocument(const std::string&) override { return false; }
+};
+
+// Text of the plain text items drawn on a chart.
+QStringList DrawnTexts(const QGraphicsItem* item) {
+  QStringList texts;
+  for (const QGraphicsItem* child : item->childItems()) {
+    if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(child)) texts << text->text();
+    texts << DrawnTexts(child);
+  }
+  return texts;
 }
 
 }  // namespace
@@ -190,7 +212,6 @@ TEST(FormPupil, FailedSpreadsheetSaveShowsNothing) {
 TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
   HomeFolder home;
   PupilClass c;
-  c.ui.program_folder = home.Folder();
   TForm_Pupil window(c.state, c.ui, c.grids);
   window.show();
   QApplication::processEvents();
@@ -203,6 +224,16 @@ TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
   EXPECT_EQ(Occurrences(content, "Внешние данные."), 3);
   EXPECT_EQ(Occurrences(content, "<table:table "), 3);
   EXPECT_EQ(Occurrences(content, "Юридическое"), 3);
+  // The text is in Arial 7 in the file itself: every style a span of text uses says so.
+  const std::regex used("<text:span text:style-name=\"(c[0-9]+)\"");
+  std::set<std::string> styles;
+  for (auto it = std::sregex_iterator(content.begin(), content.end(), used); it != std::sregex_iterator(); ++it)
+    styles.insert((*it)[1]);
+  ASSERT_FALSE(styles.empty()) << content;
+  for (const std::string& style : styles)
+    EXPECT_NE(content.find("style:name=\"" + style + "\" style:family=\"text\">\n      <style:text-properties "
+                           "fo:font-family=\"Arial\" fo:font-size=\"7pt\"/>"),
+              std::string::npos) << style << content;
 
   const auto doc = views::ui::MakeWordDocument(window.Core().ASG_Export());
   std::vector<QTextTable*> tables;
@@ -220,4 +251,89 @@ TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
   EXPECT_TRUE(tables[1]->format().columnWidthConstraints().isEmpty());
   EXPECT_EQ(tables[2]->cellAt(4, 0).firstCursorPosition().block().text().toStdString(), "Память");
   EXPECT_EQ(doc->defaultFont().family().toStdString(), "Arial");
+}
+
+// Where the desktop opens nothing the user is told where the document is; a link planted at the
+// document's place is replaced, and the file it pointed at stays as it was.
+TEST(FormPupil, WordExportTellsWhereItSavedAndReplacesALink) {
+  HomeFolder home;
+  PupilClass c;
+  NoDesktopUi ui;
+  TForm_Pupil window(c.state, ui, c.grids);
+  const QString file = home.Path("MyWordFile.odt");
+  QFile victim(home.Path("victim.odt"));
+  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+  victim.write("someone else's document");
+  victim.close();
+  ASSERT_TRUE(QFile::link(home.Path("victim.odt"), file));
+  window.Word1Click();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"Документ сохранен: " + file.toStdString()});
+  EXPECT_FALSE(QFileInfo(file).isSymLink());
+  EXPECT_NE(Unzipped(file, "content.xml").find("Внешние данные."), std::string::npos);
+  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+  EXPECT_EQ(victim.readAll().toStdString(), "someone else's document");
+}
+
+TEST(FormPupil, SpreadsheetExportReplacesALinkAtItsFile) {
+  HomeFolder home;
+  PupilClass c;
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  const QString file = home.Path("MyExcelFile.xlsx");
+  ASSERT_TRUE(QFile::link("/etc/hostname", file));
+  window.Exel1Click();
+  EXPECT_EQ(c.ui.messages, std::vector<std::string>{"StringGrid saved!"});
+  EXPECT_FALSE(QFileInfo(file).isSymLink());
+  EXPECT_NE(Unzipped(file, "xl/workbook.xml").find("My Stringgrid Data"), std::string::npos);
+}
+
+// After the class file road loads a class of 20 the "Учащийся" items carry the pupils' names:
+// items 1 to 20 shown, 21 to 33 hidden; a smaller class loaded next hides the rest.
+TEST(FormPupil, PupilMenuShowsTheLoadedClass) {
+  HomeFolder home;
+  classdata::ClassState state;
+  matrix::MatrixState matrix_state;
+  matrix::TechnicalIndicators tech;
+  platform::RecordingUi ui;
+  TForm_Pupil window(state, ui, matrix_state.pupils);
+  EXPECT_TRUE(window.PupilItem(33)->isVisible());
+  auto load = [&](int pupils, const char* name) {
+    fixtures::ClassFileContent c = fixtures::GenerateClassFile({.seed = 9, .version = 2, .pupils = pupils});
+    c.SetBlock(1, 1, 45);
+    const std::string path = home.Path(name).toStdString();
+    fixtures::WriteClassFile(path, c);
+    fixtures::WriteResultsHead(path + "R", " 45");
+    ui.dialog_answers.push_back(path);
+    ASSERT_EQ(matrix::LoadClassFile(state, matrix_state, tech, ui), matrix::LoadResult::Loaded);
+    window.show();
+    QApplication::processEvents();
+    window.hide();
+  };
+  load(20, "81.08");
+  EXPECT_EQ(window.PupilItem(1)->text().toStdString(), "Иванов      ");
+  EXPECT_EQ(window.PupilItem(12)->text().toStdString(), "Морозова    ");
+  for (int k = 1; k <= 33; ++k) {
+    EXPECT_EQ(window.PupilItem(k)->isVisible(), k <= 20) << k;
+    if (k <= 20) {
+      EXPECT_EQ(window.PupilItem(k)->text().toStdString(), matrix_state.AdvStringGridOld.Cell(0, k)) << k;
+    }
+  }
+  load(5, "91.09");
+  for (int k = 1; k <= 33; ++k) EXPECT_EQ(window.PupilItem(k)->isVisible(), k <= 5) << k;
+}
+
+// The statistics tool of the two charts with an average line is drawn on them as plain text.
+TEST(FormPupil, StatisticsToolOnItsTwoCharts) {
+  PupilClass c(4, 3);
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  window.show();
+  QApplication::processEvents();
+  for (int i = 0; i < views::kPupilCharts; ++i) {
+    const std::string name = views::PupilChartTable()[static_cast<size_t>(i)].name;
+    const QStringList drawn = DrawnTexts(window.ChartView(i)->chart());
+    const bool tool = name == "Chart_Cost" || name == "Chart_Urd";
+    EXPECT_EQ(drawn.filter("Количество: 4").size(), tool ? 1 : 0) << name;
+    if (tool) {
+      EXPECT_TRUE(drawn.filter("Количество: 4").front().contains("Ст. отклонение: ")) << name;
+    }
+  }
 }
