@@ -45,6 +45,21 @@ int MarkSlotV2(int j) {
   }
 }
 
+// Mean of the values of columns first..last of the row that are not 0; false when all are 0.
+bool NonZeroMean(const platform::StringGrid& raw, int row, int first, int last, long double& mean) {
+  long long sum = 0;
+  int count = 0;
+  for (int c = first; c <= last; ++c) {
+    const int value = IntCell(raw, c, row);
+    if (value == 0) continue;
+    sum += value;
+    ++count;
+  }
+  if (count == 0) return false;
+  mean = static_cast<long double>(sum) / count;
+  return true;
+}
+
 void CountMark(classdata::MarkCounts& c, const std::string& mark) {
   if (mark == "2") ++c.Count2;
   else if (mark == "3") ++c.Count3;
@@ -73,19 +88,7 @@ long long HomeLoadIndex(const platform::StringGrid& raw, int row, int version) {
 }
 
 bool PupilMeanMarkOf(const platform::StringGrid& raw, int row, int version, long double& mean) {
-  const int first = version == 2 ? 14 : 9;
-  const int last = version == 2 ? 25 : 15;
-  long long sum = 0;
-  int count = 0;
-  for (int c = first; c <= last; ++c) {
-    const int mark = IntCell(raw, c, row);
-    if (mark == 0) continue;
-    sum += mark;
-    ++count;
-  }
-  if (count == 0) return false;
-  mean = static_cast<long double>(sum) / count;
-  return true;
+  return NonZeroMean(raw, row, version == 2 ? 14 : 9, version == 2 ? 25 : 15, mean);
 }
 
 std::array<int, 13> PsychologyValues(const std::array<long double, 5>& f, int development, int study_interest,
@@ -127,18 +130,10 @@ PupilRowNumbers ReadPupilRow(const platform::StringGrid& raw, int row, int versi
   p.home_load_index = HomeLoadIndex(raw, row, version);
   p.has_mean = PupilMeanMarkOf(raw, row, version, p.mean);
 
-  const int att_first = v2 ? 38 : 23;
-  const int att_last = v2 ? 49 : 29;
-  long long att_sum = 0;
-  int att_count = 0;
-  for (int c = att_first; c <= att_last; ++c) {
-    const int a = IntCell(raw, c, row);
-    if (a == 0) continue;
-    att_sum += a;
-    ++att_count;
-  }
-  p.mean_attention =
-      att_count == 0 ? 0.0 : static_cast<double>(RoundHalfEven(static_cast<long double>(att_sum) / att_count));
+  long double attention = 0;
+  p.mean_attention = NonZeroMean(raw, row, v2 ? 38 : 23, v2 ? 49 : 29, attention)
+                         ? static_cast<double>(RoundHalfEven(attention))
+                         : 0.0;
 
   const int first = v2 ? 14 : 9;
   const int last = v2 ? 24 : 15;

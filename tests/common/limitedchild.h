@@ -1,7 +1,7 @@
 // Runs a piece of a test in a forked child under limits the test process itself must not take
 // on: a file-size limit (SIGXFSZ ignored, so a write past it fails with EFBIG as on a full disk)
 // and, when the tests run as root, an unprivileged user, so that folder and file permissions
-// hold. Also small file helpers for the checks around such a write.
+// hold. Also a temporary folder and small file helpers for the checks around such a write.
 #pragma once
 
 #include <grp.h>
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,6 +51,30 @@ inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 255;
   return WEXITSTATUS(status);
 }
+
+// A fresh folder that every user may write (so that an unprivileged child can), removed with
+// everything in it afterwards.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& prefix = "talveria-test") {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    fs::permissions(path_, fs::perms::all);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::all, ec);
+    fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 inline std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -19,25 +18,8 @@ using limitedchild::Names;
 using limitedchild::ReadBytes;
 using limitedchild::WriteBytes;
 
-class Folder {
- public:
-  Folder() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("talveria-safefile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    fs::permissions(path_, fs::perms::all);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::all, ec);
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+struct Folder : limitedchild::TempFolder {
+  Folder() : TempFolder("talveria-safefile") {}
 };
 
 fs::perms Perms(const fs::path& file) { return fs::symlink_status(file).permissions(); }
