@@ -416,4 +416,25 @@ TEST(FormMatrix, FirstCellBoldAfterALoad) {
   EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\"/>"), std::string::npos) << sheet;
 }
 
+// "Загрузить класс" on a full disk (a file-size limit, in a child process): the message says the
+// file could not be written and the old results file is there byte for byte.
+TEST(FormMatrix, AFailedSaveKeepsTheOldResultsFile) {
+  matrixtest::TempHome home;
+  MatrixWindow w;
+  w.state.model.PupilCount = 2;
+  w.state.model.ClassFileFolder = home.path().string();
+  w.state.model.ClassFilePath = (home.path() / "91.10").string();
+  const fs::path results = home.path() / "91.10R";
+  limitedchild::WriteBytes(results, " 45         previous results\r\n");
+  const int rc = limitedchild::RunInChild(
+      [&] {
+        w.form->Button("AdvGlassButtonR")->click();
+        return w.ui.messages.size() == 2 && w.ui.messages[1] == "Ошибка записи файла " + results.string() ? 0 : 1;
+      },
+      {.file_size = 64});
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(matrixtest::ReadBytes(results), " 45         previous results\r\n");
+  EXPECT_EQ(limitedchild::Names(home.path()), std::set<std::string>{"91.10R"});
+}
+
 }  // namespace
