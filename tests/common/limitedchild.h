@@ -1,4 +1,4 @@
-// Runs a piece of a test in a forked child under limits the test process itself must not take
+// Runs a step of a test in a forked child under limits the test process itself must not take
 // on: a file-size limit (SIGXFSZ ignored, so a write past it fails with EFBIG as on a full disk)
 // and, when the tests run as root, an unprivileged user, so that folder and file permissions
 // hold. Also a temporary folder and small file helpers for the checks around such a write.
