@@ -40,6 +40,7 @@ class RecordingUi : public Ui {
   }
   void TerminateApplication() override { ++terminated; }
   void HaltProgram() override { ++halted; }
+  bool Ending() const override { return terminated > 0 || halted > 0; }
   bool OpenDocument(const std::string& target) override {
     if (!IsOpenableTarget(target, program_folder)) return false;
     opened.push_back(target);

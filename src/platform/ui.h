@@ -34,6 +34,9 @@ class Ui {
   virtual void TerminateApplication() = 0;
   // Ends the process at once.
   virtual void HaltProgram() = 0;
+  // True once an exit has asked the program to end: windows that only hide on closing close
+  // then, and the slide show stops waiting instead of handling further messages.
+  virtual bool Ending() const { return false; }
   // Opens a web page or a document in the desktop's default program; false when the target is
   // refused (see IsOpenableTarget) or nothing could open it.
   virtual bool OpenDocument(const std::string& target) = 0;

@@ -56,17 +56,21 @@ void Collection::Changed() {
   if (changed_) changed_();
 }
 
+// Once the program is ending the show neither waits nor handles messages: the run only winds up,
+// so the exit's message loop is not entered again from inside it.
 void Collection::Messages() {
   Changed();
-  clock_.ProcessMessages();
+  if (!ui_.Ending()) clock_.ProcessMessages();
 }
 
 void Collection::Delay(int ms) {
   Changed();
-  clock_.Delay(ms);
+  if (!ui_.Ending()) clock_.Delay(ms);
 }
 
-void Collection::Narrate(const std::string& name) { media_.PlayNarration(NarrationFile(folder_, name)); }
+void Collection::Narrate(const std::string& name) {
+  if (!ui_.Ending()) media_.PlayNarration(NarrationFile(folder_, name));
+}
 
 void Collection::LoadPicture(const std::string& name) {
   // A missing picture leaves the picture area empty; the show goes on.
@@ -138,7 +142,7 @@ void Collection::AdvGlassBut_GOClick() {
   do {
     run_again_ = false;
     RunOnce();
-  } while (run_again_);
+  } while (run_again_ && !ui_.Ending());
 }
 
 void Collection::RunOnce() {
@@ -157,7 +161,7 @@ void Collection::RunOnce() {
 bool Collection::Step(int slide) {
   screen_.progress = slide;
   Messages();
-  if (stop_show_) return false;
+  if (stop_show_ || ui_.Ending()) return false;
   screen_.Edit2 = platform::IntegerText(slide_number_);
   screen_.Edit5 = platform::IntegerText(slide);
   screen_.rich_view1.clear();

@@ -269,6 +269,25 @@ TEST_F(CollectionTest, SectionPageLinesAndCaptions) {
   EXPECT_EQ(captions[4], "Средний балл по 5-балльной шкале ");
 }
 
+// An exit during a wait (from another window's menu): the run winds up without a further wait,
+// message pass or narration, so the exit's message loop is not entered again from the show.
+TEST_F(CollectionTest, EndingTheProgramDuringAWaitEndsTheRun) {
+  Open();
+  int messages = -1;
+  size_t narrations = 0;
+  clock.during_delay[4] = [&] {  // slide 6, after its first narration
+    ui.TerminateApplication();
+    messages = clock.messages;
+    narrations = media.narrations.size();
+  };
+  show->AdvGlassBut_GOClick();
+  EXPECT_EQ(clock.delays.size(), 5u);
+  EXPECT_EQ(clock.messages, messages);
+  EXPECT_EQ(media.narrations.size(), narrations);
+  EXPECT_FALSE(show->Running());
+  EXPECT_EQ(show->SlideNumber(), 6);
+}
+
 TEST_F(CollectionTest, CloseAndExit) {
   Open();
   clock.during_delay[0] = [this] { show->N57Click(); };

@@ -170,7 +170,7 @@ void Application::Present(QWidget* window) {
   window->activateWindow();
 }
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int argc, char** argv, StartOptions options, const std::function<void(Application&)>& started) {
   QApplication qt_app(argc, argv);
   // The name titles message boxes; window captions stay as each window sets them.
   QApplication::setApplicationName("Талверия");
@@ -178,8 +178,9 @@ int RunApplication(int argc, char** argv) {
   platform::qt::QtUi ui(QCoreApplication::applicationDirPath().toStdString());
   platform::CurlHttpClient http;
 
-  Application application(ui, http);
+  Application application(ui, http, std::move(options));
   application.Start();
+  if (started) started(application);
   return QApplication::exec();
 }
 

@@ -97,7 +97,9 @@ class Application {
   std::map<online::ReportKind, ReportFactory> report_factories_;
 };
 
-// Starts the program and runs its message loop; returns the exit code.
-int RunApplication(int argc, char** argv);
+// Starts the program and runs its message loop; returns the exit code. `started` runs once the
+// windows exist, before the loop (a test driver schedules its steps there).
+int RunApplication(int argc, char** argv, StartOptions options = {},
+                   const std::function<void(Application&)>& started = {});
 
 }  // namespace app::ui

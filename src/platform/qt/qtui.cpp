@@ -46,9 +46,17 @@ bool QtUi::RunDialog(DialogRequest& request) {
   return false;  // print dialogs are run by the printing code, which owns the printer
 }
 
-void QtUi::TerminateApplication() { QCoreApplication::quit(); }
+void QtUi::TerminateApplication() {
+  // exit(), not quit(): quit() first asks every window to close and is cancelled by a window
+  // that only hides; the program must end whatever windows are open.
+  ending_ = true;
+  QCoreApplication::exit(0);
+}
 
-void QtUi::HaltProgram() { std::exit(0); }
+void QtUi::HaltProgram() {
+  ending_ = true;
+  std::exit(0);
+}
 
 bool QtUi::OpenDocument(const std::string& target) {
   if (!IsOpenableTarget(target, program_folder_)) return false;

@@ -18,12 +18,14 @@ class QtUi : public Ui {
   bool RunDialog(DialogRequest& request) override;
   void TerminateApplication() override;
   void HaltProgram() override;
+  bool Ending() const override { return ending_; }
   bool OpenDocument(const std::string& target) override;
 
   const std::string& ProgramFolder() const { return program_folder_; }
 
  private:
   std::string program_folder_;
+  bool ending_ = false;
 };
 
 }  // namespace platform::qt

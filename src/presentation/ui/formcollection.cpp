@@ -129,8 +129,6 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
   connect(timer1_, &QTimer::timeout, this, [this] { Guard([this] { core_->Timer1Timer(); }); });
   timer1_->start();
   Render();
-  // Ending the program must not wait for the show: see eventFilter.
-  if (qApp != nullptr) qApp->installEventFilter(this);
 }
 
 TForm_Collection::~TForm_Collection() {
@@ -370,19 +368,6 @@ void TForm_Collection::ShowModeless() {
 void TForm_Collection::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) Guard([this] { core_->FormShow(); });
-}
-
-bool TForm_Collection::eventFilter(QObject* watched, QEvent* event) {
-  // The application is asked to end (its main window closed, "Выход в систему"). A run started
-  // from a key press waits inside that key's handling, and there the application cannot always
-  // close this window itself; a window left open makes it refuse to end, and the show would play
-  // on alone. So the show pauses and the window hides before the application looks at its
-  // windows; the run then leaves at its next step and the message loop ends.
-  if (watched == qApp && event->type() == QEvent::Quit && isVisible()) {
-    Guard([this] { core_->N57Click(); });
-    hide();
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm_Collection::closeEvent(QCloseEvent* event) {

@@ -59,6 +59,11 @@ void ReportWindow::showEvent(QShowEvent* event) {
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
+  // While the program ends the window closes; otherwise closing only hides it.
+  if (ui_.Ending()) {
+    event->accept();
+    return;
+  }
   BeforeHide();
   hide();
   event->ignore();

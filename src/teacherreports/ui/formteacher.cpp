@@ -276,6 +276,7 @@ void TForm_Teacher::showEvent(QShowEvent* event) {
 }
 
 void TForm_Teacher::closeEvent(QCloseEvent* event) {
+  if (ui_.Ending()) return event->accept();
   hide();
   event->ignore();
 }

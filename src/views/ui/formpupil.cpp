@@ -225,6 +225,7 @@ void TForm_Pupil::showEvent(QShowEvent* event) {
 }
 
 void TForm_Pupil::closeEvent(QCloseEvent* event) {
+  if (ui_.Ending()) return event->accept();
   hide();
   event->ignore();
 }

@@ -17,6 +17,9 @@
 #include "online/ui/formreaportonline.h"
 #include "platform/httpclient.h"
 #include "platform/recordingui.h"
+#include "teacherreports/ui/formteacher.h"
+#include "views/ui/formpupil.h"
+#include "views/ui/formspecialization.h"
 
 namespace {
 
@@ -171,6 +174,29 @@ TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
   application.MainWindow()->close();
   EXPECT_EQ(ui.terminated, 2);
   EXPECT_EQ(ui.halted, 1);
+}
+
+// Windows that only hide when the user closes them close while the program ends, so nothing
+// that asks the windows to close can keep the program running.
+TEST_F(ApplicationTest, WindowsThatHideOnClosingCloseWhileTheProgramEnds) {
+  Application application(ui, http, Options());
+  application.Start();
+  auto& r = application.Registry();
+  const std::vector<QWidget*> windows = {r.Newest<views::ui::TForm_Specialization>(),
+                                         r.Newest<views::ui::TForm_Pupil>(),
+                                         r.Newest<teacherreports::ui::TForm_Teacher>()};
+  for (QWidget* w : windows) {
+    ASSERT_NE(w, nullptr);
+    w->show();
+    EXPECT_FALSE(w->close()) << w->objectName().toStdString();
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
+  ui.TerminateApplication();
+  for (QWidget* w : windows) {
+    w->show();
+    EXPECT_TRUE(w->close()) << w->objectName().toStdString();
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
 }
 
 TEST_F(ApplicationTest, AFailedRequestShowsTheMessageAndTheProgramGoesOn) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qtmedia.h"
+#include "platform/qt/qtui.h"
 #include "platform/recordingmedia.h"
 #include "platform/recordingui.h"
 #include "presentation/fakeshowclock.h"
@@ -231,46 +232,55 @@ TEST(FormCollectionUpDown, TheUpDownStepsTheChartWaitField) {
 namespace presentation::ui {
 namespace {
 
-// Ending the program while the show waits: the show pauses, its window hides, the run leaves at
-// its next step and the message loop ends, in whatever order the windows come (a few rounds,
-// since that order changes from one set of windows to the next). The watchdog only ends a
-// test that would otherwise hang.
+// Ending the program while the show waits, through the real "end the program" service: the
+// message loop ends at once, with the show and a report window still open; the run winds up
+// without handling a further message. The watchdog only ends a test that would otherwise hang.
 TEST(FormCollectionLive, EndingTheProgramDuringAWaitEndsTheRun) {
   auto state = showtest::MakeShowState(9, 6);
-  platform::RecordingUi ui;
   for (int round = 0; round < 3; ++round) {
-    // A main window that ends the program when it is closed, and a report window beside it.
+    platform::qt::QtUi ui(TALVERIA_SOURCE_DIR);
+    // A main window that ends the program when it is closed, and a window that refuses to close.
     struct MainWindow : QWidget {
+      platform::Ui* ui = nullptr;
+      bool* posted_ran = nullptr;
       void closeEvent(QCloseEvent* e) override {
         e->accept();
-        QCoreApplication::quit();
+        QTimer::singleShot(0, this, [r = posted_ran] { *r = true; });
+        ui->TerminateApplication();
       }
     };
+    struct Refusing : QWidget {
+      void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    };
+    bool posted_ran = false;
     auto main_window = std::make_unique<MainWindow>();
-    auto report = std::make_unique<QWidget>();
+    main_window->ui = &ui;
+    main_window->posted_ran = &posted_ran;
+    auto report = std::make_unique<Refusing>();
     auto window = std::make_unique<TForm_Collection>(state, ui, QString(TALVERIA_SOURCE_DIR));
-    main_window->show();
     report->show();
+    main_window->show();
     bool watchdog_fired = false;
     QTimer::singleShot(0, window.get(), [&] {
       window->ShowModeless();
       window->GoButton()->click();
     });
-    QTimer::singleShot(700, main_window.get(), [&] { main_window->close(); });
+    QTimer::singleShot(700 + 150 * round, main_window.get(), [&] { main_window->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
       watchdog_fired = true;
       window->Show().AdvGlassBut_StopClick();
-      window->hide();
-      report->hide();
       QCoreApplication::exit(1);
     });
     watchdog.start(8000);
-    QApplication::exec();
+    EXPECT_EQ(QApplication::exec(), 0) << round;
     EXPECT_FALSE(watchdog_fired) << round;
+    EXPECT_TRUE(ui.Ending()) << round;
     EXPECT_FALSE(window->Show().Running()) << round;
-    EXPECT_FALSE(window->isVisible()) << round;
+    EXPECT_FALSE(posted_ran) << round;
+    // The run stopped at its first step after the wait: it is not back at the title.
+    EXPECT_EQ(window->Show().Screen().go_caption, "II") << round;
   }
 }
 

@@ -1,0 +1,147 @@
+// Runs the real program (real Ui services, HTTP client and message loop) and plays a script of
+// user steps on it, one after another on timers, so a step that blocks (a show run waiting
+// inside its own loop) lets the next steps happen inside that wait, as a user's clicks would.
+//
+//   talveria_exit_driver <server url> <program folder> <step>...
+//
+// Steps: open:<window> (text, ind, att: type the sample code and ask for the report; show: the
+// pupil text report's "Презентация"; pupils, teachers, spec, matrix: show the start-up window),
+// run (">" of the slide show), raise:<window>, close:<window> (the window's close box),
+// quit:<window> (that window's exit command). Before the exit command the driver prints
+// "exit" on its own line. Windows: main, text, ind, att, show, pupils, teachers, spec, matrix.
+// A message box that a step brings up is answered with OK, as the user would.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/application.h"
+#include "matrix/ui/formmatrix.h"
+#include "online/ui/formreaportonline.h"
+#include "presentation/ui/formcollection.h"
+#include "pupilreports/ui/formpupind.h"
+#include "pupilreports/ui/formpuptext.h"
+#include "teacherreports/ui/formatestat.h"
+#include "teacherreports/ui/formteacher.h"
+#include "views/ui/formpupil.h"
+#include "views/ui/formspecialization.h"
+
+namespace {
+
+using app::ui::Application;
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "exit driver: %s\n", why.c_str());
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+QWidget* Window(Application& app, const std::string& name) {
+  auto& r = app.Registry();
+  QWidget* w = nullptr;
+  if (name == "main") w = app.MainWindow();
+  else if (name == "text") w = r.Newest<pupilreports::ui::TForm_Pup_Text>();
+  else if (name == "ind") w = r.Newest<pupilreports::ui::TForm_Pup_Ind>();
+  else if (name == "att") w = r.Newest<teacherreports::ui::TForm_Atestat>();
+  else if (name == "show") w = r.Newest<presentation::ui::TForm_Collection>();
+  else if (name == "pupils") w = r.Newest<views::ui::TForm_Pupil>();
+  else if (name == "teachers") w = r.Newest<teacherreports::ui::TForm_Teacher>();
+  else if (name == "spec") w = r.Newest<views::ui::TForm_Specialization>();
+  else if (name == "matrix") w = r.Newest<matrix::ui::TForm1>();
+  if (w == nullptr) Fail("no window " + name);
+  return w;
+}
+
+// The window's own exit: a menu item or, on the main and matrix windows, a button.
+void TriggerExit(QWidget* w, const std::string& name) {
+  if (name == "main" || name == "matrix") {
+    auto* button = w->findChild<QPushButton*>(name == "main" ? "AdvGlassButtonExit" : "AdvGlassButton0");
+    if (button == nullptr) Fail("no exit button on " + name);
+    button->click();
+    return;
+  }
+  const QString text = name == "show" ? "Выход в систему" : name == "spec" ? "Закрыть программу" : "Выход из программы";
+  for (QAction* a : w->findChildren<QAction*>())
+    if (a->text() == text) {
+      a->trigger();
+      return;
+    }
+  Fail("no exit item on " + name);
+}
+
+void Present(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void Request(Application& app, const char* code) {
+  app.MainWindow()->Edit1()->setText(code);
+  app.MainWindow()->AdvGlassButGetReaportClick();
+}
+
+void Step(Application& app, const std::string& step) {
+  const auto colon = step.find(':');
+  const std::string verb = step.substr(0, colon);
+  const std::string name = colon == std::string::npos ? std::string() : step.substr(colon + 1);
+  if (verb == "open") {
+    if (name == "text") Request(app, "620045921162555");
+    else if (name == "ind") Request(app, "62004592026376");
+    else if (name == "att") Request(app, "6200459241137");
+    else if (name == "show") static_cast<pupilreports::ui::TForm_Pup_Text*>(Window(app, "text"))->PresentationButton()->click();
+    else Present(Window(app, name));
+  } else if (verb == "run") {
+    static_cast<presentation::ui::TForm_Collection*>(Window(app, "show"))->GoButton()->click();
+  } else if (verb == "raise") {
+    Present(Window(app, name));
+  } else if (verb == "close") {
+    Window(app, name)->close();
+  } else if (verb == "quit") {
+    QWidget* w = Window(app, name);
+    std::printf("exit\n");
+    std::fflush(stdout);
+    TriggerExit(w, name);
+  } else {
+    Fail("unknown step " + step);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) Fail("usage: talveria_exit_driver <server url> <program folder> <step>...");
+  app::ui::StartOptions options;
+  options.splash_pause = std::chrono::milliseconds(0);
+  options.server_url = argv[1];
+  options.program_folder = QString::fromLocal8Bit(argv[2]);
+  auto steps = std::make_shared<std::vector<std::string>>(argv + 3, argv + argc);
+  int qt_argc = 1;
+  return app::ui::RunApplication(qt_argc, argv, options, [steps](Application& app) {
+    // A step runs after the previous one has returned; a show run returns only at its end, so
+    // the step after it is scheduled first and runs inside the run's waits.
+    auto next = std::make_shared<std::function<void(size_t)>>();
+    *next = [&app, steps, next](size_t i) {
+      if (i >= steps->size()) return;
+      const bool blocks = (*steps)[i] == "run";
+      if (blocks) QTimer::singleShot(300, [next, i] { (*next)(i + 1); });
+      Step(app, (*steps)[i]);
+      if (!blocks) QTimer::singleShot(50, [next, i] { (*next)(i + 1); });
+    };
+    QTimer::singleShot(0, [next] { (*next)(0); });
+    auto* answer = new QTimer(app.MainWindow());
+    QObject::connect(answer, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+    });
+    answer->start(50);
+  });
+}
