@@ -189,11 +189,11 @@ bool Collection::Step(int slide) {
       screen_.Chart50 = true;
       return true;
     case SlideKind::Repeat:
-      EndStep(s);
+      EndStep();
       return true;
     case SlideKind::Closing:
       ClosingSlide(s);
-      EndStep(s);
+      EndStep();
       return true;
     case SlideKind::Last:
       LastSlide();
@@ -203,7 +203,7 @@ bool Collection::Step(int slide) {
     case SlideKind::Picture:
       return true;
     default:
-      if (ChartSlide(s)) EndStep(s);
+      if (ChartSlide(s)) EndStep();
       return true;
   }
 }
@@ -306,7 +306,8 @@ bool Collection::ChartSlide(const Slide& s) {
   }
   Caption(SlideCaption(s, Grade()));
   Messages();
-  screen_.rich_view2.clear();
+  // The slide empties its caption view without laying it out again, so the caption stays on
+  // screen through the slide's waits; the next slide step clears it.
   if (s.extra_wait > 0) Delay(s.extra_wait);
   return true;
 }
@@ -327,9 +328,10 @@ void Collection::ClosingSlide(const Slide& s) {
   Delay(s.wait);
 }
 
-void Collection::EndStep(const Slide& s) {
-  // The closing pictures stay in front: the main chart is not brought back over them.
-  if (s.kind != SlideKind::Closing) screen_.Chart50 = true;
+void Collection::EndStep() {
+  // The main chart comes back for every end step, the closing pictures' too; the next slide's
+  // own work hides it again.
+  screen_.Chart50 = true;
   Delay(chart_pause_);
   Messages();
 }

@@ -117,7 +117,7 @@ class Collection {
   bool ChartSlide(const Slide& s);  // true: the end step follows
   void ClosingSlide(const Slide& s);
   void LastSlide();
-  void EndStep(const Slide& s);
+  void EndStep();
 
   void Narrate(const std::string& name);
   void LoadPicture(const std::string& name);

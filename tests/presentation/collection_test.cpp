@@ -269,6 +269,65 @@ TEST_F(CollectionTest, SectionPageLinesAndCaptions) {
   EXPECT_EQ(captions[4], "Средний балл по 5-балльной шкале ");
 }
 
+// What each wait of a slide has on screen: a chart slide keeps the caption laid out for it
+// through its waits; every end step shows the main chart, the closing picture's too.
+TEST_F(CollectionTest, WhatTheWaitsOfASlideShow) {
+  Open();
+  show->Settings().parents = false;  // every teacher and pupil chart slide
+  struct Seen {
+    int slide;
+    std::string caption;
+    bool chart50;
+    bool picture;
+  };
+  std::vector<Seen> seen;
+  clock.on_delay = [&] {
+    const ShowScreen& s = show->Screen();
+    seen.push_back({std::stoi(s.Edit5), s.rich_view2.empty() ? std::string() : s.rich_view2.front().text, s.Chart50,
+                    s.AdvPicture1});
+  };
+  show->AdvGlassBut_GOClick();
+  struct Case {
+    int slide;
+    std::vector<std::string> captions;  // at each of its waits, in order
+    bool chart50_at_last_wait;
+  };
+  const Case cases[] = {
+      {26, {"Средний балл по 5-балльной шкале "}, true},
+      {27, {"Средний балл по 20-балльной шкале "}, true},
+      {35, {"Абсолютная строгость оценки знаний", "Абсолютная строгость оценки знаний"}, true},
+      {44, {"Качество работы по 20-балльной шкале"}, true},
+      {46, {"Средний балл в 5-балльной шкале", "Средний балл в 5-балльной шкале"}, true},
+      {48, {"Суммарная домашняя нагрузка (мин)", "Суммарная домашняя нагрузка (мин)"}, true},
+      {63, {"Педагогическое образование"}, true},
+      {72, {"Наиболее эрудированные ученики с точки зрения одноклассников"}, true},
+      {73, {""}, true},
+      {75, {"На каждого школьника полный отчет более 30 страниц", "На каждого школьника полный отчет более 30 страниц"},
+       true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> captions;
+    bool chart50 = false;
+    for (const auto& s : seen)
+      if (s.slide == c.slide) {
+        captions.push_back(s.caption);
+        chart50 = s.chart50;
+      }
+    EXPECT_EQ(captions, c.captions) << c.slide;
+    EXPECT_EQ(chart50, c.chart50_at_last_wait) << c.slide;
+  }
+  // Every teacher and pupil chart slide has its caption on screen at every wait.
+  for (const auto& s : seen)
+    if ((s.slide >= 26 && s.slide <= 44) || (s.slide >= 46 && s.slide <= 72 && s.slide != 52 && s.slide != 68 &&
+                                             (s.slide < 56 || s.slide > 60)))
+      EXPECT_FALSE(s.caption.empty()) << s.slide;
+  // Slide 75's own wait shows its picture; the end step brings the main chart over it.
+  const auto first75 = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.slide == 75; });
+  ASSERT_NE(first75, seen.end());
+  EXPECT_TRUE(first75->picture);
+  EXPECT_FALSE(first75->chart50);
+}
+
 // An exit during a wait (from another window's menu): the run winds up without a further wait,
 // message pass or narration, so the exit's message loop is not entered again from the show.
 TEST_F(CollectionTest, EndingTheProgramDuringAWaitEndsTheRun) {
