@@ -237,8 +237,8 @@ std::string SlideCaption(const Slide& slide, int class_number, const std::string
 }
 
 std::string NarrationFile(const std::string& program_folder, const std::string& name) {
-  // Files are named by the narration's number, the part before the first blank.
-  return program_folder + "/media/sound/" + name.substr(0, name.find(' ')) + ".wav";
+  // The narration's full name, number and word: "106 0_20" is "sound/106 0_20.wav".
+  return program_folder + "/media/sound/" + name + ".wav";
 }
 
 std::string PictureFile(const std::string& program_folder, const std::string& name) {

@@ -47,7 +47,7 @@ struct Slide {
   SlideKind kind = SlideKind::Never;
   SlideGroup group = SlideGroup::None;
   bool parents = false;                 // passed over at a parents' meeting
-  std::vector<std::string> narrations;  // narration names; NarrationFile gives their files
+  std::vector<std::string> narrations;  // narration names ("106 0_20"); NarrationFile gives their files
   std::vector<int> narration_waits;     // slide 6: the wait after each narration
   std::string picture;                  // file name below pict/
   std::string caption;                  // fixed caption, or its beginning before the grade

@@ -107,20 +107,43 @@ TEST(SlideScript, ChartSlidesTheirColumnsRangesAndWaits) {
   EXPECT_THROW(SlideAt(77), std::out_of_range);
 }
 
-// The narration and pictures that ship beside the program are the ones the show opens.
+// The narration files are named by number and word, as the show's media list fixes them.
+TEST(SlideScript, NarrationsHaveTheirFixedNames) {
+  const std::set<std::string> fixed = {
+      "0 Vved", "1 PrezentRS_MONO", "3 Kod", "5 Ball_Class", "7 Altitud", "9 Treb", "10 Trev", "11 Knowl",
+      "13 MidBallUspev", "16 KnowlPup", "17 Interestin", "18 IQ", "19 FM", "20 HB", "21 Gum", "22 Eco", "23 Art",
+      "25 Ped", "26 War", "27 Relig", "31 Commun", "32 LeadClass", "33 SportClass", "34 ObrazEruditClass",
+      "36 Stricn", "38 MidBallRussia", "39 MidTRussia", "41 MidTrebRussia", "48 Alg", "49 Fis", "50 Him",
+      "51 Ist", "52 Bio", "53 Ino", "54 Lit", "55 Rus", "56 Geo", "57 Inf", "102 Just", "103 Sport",
+      "104 MidRus", "106 0_20", "107 Min_100_5", "108 Blue_Red2", "109 TMin", "110 Interestin100",
+      "111 MidBallClass", "201 VosprOdnocl3", "202 MidClass3", "203 SubTreb3", "204 PupTex3", "205 SumT3",
+      "206 Spec3", "207 DopEnd3"};
+  std::set<std::string> used;
+  for (int n = kFirstSlide; n <= kLastSlide; ++n)
+    for (const auto& name : SlideAt(n).narrations) used.insert(name);
+  EXPECT_EQ(used, fixed);
+  EXPECT_EQ(SlideAt(6).narrations, (std::vector<std::string>{"106 0_20", "107 Min_100_5", "108 Blue_Red2"}));
+  EXPECT_EQ(NarrationFile("/opt/talveria", "106 0_20"), "/opt/talveria/media/sound/106 0_20.wav");
+  EXPECT_EQ(NarrationFile("/opt/talveria", "1 PrezentRS_MONO"), "/opt/talveria/media/sound/1 PrezentRS_MONO.wav");
+}
+
+// The narration and pictures that ship beside the program are the ones the show opens, and the
+// sound folder holds no narration under any other name.
 TEST(SlideScript, ShippedMediaCoverTheScript) {
-  std::set<std::string> names;
+  std::set<std::string> files;
   for (int n = kFirstSlide; n <= kLastSlide; ++n) {
     const Slide& s = SlideAt(n);
     for (const auto& name : s.narrations) {
-      names.insert(name);
+      files.insert(NarrationFile(TALVERIA_SOURCE_DIR, name));
       EXPECT_TRUE(std::filesystem::exists(NarrationFile(TALVERIA_SOURCE_DIR, name))) << name;
     }
     if (!s.picture.empty()) {
       EXPECT_TRUE(std::filesystem::exists(PictureFile(TALVERIA_SOURCE_DIR, s.picture))) << s.picture;
     }
   }
-  EXPECT_EQ(names.size(), 54u);
+  EXPECT_EQ(files.size(), 54u);
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TALVERIA_SOURCE_DIR) + "/media/sound"))
+    if (entry.path().extension() == ".wav") EXPECT_TRUE(files.count(entry.path().string())) << entry.path();
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST(QtMedia, MissingFilesAreSkippedAndPlayingWithoutAudioIsHarmless) {
   EXPECT_EQ(media.VideoPosition(), 0);
   media.PlayVideo();
   media.RewindVideo();
-  media.PlayNarration(std::string(TALVERIA_SOURCE_DIR) + "/media/sound/3.wav");
+  media.PlayNarration(std::string(TALVERIA_SOURCE_DIR) + "/media/sound/3 Kod.wav");
   QtShowClock().Delay(50);
   media.StopNarration();
   media.PlaySound("/nonexistent/demo.mp3");
