@@ -106,8 +106,8 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
   setWindowTitle("Form_Collection");
   resize(1100, 760);
   if (program_folder.isEmpty()) program_folder = QCoreApplication::applicationDirPath();
-  auto* qt_media = media == nullptr ? new platform::qt::QtMedia : nullptr;
-  if (qt_media != nullptr) own_media_.reset(qt_media);
+  qt_media_ = media == nullptr ? new platform::qt::QtMedia : nullptr;
+  if (qt_media_ != nullptr) own_media_.reset(qt_media_);
   if (clock == nullptr) own_clock_ = std::make_unique<QtShowClock>();
   core_ = std::make_unique<Collection>(state_, media != nullptr ? *media : *own_media_,
                                        clock != nullptr ? *clock : *own_clock_, ui_, program_folder.toStdString());
@@ -121,7 +121,6 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
   layout->addWidget(BuildBottom(central));
   setCentralWidget(central);
   BuildMenus();
-  if (qt_media != nullptr) qt_media->SetVideoOutput(video_);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -166,8 +165,6 @@ QWidget* TForm_Collection::BuildStage(QWidget* parent) {
   panel4_->setObjectName("Panel4");
   auto* video_layout = new QVBoxLayout(panel4_);
   video_layout->setContentsMargins(0, 0, 0, 0);
-  video_ = new QVideoWidget(panel4_);
-  video_layout->addWidget(video_);
   BuildSettingsPanel(stage_);
   // Front to back: settings, video, section page, distributions, main chart, picture.
   for (QWidget* w : std::initializer_list<QWidget*>{picture_, chart50_, distribution_, rich_view1_, panel4_, panel3_})
@@ -367,7 +364,18 @@ void TForm_Collection::ShowModeless() {
 
 void TForm_Collection::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) Guard([this] { core_->FormShow(); });
+  if (event->spontaneous()) return;
+  MakeVideoWidget();
+  Guard([this] { core_->FormShow(); });
+}
+
+void TForm_Collection::MakeVideoWidget() {
+  // The video widget starts the multimedia back end: it is made when the window is first shown
+  // (which opens the film), not at start-up for a window nobody may open.
+  if (video_ != nullptr) return;
+  video_ = new QVideoWidget(panel4_);
+  panel4_->layout()->addWidget(video_);
+  if (qt_media_ != nullptr) qt_media_->SetVideoOutput(video_);
 }
 
 void TForm_Collection::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,8 @@ QT_BEGIN_NAMESPACE
 class QChartView;
 QT_END_NAMESPACE
 
+namespace platform::qt { class QtMedia; }
+
 namespace presentation::ui {
 
 class TForm_Collection : public QMainWindow {
@@ -66,6 +68,8 @@ class TForm_Collection : public QMainWindow {
   QFrame* SettingsPanel() const { return panel3_; }
   QLabel* Picture() const { return picture_; }
   QTextBrowser* Caption() const { return rich_view2_; }
+  // Null until the window has been shown once.
+  QVideoWidget* VideoWidget() const { return video_; }
   QTextBrowser* SectionView() const { return rich_view1_; }
   QChartView* MainChart() const { return chart50_; }
   QProgressBar* Progress() const { return progress_; }
@@ -90,10 +94,12 @@ class TForm_Collection : public QMainWindow {
   void LayoutStage();
   void RenderPicture();
   void RenderChart(platform::Chart& model, QChartView* view, std::string& shown);
+  void MakeVideoWidget();
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
   std::unique_ptr<platform::Media> own_media_;
+  platform::qt::QtMedia* qt_media_ = nullptr;  // own_media_ when the window plays through Qt
   std::unique_ptr<ShowClock> own_clock_;
   std::unique_ptr<Collection> core_;
   std::function<void()> norm_window_;

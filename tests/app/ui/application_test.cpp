@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChartView>
+#include <QVideoWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "online/ui/formreaportonline.h"
 #include "platform/httpclient.h"
 #include "platform/recordingui.h"
+#include "presentation/ui/formcollection.h"
 #include "teacherreports/ui/formteacher.h"
 #include "views/ui/formpupil.h"
 #include "views/ui/formspecialization.h"
@@ -174,6 +177,32 @@ TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
   application.MainWindow()->close();
   EXPECT_EQ(ui.terminated, 2);
   EXPECT_EQ(ui.halted, 1);
+}
+
+// Start-up creates every window but not the heavy insides of those nobody sees: the slide
+// show's video widget (the multimedia back end) and the teachers' chart views come with the
+// window's first showing.
+TEST_F(ApplicationTest, HiddenWindowsMakeNoVideoOrTeacherChartsUntilShown) {
+  Application application(ui, http, Options());
+  application.Start();
+  auto* show = application.Registry().Newest<presentation::ui::TForm_Collection>();
+  auto* teachers = application.Registry().Newest<teacherreports::ui::TForm_Teacher>();
+  ASSERT_NE(show, nullptr);
+  ASSERT_NE(teachers, nullptr);
+  size_t videos = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) videos += w->findChildren<QVideoWidget*>().size();
+  EXPECT_EQ(videos, 0u);
+  EXPECT_EQ(show->VideoWidget(), nullptr);
+  EXPECT_TRUE(teachers->findChildren<QChartView*>().empty());
+
+  show->ShowModeless();
+  teachers->show();
+  EXPECT_NE(show->VideoWidget(), nullptr);
+  EXPECT_EQ(teachers->findChildren<QChartView*>().size(), static_cast<size_t>(teacherreports::kTeacherCharts));
+  ASSERT_NE(teachers->ChartView(50), nullptr);
+  EXPECT_NE(teachers->ChartView(50)->chart(), nullptr);
+  show->close();
+  teachers->close();
 }
 
 // Windows that only hide when the user closes them close while the program ends, so nothing

@@ -40,6 +40,7 @@ TEST(FormTeacher, CreatedHiddenAndShowBuildsTheCharts) {
   ASSERT_EQ(window.PageControl()->count(), 11);
   EXPECT_EQ(window.PageControl()->tabText(3).toStdString(), " Распределение отметок ");
   EXPECT_EQ(window.Core().ChartNo(23).SeriesAt(0).Count(), 0);
+  EXPECT_EQ(window.ChartView(50), nullptr);  // chart views come with the first show
 
   window.show();
   QApplication::processEvents();
