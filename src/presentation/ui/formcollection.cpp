@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -248,7 +249,9 @@ QWidget* TForm_Collection::BuildBottom(QWidget* parent) {
   panel1->setPalette(pal);
   auto* layout = new QVBoxLayout(panel1);
   rich_view2_ = DarkView(panel1, "RichView2");
-  rich_view2_->setFixedHeight(70);
+  // Room for two caption lines: the longest captions wrap at the window's width.
+  const QFontMetrics caption(TextStyle(3).font());
+  rich_view2_->setFixedHeight(2 * caption.lineSpacing() + 2 * static_cast<int>(rich_view2_->document()->documentMargin()) + 4);
   layout->addWidget(rich_view2_);
 
   auto* row = new QHBoxLayout;
