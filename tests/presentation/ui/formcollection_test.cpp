@@ -87,6 +87,27 @@ TEST_F(FormCollectionTest, ARunGoesToTheEndAndAPauseFromTheButtonStopsIt) {
   window.close();
 }
 
+// Every caption of a run, two lines for the longest, is whole in the caption panel during the
+// slide's waits, at the window's own size.
+TEST_F(FormCollectionTest, CaptionsFitTheirPanelThroughTheWaits) {
+  window.Show().Settings().parents = false;  // every chart slide
+  window.ShowModeless();
+  std::vector<std::string> cut;
+  int captions = 0;
+  clock.on_delay = [&] {
+    QTextBrowser* caption = window.Caption();
+    if (caption->toPlainText().isEmpty()) return;
+    ++captions;
+    caption->document()->setTextWidth(caption->viewport()->width());
+    if (caption->document()->size().height() > caption->viewport()->height())
+      cut.push_back(caption->toPlainText().toStdString());
+  };
+  window.GoButton()->click();
+  EXPECT_GT(captions, 40);
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  window.close();
+}
+
 TEST_F(FormCollectionTest, SpaceStartsAndPausesAndCloseStopsTheNarration) {
   window.ShowModeless();
   clock.during_delay[0] = [&] { PressSpace(&window); };
