@@ -306,8 +306,8 @@ bool Collection::ChartSlide(const Slide& s) {
   }
   Caption(SlideCaption(s, Grade()));
   Messages();
-  // The slide empties its caption view without laying it out again, so the caption stays on
-  // screen through the slide's waits; the next slide step clears it.
+  // The caption stays on screen through the slide's waits (its view is emptied without a new
+  // layout); the next slide step clears it.
   if (s.extra_wait > 0) Delay(s.extra_wait);
   return true;
 }

@@ -251,7 +251,8 @@ QWidget* TForm_Collection::BuildBottom(QWidget* parent) {
   rich_view2_ = DarkView(panel1, "RichView2");
   // Room for two caption lines: the longest captions wrap at the window's width.
   const QFontMetrics caption(TextStyle(3).font());
-  rich_view2_->setFixedHeight(2 * caption.lineSpacing() + 2 * static_cast<int>(rich_view2_->document()->documentMargin()) + 4);
+  const int margin = static_cast<int>(rich_view2_->document()->documentMargin());
+  rich_view2_->setFixedHeight(2 * caption.lineSpacing() + 2 * margin + 4);
   layout->addWidget(rich_view2_);
 
   auto* row = new QHBoxLayout;
