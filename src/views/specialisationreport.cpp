@@ -169,16 +169,16 @@ platform::CellAlignment SpecCellAlignment(int col) {
 
 platform::Color SpecRowColor(int row) { return row % 2 == 0 ? kWhite : kBandGrey; }
 
-reportdoc::GridLayout SpecTableLayout(int width, int columns, bool banded) {
+reportdoc::GridLayout SpecTableLayout(int width, int columns) {
   reportdoc::GridLayout layout;
   layout.width = width;
   layout.height = kTableHeight;
   layout.col_widths.assign(static_cast<size_t>(columns), (width - kNameColumnWidth - 4) / (columns - 1) - 1);
   layout.col_widths[0] = kNameColumnWidth;
-  layout.cell_look = [banded](int col, int row) {
+  layout.cell_look = [](int col, int row) {
     platform::CellLook look;
     look.alignment = SpecCellAlignment(col);
-    if (banded && row > 0) look.background = SpecRowColor(row);
+    if (row > 0) look.background = SpecRowColor(row);
     return look;
   };
   return layout;
@@ -320,7 +320,7 @@ void SpecReport::AddRecommendation(StringGrid& grid, const std::string& subject_
   views_.RichView1.AddTextItem(" Рекомендация:" + subject_name, 0, 1);
   Empty();
   grid.SetCell(0, 0, subject_name);
-  reportdoc::EmbedControl(views_.RichView1, grid, 1, SpecTableLayout(545, 6, false));
+  reportdoc::EmbedControl(views_.RichView1, grid, 1, SpecTableLayout(545, 6));
 }
 
 void SpecReport::AddExamChart(Chart& chart) {
@@ -353,17 +353,17 @@ void SpecReport::AddDocument() {
 
   Heading("2", " Физико - математическая специализация.");
   Empty();
-  reportdoc::EmbedControl(doc, c.Grid_Pup_F_M, 1, SpecTableLayout(575, 7, true));
+  reportdoc::EmbedControl(doc, c.Grid_Pup_F_M, 1, SpecTableLayout(575, 7));
   Empty();
 
   Heading("3", " Химико - биологическая специализация.");
   Empty();
-  reportdoc::EmbedControl(doc, c.Grid_Pup_H_B, 1, SpecTableLayout(575, 7, true));
+  reportdoc::EmbedControl(doc, c.Grid_Pup_H_B, 1, SpecTableLayout(575, 7));
   Empty(13);
 
   Heading("4", " Гуманитарная специализация.");
   Empty();
-  reportdoc::EmbedControl(doc, c.Grid_Pup_G, 1, SpecTableLayout(645, 9, true));
+  reportdoc::EmbedControl(doc, c.Grid_Pup_G, 1, SpecTableLayout(645, 9));
   Empty(8);
 
   Heading("5", " Графики распределения учащихся по основным образовательным специализациям.");
@@ -387,7 +387,7 @@ void SpecReport::AddDocument() {
        "информация приводится по десяти основным предметам.");
   Text("  Обратите внимание, что при работе в программе возможна сортировка всех показателей "
        "таблиц, которая будет сохранена при распечатке отчета.");
-  reportdoc::EmbedControl(doc, c.Grid_Pup_SpecPredm, 1, SpecTableLayout(645, 11, false));
+  reportdoc::EmbedControl(doc, c.Grid_Pup_SpecPredm, 1, SpecTableLayout(645, 11));
   Spacer();
   Heading("", " Рекомендации по выбору экзамена.");
   Empty();

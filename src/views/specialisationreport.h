@@ -77,12 +77,12 @@ struct SpecControls {
 };
 
 // Cell looks of the tables as the document shows them: every column but the first centred;
-// the three profile tables also band their rows below the headings, even rows white, odd rows
-// #E4E4E4.
+// every table (profiles, knowledge, exams) bands its rows below the headings, even rows white,
+// odd rows #E4E4E4.
 platform::CellAlignment SpecCellAlignment(int col);
 platform::Color SpecRowColor(int row);
 // Layout of a table handed into the document: `width` × 750 pixels, the names' column wider.
-reportdoc::GridLayout SpecTableLayout(int width, int columns, bool banded);
+reportdoc::GridLayout SpecTableLayout(int width, int columns);
 
 class SpecReport {
  public:

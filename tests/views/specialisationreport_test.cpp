@@ -207,8 +207,17 @@ TEST(SpecReport, ProfileTablesAndChartsOfGradeNine) {
   EXPECT_EQ(grids[0]->width, 575);
   EXPECT_EQ(grids[0]->Look(2, 1).alignment, platform::CellAlignment::Center);
   EXPECT_EQ(grids[0]->Look(0, 1).alignment, platform::CellAlignment::Left);
-  EXPECT_EQ(grids[0]->Look(3, 1).background, platform::Color{0xE4E4E4});
-  EXPECT_EQ(grids[0]->Look(3, 2).background, platform::Color{0xFFFFFF});
+  // Every table bands its rows below the headings: odd rows grey, even rows white.
+  for (size_t i = 0; i < grids.size(); ++i) {
+    const auto& g = *grids[i];
+    EXPECT_EQ(g.Look(1, 0).background, std::nullopt) << "table " << i;
+    for (int row = 1; row < g.grid.RowCount(); ++row) {
+      for (int col : {0, g.grid.ColCount() - 1}) {
+        EXPECT_EQ(g.Look(col, row).background, platform::Color{row % 2 == 1 ? 0xE4E4E4u : 0xFFFFFFu})
+            << "table " << i << " row " << row << " col " << col;
+      }
+    }
+  }
 
   // Chemistry-biology descends with the pupils, so the sort reverses them.
   const auto& hb = grids[1]->grid;
