@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,11 +13,13 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/qt/chartobject.h"
+#include "platform/qt/plaintext.h"
 
 namespace platform::qt {
 
@@ -29,14 +32,15 @@ class RenderHolder : public QObject {
  public:
   explicit RenderHolder(QObject* parent) : QObject(parent) { setObjectName("talveria-render"); }
   std::vector<std::shared_ptr<const Chart>> charts;
+  std::vector<std::shared_ptr<const GridControl>> grids;
   std::map<std::string, int> checkpoints;
   ChartObject* chart_handler = nullptr;
 };
 
-const RenderHolder* HolderOf(const QTextDocument* doc) {
+RenderHolder* HolderOf(const QTextDocument* doc) {
   if (doc == nullptr) return nullptr;
   for (QObject* child : doc->children()) {
-    if (child->objectName() == "talveria-render") return static_cast<const RenderHolder*>(child);
+    if (child->objectName() == "talveria-render") return static_cast<RenderHolder*>(child);
   }
   return nullptr;
 }
@@ -45,7 +49,7 @@ QTextCharFormat TextFormat(const TextStyleSheet& sheet, int style_no) {
   QTextCharFormat format;
   if (style_no < 0 || style_no >= sheet.TextStyleCount()) style_no = 0;
   const TextStyle& style = sheet.TextStyleAt(style_no);
-  QFont font(QString::fromStdString(style.font_name));
+  QFont font(FromUtf8(style.font_name));
   font.setPointSize(std::max(1, style.size));
   font.setBold(style.Bold());
   font.setItalic(style.Italic());
@@ -81,50 +85,185 @@ Qt::Alignment CellAlign(CellAlignment a) {
   return Qt::AlignLeft;
 }
 
-void InsertGrid(QTextCursor& cursor, const GridControl& g) {
-  const int cols = g.grid.ColCount();
+// Grid lines are the table's own background showing through one pixel of cell spacing: Qt
+// lays out a table with collapsed borders at well over twice the cost, and the specialisation
+// report alone has fourteen grids of up to a hundred rows.
+constexpr qreal kCellPadding = 2;
+constexpr qreal kCellSpacing = 1;
+constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
+const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
+const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
+const QColor kCellColor(Qt::white);
+
+QFont CellFont(bool bold) {
+  QFont font("Arial");
+  font.setPointSize(8);
+  font.setBold(bold);
+  return font;
+}
+
+// The formats of one table, each made once: a table of a hundred rows has only a handful of
+// distinct looks, and equal formats let Qt share them.
+class CellFormats {
+ public:
+  const QTextCharFormat& Chars(const CellLook& look) {
+    const QColor color = look.font_color ? ToQColor(*look.font_color) : QColor(Qt::black);
+    const auto key = std::make_pair(look.bold, color.rgb());
+    auto it = chars_.find(key);
+    if (it == chars_.end()) {
+      QTextCharFormat format;
+      format.setFont(CellFont(look.bold));
+      format.setForeground(color);
+      it = chars_.emplace(key, format).first;
+    }
+    return it->second;
+  }
+  const QTextBlockFormat& Block(CellAlignment alignment) {
+    auto it = blocks_.find(alignment);
+    if (it == blocks_.end()) {
+      QTextBlockFormat format;
+      format.setAlignment(CellAlign(alignment));
+      it = blocks_.emplace(alignment, format).first;
+    }
+    return it->second;
+  }
+  const QTextTableCellFormat& Cell(const QColor& background) {
+    auto it = cells_.find(background.rgb());
+    if (it == cells_.end()) {
+      QTextTableCellFormat format;
+      format.setBackground(background);
+      it = cells_.emplace(background.rgb(), format).first;
+    }
+    return it->second;
+  }
+
+ private:
+  std::map<std::pair<bool, QRgb>, QTextCharFormat> chars_;
+  std::map<CellAlignment, QTextBlockFormat> blocks_;
+  std::map<QRgb, QTextTableCellFormat> cells_;
+};
+
+// Columns `cols` of the grid as one table at the cursor, in one pass over the cells.
+QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_index,
+                            const std::vector<int>& cols, const std::vector<qreal>& widths,
+                            qreal top_margin = 0) {
   const int rows = g.grid.RowCount();
-  if (cols == 0 || rows == 0) return;
   QTextTableFormat table_format;
+  table_format.setTopMargin(top_margin);
   table_format.setAlignment(Qt::AlignHCenter);
-  table_format.setCellPadding(2);
-  table_format.setCellSpacing(0);
-  table_format.setBorder(1);
-  table_format.setBorderBrush(QBrush(QColor(0xC0, 0xC0, 0xC0)));
-  table_format.setBorderCollapse(true);
-  QList<QTextLength> widths;
-  for (int c = 0; c < cols; ++c) widths << QTextLength(QTextLength::FixedLength, g.ColWidth(c));
-  table_format.setColumnWidthConstraints(widths);
-  QTextTable* table = cursor.insertTable(rows, cols, table_format);
-  const QColor heading(0xF0, 0xF0, 0xF0);
+  table_format.setCellPadding(kCellPadding);
+  table_format.setCellSpacing(kCellSpacing);
+  table_format.setBorder(0);
+  table_format.setBackground(kGridLineColor);
+  table_format.setProperty(kGridIndexProperty, grid_index);
+  QList<QTextLength> constraints;
+  for (const qreal w : widths) constraints << QTextLength(QTextLength::FixedLength, w);
+  table_format.setColumnWidthConstraints(constraints);
+  QTextTable* table = cursor.insertTable(rows, static_cast<int>(cols.size()), table_format);
+  CellFormats formats;
+  QTextCursor cell_cursor(cursor);
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      QTextTableCell cell = table->cellAt(r, c);
+    for (size_t i = 0; i < cols.size(); ++i) {
+      const int c = cols[i];
       const CellLook& look = g.Look(c, r);
-      QTextTableCellFormat cell_format;
-      if (look.background) {
-        cell_format.setBackground(ToQColor(*look.background));
-      } else if (r < g.fixed_rows || c < g.fixed_cols) {
-        cell_format.setBackground(heading);
+      QTextTableCell cell = table->cellAt(r, static_cast<int>(i));
+      const QColor background = look.background                         ? ToQColor(*look.background)
+                                : r < g.fixed_rows || c < g.fixed_cols ? kHeadingColor
+                                                                       : kCellColor;
+      cell.setFormat(formats.Cell(background));
+      cell_cursor.setPosition(cell.firstPosition());
+      if (look.alignment != CellAlignment::Left) cell_cursor.setBlockFormat(formats.Block(look.alignment));
+      const std::string& text = g.grid.Cell(c, r);
+      // An empty cell keeps the cell font too, so that its row is as high as the others.
+      if (text.empty()) {
+        cell_cursor.setBlockCharFormat(formats.Chars(look));
+      } else {
+        cell_cursor.insertText(FromUtf8(text), formats.Chars(look));
       }
-      cell.setFormat(cell_format);
-      QTextCursor cell_cursor = cell.firstCursorPosition();
-      QTextBlockFormat block;
-      block.setAlignment(CellAlign(look.alignment));
-      cell_cursor.setBlockFormat(block);
-      QTextCharFormat text;
-      QFont font("Arial");
-      font.setPointSize(8);
-      font.setBold(look.bold);
-      text.setFont(font);
-      text.setForeground(look.font_color ? ToQColor(*look.font_color) : QColor(Qt::black));
-      cell_cursor.insertText(QString::fromStdString(g.grid.Cell(c, r)), text);
     }
   }
-  cursor.movePosition(QTextCursor::End);
+  cursor.setPosition(table->lastPosition() + 1);  // the block after the table
+  return table;
+}
+
+qreal TableWidth(const std::vector<qreal>& widths) {
+  qreal sum = kCellSpacing;
+  for (const qreal w : widths) sum += w + kCellSpacing;
+  return sum;
+}
+
+std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols) {
+  std::vector<qreal> widths;
+  for (const int c : cols) widths.push_back(g.ColWidth(c));
+  return widths;
+}
+
+// The narrowest widths that still show every cell on one line.
+std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& cols) {
+  const QFontMetricsF normal(CellFont(false));
+  const QFontMetricsF bold(CellFont(true));
+  std::vector<qreal> widths;
+  for (const int c : cols) {
+    qreal widest = 0;
+    for (int r = 0; r < g.grid.RowCount(); ++r) {
+      const QString text = FromUtf8(g.grid.Cell(c, r));
+      widest = std::max(widest, (g.Look(c, r).bold ? bold : normal).horizontalAdvance(text));
+    }
+    widths.push_back(std::ceil(widest) + 2 * kCellPadding + 2);
+  }
+  return widths;
 }
 
 }  // namespace
+
+void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
+  const int cols = grid.grid.ColCount();
+  if (cols == 0 || grid.grid.RowCount() == 0) return;
+  std::vector<int> all(static_cast<size_t>(cols));
+  for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
+  std::vector<qreal> widths = DesignedWidths(grid, all);
+  if (max_width <= 0 || TableWidth(widths) <= max_width) {
+    InsertGridTable(cursor, grid, grid_index, all, widths);
+    return;
+  }
+  // Too wide: first as narrow as the cells allow, then in parts of whole columns, each part
+  // repeating the heading columns. The cells keep their font size.
+  widths = ContentWidths(grid, all);
+  if (TableWidth(widths) <= max_width) {
+    InsertGridTable(cursor, grid, grid_index, all, widths);
+    return;
+  }
+  const int heads = std::clamp(grid.fixed_cols, 0, cols - 1);
+  std::vector<int> part(all.begin(), all.begin() + heads);
+  std::vector<qreal> part_widths(widths.begin(), widths.begin() + heads);
+  bool first = true;
+  auto flush = [&] {
+    InsertGridTable(cursor, grid, grid_index, part, part_widths, first ? 0 : 8);
+    first = false;
+    part.resize(static_cast<size_t>(heads));
+    part_widths.resize(static_cast<size_t>(heads));
+  };
+  for (int c = heads; c < cols; ++c) {
+    const qreal w = widths[static_cast<size_t>(c)];
+    if (static_cast<int>(part.size()) > heads && TableWidth(part_widths) + w + kCellSpacing > max_width) flush();
+    part.push_back(c);
+    part_widths.push_back(w);
+  }
+  flush();
+}
+
+int GridIndexOf(const QTextTable& table) {
+  const QVariant index = table.format().property(kGridIndexProperty);
+  return index.isValid() ? index.toInt() : -1;
+}
+
+qreal TableWidth(const QTextTable& table) {
+  qreal sum = table.format().cellSpacing();
+  for (const QTextLength& length : table.format().columnWidthConstraints()) {
+    sum += length.rawValue() + table.format().cellSpacing();
+  }
+  return sum;
+}
 
 QUrl JumpUrl(int jump_id) { return QUrl(QStringLiteral("jump:%1").arg(jump_id)); }
 
@@ -137,6 +276,14 @@ std::optional<int> JumpIdFromUrl(const QUrl& url) {
 }
 
 QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
+  QTextDocument* out = RenderDocumentContent(doc, parent);
+  // The layout is made only now, over the whole document: one made before the inserts would
+  // follow every one of them.
+  HolderOf(out)->chart_handler = RegisterDocumentObjects(out);
+  return out;
+}
+
+QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
   auto* out = new QTextDocument(parent);
   out->setUndoRedoEnabled(false);
   auto* holder = new RenderHolder(out);
@@ -177,7 +324,7 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
     if (!item.checkpoints.empty()) {
       // Checkpoints are named anchors on the item's first character.
       QStringList names;
-      for (const std::string& name : item.checkpoints) names << QString::fromStdString(name);
+      for (const std::string& name : item.checkpoints) names << FromUtf8(name);
       chars.setAnchor(true);
       chars.setAnchorNames(names);
       if (item.kind != ItemKind::Text || item.text.empty()) {
@@ -192,7 +339,8 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
           chars.setAnchor(true);
           chars.setAnchorHref(JumpUrl(this_jump).toString());
         }
-        QString text = QString::fromStdString(item.text);
+        // Inserted as text: nothing in it is read as markup.
+        QString text = FromUtf8(item.text);
         text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
         text.replace(QChar('\n'), QChar::LineSeparator);
         text.replace(QChar('\r'), QChar::LineSeparator);
@@ -226,7 +374,8 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
           cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                             ChartObject::Format(item.chart.get()));
         } else if (item.grid) {
-          InsertGrid(cursor, *item.grid);
+          InsertGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()));
+          holder->grids.push_back(item.grid);
           reuse_block = true;  // the empty block after the table
         }
         break;
@@ -237,10 +386,12 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
     holder->checkpoints.emplace(name, cursor.position());  // marked after the last item
   }
   cursor.endEditBlock();
-  // The layout is made only now, over the whole document: one made before the inserts would
-  // follow every one of them.
-  holder->chart_handler = RegisterDocumentObjects(out);
   return out;
+}
+
+std::vector<std::shared_ptr<const GridControl>> RenderedGrids(const QTextDocument* rendered) {
+  const RenderHolder* holder = HolderOf(rendered);
+  return holder ? holder->grids : std::vector<std::shared_ptr<const GridControl>>{};
 }
 
 ChartObject* ChartHandler(const QTextDocument* rendered) {
@@ -268,26 +419,6 @@ qreal CheckpointY(QTextDocument* rendered, const std::string& name) {
     if (line.isValid()) y += line.y();
   }
   return y;
-}
-
-qreal WidestContent(const RichDocument& doc) {
-  qreal widest = 0;
-  qreal row = 0;
-  for (const DocumentItem& item : doc.Items()) {
-    if (item.new_paragraph) row = 0;
-    if (item.kind == ItemKind::Control) {
-      if (item.chart) row += item.chart->width;
-      if (item.grid) {
-        qreal w = 0;
-        for (int c = 0; c < item.grid->grid.ColCount(); ++c) w += item.grid->ColWidth(c) + 5;
-        row += std::max<qreal>(w, item.grid->width);
-      }
-    } else if (item.kind == ItemKind::Picture) {
-      row += item.picture->width;
-    }
-    widest = std::max(widest, row);
-  }
-  return widest + 2 * 4 + 8;  // the root frame's margins and a little air
 }
 
 }  // namespace platform::qt
