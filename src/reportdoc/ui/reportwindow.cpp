@@ -32,7 +32,15 @@ void ReportWindow::ShowDocuments(const ReportViews& views) { view_->SetDocuments
 
 void ReportWindow::PrintReport(const platform::RichDocument& doc,
                                const std::function<std::string()>& job_title) {
-  RunGuarded(ui_, [&] { platform::qt::PrintWithDialog(doc, ReportPrintSettings(job_title()), this); });
+  // The document the view shows is printed: charts are not built again.
+  RunGuarded(ui_, [&] {
+    const PrintSettings settings = ReportPrintSettings(job_title());
+    if (view_ != nullptr && view_->DocumentBrowser()->document() != nullptr) {
+      platform::qt::PrintWithDialog(*view_->DocumentBrowser()->document(), settings, this);
+    } else {
+      platform::qt::PrintWithDialog(doc, settings, this);
+    }
+  });
 }
 
 QAction* ReportWindow::AddCloseItem(const QString& text) {
