@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+class QLabel;
+class QMessageBox;
+
 namespace platform::qt {
 
 // UTF-8 program text as a QString, unchanged.
@@ -16,5 +19,16 @@ QString FromUtf8(std::string_view text);
 // entries, bar marks): markup characters are escaped, so it shows exactly as written.
 QString EscapedForRichText(const QString& text);
 QString EscapedForRichText(std::string_view text);
+
+// Sets the text of a label or message box as plain text: nothing in it is read as markup.
+void SetPlainText(QLabel& label, const QString& text);
+void SetPlainText(QMessageBox& box, const QString& text);
+
+// A window caption that shows as written: "[*]" would otherwise be taken for the "modified"
+// mark and vanish.
+QString WindowTitleText(std::string_view text);
+// A menu item or button caption that shows as written: "&" would otherwise mark a shortcut
+// letter and vanish, a tab would start the shortcut column.
+QString MenuText(std::string_view text);
 
 }  // namespace platform::qt

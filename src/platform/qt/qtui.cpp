@@ -9,12 +9,15 @@
 
 #include <cstdlib>
 
+#include "platform/qt/plaintext.h"
+
 namespace platform::qt {
 
 void QtUi::InfoMessage(const std::string& text) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QApplication::applicationDisplayName());
-  box.setText(QString::fromStdString(text));
+  // Messages quote downloaded cells: never read them as markup.
+  SetPlainText(box, FromUtf8(text));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
@@ -22,18 +25,18 @@ void QtUi::InfoMessage(const std::string& text) {
 void QtUi::ErrorMessage(const std::string& title, const std::string& text) {
   QMessageBox box(QApplication::activeWindow());
   box.setIcon(QMessageBox::Critical);
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setText(QString::fromStdString(text));
+  box.setWindowTitle(WindowTitleText(title));
+  SetPlainText(box, FromUtf8(text));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
 }
 
 bool QtUi::RunDialog(DialogRequest& request) {
   if (request.kind == DialogRequest::Kind::OpenFile) {
-    const QString filter = QString::fromStdString(request.filter);
+    const QString filter = FromUtf8(request.filter);
     QString selected = filter.split(";;").value(request.filter_index);
     QWidget* parent = QApplication::activeWindow();
-    const QString title = QString::fromStdString(request.title);
+    const QString title = FromUtf8(request.title);
     const QStringList chosen = request.multiple ? QFileDialog::getOpenFileNames(parent, title, QString(), filter, &selected)
                                                 : QStringList{QFileDialog::getOpenFileName(parent, title, QString(), filter, &selected)};
     request.paths.clear();
@@ -60,10 +63,10 @@ void QtUi::HaltProgram() {
 
 bool QtUi::OpenDocument(const std::string& target) {
   if (!IsOpenableTarget(target, program_folder_)) return false;
-  const QString t = QString::fromStdString(target);
+  const QString t = FromUtf8(target);
   const QUrl url = t.startsWith("http", Qt::CaseInsensitive)
                        ? QUrl(t)
-                       : QUrl::fromLocalFile(QDir(QString::fromStdString(program_folder_)).absoluteFilePath(t));
+                       : QUrl::fromLocalFile(QDir(FromUtf8(program_folder_)).absoluteFilePath(t));
   return QDesktopServices::openUrl(url);
 }
 

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QTableView>
 
+#include "platform/qt/plaintext.h"
+
 namespace platform::qt {
 
 StringGridModel::StringGridModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
@@ -17,7 +19,9 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(grid_.Cell(col, row));
+      // The view's delegate draws the display text as plain text. Cells are never offered as
+      // tool tips, which Qt would read as rich text.
+      return FromUtf8(grid_.Cell(col, row));
     case Qt::BackgroundRole: {
       if (cell_color_) {
         if (auto c = cell_color_(col, row)) return *c;
