@@ -354,7 +354,7 @@ void TForm1::RefreshFromState() {
   n9_->menuAction()->setEnabled(matrix_.N9Enabled);
   for (int p = 1; p <= kPupilMenuItems; ++p) {
     const matrix::MenuItem& item = matrix_.N9Items[static_cast<size_t>(p)];
-    pupil_items_[static_cast<size_t>(p)]->setText(QString::fromStdString(item.caption));
+    pupil_items_[static_cast<size_t>(p)]->setText(platform::qt::MenuText(item.caption));
     pupil_items_[static_cast<size_t>(p)]->setVisible(item.visible);
     pupil_items_[static_cast<size_t>(p)]->setEnabled(item.enabled);
   }

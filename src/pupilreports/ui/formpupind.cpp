@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -19,7 +20,7 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
                           QCoreApplication::applicationDirPath().toStdString()),
                       parent) {
   setObjectName("Form_Pup_Ind");
-  setWindowTitle(QString::fromStdString(report_->Caption()));
+  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
   setStyleSheet("QMainWindow { background-color: #20262F; }");
 
   auto* central = new QWidget(this);
@@ -59,7 +60,7 @@ void TForm_Pup_Ind::NativDate() {
 
 void TForm_Pup_Ind::FormShow() {
   BuildReport();
-  setWindowTitle(QString::fromStdString(report_->Caption()));
+  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
   ShowDocuments(report_->Views());
   view_->DocumentBrowser()->setFocus();
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -68,7 +69,7 @@ TForm_Pup_Text::~TForm_Pup_Text() = default;
 
 void TForm_Pup_Text::FormShow() {
   BuildReport();
-  setWindowTitle(QString::fromStdString(report_->Caption()));
+  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
   ShowDocuments(report_->Views());
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 
 namespace teacherreports::ui {
@@ -71,7 +72,7 @@ TForm_Atestat::~TForm_Atestat() = default;
 
 void TForm_Atestat::FormShow() {
   BuildReport();
-  setWindowTitle(QString::fromStdString(report_->Caption()));
+  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
   ShowDocuments(report_->Views());
 }
 

@@ -274,7 +274,7 @@ void TForm_Pupil::PupilTextClick(int number) {
 void TForm_Pupil::CreateReaport(int number) {
   RunGuarded(ui_, [&] {
     if (auto caption = core_.CreateReaport(number))
-      individual_items_.at(static_cast<size_t>(number))->setText(QString::fromStdString(*caption));
+      individual_items_.at(static_cast<size_t>(number))->setText(platform::qt::MenuText(*caption));
   });
 }
 
