@@ -1,18 +1,22 @@
-// Checks shared by the report windows' tests: the contents column's jumps and the printed PDF.
+// Checks shared by the report windows' tests: the contents column's jumps and the printed PDF
+// (its text, its words' places, its font sizes).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
@@ -75,5 +79,117 @@ inline std::optional<std::string> PdfText(const QString& path) {
 
 // The PDF's metadata as pdfinfo lists it (title, page size...); nullopt when pdfinfo can't run.
 inline std::optional<std::string> PdfInfo(const QString& path) { return ToolOutput("pdfinfo", {path}); }
+
+// A word of a PDF page as pdftotext places it, in points from the page's top left.
+struct PdfWord {
+  int page = 0;
+  std::string text;
+  double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+  double page_width = 0, page_height = 0;
+};
+
+// Every word of the PDF with its box (pdftotext -bbox); nullopt when pdftotext can't run.
+inline std::optional<std::vector<PdfWord>> PdfWords(const QString& path) {
+  const auto xhtml = ToolOutput("pdftotext", {"-bbox", path, "-"});
+  if (!xhtml) return std::nullopt;
+  const QString text = QString::fromStdString(*xhtml);
+  static const QRegularExpression page_re(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+  static const QRegularExpression word_re(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = 0;
+  double width = 0, height = 0;
+  qsizetype at = 0;
+  while (true) {
+    const auto next_page = page_re.match(text, at);
+    const auto next_word = word_re.match(text, at);
+    if (!next_word.hasMatch()) break;
+    if (next_page.hasMatch() && next_page.capturedStart() < next_word.capturedStart()) {
+      ++page;
+      width = next_page.captured(1).toDouble();
+      height = next_page.captured(2).toDouble();
+      at = next_page.capturedEnd();
+      continue;
+    }
+    QString word = next_word.captured(5);
+    word.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    words.push_back({page, word.toStdString(), next_word.captured(1).toDouble(), next_word.captured(2).toDouble(),
+                     next_word.captured(3).toDouble(), next_word.captured(4).toDouble(), width, height});
+    at = next_word.capturedEnd();
+  }
+  return words;
+}
+
+// A run of text of a PDF with the size of its font in points, as pdftohtml lists them.
+struct PdfRun {
+  double size = 0;
+  std::string text;
+};
+
+// Every text run of the PDF with its font size (pdftohtml -xml at zoom 1); nullopt when
+// pdftohtml can't run.
+inline std::optional<std::vector<PdfRun>> PdfRuns(const QString& path) {
+  const auto xml = ToolOutput("pdftohtml", {"-xml", "-i", "-stdout", "-zoom", "1", path});
+  if (!xml) return std::nullopt;
+  const QString text = QString::fromStdString(*xml);
+  static const QRegularExpression font_re(R"re(<fontspec id="(\d+)" size="([\d.]+)")re");
+  static const QRegularExpression run_re(R"re(<text [^>]*font="(\d+)"[^>]*>(.*)</text>)re");
+  static const QRegularExpression tag_re("<[^>]*>");
+  std::map<int, double> sizes;
+  for (auto it = font_re.globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    sizes[m.captured(1).toInt()] = m.captured(2).toDouble();
+  }
+  std::vector<PdfRun> runs;
+  for (auto it = run_re.globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    QString run = m.captured(2);
+    run.remove(tag_re);
+    runs.push_back({sizes[m.captured(1).toInt()], run.toStdString()});
+  }
+  return runs;
+}
+
+// The median font size over the characters of `runs`: the body text's where most text is body.
+inline double MedianTextSize(const std::vector<PdfRun>& runs) {
+  std::vector<std::pair<double, size_t>> sized;
+  size_t total = 0;
+  for (const PdfRun& run : runs) {
+    const size_t chars = static_cast<size_t>(QString::fromStdString(run.text).size());
+    sized.emplace_back(run.size, chars);
+    total += chars;
+  }
+  std::sort(sized.begin(), sized.end());
+  size_t count = 0;
+  for (const auto& [size, chars] : sized) {
+    count += chars;
+    if (2 * count >= total) return size;
+  }
+  return 0;
+}
+
+// Words that lie, even in part, outside the page's printable area (margins of `margin_mm`).
+inline std::vector<PdfWord> WordsInMargins(const std::vector<PdfWord>& words, double margin_mm) {
+  const double margin = margin_mm / 25.4 * 72 - 0.5;
+  std::vector<PdfWord> outside;
+  for (const PdfWord& w : words) {
+    if (w.x_min < margin || w.y_min < margin || w.x_max > w.page_width - margin || w.y_max > w.page_height - margin)
+      outside.push_back(w);
+  }
+  return outside;
+}
+
+// The non-blank lines of pdftotext's text that occur more than once, trimmed.
+inline std::vector<std::string> RepeatedLines(const std::string& text) {
+  std::map<QString, int> seen;
+  for (const QString& line : QString::fromStdString(text).split(QRegularExpression("[\\n\\f]"))) {
+    const QString trimmed = line.trimmed();
+    if (!trimmed.isEmpty()) ++seen[trimmed];
+  }
+  std::vector<std::string> repeated;
+  for (const auto& [line, count] : seen)
+    if (count > 1) repeated.push_back(line.toStdString());
+  return repeated;
+}
 
 }  // namespace reporttest

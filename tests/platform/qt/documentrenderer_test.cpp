@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -112,6 +113,136 @@ TEST(DocumentRenderer, UndecodablePictureIsLeftOut) {
   doc.AddTextItem("после картинки", 0, 0);
   std::unique_ptr<QTextDocument> out(RenderDocument(doc));
   EXPECT_EQ(out->toPlainText().trimmed(), "после картинки");
+}
+
+// A grid of `cols` × `rows` cells "r.c", row 0 and column 0 the headings, odd rows banded,
+// data columns centred.
+std::shared_ptr<GridControl> BandedGrid(int cols, int rows, int col_width) {
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(cols, rows);
+  grid->col_widths.assign(static_cast<size_t>(cols), col_width);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      grid->grid.SetCell(c, r, std::to_string(r) + "." + std::to_string(c));
+      CellLook look;
+      if (c > 0) look.alignment = CellAlignment::Center;
+      if (r > 0 && r % 2 == 1) look.background = 0xE4E4E4;
+      grid->SetLook(c, r, look);
+    }
+  }
+  return grid;
+}
+
+std::vector<QTextTable*> Tables(const QTextDocument& doc) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : doc.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  return tables;
+}
+
+QString CellText(QTextTable* table, int row, int col) {
+  return table->cellAt(row, col).firstCursorPosition().block().text();
+}
+
+TEST(DocumentRenderer, GridBecomesATableInItsLook) {
+  RichDocument doc;
+  doc.AddControlItem(BandedGrid(4, 5, 60), 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  const auto tables = Tables(*out);
+  ASSERT_EQ(tables.size(), 1u);
+  QTextTable* table = tables[0];
+  ASSERT_EQ(table->rows(), 5);
+  ASSERT_EQ(table->columns(), 4);
+  EXPECT_EQ(GridIndexOf(*table), 0);
+  EXPECT_DOUBLE_EQ(TableWidth(*table), 4 * 60 + 5);  // columns and the five one-pixel lines
+  const QColor heading(0xF0, 0xF0, 0xF0), band(0xE4, 0xE4, 0xE4), white(Qt::white);
+  struct Case {
+    int row, col;
+    QColor background;
+    Qt::Alignment alignment;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, heading, Qt::AlignLeft},
+                                         {0, 2, heading, Qt::AlignHCenter},
+                                         {1, 0, band, Qt::AlignLeft},
+                                         {1, 3, band, Qt::AlignHCenter},
+                                         {2, 0, heading, Qt::AlignLeft},
+                                         {2, 1, white, Qt::AlignHCenter},
+                                         {3, 2, band, Qt::AlignHCenter},
+                                         {4, 3, white, Qt::AlignHCenter}}) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    const QTextTableCell cell = table->cellAt(c.row, c.col);
+    EXPECT_EQ(cell.format().background().color(), c.background);
+    EXPECT_EQ(cell.firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+    EXPECT_EQ(CellText(table, c.row, c.col), QString("%1.%2").arg(c.row).arg(c.col));
+    EXPECT_EQ(cell.firstCursorPosition().charFormat().font().pointSize(), 8);
+  }
+}
+
+// A grid wider than the room is fitted on its own: narrower columns where its cells allow,
+// else parts of whole columns, each repeating the heading column; the cells keep their font.
+TEST(DocumentRenderer, WideGridIsFittedToAWidth) {
+  struct Case {
+    const char* name;
+    int cols, col_width;
+    qreal max_width;
+    bool in_parts;
+  };
+  for (const Case& c : std::vector<Case>{{"fits as designed", 5, 60, 400, false},
+                                         {"narrower columns", 7, 95, 400, false},
+                                         {"in parts", 24, 39, 300, true}}) {
+    SCOPED_TRACE(c.name);
+    const auto grid = BandedGrid(c.cols, 3, c.col_width);
+    QTextDocument out;
+    QTextCursor cursor(&out);
+    InsertGrid(cursor, *grid, 7, c.max_width);
+    cursor.insertText("после");
+    const auto tables = Tables(out);
+    if (c.in_parts) {
+      EXPECT_GE(tables.size(), 2u);
+    } else {
+      ASSERT_EQ(tables.size(), 1u);
+    }
+    std::multiset<QString> cells;
+    for (QTextTable* table : tables) {
+      EXPECT_EQ(GridIndexOf(*table), 7);
+      EXPECT_LE(TableWidth(*table), c.max_width);
+      EXPECT_EQ(CellText(table, 1, 0), "1.0");  // the heading column in every part
+      for (int r = 0; r < table->rows(); ++r)
+        for (int col = 1; col < table->columns(); ++col) cells.insert(CellText(table, r, col));
+      EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().charFormat().font().pointSize(), 8);
+    }
+    // Every other cell once, in order of columns.
+    std::multiset<QString> expected;
+    for (int r = 0; r < 3; ++r)
+      for (int col = 1; col < c.cols; ++col) expected.insert(QString("%1.%2").arg(r).arg(col));
+    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(out.lastBlock().text(), "после");  // the cursor ends after the last part
+  }
+}
+
+// Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no
+// image and no formatting.
+TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
+  const std::vector<std::string> hostile = {R"(<a href="file:///etc/passwd">x</a>)", R"(<img src="/dev/zero">)",
+                                            "<b>жирный</b> &amp; <script>x</script>"};
+  RichDocument doc;
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(2, static_cast<int>(hostile.size()));
+  for (size_t i = 0; i < hostile.size(); ++i) {
+    doc.AddTextItem(hostile[i], 0, 0);
+    grid->grid.SetCell(1, static_cast<int>(i), hostile[i]);
+  }
+  doc.AddControlItem(grid, 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  const QString text = out->toPlainText();
+  for (const std::string& h : hostile) EXPECT_EQ(text.count(QString::fromStdString(h)), 2) << h;
+  EXPECT_TRUE(Hrefs(*out).empty());
+  for (QTextBlock b = out->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      EXPECT_FALSE(it.fragment().charFormat().isImageFormat());
+      EXPECT_FALSE(it.fragment().charFormat().fontWeight() > QFont::Normal) << it.fragment().text().toStdString();
+    }
+  }
 }
 
 TEST(ChartObject, SceneIsBuiltOnFirstPaintAndKept) {

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTextDocument>
+#include <memory>
+#include <set>
 
 #include "common/reportwindowchecks.h"
+#include "platform/qt/documentrenderer.h"
 #include "reportdemo_fixture.h"
 
 namespace platform::qt {
@@ -50,6 +57,126 @@ TEST_F(PrintingTest, DemoPrintsToAReadableVectorPdf) {
   const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(images.size(), 2);
   EXPECT_EQ(images.size() - 2, 1) << RunTool("pdfimages", {"-list", pdf}).toStdString();
+}
+
+// A report of the shape that printed small and with lines twice: paragraphs long enough to run
+// over page ends, a teachers' table of 24 columns (48 + 23 × 39 pixels, wider than the page),
+// and a chart and a picture wider than the page. Every word is unique, so every line is too.
+struct WideReport {
+  WideReport() : doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil))) {
+    for (int p = 0; p < 24; ++p) {
+      std::string text;
+      for (int w = 0; w < 90; ++w) text += "п" + std::to_string(p) + "с" + std::to_string(w) + " ";
+      doc.AddTextItem(text, 0, 0);
+      if (p == 2) AddTeachersTable();
+      if (p == 5) AddWideChart();
+      if (p == 8) AddWidePicture();
+    }
+  }
+  void AddTeachersTable() {
+    auto grid = std::make_shared<GridControl>();
+    grid->grid = StringGrid(24, 11);
+    for (int r = 0; r < 11; ++r) {
+      for (int c = 0; c < 24; ++c) {
+        grid->grid.SetCell(c, r, r == 0 ? "з" + std::to_string(c) : c == 0 ? "п" + std::to_string(r) : "я" + std::to_string(r) + "." + std::to_string(c));
+        CellLook look;
+        if (r % 2 == 1) look.background = 0xE6E6E6;
+        grid->SetLook(c, r, look);
+      }
+    }
+    grid->col_widths.assign(24, 39);
+    grid->col_widths[0] = 48;
+    grid->width = 960;
+    doc.AddControlItem(grid, 1);
+  }
+  void AddWideChart() {
+    auto chart = std::make_shared<Chart>();
+    chart->width = 690;
+    chart->height = 150;
+    chart->SetTitleText("Широкаядиаграмма");
+    Series& bars = chart->AddSeries(SeriesKind::Bar);
+    for (int i = 0; i < 10; ++i) bars.Add(i + 1, "б" + std::to_string(i));
+    doc.AddControlItem(chart, 1);
+  }
+  void AddWidePicture() {
+    QImage image(690, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    auto picture = std::make_shared<Picture>();
+    picture->name = "wide.jpg";
+    picture->bytes = bytes.toStdString();
+    picture->width = 690;
+    picture->height = 300;
+    doc.AddPictureItem(picture, 1);
+  }
+  RichDocument doc;
+};
+
+// The report printed as a report window prints it (the shown document) and straight from the
+// report; both ways print body text at the screen's size, fit the wide items alone and print
+// every line once.
+TEST_F(PrintingTest, WideItemsAreFittedAloneAndEveryLinePrintsOnceAtReadingSize) {
+  WideReport report;
+  QTemporaryDir dir;
+  for (const bool from_screen : {true, false}) {
+    SCOPED_TRACE(from_screen ? "the shown document" : "the report");
+    const QString pdf = dir.filePath(from_screen ? "shown.pdf" : "report.pdf");
+    PrintSettings settings;
+    settings.job_title = "Report_PupInd_10_1_4670786";
+    if (from_screen) {
+      const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
+      shown->setTextWidth(1004);  // laid out in a report window first
+      shown->documentLayout()->documentSize();
+      ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+    } else {
+      ASSERT_TRUE(PrintToPdf(report.doc, settings, pdf));
+    }
+    const auto words = reporttest::PdfWords(pdf);
+    const auto text = reporttest::PdfText(pdf);
+    const auto runs = reporttest::PdfRuns(pdf);
+    ASSERT_TRUE(words && text && runs);
+
+    // Body text at its own size, the screen's (10 points), the table's cells at their own 8.
+    const int body_size = report.doc.Styles().TextStyleAt(0).size;
+    ASSERT_EQ(body_size, 10);
+    EXPECT_EQ(reporttest::MedianTextSize(*runs), body_size);
+    std::vector<reporttest::PdfRun> rows;
+    for (const auto& run : *runs)
+      if (run.text.find("я") != std::string::npos) rows.push_back(run);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(reporttest::MedianTextSize(rows), 8);
+
+    // The table is whole: each data cell once, its heading column beside every part.
+    std::set<std::string> seen;
+    int row_headings = 0;
+    for (const auto& w : *words) {
+      if (w.text.rfind("я", 0) == 0) {
+        EXPECT_TRUE(seen.insert(w.text).second) << w.text;
+      }
+      if (w.text == "п3") ++row_headings;
+    }
+    EXPECT_EQ(seen.size(), 10u * 23u);
+    EXPECT_GE(row_headings, 2);
+
+    // Nothing is cut at the page's edges or left, clipped, in its margins.
+    for (const auto& w : reporttest::WordsInMargins(*words, 20))
+      ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
+    EXPECT_EQ(reporttest::RepeatedLines(*text), std::vector<std::string>{});
+
+    // The fixture shows the fault: some paragraph runs from one page onto the next.
+    int runs_on = 0;
+    for (size_t i = 1; i < words->size(); ++i) {
+      const auto& a = (*words)[i - 1];
+      const auto& b = (*words)[i];
+      if (a.page + 1 == b.page && a.text.rfind("п", 0) == 0 && b.text.rfind("п", 0) == 0 &&
+          a.text.substr(0, a.text.find("с")) == b.text.substr(0, b.text.find("с")))
+        ++runs_on;
+    }
+    EXPECT_GE(runs_on, 2);
+  }
 }
 
 TEST_F(PrintingTest, PrinterSettings) {

@@ -107,9 +107,21 @@ TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
   const QString path = dir.filePath("report.pdf");
   platform::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
-  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
+  // As the menu prints it: the document the window shows.
+  ASSERT_TRUE(platform::qt::PrintToPdf(*window->View()->DocumentBrowser()->document(), settings, path));
   const auto body = reporttest::PdfText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
+  // The teachers' 24-column table (restrictions lifted) is wider than the page: it alone is
+  // fitted, the body text prints at the screen's size and nothing lies clipped in the margins.
+  for (const char* heading : {"Балл20", "АбсСтр", "Трев", "ТребПр", "RВосп"})
+    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  if (const auto runs = reporttest::PdfRuns(path)) {
+    EXPECT_EQ(reporttest::MedianTextSize(*runs), window->Report().Views().RichView1.Styles().TextStyleAt(0).size);
+  }
+  if (const auto words = reporttest::PdfWords(path)) {
+    for (const auto& w : reporttest::WordsInMargins(*words, 20))
+      ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
+  }
   for (const char* heading : {"ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ", "1. НАЗНАЧЕНИЕ ИССЛЕДОВАНИЙ:",
                               "2. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "3. ОСНОВНЫЕ ИСХОДНЫЕ ДАННЫЕ.",
                               "3.4 ТАБЛИЦА ОСНОВНЫХ ОБРАЗОВАТЕЛЬНЫХ ПОКАЗАТЕЛЕЙ УЧАЩЕГОСЯ",

@@ -1,0 +1,115 @@
+#include "platform/qt/plaintext.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qtui.h"
+#include "platform/qt/stringgridmodel.h"
+
+namespace platform::qt {
+namespace {
+
+// Cells a downloaded table could hold: a link to a local file, an image without end, markup.
+const std::vector<std::string> kHostile = {
+    R"(<a href="file:///etc/passwd">x</a>)",
+    R"(<img src="/dev/zero">)",
+    "<b>Иванов</b> & <i>Ко</i>",
+    "<html><body><p>абзац</p></body></html>",
+};
+
+// What the message box that `show` opens shows, read while it is open; the box is then closed.
+struct ShownBox {
+  Qt::TextFormat format = Qt::AutoText;
+  QString text;
+  Qt::TextFormat label_format = Qt::AutoText;
+  QString label_text;
+};
+
+ShownBox OpenedBox(const std::function<void()>& show) {
+  ShownBox seen;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen.format = box->textFormat();
+    seen.text = box->text();
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      seen.label_format = label->textFormat();
+      seen.label_text = label->text();
+    }
+    box->accept();
+  });
+  show();
+  return seen;
+}
+
+TEST(PlainText, MessageBoxesShowDownloadedTextAsWritten) {
+  QtUi ui("/nonexistent");
+  for (const std::string& cell : kHostile) {
+    SCOPED_TRACE(cell);
+    const std::string message = "Ошибка в ячейке: " + cell;
+    for (const bool error : {true, false}) {
+      const ShownBox box = OpenedBox([&] {
+        if (error) {
+          ui.ErrorMessage("Талверия", message);
+        } else {
+          ui.InfoMessage(message);
+        }
+      });
+      EXPECT_EQ(box.format, Qt::PlainText);
+      EXPECT_EQ(box.text, FromUtf8(message));
+      EXPECT_EQ(box.label_format, Qt::PlainText);
+      EXPECT_EQ(box.label_text, FromUtf8(message));
+    }
+  }
+}
+
+TEST(PlainText, LabelsAndGridCellsShowDownloadedTextAsWritten) {
+  for (const std::string& cell : kHostile) {
+    SCOPED_TRACE(cell);
+    QLabel label;
+    label.setTextFormat(Qt::RichText);  // whatever it was before
+    SetPlainText(label, FromUtf8(cell));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.text(), FromUtf8(cell));
+
+    StringGrid grid(2, 2);
+    grid.SetCell(1, 1, cell);
+    StringGridModel model(grid);
+    const QModelIndex index = model.index(1, 1);
+    EXPECT_EQ(model.data(index, Qt::DisplayRole).toString(), FromUtf8(cell));
+    // Tool tips would be read as rich text: a cell offers none.
+    EXPECT_FALSE(model.data(index, Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(model.data(index, Qt::WhatsThisRole).isValid());
+  }
+}
+
+TEST(PlainText, CaptionsAndMenuItemsShowTheirTextAsWritten) {
+  for (const std::string& text : {std::string("Код школьника: [*]1162555"), std::string("Аттестация: Рус[*][*]"),
+                                  std::string("Иванов & Ко"), std::string("&Петров")}) {
+    SCOPED_TRACE(text);
+    QWidget window;
+    window.setWindowTitle(WindowTitleText(text));
+    window.winId();  // the platform window carries the title as shown
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->title(), FromUtf8(text));
+
+    QAction item;
+    item.setText(MenuText(text));
+    EXPECT_EQ(item.iconText(), FromUtf8(text));  // the text with shortcut marks taken out
+  }
+}
+
+}  // namespace
+}  // namespace platform::qt
