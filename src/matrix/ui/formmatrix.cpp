@@ -229,9 +229,9 @@ void TForm1::BuildPanel(QWidget* central) {
   layout->addWidget(shader1_, 0, 0, 4, 1);  // over the whole window
 
   auto* panel = new QGridLayout(shader1_);
-  label_fx2_ = new QLabel(platform::qt::FromUtf8(matrix_.sLabelFX2), shader1_);
+  label_fx2_ = new QLabel(shader1_);
   label_fx2_->setObjectName("sLabelFX2");
-  label_fx2_->setTextFormat(Qt::PlainText);
+  platform::qt::SetPlainText(*label_fx2_, platform::qt::FromUtf8(matrix_.sLabelFX2));
   auto* date = new QLabel("от 210217", shader1_);
   date->setObjectName("sLabelFX3");
   auto* links_label = new QLabel("ССЫЛКИ:", shader1_);
@@ -344,7 +344,7 @@ void TForm1::RefreshFromState() {
   setWindowTitle(QString::fromStdString(matrix_.Caption));
   if (edit5_->text().toStdString() != matrix_.Edit5) edit5_->setText(QString::fromStdString(matrix_.Edit5));
   edit6_->setText(QString::fromStdString(matrix_.Edit6));
-  label_fx2_->setText(platform::qt::FromUtf8(matrix_.sLabelFX2));
+  platform::qt::SetPlainText(*label_fx2_, platform::qt::FromUtf8(matrix_.sLabelFX2));
   n4_->setEnabled(matrix_.N4Enabled);
   n5_->setEnabled(matrix_.N5Enabled);
   n7_->setEnabled(matrix_.N7Enabled);

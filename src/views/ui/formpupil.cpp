@@ -239,7 +239,7 @@ void TForm_Pupil::RefreshPupilMenu() {
   const matrix::PupilMenu& menu = core_.Grids().pupil_menu;
   for (int k = 1; k <= kPupilItems; ++k) {
     QAction* item = pupil_items_[static_cast<size_t>(k)];
-    item->setText(platform::qt::FromUtf8(menu[static_cast<size_t>(k)].caption));
+    item->setText(platform::qt::MenuText(menu[static_cast<size_t>(k)].caption));
     item->setVisible(menu[static_cast<size_t>(k)].visible);
   }
 }
