@@ -99,10 +99,10 @@ std::string TextPupDevelopment(int level) {
                    "  Снижение объема изучаемого материала соответственно ведет", kD2});
   }
   return Join({branch, " ", "Оптимальный объем знаний, получаемых учащимся за единицу нагрузки, составляет ", n,
-               " - ", Num(level + 1), " бл."});
+               " - ", Num(level + 1LL), " бл."});
 }
 
-std::string TextPupLag(int lag, int classLevel) {
+std::string TextPupLag(long long lag, int classLevel) {
   const std::string c = Num(classLevel);
   std::string branch;
   if (lag >= 4) {

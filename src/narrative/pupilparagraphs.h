@@ -8,7 +8,7 @@ namespace narrative {
 
 std::string TextPupDevelopment(int level);
 // lag = class level minus the pupil's level; the text quotes the class level.
-std::string TextPupLag(int lag, int classLevel);
+std::string TextPupLag(long long lag, int classLevel);
 std::string TextPupKnowledge(int knowledge);
 // percent = share of the sanitary norm; callers skip the paragraph when the norm is 0.
 std::string TextPupCharge(int percent, int dailyMinutes, int grade, int normMinutes);

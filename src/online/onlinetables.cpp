@@ -68,12 +68,17 @@ void DeriveArrival(classdata::ClassModel& model, platform::StringGrid& pup) {
   pup.SetCell(kPupNumberKey2, 0, "96");
   pup.SetCell(kPupNumber, 0, "97");
   model.PupilCount = pup.RowCount() - 1;
+  // Computed in 64 bits; the reports read these cells as integers again, so a result that no
+  // integer cell holds is refused like a cell that is no integer.
+  const auto rescale = [&pup](int c, int r, long long value) {
+    const std::string text = platform::IntegerText(value);
+    platform::ParseInteger(text);
+    pup.SetCell(c, r, text);
+  };
   for (int c = kPupFirstAttention; c < kPupFirstAttention + classdata::kSubjects; ++c)
     for (int r = 1; r <= model.PupilCount; ++r) {
-      const int attention = platform::ParseInteger(pup.Cell(c, r));
-      pup.SetCell(c, r, platform::IntegerText(40 - attention));
-      const int interest = platform::ParseInteger(pup.Cell(c + 10, r));
-      pup.SetCell(c + 10, r, platform::IntegerText(2LL * interest));
+      rescale(c, r, 40LL - platform::ParseInteger(pup.Cell(c, r)));
+      rescale(c + 10, r, 2LL * platform::ParseInteger(pup.Cell(c + 10, r)));
     }
   Ball(model, pup);
 }

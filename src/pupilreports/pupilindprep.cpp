@@ -34,9 +34,9 @@ int PeopleOrientedScore(int leadership, int communication, int leadership_thresh
                         int communication_threshold, int pupil_count) {
   const long double n = pupil_count;
   int f = 12;
-  if (leadership >= leadership_threshold) f = Round((20 - f) * (leadership - leadership_threshold) / n + f);
+  if (leadership >= leadership_threshold) f = Round((20.0L - f) * (leadership - leadership_threshold) / n + f);
   if (communication >= communication_threshold)
-    f = Round((20 - f) * (communication - communication_threshold) / n + f);
+    f = Round((20.0L - f) * (communication - communication_threshold) / n + f);
   else
     f = Round(static_cast<long double>(communication) / communication_threshold * f);
   if (f > 19) f = 19;
@@ -47,8 +47,8 @@ int PedagogicalScore(int pedagogical, int leadership, int leadership_threshold, 
   const long double n = pupil_count;
   int g = pedagogical;
   if (g > 14) g = Round((g - 14) / 2.0L + 14);
-  if (leadership >= leadership_threshold) g = Round((20 - g) * (leadership - leadership_threshold) / n + g);
-  if (leadership == 0) g = Round(g * 2 / 3.0L);
+  if (leadership >= leadership_threshold) g = Round((20.0L - g) * (leadership - leadership_threshold) / n + g);
+  if (leadership == 0) g = Round(g * 2.0L / 3);
   if (g > 19) g = 19;
   return g;
 }
@@ -74,7 +74,7 @@ int NativDate(classdata::ClassState& state, const PupilMatch& match) {
   }
   auto& ind = m.PupilIndicators[p];
   ind[0] = ParseInteger(pup.Cell(69, p));
-  ind[1] = ParseInteger(pup.Cell(70, p)) + 1;
+  ind[1] = static_cast<int>(ParseInteger(pup.Cell(70, p)) + 1LL);
   for (int f = 2; f <= 7; ++f) ind[f] = ParseInteger(pup.Cell(69 + f, p));
   auto& psy = m.PupilPsychology[p];
   for (int f = 1; f <= 12; ++f) psy[f] = ParseInteger(pup.Cell(78 + f, p));
@@ -124,7 +124,7 @@ std::string PrepareIndFormShow(classdata::ClassState& state, const PupilMatch& m
 int AbsoluteLoad(int home_minutes, int national_minutes) {
   // A subject without national minutes has nothing to be measured against: no absolute load.
   if (national_minutes <= 0) return 0;
-  int x = Round(static_cast<long double>(home_minutes * 50) / national_minutes);
+  int x = Round(static_cast<long double>(home_minutes) * 50 / national_minutes);
   if (x > 50) x = Round(static_cast<long double>(x - 50) / x * 50 + 50);
   return x;
 }
@@ -162,7 +162,7 @@ void Grid_examination(classdata::ClassState& state, int r, StringGrid& exam) {
     const int minutes = ParseInteger(pup.Cell(11 + i, r));
     m.PupilHomeMinutes[r][i] = minutes;
     exam.SetCell(3, i, narrative::MinutesToHoursText(IntegerText(minutes)));
-    exam.SetCell(4, i, narrative::MinutesToHoursText(IntegerText(minutes * norms.StandardWeeklyLessons[i])));
+    exam.SetCell(4, i, narrative::MinutesToHoursText(IntegerText(static_cast<long long>(minutes) * norms.StandardWeeklyLessons[i])));
     const int x = AbsoluteLoad(minutes, norms.NationalHomeMinutes[i]);
     m.PupilAbsoluteLoad[r][i] = x;
     exam.SetCell(5, i, IntegerText(RoundHalfEven(x / 5.0L)));

@@ -149,7 +149,7 @@ void PupIndReport::AddRaisingQuality(int r) {
   doc.MarkCheckpoint("Pov");
   Heading("4.8 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ");
   Text(narrative::TextPupDevelopment(ind[classdata::kDevelopment]));
-  Text(narrative::TextPupLag(m.ClassMarkRating - ind[classdata::kDevelopment], m.ClassMarkRating), 0,
+  Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - ind[classdata::kDevelopment], m.ClassMarkRating), 0,
        platform::kContinueParagraph);
   Text(narrative::TextPupKnowledge(ind[classdata::kKnowledgePerLoad]));
   Text(narrative::TextPupReserve(ind[classdata::kKnowledgePerLoad], ind[classdata::kAbsHomeLoad],

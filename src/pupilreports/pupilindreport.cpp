@@ -358,12 +358,12 @@ void PupIndReport::FillTables(int r) {
   for (int row = 1; row <= 10; ++row) {
     if (g1.Cell(1, row) == "-") continue;
     const int subject = ParseInteger(g1.Cell(7, row));
-    pie.Add(ParseInteger(g1.Cell(3, row)) * kPieWeights[row], n.SubjectShortNames[subject]);
+    pie.Add(static_cast<long long>(ParseInteger(g1.Cell(3, row))) * kPieWeights[row], n.SubjectShortNames[subject]);
   }
   pie.NotifyChanged();
 
   long long weighted = 0;
-  for (int s = 1; s <= classdata::kSubjects; ++s) weighted += kDailyWeights[s] * ParseInteger(pup.Cell(11 + s, r));
+  for (int s = 1; s <= classdata::kSubjects; ++s) weighted += kDailyWeights[s] * static_cast<long long>(ParseInteger(pup.Cell(11 + s, r)));
   m.DailyHomeLoad[r] = static_cast<int>(RoundHalfEven(static_cast<long double>(weighted) / 6));
 
   // The pupil's main indicators and their words.

@@ -89,7 +89,7 @@ void PupTextReport::AddDevelopment(int r) {
   doc.MarkCheckpoint("IQ");
   Text("3.2  УРОВЕНЬ РАЗВИТИЯ УЧАЩЕГОСЯ. ", 2, 1);
   Text(narrative::TextPupDevelopment(d));
-  Text(narrative::TextPupLag(m.ClassMarkRating - d, m.ClassMarkRating), 0, platform::kContinueParagraph);
+  Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - d, m.ClassMarkRating), 0, platform::kContinueParagraph);
   Text(narrative::TextPupKnowledge(m.PupilIndicators[r][classdata::kKnowledgePerLoad]));
   Spacer();
 }
@@ -129,7 +129,7 @@ void PupTextReport::AddHomeLoad(int r) {
   for (int s = 1; s <= classdata::kSubjects; ++s) {
     if (s == classdata::kPhysics && grade <= 6) continue;
     if (s == classdata::kChemistry && grade <= 7) continue;
-    pie.Add(ParseInteger(state_.GridOnLinePrep.Cell(4, s)) * kWeights[s], n.SubjectShortNames[s]);
+    pie.Add(static_cast<long long>(ParseInteger(state_.GridOnLinePrep.Cell(4, s))) * kWeights[s], n.SubjectShortNames[s]);
   }
   Empty();
   pie.NotifyChanged();

@@ -492,7 +492,7 @@ void AtestatReport::FillPupilChart(platform::Chart& chart, int column, double re
   // bars and the reference points are named by their place in the chart only.
   for (int row = 1; row <= count; ++row) {
     const int value = ParseInteger(pup.Cell(column, row));
-    const bool apart = mark_development && std::abs(value - m.ClassMarkRating) > 2;
+    const bool apart = mark_development && std::abs(static_cast<long long>(value) - m.ClassMarkRating) > 2;
     bars.Add(value, IntegerText(row), apart ? kBlack : kSilver);
   }
   for (int row = 1; row <= count; ++row) line.Add(reference, IntegerText(row));

@@ -89,6 +89,37 @@ TEST(ArrivalDerivation, RescalesAttentionAndInterestAndCountsMarks) {
   EXPECT_EQ(other.PupilCount, 2);
 }
 
+TEST(ArrivalDerivation, ValuesAtTheIntegerEndsRescaleOrAreRefused) {
+  // 40 − v and 2 × w must read back as 32-bit integers, as the reports parse them.
+  const struct {
+    int col;
+    const char* text;
+    const char* rescaled;  // nullptr: refused
+  } cases[] = {
+      {22, "2147483647", "-2147483607"},
+      {22, "-2147483607", "2147483647"},
+      {22, "-2147483608", nullptr},
+      {22, "-2147483648", nullptr},
+      {32, "1073741823", "2147483646"},
+      {32, "1073741824", nullptr},
+      {32, "-1073741824", "-2147483648"},
+      {32, "-1073741825", nullptr},
+      {32, "2147483647", nullptr},
+      {32, "-2147483648", nullptr},
+  };
+  for (const auto& c : cases) {
+    StringGrid pup = PupilsGrid(1);
+    pup.SetCell(c.col, 1, c.text);
+    ClassModel model;
+    if (c.rescaled == nullptr) {
+      EXPECT_THROW(online::DeriveArrival(model, pup), platform::ConversionError) << c.col << " " << c.text;
+    } else {
+      online::DeriveArrival(model, pup);
+      EXPECT_EQ(pup.Cell(c.col, 1), c.rescaled) << c.col << " " << c.text;
+    }
+  }
+}
+
 TEST(Ball, CountsEachMarkTextAsItsWholeMark) {
   const struct {
     const char* text;
