@@ -35,12 +35,25 @@ std::vector<std::string_view> SplitLines(std::string_view text, size_t count = s
   return lines;
 }
 
+// The file's bytes, read no further than one byte past the size bound (a device or a huge file
+// costs no more than a body at the cap).
 std::string ReadFile(const std::string& file_name) {
   std::ifstream in(file_name, std::ios::binary);
   if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(kMaxGridTextBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;
+}
+
+void CheckBounds(std::string_view body, const GridTextCounts& counts) {
+  if (body.size() > kMaxGridTextBytes)
+    throw std::length_error("В тексте таблицы больше " + std::to_string(kMaxGridTextBytes) + " байт");
+  const auto in_bounds = [](int n) { return n >= 0 && n <= kMaxGridTextSide; };
+  if (!in_bounds(counts.cols) || !in_bounds(counts.rows))
+    throw std::length_error("Недопустимый размер таблицы: " + std::to_string(counts.cols) + " x " +
+                            std::to_string(counts.rows));
 }
 
 }  // namespace
@@ -67,9 +80,14 @@ GridTextCounts ReadGridTextCounts(std::string_view body) {
 
 void ParseGridText(std::string_view body, platform::StringGrid& grid) {
   const GridTextCounts counts = ReadGridTextCounts(body);
-  platform::StringGrid fresh(counts.cols, counts.rows);  // throws for an impossible size
-  const std::string text = platform::codepage::Cp1251ToUtf8(body);
-  const auto lines = SplitLines(text);
+  CheckBounds(body, counts);
+  platform::StringGrid fresh(counts.cols, counts.rows);
+  // Only the count and cell lines are split and decoded; line ends keep their places in UTF-8.
+  const size_t wanted = 2 + static_cast<size_t>(counts.cols) * static_cast<size_t>(counts.rows);
+  const auto raw = SplitLines(body, wanted);
+  const size_t used = static_cast<size_t>(raw.back().data() + raw.back().size() - body.data());
+  const std::string text = platform::codepage::Cp1251ToUtf8(body.substr(0, used));
+  const auto lines = SplitLines(text, wanted);
   size_t line = 2;
   for (int c = 0; c < counts.cols; ++c)
     for (int r = 0; r < counts.rows; ++r, ++line)
@@ -96,6 +114,15 @@ void GetPrep(std::string_view body, platform::StringGrid& grid_on_line_prep) {
 void GetPup(std::string_view body, platform::StringGrid& grid_on_line_pup) {
   ParseGridText(body, grid_on_line_pup);
   grid_on_line_pup.SortRowsByColumn(0, true);
+}
+
+std::string MemoMirrorText(std::string_view body) {
+  std::string_view shown = body.substr(0, kMemoMirrorBytes);
+  if (shown.size() < body.size()) {
+    const size_t last_end = shown.rfind('\n');
+    if (last_end != std::string_view::npos) shown = shown.substr(0, last_end + 1);
+  }
+  return platform::codepage::Cp1251ToUtf8(shown);
 }
 
 std::string OnLineDataFolder() {

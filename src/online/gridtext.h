@@ -14,6 +14,12 @@
 
 namespace online {
 
+// Bounds of every GridText read, downloaded or from a file: the bytes of a body (the download's
+// size cap) and each of the two counts. The largest grid costs a few megabytes, whatever the
+// counts a body declares.
+inline constexpr size_t kMaxGridTextBytes = 8u << 20;
+inline constexpr int kMaxGridTextSide = 256;
+
 // The grid as GridText bytes (CP1251, CR LF).
 std::string FormatGridText(const platform::StringGrid& grid);
 
@@ -26,17 +32,20 @@ struct GridTextCounts {
 GridTextCounts ReadGridTextCounts(std::string_view body);
 
 // Reads a GridText body into `grid` (resized to its counts). Lines end in CR LF or in LF
-// alone. A body with fewer cell lines than C * R leaves the missing cells empty. Throws
-// platform::ConversionError for a bad count line and std::length_error for a count that no grid
-// can hold; the grid is then left as it was.
+// alone. A body with fewer cell lines than C * R leaves the missing cells empty; what follows
+// the last cell is not read at all, so the work is bounded by the cells. Throws
+// platform::ConversionError for a bad count line and std::length_error for a body over
+// kMaxGridTextBytes or a count outside 0..kMaxGridTextSide; the grid is then left as it was.
 void ParseGridText(std::string_view body, platform::StringGrid& grid);
 
 // Creates or replaces `file_name` with the grid in GridText through the safe writer: a failure
 // throws platform::FileWriteError (a std::runtime_error) and leaves the old file as it was.
 void SaveGridText(const platform::StringGrid& grid, const std::string& file_name);
 
-// Reads the GridText file `file_name` into `grid`. Throws std::runtime_error when the file cannot
-// be read, platform::ConversionError for a bad count line. The two names are the online window's
+// Reads the GridText file `file_name` into `grid`, within the bounds of a download. Throws
+// std::runtime_error when the file cannot be read, std::length_error when it is larger than
+// kMaxGridTextBytes or declares a count out of bounds, platform::ConversionError for a bad count
+// line. The two names are the online window's
 // and the matrix window's; they are the same reader.
 void LoadStringGridOnLine(platform::StringGrid& grid, const std::string& file_name);
 void LoadGridText(platform::StringGrid& grid, const std::string& file_name);
@@ -46,6 +55,12 @@ void LoadGridText(platform::StringGrid& grid, const std::string& file_name);
 // teachers' grid by TeacherKeys, onlinetables.h.)
 void GetPrep(std::string_view body, platform::StringGrid& grid_on_line_prep);
 void GetPup(std::string_view body, platform::StringGrid& grid_on_line_pup);
+
+// What the download buffer Memo1 mirrors of a body: its first lines up to kMemoMirrorBytes (cut
+// after the last whole line, or at the bound when the first line is longer), as UTF-8 text.
+// Seeing the start of a table is what the buffer is for; a body at the size cap costs no more.
+inline constexpr size_t kMemoMirrorBytes = 64u << 10;
+std::string MemoMirrorText(std::string_view body);
 
 // The local online data folder, "~/ZEV_OnLineDate/" (with the trailing '/'); not created here.
 std::string OnLineDataFolder();

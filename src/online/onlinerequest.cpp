@@ -12,8 +12,6 @@
 namespace online {
 namespace {
 
-constexpr size_t kMaxBodyBytes = 8u << 20;
-
 std::string TableUrl(const std::string& server, const PupilCodeParts& parts, const char* extension) {
   return server + "/ZEV/" + platform::PercentEncodeSegment(parts.region) + "/" +
          platform::PercentEncodeSegment(parts.school_text) + "/" +
@@ -22,7 +20,7 @@ std::string TableUrl(const std::string& server, const PupilCodeParts& parts, con
 
 std::string Fetch(platform::HttpClient& http, const std::string& url) {
   std::string body = http.Get(url);
-  if (body.size() > kMaxBodyBytes) throw std::runtime_error("body too large");
+  CheckDownloadedBody(body);
   return body;
 }
 
@@ -89,6 +87,11 @@ int FindPupilRow(const classdata::ClassState& state, const ReportMatch& match) {
 
 }  // namespace
 
+void CheckDownloadedBody(std::string_view body) {
+  if (body.size() > kMaxGridTextBytes)
+    throw platform::HttpError("the body exceeds " + std::to_string(kMaxGridTextBytes) + " bytes");
+}
+
 OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClient& http,
                                 const std::string& code, const std::string& class_letter_list,
                                 const std::string& server) {
@@ -122,10 +125,10 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
     classdata::ShowGradeNorms(norms, model.ClassGrade, model.SubjectCount, norm_grid);
 
     const std::string prep_body = Fetch(http, TableUrl(server, *parts, ".17p"));
-    platform::StringGrid prep = ReadTable(prep_body, kPrepColumns, 256, kPrepRows, 256, GetPrep);
+    platform::StringGrid prep = ReadTable(prep_body, kPrepColumns, kMaxGridTextSide, kPrepRows, kMaxGridTextSide, GetPrep);
     teacher_keys = TeacherKeys(prep);
     const std::string pup_body = Fetch(http, TableUrl(server, *parts, ".17s"));
-    platform::StringGrid pup = ReadTable(pup_body, kPupColumns, 256, 2, classdata::kMaxPupils + 1, GetPup);
+    platform::StringGrid pup = ReadTable(pup_body, kPupColumns, kMaxGridTextSide, 2, classdata::kMaxPupils + 1, GetPup);
 
     DeriveArrival(model, pup);
     CheckReadable(prep, pup, model.PupilCount, model.ClassNumber);

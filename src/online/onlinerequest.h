@@ -59,6 +59,10 @@ struct OnlineRequestResult {
   std::array<std::string, 11> teacher_keys{};
 };
 
+// The check of every downloaded body before anything reads or shows it: at most
+// kMaxGridTextBytes (gridtext.h). Throws platform::HttpError.
+void CheckDownloadedBody(std::string_view body);
+
 // Runs the request for the typed `code` (the text of the entry field, taken exactly as typed):
 // checks and decodes it, loads the grade's norms into state.norms and state.Grid_Pred0, GETs
 // "<server>/ZEV/<region>/<school>/<ClassCode>.17p" and ".17s" through `http` (every segment

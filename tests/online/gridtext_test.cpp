@@ -130,7 +130,7 @@ TEST(GridText, AShortBodyGivesEmptyCells) {
 
 TEST(GridText, BadCountsAreErrorsAndLeaveTheGridAsItWas) {
   const char* const bodies[] = {"", "24\r\n", "x\r\n2\r\na\r\n", "2\r\n2.5\r\n", "2\r\n\r\n", "-1\r\n3\r\n",
-                                "20000\r\n1\r\n"};
+                                "20000\r\n1\r\n", "257\r\n1\r\n", "1\r\n257\r\n", "10000\r\n10000\r\n"};
   for (const char* body : bodies) {
     StringGrid grid(1, 1);
     grid.SetCell(0, 0, "kept");
@@ -140,6 +140,72 @@ TEST(GridText, BadCountsAreErrorsAndLeaveTheGridAsItWas) {
   }
   StringGrid grid;
   EXPECT_THROW(ParseGridText("x\r\n2\r\n", grid), platform::ConversionError);
+}
+
+// A 1 × 1 grid holding "a", padded with empty lines to `size` bytes.
+std::string PaddedBody(size_t size) {
+  std::string body = "1\r\n1\r\na\r\n";
+  while (body.size() + 2 <= size) body += "\r\n";
+  if (body.size() < size) body += "\n";
+  return body;
+}
+
+TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
+  StringGrid one(1, 1);
+  one.SetCell(0, 0, "a");
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool read;  // false: refused with std::length_error
+    StringGrid expected;
+  } cases[] = {
+      {"10,000 x 10,000 declared in 15 bytes", "10000\r\n10000\r\n", false, {}},
+      {"257 columns", "257\r\n1\r\n", false, {}},
+      {"257 rows", "1\r\n257\r\n", false, {}},
+      {"256 x 256 declared in 12 bytes", "256\r\n256\r\n", true, StringGrid(256, 256)},
+      {"padded to the size cap", PaddedBody(online::kMaxGridTextBytes), true, one},
+      {"one byte over the size cap", PaddedBody(online::kMaxGridTextBytes + 1), false, {}},
+  };
+  TempDir dir;
+  const std::string file = (dir.path() / "62148517.17p").string();
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+    StringGrid body_grid(1, 1);
+    body_grid.SetCell(0, 0, "kept");
+    StringGrid file_grid = body_grid;
+    if (c.read) {
+      ParseGridText(c.bytes, body_grid);
+      online::LoadStringGridOnLine(file_grid, file);
+      EXPECT_EQ(body_grid, c.expected) << c.name;
+      EXPECT_EQ(file_grid, c.expected) << c.name;
+    } else {
+      EXPECT_THROW(ParseGridText(c.bytes, body_grid), std::length_error) << c.name;
+      EXPECT_THROW(online::LoadStringGridOnLine(file_grid, file), std::length_error) << c.name;
+      EXPECT_EQ(body_grid.Cell(0, 0), "kept") << c.name;
+      EXPECT_EQ(file_grid.Cell(0, 0), "kept") << c.name;
+    }
+  }
+}
+
+TEST(GridText, TheDownloadBufferMirrorsTheStartOfABody) {
+  const size_t cap = online::kMemoMirrorBytes;
+  const std::string line(99, 'x');  // 101 bytes with CR LF
+  std::string lines;
+  while (lines.size() < 2 * cap) lines += line + "\r\n";
+  const size_t whole_lines = cap / 101 * 101;
+  const struct {
+    const char* name;
+    std::string body;
+    std::string shown;
+  } cases[] = {
+      {"a small body whole", "2\r\n1\r\na\r\nb\r\n", "2\r\n1\r\na\r\nb\r\n"},
+      {"a body of exactly the bound whole", lines.substr(0, whole_lines) + std::string(cap - whole_lines, 'y'),
+       lines.substr(0, whole_lines) + std::string(cap - whole_lines, 'y')},
+      {"a longer body up to its last whole line", lines, lines.substr(0, whole_lines)},
+      {"a first line longer than the bound cut at it", std::string(3 * cap, 'z') + "\r\n", std::string(cap, 'z')},
+      {"CP1251 decoded", platform::codepage::Utf8ToCp1251("Алгебра\r\n"), "Алгебра\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(online::MemoMirrorText(c.body), c.shown) << c.name;
 }
 
 TEST(GridText, Cp1251BytesOfACellAreReadAsText) {

@@ -82,16 +82,18 @@ class TFormReaportOnLine::InputBlock {
   TFormReaportOnLine& w_;
 };
 
-// Passes downloads through the hidden download buffer Memo1: each body is put there, and the
-// buffer is emptied once the body has been read (by the next download, or by the caller when the
-// request is done).
+// Passes downloads through the hidden download buffer Memo1: each body is checked, then the start
+// of it is mirrored there (a body at the size cap costs the buffer no more than a small one), and
+// the buffer is emptied once the body has been read (by the next download, or by the caller when
+// the request is done).
 class TFormReaportOnLine::MemoHttp : public platform::HttpClient {
  public:
   MemoHttp(platform::HttpClient& http, QPlainTextEdit* memo) : http_(http), memo_(memo) {}
   std::string Get(const std::string& url) override {
     memo_->clear();
     std::string body = http_.Get(url);
-    memo_->setPlainText(QString::fromStdString(platform::codepage::Cp1251ToUtf8(body)));
+    CheckDownloadedBody(body);
+    memo_->setPlainText(QString::fromStdString(MemoMirrorText(body)));
     return body;
   }
 
