@@ -2,13 +2,20 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
 namespace platform::codepage {
 namespace {
 
-// Converts with iconv; an invalid or unconvertible sequence becomes one '?' and is skipped.
+// CP1251 leaves byte 0x98 undefined; like Windows and the WHATWG encoding tables it is read as
+// U+0098 and written back as 0x98, so that a table passes through the program unchanged.
+constexpr char kCp1251Gap = '\x98';
+constexpr std::string_view kCp1251GapUtf8 = "\xC2\x98";
+
+// Converts with iconv; an invalid or unconvertible sequence becomes one '?' and is skipped,
+// except the CP1251 gap, which becomes its stand-in in either direction.
 std::string Convert(const char* to, const char* from, std::string_view in) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -29,21 +36,26 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
     }
     // EILSEQ or EINVAL: replace the offending input (a whole UTF-8 sequence when converting from it).
     size_t skip = 1;
-    if (std::string_view(from) == "UTF-8") {
+    const bool from_utf8 = std::string_view(from) == "UTF-8";
+    if (from_utf8) {
       const auto lead = static_cast<unsigned char>(*src);
       skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
       if (skip > src_left) skip = src_left;
     }
+    std::string_view replacement = "?";
+    if (std::string_view(from) == "CP1251" && *src == kCp1251Gap) replacement = kCp1251GapUtf8;
+    if (std::string_view(to) == "CP1251" && std::string_view(src, skip) == kCp1251GapUtf8)
+      replacement = std::string_view(&kCp1251Gap, 1);
     src += skip;
     src_left -= skip;
-    if (dst_left == 0) {
-      const size_t used = out.size();
-      out.resize(out.size() * 2);
+    if (dst_left < replacement.size()) {
+      const size_t used = out.size() - dst_left;
+      out.resize(out.size() * 2 + replacement.size());
       dst = out.data() + used;
       dst_left = out.size() - used;
     }
-    *dst++ = '?';
-    --dst_left;
+    dst = std::copy(replacement.begin(), replacement.end(), dst);
+    dst_left -= replacement.size();
   }
   out.resize(out.size() - dst_left);
   iconv_close(cd);

@@ -7,8 +7,10 @@
 
 namespace platform::codepage {
 
+// Every byte is read, 0x98 (undefined in CP1251) as U+0098.
 std::string Cp1251ToUtf8(std::string_view bytes);
-// Characters that CP1251 cannot hold become '?'.
+// Characters that CP1251 cannot hold become '?'; U+0098 becomes 0x98 again, so every byte
+// survives a read and a write.
 std::string Utf8ToCp1251(std::string_view utf8);
 std::string Cp866ToUtf8(std::string_view bytes);
 

@@ -17,8 +17,8 @@ class CurlHttpClient : public HttpClient {
   explicit CurlHttpClient(std::chrono::milliseconds timeout = kDefaultTimeout,
                           std::size_t max_body = kDefaultMaxBody);
 
-  // Plain GET: http and https only, no redirects followed, the whole request bounded by the
-  // time-out. A status outside 200..299 or a body over the cap throws HttpError.
+  // Plain GET: http and https only, no redirects followed, no proxy (the proxy variables of the
+  // environment are ignored), the whole request bounded by the time-out. A status outside 200..299 or a body over the cap throws HttpError.
   std::string Get(const std::string& url) override;
 
  private:

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "testserver.h"
 
 namespace {
@@ -64,6 +69,49 @@ TEST(CurlHttpClient, BodyAtTheCapPassesAndOtherSchemesOrNoServerFail) {
     closed_port = std::stoi(gone.BaseUrl().substr(gone.BaseUrl().rfind(':') + 1));
   }
   EXPECT_THROW(http.Get("http://127.0.0.1:" + std::to_string(closed_port) + "/x"), HttpError);
+}
+
+// Sets environment variables for its lifetime.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, std::string>> vars) {
+    for (const auto& [name, value] : vars) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+      setenv(name, value.c_str(), 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& s : saved_) {
+      if (s.was_set) setenv(s.name, s.value.c_str(), 1);
+      else unsetenv(s.name);
+    }
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    bool was_set;
+    std::string value;
+  };
+  std::vector<Saved> saved_;
+};
+
+TEST(CurlHttpClient, TheProxyVariablesOfTheEnvironmentAreIgnored) {
+  int dead_port = 0;
+  {
+    TestServer gone;
+    dead_port = std::stoi(gone.BaseUrl().substr(gone.BaseUrl().rfind(':') + 1));
+  }
+  const std::string dead_proxy = "http://127.0.0.1:" + std::to_string(dead_port);
+  TestServer server;
+  server.Set("/ZEV/62/45/62004592.17s", {200, "1\r\n1\r\nx\r\n"});
+  const ScopedEnvironment env{{"http_proxy", dead_proxy}, {"HTTP_PROXY", dead_proxy}, {"https_proxy", dead_proxy},
+                              {"HTTPS_PROXY", dead_proxy}, {"all_proxy", dead_proxy}, {"ALL_PROXY", dead_proxy},
+                              {"no_proxy", ""}, {"NO_PROXY", ""}};
+  CurlHttpClient http(2000ms);
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17s"), "1\r\n1\r\nx\r\n");
+  EXPECT_EQ(server.Targets(), std::vector<std::string>{"/ZEV/62/45/62004592.17s"});
 }
 
 TEST(CurlHttpClient, DefaultsAndSegmentEncoding) {

@@ -216,6 +216,11 @@ TEST(GridText, Cp1251BytesOfACellAreReadAsText) {
   EXPECT_EQ(grid.Cell(0, 0), "Русский яз.");
   EXPECT_EQ(grid.Cell(0, 1), "ёЁ№");
   EXPECT_EQ(FormatGridText(grid), body);
+
+  // 0x98, which CP1251 leaves undefined, is kept through a read and a write.
+  const std::string gap = "1\r\n1\r\n\xD0\x98\x98\r\n";
+  ParseGridText(gap, grid);
+  EXPECT_EQ(FormatGridText(grid), gap);
 }
 
 TEST(GridText, DownloadReaders) {

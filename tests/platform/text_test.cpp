@@ -24,6 +24,23 @@ TEST(Codepage, RoundTripsCyrillic) {
   EXPECT_EQ(codepage::Cp1251ToUtf8(""), "");
 }
 
+TEST(Codepage, EveryCp1251ByteSurvivesAReadAndAWrite) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    const std::string text = codepage::Cp1251ToUtf8(one);
+    if (b != '?') {
+      EXPECT_NE(text, "?") << "byte " << b;
+    }
+    EXPECT_EQ(codepage::Utf8ToCp1251(text), one) << "byte " << b;
+    all += one;
+  }
+  EXPECT_EQ(codepage::Utf8ToCp1251(codepage::Cp1251ToUtf8(all)), all);
+  // The byte that CP1251 leaves undefined reads as U+0098, among other text too.
+  EXPECT_EQ(codepage::Cp1251ToUtf8("\xC0\x98" "b"), "А\u0098b");
+  EXPECT_EQ(codepage::Utf8ToCp1251("А\u0098b"), "\xC0\x98" "b");
+}
+
 TEST(Opener, OnlyWebAddressesAndProgramFiles) {
   const struct { const char* target; bool ok; } cases[] = {
       {"https://ru.wikipedia.org/wiki/Школа", true},

@@ -173,6 +173,54 @@ TEST_F(OnlineWindowTest, FailedRequestsShowTheOneMessage) {
   }
 }
 
+// A body padded with empty lines after its last cell up to the download's size cap.
+std::string PaddedToTheCap(std::string body) {
+  while (body.size() + 2 <= online::kMaxGridTextBytes) body += "\r\n";
+  return body;
+}
+
+TEST_F(OnlineWindowTest, BodiesAtTheSizeCapReachTheirReportAndMemo1MirrorsOnlyTheirStart) {
+  server.Set("/" + generated.PrepPath(), {200, PaddedToTheCap(generated.prep_body)});
+  server.Set("/" + generated.PupPath(), {200, PaddedToTheCap(generated.pup_body)});
+  const std::string key = generated.pupil_keys[5];
+  Request(generated.class_code + key);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].pupil_key, key);
+  EXPECT_EQ(state.model.PupilCount, 12);
+  EXPECT_EQ(state.GridOnLinePrep, generated.prep);
+
+  // A padded table that fails leaves in Memo1 what was mirrored of it: its start only.
+  fixtures::ClassSpec spec = Spec();
+  spec.bad_cell = fixtures::BadCell{true, 22, 3, "x"};
+  const auto bad = fixtures::GenerateClass(spec);
+  server.Set("/" + generated.PupPath(), {200, PaddedToTheCap(bad.pup_body)});
+  opened.clear();
+  Request(generated.class_code + key);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_TRUE(opened.empty());
+  const QString memo = window.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+  EXPECT_TRUE(memo.startsWith("102\n" + QString::number(13) + "\n")) << memo.left(20).toStdString();
+  EXPECT_LE(static_cast<size_t>(memo.size()), online::kMemoMirrorBytes);
+}
+
+// Serves one body larger than the size cap, as a client without a cap of its own would.
+class OversizedHttp : public platform::HttpClient {
+ public:
+  std::string Get(const std::string&) override { return std::string(online::kMaxGridTextBytes + 1, 'x'); }
+};
+
+TEST(OnlineWindow, ABodyOverTheSizeCapIsRefusedBeforeMemo1MirrorsIt) {
+  OversizedHttp http;
+  platform::RecordingUi ui;
+  classdata::ClassState state;
+  TFormReaportOnLine window{state, ui, http};
+  window.Edit1()->setText("620045921162555");
+  window.AdvGlassButGetReaportClick();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
+}
+
 TEST_F(OnlineWindowTest, CornerButtonSwitchesTheRestriction) {
   Button("AdvGlassButton1")->click();
   EXPECT_EQ(state.model.RestrictionsLifted, 1);
