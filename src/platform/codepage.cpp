@@ -20,7 +20,8 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
   std::string out;
-  out.resize(in.size() * 4 + 16);
+  // Cyrillic takes two bytes in UTF-8 and one in the code pages; a longer result grows below.
+  out.resize((std::string_view(to) == "UTF-8" ? in.size() * 2 : in.size()) + 16);
   char* src = const_cast<char*>(in.data());
   size_t src_left = in.size();
   char* dst = out.data();

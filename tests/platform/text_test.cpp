@@ -36,6 +36,10 @@ TEST(Codepage, EveryCp1251ByteSurvivesAReadAndAWrite) {
     all += one;
   }
   EXPECT_EQ(codepage::Utf8ToCp1251(codepage::Cp1251ToUtf8(all)), all);
+  // Three UTF-8 bytes for each byte: the result outgrows its first buffer.
+  const std::string euros(1000, '\x88');
+  EXPECT_EQ(codepage::Cp1251ToUtf8(euros).size(), 3000u);
+  EXPECT_EQ(codepage::Utf8ToCp1251(codepage::Cp1251ToUtf8(euros)), euros);
   // The byte that CP1251 leaves undefined reads as U+0098, among other text too.
   EXPECT_EQ(codepage::Cp1251ToUtf8("\xC0\x98" "b"), "А\u0098b");
   EXPECT_EQ(codepage::Utf8ToCp1251("А\u0098b"), "\xC0\x98" "b");
