@@ -496,9 +496,9 @@ void TFormReaportOnLine::Button1Click() {
     for (int r = 1; r <= state_.model.PupilCount; ++r) {
       for (int s = 1; s <= classdata::kSubjects; ++s) {
         const int attention = platform::ParseInteger(pup.Cell(kPupFirstAttention - 1 + s, r));
-        pup.SetCell(kPupFirstAttention - 1 + s, r, platform::IntegerText(40 - attention));
+        pup.SetCell(kPupFirstAttention - 1 + s, r, platform::IntegerText(40LL - attention));
         const int interest = platform::ParseInteger(pup.Cell(kPupFirstInterest - 1 + s, r));
-        pup.SetCell(kPupFirstInterest - 1 + s, r, platform::IntegerText(2 * interest));
+        pup.SetCell(kPupFirstInterest - 1 + s, r, platform::IntegerText(2LL * interest));
       }
     }
     RefreshGrids();
