@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 
 #include "platform/numbertext.h"
 #include "presentation/showmenu.h"
@@ -11,6 +12,13 @@ namespace presentation {
 namespace {
 
 constexpr int kSpace = 32;
+// A pause field counts tenths of a second; a huge typed number waits as long as an int allows
+// instead of overflowing.
+int PauseMs(const std::string& tenths) {
+  const long long ms = static_cast<long long>(platform::ParseInteger(tenths)) * 100;
+  return static_cast<int>(std::clamp<long long>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 constexpr platform::Color kTickedRow = 0x808080;
 
 constexpr std::array<const char*, 15> kSlideListLabels = {
@@ -150,8 +158,8 @@ void Collection::RunOnce() {
   SwitchToRunning();
   stop_show_ = false;
   Changed();
-  intro_pause_ = platform::ParseInteger(settings_.edit1) * 100;
-  chart_pause_ = platform::ParseInteger(settings_.edit3) * 100;
+  intro_pause_ = PauseMs(settings_.edit1);
+  chart_pause_ = PauseMs(settings_.edit3);
   screen_.go_caption = "II";
   for (int slide = slide_number_; slide <= kLastSlide; ++slide)
     if (!Step(slide)) break;

@@ -213,6 +213,22 @@ TEST_F(CollectionTest, PictureSlidesShowTheirPictureOrNoneWhenMissing) {
                                                 PictureFile(folder, "Graph02.jpg")}));
 }
 
+TEST_F(CollectionTest, AHugeWaitFieldWaitsAsLongAsAnIntAllows) {
+  struct Case { const char* typed; int ms; };
+  const Case cases[] = {{"21474836", 2147483600}, {"21474837", 2147483647}, {"2147483647", 2147483647},
+                        {"-2147483648", -2147483647 - 1}};
+  for (const auto& c : cases) {
+    Open();
+    show->Settings().edit1 = c.typed;
+    show->Settings().edit3 = c.typed;
+    show->AdvGlassBut_GOClick();
+    EXPECT_EQ(show->IntroPause(), c.ms) << c.typed;
+    EXPECT_EQ(show->ChartPause(), c.ms) << c.typed;
+    show->AdvGlassBut_StopClick();
+    clock = FakeShowClock{};
+  }
+}
+
 TEST_F(CollectionTest, ABadWaitFieldStopsTheStartWithTheButtonsRunning) {
   Open();
   show->Settings().edit3 = "7,5";
@@ -319,8 +335,9 @@ TEST_F(CollectionTest, WhatTheWaitsOfASlideShow) {
   // Every teacher and pupil chart slide has its caption on screen at every wait.
   for (const auto& s : seen)
     if ((s.slide >= 26 && s.slide <= 44) || (s.slide >= 46 && s.slide <= 72 && s.slide != 52 && s.slide != 68 &&
-                                             (s.slide < 56 || s.slide > 60)))
+                                             (s.slide < 56 || s.slide > 60))) {
       EXPECT_FALSE(s.caption.empty()) << s.slide;
+    }
   // Slide 75's own wait shows its picture; the end step brings the main chart over it.
   const auto first75 = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.slide == 75; });
   ASSERT_NE(first75, seen.end());

@@ -143,7 +143,9 @@ TEST(SlideScript, ShippedMediaCoverTheScript) {
   }
   EXPECT_EQ(files.size(), 54u);
   for (const auto& entry : std::filesystem::directory_iterator(std::string(TALVERIA_SOURCE_DIR) + "/media/sound"))
-    if (entry.path().extension() == ".wav") EXPECT_TRUE(files.count(entry.path().string())) << entry.path();
+    if (entry.path().extension() == ".wav") {
+      EXPECT_TRUE(files.count(entry.path().string())) << entry.path();
+    }
 }
 
 }  // namespace

@@ -13,14 +13,22 @@ QString EscapedForRichText(const QString& text) { return text.toHtmlEscaped(); }
 
 QString EscapedForRichText(std::string_view text) { return EscapedForRichText(FromUtf8(text)); }
 
+namespace {
+
+// Qt ends a widget's text at a NUL; a NUL in a quoted cell shows as the NUL symbol instead, so
+// the rest of the message is still read.
+QString WithVisibleNul(QString text) { return text.replace(QChar(0), QChar(0x2400)); }
+
+}  // namespace
+
 void SetPlainText(QLabel& label, const QString& text) {
   label.setTextFormat(Qt::PlainText);
-  label.setText(text);
+  label.setText(WithVisibleNul(text));
 }
 
 void SetPlainText(QMessageBox& box, const QString& text) {
   box.setTextFormat(Qt::PlainText);
-  box.setText(text);
+  box.setText(WithVisibleNul(text));
 }
 
 QString WindowTitleText(std::string_view text) {

@@ -95,6 +95,18 @@ TEST(PlainText, LabelsAndGridCellsShowDownloadedTextAsWritten) {
   }
 }
 
+TEST(PlainText, ANulInAQuotedCellDoesNotCutTheMessage) {
+  const QString message = FromUtf8(std::string("Ошибка в ячейке '1") + '\0' + "abc' строки 3");
+  const QString shown = QString(message).replace(QChar(0), QChar(0x2400));
+  QLabel label;
+  SetPlainText(label, message);
+  EXPECT_EQ(label.text(), shown);
+  QtUi ui("/nonexistent");
+  const ShownBox box = OpenedBox([&] { ui.ErrorMessage("Талверия", message.toStdString()); });
+  EXPECT_EQ(box.label_text, shown);
+  EXPECT_TRUE(box.label_text.endsWith(QStringLiteral("строки 3")));
+}
+
 TEST(PlainText, CaptionsAndMenuItemsShowTheirTextAsWritten) {
   for (const std::string& text : {std::string("Код школьника: [*]1162555"), std::string("Аттестация: Рус[*][*]"),
                                   std::string("Иванов & Ко"), std::string("&Петров")}) {
