@@ -17,6 +17,8 @@ namespace {
 constexpr std::array<Color, 15> kPalette = {
     0xFF0000, 0x008000, 0xFFFF00, 0x0000FF, 0xFFFFFF, 0x808080, 0xFF00FF, 0x008080,
     0x000080, 0x800000, 0x00FF00, 0x808000, 0x800080, 0xC0C0C0, 0x00FFFF};
+// What a pie shows for the palette's white.
+constexpr Color kPieWhiteStandIn = 0xC0C0C0;
 
 // Numbers in dumps always use '.', whatever separator the program writes.
 std::string NumberText(double value) {
@@ -150,7 +152,9 @@ Color Chart::DrawColor(int series_index, int point_index) const {
     if (const auto& c = s.Points()[static_cast<size_t>(point_index)].color) return *c;
   }
   if (s.Kind() == SeriesKind::Pie) {
-    return kPalette[static_cast<size_t>(point_index < 0 ? 0 : point_index) % kPalette.size()];
+    const Color c = kPalette[static_cast<size_t>(point_index < 0 ? 0 : point_index) % kPalette.size()];
+    // A white slice and its legend marker would vanish on the white page.
+    return c == 0xFFFFFF ? kPieWhiteStandIn : c;
   }
   return SeriesColor(series_index);
 }

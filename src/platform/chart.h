@@ -138,7 +138,8 @@ class Chart {
   std::vector<ChartPoint> ShownPoints(int index) const;
 
   // The colour a point is drawn in: its own, the series' or the automatic one (for pies the
-  // palette by point, for other series the palette by series index).
+  // palette by point, silver in place of its white; for other series the palette by series
+  // index).
   Color DrawColor(int series_index, int point_index) const;
   // The series' own colour or its automatic one.
   Color SeriesColor(int series_index) const;

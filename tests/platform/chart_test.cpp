@@ -94,6 +94,12 @@ TEST(Chart, DrawColours) {
   EXPECT_EQ(automatic.PointColor(0), std::nullopt);
   EXPECT_EQ(chart.DrawColor(1, 0), 0x008000u);  // the second automatic colour
   EXPECT_NE(chart.DrawColor(2, 0), chart.DrawColor(2, 1));  // pie slices differ by point
+  // The fifth automatic slice (the palette's white) is silver, visible on the page; a slice's
+  // own white stays white.
+  for (int k = 2; k < 5; ++k) pie.Add(1);
+  pie.Add(1, {}, 0xFFFFFF);
+  EXPECT_EQ(chart.DrawColor(2, 4), 0xC0C0C0u);
+  EXPECT_EQ(chart.DrawColor(2, 5), 0xFFFFFFu);
 }
 
 TEST(Chart, DigestAndDumpDoNotDependOnTheDecimalSeparator) {

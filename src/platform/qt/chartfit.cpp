@@ -1,89 +1,62 @@
 #include "platform/qt/chartfit.h"
 
-#include <QAbstractBarSeries>
-#include <QBarCategoryAxis>
 #include <QChart>
+#include <QFont>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
 #include <QGraphicsTextItem>
-#include <QLegend>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
+
 
 namespace platform::qt {
 
 namespace {
 
-constexpr int kSmallestPoint = 6;
-// Room Qt Charts keeps between value labels (its padding on both sides).
-constexpr qreal kLabelRoom = 6;
-// Room around a category label: the padding, the label's own text margins and a little more.
-constexpr qreal kCategoryRoom = 14;
+// Qt Charts' own layout around the plot, measured on its charts: a value axis on the left takes
+// its widest label, the text item's margins and a padding growing with the font; the first and
+// last value labels stand out half their height above and below the plot; a title or a legend
+// above the plot takes its lines and a fixed padding; a legend row or column takes its texts,
+// markers and paddings.
+constexpr qreal kTextMargins = 8;           // a text item's document margins, both sides
+constexpr qreal kValuePadding = 0.83;       // times the label height, beside a value axis
+constexpr qreal kTitlePadding = 4;
+constexpr qreal kLegendPadding = 27;        // a legend row above the plot, beside its text
+constexpr qreal kLegendRowPadding = 8.5;    // between the rows of a legend beside the plot
+constexpr qreal kBottomAxisPadding = 7.5;   // under a value axis at the bottom, beside its labels
+constexpr qreal kLabelGap = 3;              // between the plot and our category labels
+constexpr qreal kKeyGap = 6;                // between the plot and the key beside it
+constexpr qreal kLegendShare = 0.4;         // Qt gives a side legend at most this share
 
-bool IsElided(const QString& text) { return text.endsWith(QLatin1String("...")); }
-
-enum class Region { Title, Legend, Left, Below, Plot, Other };
-
-struct PlacedText {
-  QGraphicsTextItem* item;
-  QRectF rect;  // chart coordinates
-  Region region;
-};
-
-std::vector<PlacedText> PlacedTexts(QChart* chart) {
-  std::vector<PlacedText> texts;
-  const QRectF plot = chart->plotArea();
-  const QRectF legend = chart->legend()->isVisible()
-                            ? chart->legend()->geometry()
-                            : QRectF();
-  std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
-    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
-      const QRectF rect = text->mapRectToItem(chart, text->boundingRect());
-      const QPointF c = rect.center();
-      Region region = Region::Other;
-      if (legend.contains(c)) {
-        region = Region::Legend;
-      } else if (c.y() < plot.top()) {
-        region = Region::Title;
-      } else if (c.x() < plot.left()) {
-        region = Region::Left;
-      } else if (c.y() > plot.bottom()) {
-        region = Region::Below;
-      } else if (plot.contains(c)) {
-        region = Region::Plot;
-      }
-      texts.push_back({text, rect, region});
-    }
-    for (QGraphicsItem* child : item->childItems()) walk(child);
-  };
-  walk(chart);
-  return texts;
+const QFontMetricsF& Metrics(int point_size) {
+  static std::map<int, std::unique_ptr<QFontMetricsF>> cache;
+  auto& slot = cache[point_size];
+  if (!slot) slot = std::make_unique<QFontMetricsF>(ChartFont(point_size));
+  return *slot;
 }
 
-bool HasElided(const std::vector<PlacedText>& texts, Region region) {
-  return std::any_of(texts.begin(), texts.end(), [region](const PlacedText& t) {
-    return t.region == region && IsElided(t.item->toPlainText());
-  });
+qreal LineHeight(int point_size) { return Metrics(point_size).height(); }
+
+qreal TextWidth(const QString& text, int point_size) { return Metrics(point_size).horizontalAdvance(text); }
+
+qreal WidestLine(const QStringList& lines, int point_size) {
+  qreal widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, TextWidth(line, point_size));
+  return widest;
 }
 
-// Category labels are lost when elided or hidden for want of room.
-bool CategoriesLost(const std::vector<PlacedText>& texts, Region region) {
-  return std::any_of(texts.begin(), texts.end(), [region](const PlacedText& t) {
-    if (t.region != region) return false;
-    const QString text = t.item->toPlainText();
-    return IsElided(text) || (!t.item->isVisible() && !text.trimmed().isEmpty() &&
-                              text.trimmed() != QString(QChar(0x200B)));
-  });
+// Sizes from `from` down to the smallest, largest first.
+std::vector<int> SizesDown(int from) {
+  std::vector<int> sizes;
+  for (int s = std::max(from, kSmallestPoint); s >= kSmallestPoint; --s) sizes.push_back(s);
+  return sizes;
 }
 
-void SetPointSize(QFont& font, int size) { font.setPointSize(std::max(size, kSmallestPoint)); }
-
-// Greedy line breaking at blanks (and after hyphens) so that no line is wider than `width`;
-// returns HTML with <br> between the lines.
-QString WrapWords(const QString& text, const QFont& font, qreal width) {
-  const QFontMetricsF metrics(font);
+// Greedy line breaking at blanks (and after hyphens and points) so that no line is wider than
+// `width`; a word wider than the width keeps a line of its own.
+QStringList Wrapped(const QString& text, int point_size, qreal width) {
   QStringList words;
   QString word;
   for (QChar ch : text) {
@@ -104,7 +77,7 @@ QString WrapWords(const QString& text, const QFont& font, qreal width) {
   for (const QString& w : words) {
     const bool glued = line.endsWith('-') || line.endsWith('.');
     const QString joined = line.isEmpty() ? w : (glued ? line + w : line + ' ' + w);
-    if (!line.isEmpty() && metrics.horizontalAdvance(joined) > width) {
+    if (!line.isEmpty() && TextWidth(joined, point_size) > width) {
       lines << line;
       line = w;
     } else {
@@ -112,13 +85,12 @@ QString WrapWords(const QString& text, const QFont& font, qreal width) {
     }
   }
   if (!line.isEmpty()) lines << line;
-  for (QString& l : lines) l = l.toHtmlEscaped();
-  return lines.join("<br>");
+  return lines;
 }
 
 // The smallest step of 1, 2, 2.5 or 5 times a power of ten that is at least `raw`.
 double NiceStep(double raw) {
-  if (raw <= 0) return 1;
+  if (!(raw > 0) || !std::isfinite(raw)) return 1;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
   for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
     if (m * power >= raw * (1 - 1e-9)) return m * power;
@@ -126,247 +98,471 @@ double NiceStep(double raw) {
   return 10 * power;
 }
 
-// Value ticks every `step`, anchored at a multiple of it.
-void SetTickStep(QValueAxis* axis, double step) {
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(std::ceil(axis->min() / step - 1e-9) * step);
-  axis->setTickInterval(step);
-}
+QString NumberLabel(double value) { return QString::number(value, 'g', 6); }
 
-// The state of one chart's fitting: what has been tried on each part.
-struct Fitter {
-  QChart* chart;
-  const Chart& model;
-  ChartFonts fonts;
-  QString title;
-  QBarCategoryAxis* categories = nullptr;
-  QValueAxis* values = nullptr;
-  bool horizontal = false;
-  QStringList original_categories;
-  int title_step = 0;
-  int category_step = 0;
-  int value_labels = 0;  // the most value labels tried; 0: Qt's own choice
-  int legend_step = 0;
+// Room between two neighbouring labels: side by side they need a blank's width, stacked or
+// upright a pixel.
+qreal LabelSpacing(bool horizontal, bool upright) { return horizontal || upright ? 1 : 4; }
 
-  Region ValueRegion() const { return horizontal ? Region::Below : Region::Left; }
-  Region CategoryRegion() const { return horizontal ? Region::Left : Region::Below; }
+// The geometry of one candidate plan, from which the plot follows.
+struct Frame {
+  qreal title = 0;   // height above the plot taken by the title
+  qreal legend_top = 0;
+  qreal legend_side = 0;
+  qreal value_side = 0;     // width left of the plot (vertical value axis)
+  qreal value_bottom = 0;   // height under the plot (horizontal value axis)
+  qreal value_overhang = 0; // the first and last value labels beyond the plot's ends
+};
 
-  void Layout() {
-    chart->resize(model.width, model.height);
-    chart->layout()->invalidate();
-    chart->layout()->activate();
+class Planner {
+ public:
+  Planner(const ChartTexts& texts, const PlotCorrection& correction) : t_(texts), c_(correction) {}
+
+  ChartPlan Plan() {
+    plan_.size = t_.size;
+    plan_.margin = (t_.size.height() <= 160 || t_.size.width() <= 320) ? 4 : 8;
+    plan_.value_size = std::max(t_.value_size, kSmallestPoint);
+    plan_.marks_size = std::max(t_.marks_size, kSmallestPoint);
+    plan_.legend_shown = !t_.legend.isEmpty();
+    plan_.legend_beside = t_.pie;
+    plan_.legend_size = std::max(t_.legend_size, kSmallestPoint);
+    SetTitle(std::max(t_.title_size, kSmallestPoint));
+    FitLegend();
+    if (t_.pie) {
+      // A pie keeps its title whole above it and its legend beside it, shrinking both to fit.
+      while (plan_.title_size > kSmallestPoint && PlotFor({}).height() < MinPlot()) SetTitle(plan_.title_size - 1);
+      plan_.plot = PlotFor({});
+      plan_.margins = MarginsFor({});
+      return plan_;
+    }
+    // The plot's least height comes first: a legend above it moves beside it or goes, then the
+    // title shrinks, then the names give way to numbers and a key; only when nothing keeps the
+    // plot do the labels take what they need.
+    if (!ChooseCategories(true)) {
+      if (plan_.legend_shown && !plan_.legend_beside) {
+        plan_.legend_beside = LegendBesideFits();
+        if (!plan_.legend_beside) plan_.legend_shown = false;
+      }
+      bool chosen = ChooseCategories(true);
+      for (int size : SizesDown(plan_.title_size - 1)) {
+        if (chosen) break;
+        SetTitle(size);
+        chosen = ChooseCategories(true);
+      }
+      if (!chosen) chosen = ChooseKey();
+      if (!chosen) Fallback();
+    }
+    plan_.plot = PlotFor(plan_.categories);
+    plan_.margins = MarginsFor(plan_.categories);
+    PlanValues();
+    PlanMarks();
+    return plan_;
   }
 
-  bool FitTitle() {
-    QFont font = chart->titleFont();
-    const qreal width = model.width - 2.0 * fonts.margin - 12;
-    switch (title_step++) {
-      case 0: break;
-      case 1:
-        if (font.pointSize() <= kSmallestPoint) return FitTitle();
-        SetPointSize(font, kSmallestPoint);
-        chart->setTitleFont(font);
-        break;
-      default: return false;
+  // Labels fit when no two neighbours overlap and none reaches past the chart's edge.
+  static bool Fits(const CategoryLabels& labels, bool horizontal, const QRectF& plot, const QSizeF& size) {
+    const int n = static_cast<int>(labels.lines.size());
+    if (n == 0) return true;
+    const qreal length = horizontal ? plot.height() : plot.width();
+    const qreal slot = length / n;
+    const qreal start = horizontal ? plot.top() : plot.left();
+    const qreal end = horizontal ? size.height() : size.width();
+    const qreal spacing = LabelSpacing(horizontal, labels.upright);
+    const int tiers = std::max(1, labels.tiers);
+    std::vector<int> previous(static_cast<size_t>(tiers), -1);
+    std::vector<qreal> previous_half(static_cast<size_t>(tiers), 0);
+    int labelled = 0;
+    for (int i = 0; i < n; ++i) {
+      const QStringList& lines = labels.lines[static_cast<size_t>(i)];
+      if (lines.isEmpty()) continue;
+      const size_t tier = static_cast<size_t>(labelled++ % tiers);
+      const qreal half = Along(labels, lines, horizontal) / 2;
+      const qreal centre = start + (i + 0.5) * slot;
+      if (centre - half < 0 || centre + half > end) return false;
+      if (previous[tier] >= 0 && (i - previous[tier]) * slot < previous_half[tier] + half + spacing) return false;
+      previous[tier] = i;
+      previous_half[tier] = half;
     }
-    QStringList lines;
-    for (const QString& line : title.split('\n')) lines << WrapWords(line, font, width);
-    chart->setTitle(lines.join("<br>"));
     return true;
   }
 
-  void SetCategories(const QStringList& labels) {
-    categories->clear();
-    categories->append(labels);
+ private:
+  qreal Height() const { return t_.size.height(); }
+  qreal Width() const { return t_.size.width(); }
+  qreal MinPlot() const { return std::min(kMinPlotHeight, Height() * 0.4); }
+
+  void SetTitle(int size) {
+    plan_.title_size = size;
+    plan_.title_lines.clear();
+    const qreal room = Width() - 2 * plan_.margin - kTextMargins - 6;
+    for (const QString& line : t_.title) {
+      if (line.trimmed().isEmpty()) {
+        plan_.title_lines << line;
+        continue;
+      }
+      plan_.title_lines << Wrapped(line, size, room);
+    }
   }
 
-  // Every `nth` label kept, the others blank (still distinct, as categories must be).
-  QStringList Thinned(int nth) const {
-    QStringList labels;
-    int blanks = 0;
-    for (int i = 0; i < original_categories.size(); ++i) {
-      if (i % nth == 0) {
-        labels << original_categories[i];
+  qreal TitleHeight() const {
+    const bool any = std::any_of(plan_.title_lines.begin(), plan_.title_lines.end(),
+                                 [](const QString& l) { return !l.trimmed().isEmpty(); });
+    if (!any) return 0;
+    return plan_.title_lines.size() * LineHeight(plan_.title_size) + kTitlePadding;
+  }
+
+  // A legend entry in a row above the plot: marker, text and paddings.
+  qreal LegendEntryWidth(const QString& entry) const {
+    return TextWidth(entry, plan_.legend_size) + LineHeight(plan_.legend_size) + 12;
+  }
+
+  qreal LegendBesideWidth() const {
+    qreal widest = 0;
+    for (const QString& e : t_.legend) widest = std::max(widest, TextWidth(e, plan_.legend_size));
+    return widest + 32 + 0.4 * LineHeight(plan_.legend_size);
+  }
+
+  qreal LegendBesideHeight() const {
+    return t_.legend.size() * (LineHeight(plan_.legend_size) + kLegendRowPadding) + 12;
+  }
+
+  bool LegendBesideFits() const {
+    return LegendBesideWidth() <= Width() * kLegendShare &&
+           LegendBesideHeight() <= Height() - 2 * plan_.margin - TitleHeight();
+  }
+
+  // A legend above the plot is one row of entries, beside it a column; either shrinks to the
+  // smallest size to fit, and a row that cannot fit becomes a column.
+  void FitLegend() {
+    if (!plan_.legend_shown) return;
+    if (plan_.legend_beside) {
+      for (int size : SizesDown(plan_.legend_size)) {
+        plan_.legend_size = size;
+        if (LegendBesideFits()) return;
+      }
+      plan_.legend_shown = false;
+      return;
+    }
+    for (int size : SizesDown(plan_.legend_size)) {
+      plan_.legend_size = size;
+      qreal row = 20;
+      for (const QString& e : t_.legend) row += LegendEntryWidth(e);
+      if (row <= Width() - 2 * plan_.margin) return;
+    }
+    plan_.legend_beside = LegendBesideFits();
+    if (!plan_.legend_beside) plan_.legend_shown = false;
+  }
+
+  Frame FrameNow() const {
+    Frame f;
+    f.title = TitleHeight();
+    if (plan_.legend_shown) {
+      if (plan_.legend_beside) {
+        f.legend_side = std::min(LegendBesideWidth(), Width() * kLegendShare);
       } else {
-        labels << QString(++blanks, QChar(0x200B));
+        f.legend_top = LineHeight(plan_.legend_size) + kLegendPadding;
       }
     }
+    if (!t_.pie && t_.values_shown) {
+      const qreal h = LineHeight(plan_.value_size);
+      const qreal widest = std::max(TextWidth(NumberLabel(t_.value_max), plan_.value_size),
+                                    TextWidth(NumberLabel(t_.value_min), plan_.value_size));
+      if (t_.horizontal) {
+        f.value_bottom = h + kBottomAxisPadding;
+        f.value_overhang = widest / 2 + 0.45 * (h + kTextMargins);
+      } else {
+        f.value_side = widest + kTextMargins + kValuePadding * h;
+        f.value_overhang = h / 2 + 1.3;
+      }
+    }
+    return f;
+  }
+
+  // The plot area left beside the given category labels.
+  QRectF PlotFor(const CategoryLabels& labels) const {
+    const Frame f = FrameNow();
+    const qreal m = plan_.margin;
+    const qreal depth = labels.depth;
+    qreal left = m, top = m, right = Width() - m, bottom = Height() - m;
+    top += f.title + f.legend_top;
+    right -= f.legend_side + (labels.key.isEmpty() ? 0 : labels.key_width + kKeyGap);
+    if (!t_.pie) {
+      if (t_.horizontal) {
+        // The labels stand left of the plot, where Qt already leaves the first value label's half.
+        left += std::max(depth + kLabelGap, f.value_overhang);
+        right -= f.value_overhang;
+        bottom -= f.value_bottom;
+        top += 0.5;
+      } else {
+        left += f.value_side;
+        right -= 0.5;
+        top += f.value_overhang;
+        bottom -= std::max(depth + kLabelGap, f.value_overhang);
+      }
+    }
+    QRectF plot(QPointF(left + c_.left, top + c_.top), QPointF(right + c_.right, bottom + c_.bottom));
+    if (plot.width() < 0) plot.setWidth(0);
+    if (plot.height() < 0) plot.setHeight(0);
+    return plot;
+  }
+
+  // The chart's margins: ours all round, room for the category labels beyond what Qt leaves for
+  // the value labels' overhang, and for the key.
+  QMarginsF MarginsFor(const CategoryLabels& labels) const {
+    const qreal m = plan_.margin;
+    QMarginsF margins(m, m, m, m);
+    if (!labels.key.isEmpty()) margins.setRight(m + labels.key_width + kKeyGap);
+    if (t_.pie || labels.depth <= 0) return margins;
+    const qreal extra = std::max<qreal>(0, labels.depth + kLabelGap - FrameNow().value_overhang);
+    if (t_.horizontal) {
+      margins.setLeft(m + extra);
+    } else {
+      margins.setBottom(m + extra);
+    }
+    return margins;
+  }
+
+  // One way of drawing `texts` as labels: its lines and its depth across the axis.
+  CategoryLabels Option(const QStringList& texts, int size, bool upright, bool two_lines) const {
+    CategoryLabels labels;
+    labels.point_size = size;
+    labels.upright = upright;
+    labels.lines.resize(static_cast<size_t>(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) {
+      const QString& text = texts[i];
+      if (text.trimmed().isEmpty()) continue;
+      labels.lines[static_cast<size_t>(i)] = two_lines ? TwoLines(text, size) : QStringList{text};
+    }
+    qreal depth = 0;
+    for (const QStringList& lines : labels.lines) {
+      if (lines.isEmpty()) continue;
+      depth = std::max(depth, Across(labels, lines));
+    }
+    labels.depth = depth;
     return labels;
   }
 
-  bool FitCategories() {
-    QFont font = categories->labelsFont();
-    const int count = std::max<qsizetype>(1, original_categories.size());
-    const QRectF plot = chart->plotArea();
-    const qreal room = (horizontal ? plot.width() * 0.45 : plot.width() / (count + 1)) - kCategoryRoom;
-    switch (category_step++) {
-      case 0:
-        if (font.pointSize() <= kSmallestPoint) return FitCategories();
-        SetPointSize(font, kSmallestPoint);
-        categories->setLabelsFont(font);
-        return true;
-      case 1: {
-        QStringList wrapped;
-        bool changed = false;
-        for (const QString& label : original_categories) {
-          const bool blank = label.trimmed().isEmpty() || label.startsWith(QChar(0x200B));
-          wrapped << (blank ? label : WrapWords(label, font, room));
-          changed = changed || wrapped.back() != label.toHtmlEscaped();
+  static qreal Along(const CategoryLabels& labels, const QStringList& lines, bool horizontal) {
+    const qreal thickness = lines.size() * LineHeight(labels.point_size);
+    if (horizontal) return thickness;
+    return labels.upright ? thickness : WidestLine(lines, labels.point_size);
+  }
+
+  qreal Across(const CategoryLabels& labels, const QStringList& lines) const {
+    const qreal thickness = lines.size() * LineHeight(labels.point_size);
+    if (t_.horizontal) return WidestLine(lines, labels.point_size);
+    return labels.upright ? WidestLine(lines, labels.point_size) : thickness;
+  }
+
+  bool DepthAllowed(const CategoryLabels& labels) const {
+    if (t_.horizontal) return labels.depth <= Width() * 0.45 && PlotFor(labels).height() >= MinPlot();
+    return PlotFor(labels).height() >= MinPlot() && PlotFor(labels).width() >= MinPlot();
+  }
+
+  bool Acceptable(const CategoryLabels& labels, bool keep_plot) const {
+    if (keep_plot && !DepthAllowed(labels)) return false;
+    return Fits(labels, t_.horizontal, PlotFor(labels), t_.size);
+  }
+
+  // The first way of drawing `texts` that fits, in order of legibility: the chart's own size
+  // flat, then in two lines, then smaller; upright after that (or first when the chart asks).
+  bool ChooseLabels(const QStringList& texts, int requested, bool keep_plot, const QStringList& key,
+                    qreal key_width) {
+    const std::vector<std::pair<bool, bool>> flat = {{false, false}, {false, true}};
+    const std::vector<std::pair<bool, bool>> upright = {{true, false}, {true, true}};
+    auto try_ways = [&](const std::vector<std::pair<bool, bool>>& ways) {
+      for (int size : SizesDown(requested)) {
+        for (auto [up, two] : ways) {
+          if (t_.horizontal && up) continue;
+          CategoryLabels labels = Option(texts, size, up, two);
+          labels.key = key;
+          labels.key_width = key_width;
+          if (!Acceptable(labels, keep_plot)) continue;
+          plan_.categories = std::move(labels);
+          return true;
         }
-        if (!changed) return FitCategories();
-        original_categories = wrapped;
-        SetCategories(wrapped);
+      }
+      return false;
+    };
+    if (t_.upright && !t_.horizontal) return try_ways(upright) || try_ways(flat);
+    return try_ways(flat) || try_ways(upright);
+  }
+
+  bool ChooseCategories(bool keep_plot) {
+    if (!t_.categories_shown || t_.categories.isEmpty()) {
+      plan_.categories = CategoryLabels{};
+      return !keep_plot || PlotFor(plan_.categories).height() >= MinPlot();
+    }
+    return ChooseLabels(t_.categories, std::max(t_.category_size, kSmallestPoint), keep_plot, {}, 0);
+  }
+
+  // The bars numbered from 1 and a key beside the plot with each number's name.
+  bool ChooseKey() {
+    if (!t_.categories_shown) return false;
+    QStringList numbers;
+    QStringList names;
+    for (int i = 0; i < t_.categories.size(); ++i) {
+      const QString name = t_.categories[i].trimmed();
+      numbers << (name.isEmpty() ? QString() : QString::number(i + 1));
+      if (!name.isEmpty()) names << QString::number(i + 1) + " " + name;
+    }
+    if (names.isEmpty()) return false;
+    for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
+      const qreal height = names.size() * LineHeight(size);
+      const qreal width = WidestLine(names, size) + 2;
+      if (height > Height() - 2 * plan_.margin || width > Width() * kLegendShare) continue;
+      if (ChooseLabels(numbers, size, true, names, width)) {
+        plan_.categories.key_point_size = size;
         return true;
       }
-      case 2:
-        if (horizontal) return FitCategories();
-        categories->setLabelsAngle(-90);
-        return true;
-      case 3: SetCategories(Thinned(2)); return true;
-      case 4: SetCategories(Thinned(3)); return true;
-      case 5: SetCategories(Thinned(5)); return true;
-      default: return false;
     }
+    return false;
   }
 
-  bool FitValues(const std::vector<PlacedText>& texts) {
-    const QRectF plot = chart->plotArea();
-    qreal label_size = 0;
-    for (const PlacedText& t : texts) {
-      if (t.region != ValueRegion()) continue;
-      label_size = std::max(label_size, horizontal ? t.rect.width() : t.rect.height());
-    }
-    if (horizontal) {
-      const QFontMetricsF metrics(values->labelsFont());
-      label_size = std::max(label_size, metrics.horizontalAdvance(QString::number(values->max(), 'g')) + 8);
-    }
-    const qreal extent = horizontal ? plot.width() : plot.height();
-    int most = static_cast<int>(extent / (label_size + kLabelRoom));
-    if (value_labels != 0) most = std::min(most, value_labels - 1);
-    if (most < 2) {
-      if (value_labels == 2) return false;
-      most = 2;
-    }
-    value_labels = most;
-    const double range = values->max() - values->min();
-    SetTickStep(values, NiceStep(range / (most - 1)));
-    return true;
-  }
-
-  // Bar marks stand above the bars: an automatic value range gets room for the highest one.
-  void MakeRoomForMarks() {
-    if (values == nullptr) return;
-    const ChartAxis& axis = horizontal ? model.bottom_axis : model.left_axis;
-    if (!axis.automatic_maximum) return;
-    double top = 0;
-    bool marks = false;
-    QString widest;
-    for (int i = 0; i < model.SeriesCount(); ++i) {
-      const Series& s = model.SeriesAt(i);
-      if (!s.active || !s.marks.visible || s.Kind() == SeriesKind::Pie ||
-          s.Kind() == SeriesKind::FastLine) {
-        continue;
-      }
-      for (const ChartPoint& p : s.Points()) {
-        marks = true;
-        top = std::max(top, p.value);
-        const QString text = QString::number(p.value, 'g', 15);
-        if (text.size() > widest.size()) widest = text;
+  // Nothing fits: the plot keeps its least height and every label is still drawn whole, at the
+  // smallest size, flat, in as many rows as the room under the plot holds (beside it: in one
+  // column); neighbours that still meet overlap.
+  void Fallback() {
+    plan_.labels_fit = false;
+    CategoryLabels labels = Option(t_.categories, kSmallestPoint, false, false);
+    if (!t_.horizontal) {
+      const qreal row = LineHeight(kSmallestPoint);
+      const qreal room = PlotFor(CategoryLabels{}).height() - MinPlot();
+      const int most = std::max(1, static_cast<int>((room - kLabelGap) / row));
+      labels.tiers = 1;
+      while (labels.tiers < most && !Fits(labels, false, PlotFor(labels), t_.size)) {
+        ++labels.tiers;
+        labels.depth = labels.tiers * row;
       }
     }
-    if (!marks || top <= values->min()) return;
-    QFont font;
-    font.setPointSize(fonts.marks);
-    const QFontMetricsF metrics(font);
-    const QRectF plot = chart->plotArea();
-    const qreal needed = horizontal ? metrics.horizontalAdvance(widest) + 8 : metrics.height() + 6;
-    const qreal extent = horizontal ? plot.width() : plot.height();
-    if (extent <= 0) return;
-    const double share = needed / extent;
-    if (share >= 0.5) return;
-    const double wanted = (top - share * values->min()) / (1 - share);
-    if (wanted <= values->max()) return;
-    values->setMax(wanted);
-    if (axis.automatic_minimum) values->applyNiceNumbers();
-    Layout();
+    plan_.categories = std::move(labels);
   }
 
-  bool FitLegend() {
-    if (legend_step++ != 0) return false;
-    QFont font = chart->legend()->font();
-    if (font.pointSize() <= kSmallestPoint) return false;
-    SetPointSize(font, kSmallestPoint);
-    chart->legend()->setFont(font);
-    return true;
+  void PlanValues() {
+    plan_.value_min = t_.value_min;
+    plan_.value_max = t_.value_max;
+    const QRectF plot = plan_.plot;
+    const qreal extent = t_.horizontal ? plot.width() : plot.height();
+    // Bar marks stand beyond the bars: an automatic maximum leaves them room.
+    if (t_.automatic_max && !t_.widest_mark.isEmpty() && extent > 0 && t_.value_max > t_.value_min) {
+      const qreal needed = t_.horizontal ? TextWidth(t_.widest_mark, plan_.marks_size) + 8
+                                         : LineHeight(plan_.marks_size) + 4;
+      const double share = needed / extent;
+      if (share < 0.5) plan_.value_max = (t_.value_max - share * t_.value_min) / (1 - share);
+    } else if (t_.automatic_max) {
+      plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : 1.0;
+    }
+    if (plan_.value_max <= plan_.value_min) plan_.value_max = plan_.value_min + 1;
+    // The finest round step whose labels keep apart (Qt hides a value label that would touch
+    // the one before), and no more than eleven of them.
+    const qreal room = t_.horizontal ? 12 : LineHeight(plan_.value_size) + 7;
+    double step = NiceStep((plan_.value_max - plan_.value_min) / 10);
+    for (int tries = 0; tries < 40; ++tries, step = NiceStep(step * 1.01)) {
+      const double lo = t_.automatic_min ? std::floor(plan_.value_min / step + 1e-9) * step : plan_.value_min;
+      const double hi = t_.automatic_max ? std::ceil(plan_.value_max / step - 1e-9) * step : plan_.value_max;
+      const double intervals = (hi - lo) / step;
+      if (intervals > 10.001) continue;
+      qreal needed = room;
+      if (t_.horizontal) {
+        needed += std::max(TextWidth(NumberLabel(hi), plan_.value_size), TextWidth(NumberLabel(lo), plan_.value_size));
+      }
+      if (intervals <= 1.001 || extent * step / (hi - lo) >= needed) {
+        plan_.value_min = lo;
+        plan_.value_max = hi;
+        break;
+      }
+    }
+    plan_.tick_step = step;
   }
+
+  // Marks wider than their bar turn upright, at a size whose line fits the bar's slot.
+  void PlanMarks() {
+    if (t_.widest_mark.isEmpty() || t_.categories.isEmpty() || t_.horizontal) return;
+    const qreal slot = plan_.plot.width() / t_.categories.size();
+    if (TextWidth(t_.widest_mark, plan_.marks_size) + 2 <= slot) return;
+    plan_.marks_upright = true;
+    for (int size : SizesDown(plan_.marks_size)) {
+      plan_.marks_size = size;
+      if (LineHeight(size) <= slot) break;
+    }
+  }
+
+  const ChartTexts& t_;
+  PlotCorrection c_;
+  ChartPlan plan_;
 };
 
 }  // namespace
 
-ChartFonts FontsForChart(const Chart& model, int categories) {
-  int cap = 8;
-  if (model.height < 120 || model.width < 200) {
-    cap = 6;
-  } else if (model.height <= 160 || model.width <= 320) {
-    cap = 7;
+QFont ChartFont(int point_size) {
+  QFont font;
+  font.setPointSize(std::max(point_size, 1));
+  return font;
+}
+
+QStringList TwoLines(const QString& text, int point_size) {
+  // Break places: after a blank (dropped), a hyphen or a point (kept).
+  QStringList best{text};
+  qreal best_width = TextWidth(text, point_size);
+  for (int i = 1; i < text.size(); ++i) {
+    QString first;
+    QString second;
+    if (text[i] == ' ') {
+      first = text.left(i).trimmed();
+      second = text.mid(i + 1).trimmed();
+    } else if (text[i - 1] == '-' || text[i - 1] == '.') {
+      first = text.left(i);
+      second = text.mid(i);
+      if (second.startsWith(' ')) continue;  // the blank's own break covers it
+    } else {
+      continue;
+    }
+    if (first.isEmpty() || second.isEmpty()) continue;
+    const qreal width = std::max(TextWidth(first, point_size), TextWidth(second, point_size));
+    if (width < best_width) {
+      best_width = width;
+      best = {first, second};
+    }
   }
-  auto fit = [cap](int size) { return std::clamp(size, kSmallestPoint, cap); };
-  ChartFonts fonts;
-  fonts.title = fit(model.title_font_size);
-  const ChartAxis& value_axis = model.left_axis;
-  const ChartAxis& category_axis = model.bottom_axis;
-  fonts.axis_labels = fit(std::min(value_axis.label_font_size, category_axis.label_font_size));
-  fonts.legend = fit(8);
-  int marks = 8;
-  for (int i = 0; i < model.SeriesCount(); ++i) {
-    if (model.SeriesAt(i).marks.visible) marks = std::min(marks, model.SeriesAt(i).marks.font_size);
+  return best;
+}
+
+ChartPlan PlanChart(const ChartTexts& texts, const PlotCorrection& correction) {
+  return Planner(texts, correction).Plan();
+}
+
+bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF& plot) {
+  return Planner::Fits(plan.categories, texts.horizontal, plot, plan.size);
+}
+
+qreal ReadableHeight(const ChartTexts& texts) {
+  const qreal own = texts.size.height();
+  if (PlanChart(texts).labels_fit) return own;
+  ChartTexts tall = texts;
+  tall.size.setHeight(own * 4);
+  if (!PlanChart(tall).labels_fit) return own;
+  // Fitting grows with the height: halve the gap down to a few pixels.
+  qreal low = own;
+  qreal high = own * 4;
+  while (high - low > 4) {
+    const qreal middle = std::floor((low + high) / 2);
+    tall.size.setHeight(middle);
+    (PlanChart(tall).labels_fit ? high : low) = middle;
   }
-  fonts.marks = categories > 20 ? kSmallestPoint : fit(marks);
-  fonts.margin = cap == 8 ? 8 : 4;
-  return fonts;
+  return std::ceil(high);
 }
 
 QStringList ElidedTexts(QChart* chart) {
   QStringList elided;
-  for (const PlacedText& t : PlacedTexts(chart)) {
-    if (t.region == Region::Plot) continue;  // bar marks are never elided
-    const QString text = t.item->toPlainText();
-    if (IsElided(text)) elided << text;
-  }
+  std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+      const QString plain = text->toPlainText();
+      if (plain.endsWith(QLatin1String("...")) || plain.endsWith(QChar(0x2026))) elided << plain;
+    }
+    for (QGraphicsItem* child : item->childItems()) walk(child);
+  };
+  walk(chart);
   return elided;
-}
-
-void FitChartTexts(QChart* chart, const Chart& model, const ChartFonts& fonts) {
-  Fitter fit{chart, model, fonts, chart->title().replace("<br>", "\n")};
-  for (QAbstractAxis* axis : chart->axes()) {
-    if (auto* c = qobject_cast<QBarCategoryAxis*>(axis)) {
-      fit.categories = c;
-      fit.horizontal = c->orientation() == Qt::Vertical;
-    } else if (auto* v = qobject_cast<QValueAxis*>(axis)) {
-      fit.values = v;
-    }
-  }
-  if (fit.categories) fit.original_categories = fit.categories->categories();
-  fit.Layout();
-  fit.MakeRoomForMarks();
-  // Each round mends one thing per part and lays the chart out again; a handful of rounds are
-  // enough for every part to run out of remedies.
-  for (int round = 0; round < 12; ++round) {
-    const std::vector<PlacedText> texts = PlacedTexts(chart);
-    bool changed = false;
-    if (HasElided(texts, Region::Title) && fit.FitTitle()) changed = true;
-    if (fit.categories && fit.categories->isVisible() &&
-        CategoriesLost(texts, fit.CategoryRegion()) && fit.FitCategories()) {
-      changed = true;
-    }
-    if (fit.values && fit.values->isVisible() && HasElided(texts, fit.ValueRegion()) &&
-        fit.FitValues(texts)) {
-      changed = true;
-    }
-    if (HasElided(texts, Region::Legend) && fit.FitLegend()) changed = true;
-    if (!changed) break;
-    fit.Layout();
-  }
 }
 
 }  // namespace platform::qt

@@ -6,14 +6,18 @@
 #include <QSizeF>
 #include <QTextFormat>
 #include <QTextObjectInterface>
-#include <map>
+#include <cstddef>
+#include <list>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/chart.h"
 #include "platform/richdocument.h"
 
-class QGraphicsScene;
+class QPicture;
 class QTextDocument;
+class QTimer;
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -28,12 +32,59 @@ constexpr int kRuleColorProperty = QTextFormat::UserProperty + 2;
 constexpr int kRuleWidthProperty = QTextFormat::UserProperty + 3;
 
 // A Qt Charts chart showing the model (the caller owns it), laid out at the model's size with
-// fonts that suit it and no elided labels where they can be helped (see chartfit.h). Exposed
-// for tests.
+// its texts fitted (see chartfit.h): every point a bar, every label whole, all model text shown
+// as plain text. Resized (as a chart view does), it fits its texts to the new size.
 QChart* BuildQChart(const Chart& chart);
 
-// Paints the charts of one document. The chart's scene is built on its first paint and kept;
-// it is built again only when a series of the model was refilled.
+// The same at another size (a view's, or the document's readable size).
+QChart* BuildQChart(const Chart& chart, const QSizeF& size);
+
+// The height at which the chart, `width` wide, shows every label clear of its neighbours above
+// a plot of its least height: its own height where that is enough (see ReadableHeight in
+// chartfit.h). Documents draw charts this high; windows give their views this height.
+int ReadableHeight(const Chart& chart, int width);
+// The size a document gives the chart: its own width, its readable height.
+QSizeF DocumentChartSize(const Chart& chart);
+
+// Recorded drawings of the charts painted so far, by content, shared by every document: the
+// screen records a chart once and a print replays it instead of building the chart again. The
+// least recently painted go first when the pictures outgrow the limit.
+class ChartPictures {
+ public:
+  explicit ChartPictures(size_t limit_bytes) : limit_(limit_bytes) {}
+  ~ChartPictures();
+
+  // The picture of `chart` drawn at `size` (0,0 to its width × height), recorded now when there
+  // is none. `key` names the chart's contents at that size (PictureKey).
+  std::shared_ptr<const QPicture> PictureOf(const Chart& chart, const QSizeF& size);
+  std::shared_ptr<const QPicture> PictureOf(const Chart& chart, const QSizeF& size, const std::string& key);
+  static std::string PictureKey(const Chart& chart, const QSizeF& size);
+
+  bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+  int Recorded() const { return recorded_; }  // charts built and recorded so far
+  size_t Count() const { return entries_.size(); }
+  size_t Bytes() const { return bytes_; }
+  void Clear();
+
+ private:
+  struct Entry {
+    std::string key;
+    std::shared_ptr<const QPicture> picture;
+    size_t bytes = 0;
+  };
+  size_t limit_;
+  size_t bytes_ = 0;
+  int recorded_ = 0;
+  std::list<Entry> entries_;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+// The pictures every document's charts share.
+ChartPictures& SharedChartPictures();
+
+// Paints the charts of one document from the shared pictures; it keeps no chart of its own.
+// Charts laid out but not yet painted are recorded while the program is idle, a few at a time,
+// so that a print finds them ready.
 class ChartObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -48,14 +99,23 @@ class ChartObject : public QObject, public QTextObjectInterface {
 
   // The character format that stands for `chart` in a document; the chart must outlive it.
   static QTextCharFormat Format(const Chart* chart);
-  // How many scenes were built so far (tests).
-  int BuiltScenes() const { return built_; }
 
  private:
-  struct Scene;
-  std::map<const Chart*, std::unique_ptr<Scene>> scenes_;
-  int built_ = 0;
+  // A chart's document size and picture key, worked out once per filling of its series.
+  struct Known {
+    long long revision = -1;
+    QSizeF size;
+    std::string key;
+  };
+  const Known& KnownOf(const Chart& chart);
+  void RecordSome();
+  std::unordered_map<const Chart*, Known> known_;
+  std::list<const Chart*> pending_;  // laid out, not yet recorded
+  QTimer* idle_ = nullptr;
 };
+
+// Draws `picture`, recorded at `size`, into `rect` of any painter: screen or printer.
+void DrawChartPicture(QPainter* painter, const QRectF& rect, const QSizeF& size, const QPicture& picture);
 
 // A horizontal rule across the text width in the rule's own colour and width.
 class RuleObject : public QObject, public QTextObjectInterface {

@@ -23,6 +23,7 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +44,8 @@ using platform::qt::RunGuarded;
 namespace {
 
 constexpr QRgb kOddRowColor = 0xC9D2D3;
+constexpr int kChartMinWidth = 440;
+constexpr int kChartMinHeight = 420;
 
 }  // namespace
 
@@ -155,7 +158,7 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
   for (int i = 0; i < kPupilCharts; ++i) {
     const PupilChartInfo& info = PupilChartTable()[static_cast<size_t>(i)];
     auto* view = new QChartView();
-    view->setMinimumSize(440, 420);
+    view->setMinimumSize(kChartMinWidth, kChartMinHeight);
     view->setRenderHint(QPainter::Antialiasing);
     chart_views_[static_cast<size_t>(i)] = view;
     int& n = placed[static_cast<size_t>(info.page)];
@@ -264,6 +267,8 @@ void TForm_Pupil::Render() {
     AddStatisticsBox(chart, model);
     view->setChart(chart);
     delete old;
+    // A large class needs a taller chart to name every pupil's bar; the page scrolls.
+    view->setMinimumHeight(std::max(kChartMinHeight, platform::qt::ReadableHeight(model, std::max(view->width(), kChartMinWidth))));
   }
 }
 

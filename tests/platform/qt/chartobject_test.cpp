@@ -205,38 +205,6 @@ TEST(BuildQChart, PieAndHorizontalBars) {
   EXPECT_TRUE(chart->series().isEmpty());
 }
 
-TEST(FontsForChart, SmallChartsGetSmallFonts) {
-  struct Case {
-    int width, height, categories, title, axis, marks;
-    ChartFonts expected;
-  };
-  const Case cases[] = {
-      // Model fonts 8 pt: kept where there is room, 7 pt on small charts, 6 pt on tiny ones.
-      {400, 297, 11, 8, 8, 8, {8, 8, 8, 8, 8}},
-      {690, 150, 10, 8, 8, 8, {7, 7, 7, 7, 4}},
-      {230, 150, 3, 8, 8, 8, {7, 7, 7, 7, 4}},
-      {300, 230, 0, 8, 8, 8, {7, 7, 7, 7, 4}},
-      {690, 100, 4, 8, 8, 8, {6, 6, 6, 6, 4}},
-      {150, 150, 3, 8, 8, 8, {6, 6, 6, 6, 4}},
-      // Large model fonts are capped, tiny ones raised to 6 pt; crowded bars get 6 pt marks.
-      {690, 150, 10, 12, 10, 10, {7, 7, 7, 7, 4}},
-      {400, 297, 3, 5, 4, 5, {6, 6, 8, 6, 8}},
-      {690, 150, 30, 8, 8, 7, {7, 7, 7, 6, 4}},
-  };
-  for (const Case& c : cases) {
-    Chart model;
-    model.width = c.width;
-    model.height = c.height;
-    model.title_font_size = c.title;
-    model.left_axis.label_font_size = c.axis;
-    model.bottom_axis.label_font_size = c.axis;
-    Series& s = model.AddSeries(SeriesKind::Bar);
-    s.marks.visible = true;
-    s.marks.font_size = c.marks;
-    EXPECT_EQ(FontsForChart(model, c.categories), c.expected) << c.width << "x" << c.height;
-  }
-}
-
 // Visible texts of a laid-out chart, blanks and line breaks left out.
 QStringList VisibleTexts(QChart* chart) {
   QStringList texts;

@@ -245,21 +245,5 @@ TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
   }
 }
 
-TEST(ChartObject, SceneIsBuiltOnFirstPaintAndKept) {
-  testing::DemoFixture fixture;
-  std::unique_ptr<QTextDocument> out(RenderDocument(fixture.demo().views.RichView1));
-  out->setTextWidth(900);
-  ChartObject* charts = ChartHandler(out.get());
-  ASSERT_NE(charts, nullptr);
-  EXPECT_EQ(charts->BuiltScenes(), 0);
-  QImage image(out->size().toSize(), QImage::Format_RGB32);
-  for (int pass = 0; pass < 2; ++pass) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    out->drawContents(&painter);
-  }
-  EXPECT_EQ(charts->BuiltScenes(), 6);
-}
-
 }  // namespace
 }  // namespace platform::qt
