@@ -128,11 +128,28 @@ class Planner {
     plan_.legend_size = std::max(t_.legend_size, kSmallestPoint);
     SetTitle(std::max(t_.title_size, kSmallestPoint));
     FitLegend();
+    // The value labels' width shapes the plot: they are taken from a first plan of the ticks
+    // on the plot without category labels.
+    if (!t_.pie && t_.values_shown) {
+      value_labels_width_ = std::max(TextWidth(NumberLabel(t_.value_max), plan_.value_size),
+                                     TextWidth(NumberLabel(t_.value_min), plan_.value_size));
+      plan_.plot = PlotFor({});
+      PlanValues();
+      value_labels_width_ = 0;
+      const double first = std::ceil(plan_.value_min / plan_.tick_step - 1e-9) * plan_.tick_step;
+      for (int k = 0; k <= 11; ++k) {
+        const double v = first + k * plan_.tick_step;
+        if (v > plan_.value_max + plan_.tick_step * 1e-6) break;
+        const double tick = std::abs(v) < plan_.tick_step * 1e-9 ? 0.0 : v;
+        value_labels_width_ = std::max(value_labels_width_, TextWidth(NumberLabel(tick), plan_.value_size));
+      }
+    }
     if (t_.pie) {
       // A pie keeps its title whole above it and its legend beside it, shrinking both to fit.
       while (plan_.title_size > kSmallestPoint && PlotFor({}).height() < MinPlot()) SetTitle(plan_.title_size - 1);
       plan_.plot = PlotFor({});
       plan_.margins = MarginsFor({});
+      PlanPie();
       return plan_;
     }
     // The plot's least height comes first: a legend above it moves beside it or goes, then the
@@ -154,8 +171,8 @@ class Planner {
     }
     plan_.plot = PlotFor(plan_.categories);
     plan_.margins = MarginsFor(plan_.categories);
-    PlanValues();
     PlanMarks();
+    PlanValues();
     return plan_;
   }
 
@@ -265,8 +282,7 @@ class Planner {
     }
     if (!t_.pie && t_.values_shown) {
       const qreal h = LineHeight(plan_.value_size);
-      const qreal widest = std::max(TextWidth(NumberLabel(t_.value_max), plan_.value_size),
-                                    TextWidth(NumberLabel(t_.value_min), plan_.value_size));
+      const qreal widest = value_labels_width_;
       if (t_.horizontal) {
         f.value_bottom = h + kBottomAxisPadding;
         f.value_overhang = widest / 2 + 0.45 * (h + kTextMargins);
@@ -281,7 +297,7 @@ class Planner {
   // The plot area left beside the given category labels.
   QRectF PlotFor(const CategoryLabels& labels) const {
     const Frame f = FrameNow();
-    const qreal m = plan_.margin;
+    const qreal m = plan_.margin + t_.frame;
     const qreal depth = labels.depth;
     qreal left = m, top = m, right = Width() - m, bottom = Height() - m;
     top += f.title + f.legend_top;
@@ -445,34 +461,60 @@ class Planner {
     const qreal extent = t_.horizontal ? plot.width() : plot.height();
     // Bar marks stand beyond the bars: an automatic maximum leaves them room.
     if (t_.automatic_max && !t_.widest_mark.isEmpty() && extent > 0 && t_.value_max > t_.value_min) {
-      const qreal needed = t_.horizontal ? TextWidth(t_.widest_mark, plan_.marks_size) + 8
-                                         : LineHeight(plan_.marks_size) + 4;
+      const qreal needed = t_.horizontal || plan_.marks_upright ? TextWidth(t_.widest_mark, plan_.marks_size) + 8
+                                                                : LineHeight(plan_.marks_size) + 4;
       const double share = needed / extent;
       if (share < 0.5) plan_.value_max = (t_.value_max - share * t_.value_min) / (1 - share);
     } else if (t_.automatic_max) {
       plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : 1.0;
     }
     if (plan_.value_max <= plan_.value_min) plan_.value_max = plan_.value_min + 1;
-    // The finest round step whose labels keep apart (Qt hides a value label that would touch
-    // the one before), and no more than eleven of them.
+    // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
+    const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
+    if (t_.automatic_max) plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
+    if (t_.automatic_min) plan_.value_min = std::floor(plan_.value_min / fine + 1e-9) * fine;
+    // Labels at the finest round step whose labels keep apart (Qt hides a value label that
+    // would touch the one before), and no more than eleven of them.
+    const double range = plan_.value_max - plan_.value_min;
     const qreal room = t_.horizontal ? 12 : LineHeight(plan_.value_size) + 7;
-    double step = NiceStep((plan_.value_max - plan_.value_min) / 10);
+    qreal needed = room;
+    if (t_.horizontal) {
+      needed += std::max(TextWidth(NumberLabel(plan_.value_max), plan_.value_size),
+                         TextWidth(NumberLabel(plan_.value_min), plan_.value_size));
+    }
+    double step = NiceStep(range / 10);
     for (int tries = 0; tries < 40; ++tries, step = NiceStep(step * 1.01)) {
-      const double lo = t_.automatic_min ? std::floor(plan_.value_min / step + 1e-9) * step : plan_.value_min;
-      const double hi = t_.automatic_max ? std::ceil(plan_.value_max / step - 1e-9) * step : plan_.value_max;
-      const double intervals = (hi - lo) / step;
-      if (intervals > 10.001) continue;
-      qreal needed = room;
-      if (t_.horizontal) {
-        needed += std::max(TextWidth(NumberLabel(hi), plan_.value_size), TextWidth(NumberLabel(lo), plan_.value_size));
-      }
-      if (intervals <= 1.001 || extent * step / (hi - lo) >= needed) {
-        plan_.value_min = lo;
-        plan_.value_max = hi;
-        break;
-      }
+      const double intervals = std::floor(range / step + 1e-9);
+      if (intervals > 10) continue;
+      if (intervals <= 1 || extent * step / range >= needed) break;
     }
     plan_.tick_step = step;
+  }
+
+  // Qt cuts a slice mark short at the plot's edge and drops one beyond it: the pie shrinks,
+  // then the marks, until the widest mark at the end of its arm stays inside the plot.
+  void PlanPie() {
+    if (t_.widest_mark.isEmpty()) return;
+    constexpr qreal kArm = 1.15;  // radius and label arm, in radii
+    const qreal half_side = std::min(plan_.plot.width(), plan_.plot.height()) / 2;
+    if (half_side <= 0) return;
+    auto share = [&](int size) {
+      const qreal across = TextWidth(t_.widest_mark, size) + kTextMargins + 4;
+      const qreal down = LineHeight(size) + kTextMargins + 4;
+      const qreal radius = std::min(plan_.plot.width() / 2 - across, plan_.plot.height() / 2 - down) / kArm;
+      return radius / half_side;
+    };
+    for (double least : {0.5, 0.35}) {
+      for (int size : SizesDown(plan_.marks_size)) {
+        if (share(size) >= least) {
+          plan_.marks_size = size;
+          plan_.pie_size = std::min(0.6, share(size));
+          return;
+        }
+      }
+    }
+    plan_.marks_size = kSmallestPoint;
+    plan_.pie_size = std::clamp(share(kSmallestPoint), 0.2, 0.6);
   }
 
   // Marks wider than their bar turn upright, at a size whose line fits the bar's slot.
@@ -490,6 +532,7 @@ class Planner {
   const ChartTexts& t_;
   PlotCorrection c_;
   ChartPlan plan_;
+  qreal value_labels_width_ = 0;
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr qreal kMinPlotHeight = 40;
 // What a chart shows in text, read from its model: everything the fitting decides on.
 struct ChartTexts {
   QSizeF size;
+  qreal frame = 0;  // the border's room inside the chart's edge
   QStringList title;  // its lines
   int title_size = 8;
   bool pie = false;
@@ -46,7 +47,7 @@ struct ChartTexts {
   // Legend entries as shown; none: no legend.
   QStringList legend;
   int legend_size = 8;
-  // Marks beside the bars: the widest of them; empty: no bar marks.
+  // Marks beside the bars (or around a pie): the widest of them; empty: no marks.
   QString widest_mark;
   int marks_size = 8;
 };
@@ -87,6 +88,7 @@ struct ChartPlan {
   double tick_step = 0;  // 0: no value axis
   int marks_size = 8;
   bool marks_upright = false;
+  double pie_size = 0.85;  // of the plot's smaller side, room for the slice marks left around it
   // The chart's margins (room for the category labels included) and the plot area Qt Charts is
   // expected to give with them.
   QMarginsF margins;

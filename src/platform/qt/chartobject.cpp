@@ -139,6 +139,7 @@ QStringList CategoryKeys(const QStringList& labels) {
 ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
   ChartTexts t;
   t.size = size;
+  t.frame = model.border_visible ? (model.border_width + 1) / 2.0 : 0;
   for (const std::string& line : model.title) t.title << FromUtf8(line);
   t.title_size = model.title_font_size;
   t.pie = l.bars.empty() && l.lines.empty() && !l.pies.empty();
@@ -185,6 +186,16 @@ ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
     }
   }
   t.marks_size = marks;
+  for (int index : l.pies) {
+    const Series& s = model.SeriesAt(index);
+    if (!s.marks.visible) continue;
+    double total = 0;
+    for (const ChartPoint& p : s.Points()) total += p.value;
+    for (const ChartPoint& p : s.Points()) {
+      const QString text = MarkText(s.marks, p, total);
+      if (text.size() > t.widest_mark.size()) t.widest_mark = text;
+    }
+  }
   t.value_min = value_axis.automatic_minimum ? lo : value_axis.minimum;
   t.value_max = value_axis.automatic_maximum ? hi : value_axis.maximum;
   if (!value_axis.automatic_maximum && t.value_max <= t.value_min) t.value_max = t.value_min + 1;
@@ -320,6 +331,8 @@ class FittedChart : public QChart {
           if (set->labelFont() != marks) set->setLabelFont(marks);
         }
       } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+        const bool marked = !pie->slices().isEmpty() && pie->slices().front()->isLabelVisible();
+        if (marked && pie->pieSize() != plan_.pie_size) pie->setPieSize(plan_.pie_size);
         for (QPieSlice* slice : pie->slices()) {
           if (slice->labelFont() != marks) slice->setLabelFont(marks);
         }
@@ -429,7 +442,9 @@ FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size) {
   chart->setDropShadowEnabled(false);
   chart->setBackgroundRoundness(0);
   chart->setTitleBrush(ToQColor(model.title_font_color));
-  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  // A border is drawn on the chart's edge: half of it would fall outside the chart.
+  const qreal frame = model.border_visible ? (model.border_width + 1) / 2.0 : 0;
+  chart->layout()->setContentsMargins(frame, frame, frame, frame);
   if (model.gradient) {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -460,7 +475,7 @@ FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size) {
       slice->setLabel(EscapedForRichText(MarkText(s.marks, p, total)));
     }
     // Slice marks need room around the pie; without them the pie may fill its area.
-    pie->setPieSize(s.marks.visible ? 0.6 : 0.85);
+    pie->setPieSize(s.marks.visible ? chart->Plan().pie_size : 0.85);
     chart->addSeries(pie);
     // The legend names the slices by their labels, even where the marks show percentages.
     const QList<QLegendMarker*> markers = chart->legend()->markers(pie);
