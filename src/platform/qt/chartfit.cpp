@@ -28,6 +28,7 @@ constexpr qreal kLegendRowPadding = 8.5;    // between the rows of a legend besi
 constexpr qreal kBottomAxisPadding = 7.5;   // under a value axis at the bottom, beside its labels
 constexpr qreal kLabelGap = 3;              // between the plot and our category labels
 constexpr qreal kKeyGap = 6;                // between the plot and the key beside it
+constexpr int kMostRows = 32;               // rows of category labels taking turns
 constexpr qreal kLegendShare = 0.4;         // Qt gives a side legend at most this share
 
 const QFontMetricsF& Metrics(int point_size) {
@@ -37,7 +38,8 @@ const QFontMetricsF& Metrics(int point_size) {
   return *slot;
 }
 
-qreal LineHeight(int point_size) { return Metrics(point_size).height(); }
+// A line as a text item lays it out: whole pixels.
+qreal LineHeight(int point_size) { return std::ceil(Metrics(point_size).height()); }
 
 qreal TextWidth(const QString& text, int point_size) { return Metrics(point_size).horizontalAdvance(text); }
 
@@ -167,6 +169,7 @@ class Planner {
         chosen = ChooseCategories(true);
       }
       if (!chosen) chosen = ChooseKey();
+      if (!chosen) chosen = ChooseRows();
       if (!chosen) Fallback();
     }
     plan_.plot = PlotFor(plan_.categories);
@@ -176,7 +179,8 @@ class Planner {
     return plan_;
   }
 
-  // Labels fit when no two neighbours overlap and none reaches past the chart's edge.
+  // Labels fit when no two neighbours overlap, a label crowded towards an edge being moved
+  // inside the chart (as they are placed).
   static bool Fits(const CategoryLabels& labels, bool horizontal, const QRectF& plot, const QSizeF& size) {
     const int n = static_cast<int>(labels.lines.size());
     if (n == 0) return true;
@@ -186,19 +190,17 @@ class Planner {
     const qreal end = horizontal ? size.height() : size.width();
     const qreal spacing = LabelSpacing(horizontal, labels.upright);
     const int tiers = std::max(1, labels.tiers);
-    std::vector<int> previous(static_cast<size_t>(tiers), -1);
-    std::vector<qreal> previous_half(static_cast<size_t>(tiers), 0);
+    std::vector<qreal> previous_end(static_cast<size_t>(tiers), -1e9);
     int labelled = 0;
     for (int i = 0; i < n; ++i) {
       const QStringList& lines = labels.lines[static_cast<size_t>(i)];
       if (lines.isEmpty()) continue;
       const size_t tier = static_cast<size_t>(labelled++ % tiers);
-      const qreal half = Along(labels, lines, horizontal) / 2;
-      const qreal centre = start + (i + 0.5) * slot;
-      if (centre - half < 0 || centre + half > end) return false;
-      if (previous[tier] >= 0 && (i - previous[tier]) * slot < previous_half[tier] + half + spacing) return false;
-      previous[tier] = i;
-      previous_half[tier] = half;
+      const qreal extent = Along(labels, lines, horizontal);
+      if (extent > end) return false;
+      const qreal from = std::clamp(start + (i + 0.5) * slot - extent / 2, 0.0, end - extent);
+      if (from < previous_end[tier] + spacing) return false;
+      previous_end[tier] = from + extent;
     }
     return true;
   }
@@ -206,7 +208,7 @@ class Planner {
  private:
   qreal Height() const { return t_.size.height(); }
   qreal Width() const { return t_.size.width(); }
-  qreal MinPlot() const { return std::min(kMinPlotHeight, Height() * 0.4); }
+  qreal MinPlot() const { return MinPlotHeight(Height()); }
 
   void SetTitle(int size) {
     plan_.title_size = size;
@@ -435,6 +437,24 @@ class Planner {
     return false;
   }
 
+  // Flat labels taking turns in rows under the plot, as few rows as keep neighbours apart.
+  bool ChooseRows() {
+    if (!t_.categories_shown || t_.horizontal) return false;
+    for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
+      CategoryLabels labels = Option(t_.categories, size, false, false);
+      const qreal row = LineHeight(size);
+      for (labels.tiers = 2; labels.tiers <= kMostRows; ++labels.tiers) {
+        labels.depth = labels.tiers * row;
+        if (!DepthAllowed(labels)) break;
+        if (Fits(labels, false, PlotFor(labels), t_.size)) {
+          plan_.categories = std::move(labels);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Nothing fits: the plot keeps its least height and every label is still drawn whole, at the
   // smallest size, flat, in as many rows as the room under the plot holds (beside it: in one
   // column); neighbours that still meet overlap.
@@ -496,12 +516,13 @@ class Planner {
   void PlanPie() {
     if (t_.widest_mark.isEmpty()) return;
     constexpr qreal kArm = 1.15;  // radius and label arm, in radii
+    constexpr qreal kArmGap = 6;  // between the pie and its arms
     const qreal half_side = std::min(plan_.plot.width(), plan_.plot.height()) / 2;
     if (half_side <= 0) return;
     auto share = [&](int size) {
       const qreal across = TextWidth(t_.widest_mark, size) + kTextMargins + 4;
-      const qreal down = LineHeight(size) + kTextMargins + 4;
-      const qreal radius = std::min(plan_.plot.width() / 2 - across, plan_.plot.height() / 2 - down) / kArm;
+      const qreal down = LineHeight(size) + 2 * kTextMargins + 4;
+      const qreal radius = (std::min(plan_.plot.width() / 2 - across, plan_.plot.height() / 2 - down) - kArmGap) / kArm;
       return radius / half_side;
     };
     for (double least : {0.5, 0.35}) {
@@ -536,6 +557,8 @@ class Planner {
 };
 
 }  // namespace
+
+qreal MinPlotHeight(qreal chart_height) { return std::min(kMinPlotHeight, chart_height * 0.4); }
 
 QFont ChartFont(int point_size) {
   QFont font;
@@ -581,12 +604,14 @@ bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF&
 qreal ReadableHeight(const ChartTexts& texts) {
   const qreal own = texts.size.height();
   if (PlanChart(texts).labels_fit) return own;
+  // Up to four times its own height, or a line of the smallest labels for each category.
+  const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
   ChartTexts tall = texts;
-  tall.size.setHeight(own * 4);
+  tall.size.setHeight(most);
   if (!PlanChart(tall).labels_fit) return own;
   // Fitting grows with the height: halve the gap down to a few pixels.
   qreal low = own;
-  qreal high = own * 4;
+  qreal high = most;
   while (high - low > 4) {
     const qreal middle = std::floor((low + high) / 2);
     tall.size.setHeight(middle);

@@ -22,8 +22,9 @@ constexpr int kSmallestPoint = 6;
 
 // The font of every chart text at `point_size`: the metrics the fitting measures with.
 QFont ChartFont(int point_size);
-// The least plot height a chart keeps where its size allows it.
+// The least plot height a chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100 pixels.
 constexpr qreal kMinPlotHeight = 40;
+qreal MinPlotHeight(qreal chart_height);
 
 // What a chart shows in text, read from its model: everything the fitting decides on.
 struct ChartTexts {
@@ -111,7 +112,8 @@ bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF&
 QStringList TwoLines(const QString& text, int point_size);
 
 // The least height, from the texts' own up, at which the labels fit (ChartPlan::labels_fit);
-// the texts' own height when they fit there or fit nowhere up to four times it.
+// the texts' own height when they fit there, or nowhere up to four times it (or a line for each
+// category).
 qreal ReadableHeight(const ChartTexts& texts);
 
 // The visible texts of the chart that Qt Charts elided ("...") after layout (tests).

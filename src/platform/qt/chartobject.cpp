@@ -289,7 +289,10 @@ class FittedChart : public QChart {
     LayOut();
     const QRectF actual = plotArea();
     const bool lower = actual.height() + 1 < plan_.plot.height();
-    if (lower || (plan_.labels_fit && !CategoriesFit(plan_, texts_, actual))) {
+    // The labels' room across their axis is what the plan gave them beside the plot.
+    const bool crowded = texts_.horizontal ? actual.left() + 0.5 < plan_.plot.left()
+                                           : actual.bottom() > plan_.plot.bottom() + 0.5;
+    if (lower || crowded || (plan_.labels_fit && !CategoriesFit(plan_, texts_, actual))) {
       PlotCorrection c;
       c.left = actual.left() - plan_.plot.left();
       c.top = actual.top() - plan_.plot.top();
@@ -341,10 +344,19 @@ class FittedChart : public QChart {
       }
     }
     if (values_ != nullptr) ApplyValues(values_, plan_);
+    if (categories_ != nullptr) ApplyCategories(categories_, plan_);
     if (made_ != plan_.categories) MakeLabels();
   }
 
  public:
+  // The category axis draws no label; it still carries the labels' font and angle.
+  static void ApplyCategories(QBarCategoryAxis* categories, const ChartPlan& plan) {
+    const QFont font = ChartFont(plan.categories.point_size);
+    if (categories->labelsFont() != font) categories->setLabelsFont(font);
+    const int angle = plan.categories.upright ? -90 : 0;
+    if (categories->labelsAngle() != angle) categories->setLabelsAngle(angle);
+  }
+
   static void ApplyValues(QValueAxis* values, const ChartPlan& plan) {
     const QFont font = ChartFont(plan.value_size);
     if (values->labelsFont() != font) values->setLabelsFont(font);
@@ -411,15 +423,18 @@ class FittedChart : public QChart {
       if (item == nullptr) continue;
       const QRectF box = item->boundingRect();
       const qreal row = (labelled++ % tiers) * box.height();
+      // A label crowded towards an edge is kept inside the chart.
+      auto within = [](qreal at, qreal extent, qreal room) { return std::clamp(at, 0.0, std::max(0.0, room - extent)); };
       if (texts_.horizontal) {
         const qreal y = plot.bottom() - (i + 0.5) * plot.height() / n;
-        item->setPos(plot.left() - gap - box.width(), y - box.height() / 2);
+        item->setPos(within(plot.left() - gap - box.width(), box.width(), size().width()),
+                     within(y - box.height() / 2, box.height(), size().height()));
       } else {
         const qreal x = plot.left() + (i + 0.5) * plot.width() / n;
         if (plan_.categories.upright) {
-          item->setPos(x - box.height() / 2, plot.bottom() + gap + box.width());
+          item->setPos(within(x - box.height() / 2, box.height(), size().width()), plot.bottom() + gap + box.width());
         } else {
-          item->setPos(x - box.width() / 2, plot.bottom() + gap + row);
+          item->setPos(within(x - box.width() / 2, box.width(), size().width()), plot.bottom() + gap + row);
         }
       }
     }
@@ -581,6 +596,7 @@ FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size) {
   category_axis->setLineVisible(false);
   category_axis->setVisible(false);
   category_axis->setTruncateLabels(false);
+  FittedChart::ApplyCategories(category_axis, chart->Plan());
   auto* value_axis = new QValueAxis();
   const ChartAxis& value_model = l.horizontal ? model.bottom_axis : model.left_axis;
   FittedChart::ApplyValues(value_axis, chart->Plan());

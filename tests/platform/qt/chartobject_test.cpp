@@ -17,12 +17,22 @@
 #include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPicture>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QValueAxis>
+#include <algorithm>
 #include <functional>
 #include <QRegularExpression>
 #include <memory>
 
+#include "platform/numbertext.h"
 #include "platform/qt/chartfit.h"
+#include "platform/qt/documentrenderer.h"
+#include "reportdemo_fixture.h"
 
 namespace platform::qt {
 namespace {
@@ -205,17 +215,39 @@ TEST(BuildQChart, PieAndHorizontalBars) {
   EXPECT_TRUE(chart->series().isEmpty());
 }
 
-// Visible texts of a laid-out chart, blanks and line breaks left out.
-QStringList VisibleTexts(QChart* chart) {
-  QStringList texts;
+// The visible texts of a laid-out chart with their rectangles in chart coordinates.
+struct PlacedText {
+  QString text;  // blanks and line breaks left out
+  QRectF rect;
+  QGraphicsTextItem* item;
+};
+
+std::vector<PlacedText> VisibleTexts(QChart* chart) {
+  std::vector<PlacedText> texts;
   std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
     if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-      texts << text->toPlainText().remove(QRegularExpression("\\s"));
+      texts.push_back({text->toPlainText().remove(QRegularExpression("\\s")),
+                       text->mapRectToItem(chart, text->boundingRect()), text});
     }
     for (QGraphicsItem* child : item->childItems()) walk(child);
   };
   walk(chart);
   return texts;
+}
+
+QStringList TextsOf(const std::vector<PlacedText>& placed) {
+  QStringList texts;
+  for (const PlacedText& t : placed) texts << t.text;
+  return texts;
+}
+
+// The text showing `text`, the first one from `below` down.
+const PlacedText* FindText(const std::vector<PlacedText>& placed, const QString& text, qreal below = -1e9) {
+  const QString bare = QString(text).remove(QRegularExpression("\\s"));
+  for (const PlacedText& t : placed) {
+    if (t.text == bare && t.rect.top() >= below - 0.5) return &t;
+  }
+  return nullptr;
 }
 
 Chart Sized(int width, int height) {
@@ -315,52 +347,381 @@ Chart HomeLoadPie(bool legend, bool marks) {
   return model;
 }
 
+// A class distribution as the reports build it: an empty bar series on either side of the data,
+// one bar per pupil with only the chosen pupils' places as labels (`blank` for the others), and
+// a reference line.
+Chart Distribution(int width, int height, int pupils, std::vector<int> chosen, const std::string& blank = "") {
+  Chart model = Sized(width, height);
+  model.SetTitleText("Распределение учащихся по среднему баллу");
+  model.legend_visible = false;
+  model.border_visible = true;
+  model.AddSeries(SeriesKind::Bar);
+  Series& data = model.AddSeries(SeriesKind::Bar);
+  data.marks.visible = true;
+  data.marks.font_size = 7;
+  for (int r = 0; r < pupils; ++r) {
+    const bool mine = std::find(chosen.begin(), chosen.end(), r) != chosen.end();
+    data.Add(RoundToDigits(5 - 3.0 * r / pupils, 2), mine ? std::to_string(r + 1) : blank, mine ? 0xFF0000 : 0x485968);
+  }
+  model.AddSeries(SeriesKind::Bar);
+  Series& line = model.AddSeries(SeriesKind::FastLine);
+  for (int r = 0; r < pupils; ++r) line.Add(3.5, {}, 0x000000);
+  return model;
+}
+
+std::vector<std::string> PupilKeys(int pupils) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < pupils; ++i) keys.push_back(std::to_string(i % 4 == 0 ? 834102069 - 7919 * i : 1149466 + 7919 * i));
+  return keys;
+}
+
+// A chart of one labelled bar per name, as the attestation report draws its pupils' keys or the
+// subjects.
+Chart Named(int width, int height, const std::vector<std::string>& names) {
+  Chart model = Sized(width, height);
+  model.SetTitleText("Уровень развития учащихся (20бл.)");
+  model.legend_visible = false;
+  Series& s = model.AddSeries(SeriesKind::Bar);
+  s.marks.visible = true;
+  for (size_t i = 0; i < names.size(); ++i) s.Add(4 + static_cast<double>(i % 16), names[i], 0xC0C0C0);
+  model.left_axis.SetMinMax(0, 20);
+  return model;
+}
+
+bool Inside(const QRectF& rect, const QSizeF& size) {
+  return QRectF(QPointF(0, 0), size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect);
+}
+
+// The rectangles of the texts showing `labels`, in their order; fails the test for a label not
+// shown.
+std::vector<QRectF> LabelRects(QChart* chart, const std::vector<std::string>& labels) {
+  const std::vector<PlacedText> texts = VisibleTexts(chart);
+  std::vector<QRectF> rects;
+  for (const std::string& label : labels) {
+    if (QString::fromStdString(label).trimmed().isEmpty()) continue;
+    const PlacedText* shown = FindText(texts, QString::fromStdString(label));
+    EXPECT_NE(shown, nullptr) << label << " not in " << TextsOf(texts).join(" | ").toStdString();
+    if (shown != nullptr) rects.push_back(shown->rect);
+  }
+  return rects;
+}
+
+std::vector<std::string> LabelsOf(const Chart& model) {
+  std::vector<std::string> labels;
+  for (const ChartPoint& p : model.SeriesAt(0).Points()) labels.push_back(p.label);
+  return labels;
+}
+
+TEST(BuildQChart, EveryPupilHasHisBarAndTheChosenOneIsRed) {
+  struct Case {
+    int pupils;
+    std::vector<int> chosen;
+    std::string blank;
+  };
+  const Case cases[] = {
+      {30, {0}, ""},  {30, {29}, ""},  {60, {0}, ""},     {60, {59}, ""},
+      {99, {0}, ""},  {99, {98}, ""},  {99, {0, 98}, ""},  // two rows with the chosen key: both red
+      {99, {49}, " "},                                      // blanks as the slide show writes them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pupils << " pupils, first chosen " << c.chosen.front() + 1 << ", blank '"
+                                    << c.blank << "'");
+    const Chart model = Distribution(690, 150, c.pupils, c.chosen, c.blank);
+    std::unique_ptr<QChart> chart(BuildQChart(model));
+    auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->count(), c.pupils);
+    // Every pupil's value stands in exactly one of the colour sets.
+    for (int k = 0; k < c.pupils; ++k) {
+      int drawn = 0;
+      for (QBarSet* set : bars->barSets()) {
+        ASSERT_EQ(set->count(), c.pupils);
+        if (set->at(k) != 0) ++drawn;
+      }
+      EXPECT_EQ(drawn, 1) << "pupil " << k + 1;
+    }
+    QBarSet* red = nullptr;
+    for (QBarSet* set : bars->barSets()) {
+      if (set->color() == QColor(Qt::red)) red = set;
+    }
+    ASSERT_NE(red, nullptr);
+    const QRectF plot = chart->plotArea();
+    EXPECT_GE(plot.height(), kMinPlotHeight);
+    const std::vector<PlacedText> texts = VisibleTexts(chart.get());
+    for (int k : c.chosen) {
+      EXPECT_NE(red->at(k), 0) << k;
+      const QPointF bar = chart->mapToPosition(QPointF(k, red->at(k) / 2), bars);
+      EXPECT_TRUE(plot.contains(bar)) << bar.x() << " outside " << plot.left() << ".." << plot.right();
+      // The chosen pupil's place stands under his bar, whole and inside the chart.
+      const PlacedText* place = FindText(texts, QString::number(k + 1), plot.bottom());
+      ASSERT_NE(place, nullptr) << TextsOf(texts).join(" | ").toStdString();
+      EXPECT_NEAR(place->rect.center().x(), bar.x(), 1.0);
+      EXPECT_GE(place->rect.top(), plot.bottom());
+      EXPECT_TRUE(Inside(place->rect, chart->size()));
+    }
+    int red_bars = 0;
+    for (int k = 0; k < c.pupils; ++k) red_bars += red->at(k) != 0 ? 1 : 0;
+    EXPECT_EQ(red_bars, static_cast<int>(c.chosen.size()));
+    EXPECT_TRUE(ElidedTexts(chart.get()).isEmpty()) << ElidedTexts(chart.get()).join(" | ").toStdString();
+  }
+}
+
+TEST(BuildQChart, LabelsStayWholeAtTheReportSizes) {
+  const std::vector<std::pair<int, int>> sizes = {{207, 120}, {230, 150}, {675, 100}, {675, 130}, {690, 150}};
+  struct LabelSet {
+    const char* name;
+    std::vector<std::string> labels;
+  };
+  const LabelSet sets[] = {
+      {"3 categories", {"Учащийся", "Класс", "Страна"}},
+      {"10 subjects", {"Алг", "Физ", "Хим", "Ист", "Био", "Ин.яз", "Лит", "Рус", "Гео", "Инф"}},
+      {"25 pupils", PupilKeys(25)},
+      {"99 pupils", PupilKeys(99)},
+  };
+  for (auto [width, height] : sizes) {
+    for (const LabelSet& set : sets) {
+      SCOPED_TRACE(::testing::Message() << width << "x" << height << " " << set.name);
+      const Chart model = Named(width, height, set.labels);
+      std::unique_ptr<QChart> chart(BuildQChart(model));
+      EXPECT_EQ(chart->size(), QSizeF(width, height));
+      EXPECT_GE(chart->plotArea().height(), kMinPlotHeight);
+      EXPECT_TRUE(ElidedTexts(chart.get()).isEmpty()) << ElidedTexts(chart.get()).join(" | ").toStdString();
+      for (const QRectF& rect : LabelRects(chart.get(), set.labels)) EXPECT_TRUE(Inside(rect, chart->size()));
+
+      // Where the size is too small for the labels to stand apart, a document gives the chart the
+      // height they need, and there no two of them meet (99 keys across 230 pixels, under two
+      // pixels a bar, find no such height).
+      const bool apart = set.labels.size() < 99 || width >= 675;
+      const QSizeF readable = DocumentChartSize(model);
+      EXPECT_EQ(readable.width(), width);
+      EXPECT_GE(readable.height(), height);
+      chart.reset(BuildQChart(model, readable));
+      EXPECT_GE(chart->plotArea().height(), kMinPlotHeight);
+      const std::vector<QRectF> rects = LabelRects(chart.get(), set.labels);
+      for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(Inside(rects[i], readable));
+        for (size_t j = i + 1; apart && j < rects.size(); ++j) {
+          EXPECT_FALSE(rects[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(rects[j])) << set.labels[i] << " meets " << set.labels[j];
+        }
+      }
+    }
+  }
+  // Labels that fit keep the chart's own height; a page of 99 keys needs more.
+  EXPECT_EQ(DocumentChartSize(Named(207, 120, {"Учащийся", "Класс", "Страна"})), QSizeF(207, 120));
+  EXPECT_GT(DocumentChartSize(Named(675, 135, PupilKeys(99))).height(), 135);
+}
+
 TEST(BuildQChart, SmallChartsShowWholeLabels) {
   struct Case {
     const char* name;
     std::function<Chart()> make;
     std::vector<QString> shown;  // texts that must be visible whole (blanks ignored)
-    int largest_axis_font;
   };
   const std::vector<Case> cases = {
       {"subjects", Subjects, {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф", "0", "32", "14",
-                              "Распределениесреднеговремениподготовкидомашнегозадания(вминутах)попредметам"}, 7},
+                              "Распределениесреднеговремениподготовкидомашнегозадания(вминутах)попредметам"}},
       {"three small bars", [] { return ThreeBars(230, 150, {"Страна", "Учащийся", "Класс"}); },
-       {"Страна", "Учащийся", "Класс", "0", "26.32", "126.32", "226.32"}, 7},
+       {"Страна", "Учащийся", "Класс", "0", "26.32", "126.32", "226.32"}},
       {"wrapped names", [] { return ThreeBars(289, 270, {"Учащийся", "Санит.нормы", "Среднее"}); },
-       {"Учащийся", "Санит.нормы", "Среднее", "0", "Суммарнаядомашняянагрузка(мин)"}, 7},
-      {"pupils", Pupils, {"25", "170", "98", "0"}, 7},
-      {"low chart", Marks, {"Учащийся", "Класс", "Классспоправкой", "Страна", "3", "3.71", "4.16", "0"}, 6},
-      {"pupil and country", PupilAndCountry, {"Учащийся", "Страна", "Лит", "Ин.яз", "Алг", "0"}, 7},
-      {"inclinations", Inclinations, {"Художественно-эстетическое", "Профессиональнаяценность", "Гуманитарное", "0"}, 8},
-      {"pie with legend", [] { return HomeLoadPie(true, false); }, {"Алг", "Лит", "Инф", "Суточнаядомашняянагрузкав10Аклассе"}, 7},
+       {"Учащийся", "Санит.нормы", "Среднее", "0", "Суммарнаядомашняянагрузка(мин)"}},
+      {"pupils", Pupils, {"25", "170", "98", "0"}},
+      {"low chart", Marks, {"Учащийся", "Класс", "Классспоправкой", "Страна", "3", "3.71", "4.16", "0"}},
+      {"pupil and country", PupilAndCountry, {"Учащийся", "Страна", "Лит", "Ин.яз", "Алг", "0"}},
+      {"inclinations", Inclinations, {"Художественно-эстетическое", "Профессиональнаяценность", "Гуманитарное", "0"}},
+      {"pie with legend", [] { return HomeLoadPie(true, false); }, {"Алг", "Лит", "Инф", "Суточнаядомашняянагрузкав10Аклассе"}},
+      {"pie with marks", [] { return HomeLoadPie(false, true); }, {"14%", "12%", "6%"}},  // of 210
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Chart model = c.make();
     std::unique_ptr<QChart> chart(BuildQChart(model));
     EXPECT_EQ(chart->size(), QSizeF(model.width, model.height));
+    EXPECT_GE(chart->plotArea().height(), kMinPlotHeight);
     EXPECT_TRUE(ElidedTexts(chart.get()).isEmpty()) << ElidedTexts(chart.get()).join(" | ").toStdString();
-    const QStringList texts = VisibleTexts(chart.get());
+    const std::vector<PlacedText> texts = VisibleTexts(chart.get());
     for (const QString& text : c.shown) {
-      EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " not in " << texts.join(" | ").toStdString();
-    }
-    EXPECT_LE(chart->titleFont().pointSize(), 8);
-    for (QAbstractAxis* axis : chart->axes()) {
-      EXPECT_LE(axis->labelsFont().pointSize(), c.largest_axis_font);
-      EXPECT_GE(axis->labelsFont().pointSize(), 6);
+      const PlacedText* shown = FindText(texts, text);
+      EXPECT_NE(shown, nullptr) << text.toStdString() << " not in " << TextsOf(texts).join(" | ").toStdString();
+      if (shown) {
+        EXPECT_TRUE(Inside(shown->rect, chart->size()))
+            << text.toStdString() << " at " << shown->rect.left() << "," << shown->rect.top() << " " << shown->rect.width();
+      }
     }
   }
 }
 
-TEST(BuildQChart, CrowdedBarsGetSmallMarksAboveTheBars) {
-  const Chart model = Pupils();
+TEST(BuildQChart, ChartsKeepTheirOwnFontSizesWhereTheyFit) {
+  struct Case {
+    const char* name;
+    Chart model;
+    QSizeF size;
+    QString label;  // the category label whose size is checked
+    int size_at_most;
+    int size_at_least;
+  };
+  auto slide = [](int pupils) {
+    Chart model;
+    model.bottom_axis.label_font_size = pupils >= 25 ? 36 : 20;
+    Series& s = model.AddSeries(SeriesKind::Bar);
+    s.marks.visible = true;
+    for (int i = 0; i < pupils; ++i) s.Add(5 + i % 15, i == 3 ? "Уч" : " ");
+    model.AddAverageLine(0);
+    model.left_axis.SetMinMax(0, 20);
+    return model;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"slide show, 31 pupils", slide(31), QSizeF(1000, 600), "Уч", 36, 36});
+  cases.push_back({"slide show, 12 pupils", slide(12), QSizeF(1000, 600), "Уч", 20, 20});
+  cases.push_back({"slide show, 99 pupils", slide(99), QSizeF(1000, 600), "Уч", 36, 36});
+  cases.push_back({"small chart", ThreeBars(207, 120, {"Учащийся", "Класс", "Страна"}), QSizeF(207, 120), "Учащийся", 8, 6});
+  cases.push_back({"wide chart", Subjects(), QSizeF(690, 150), "Алг", 8, 8});
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QChart> chart(BuildQChart(c.model, c.size));
+    const PlacedText* label = FindText(VisibleTexts(chart.get()), c.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->item->font().pointSize(), c.size_at_most);
+    EXPECT_GE(label->item->font().pointSize(), c.size_at_least);
+    EXPECT_GE(chart->plotArea().height(), kMinPlotHeight);
+  }
+
+  // A title of the chart's own size where it has room; on a low chart with a legend above, the
+  // legend moves beside the plot or goes, and the title shrinks, before the plot drops below its
+  // least height.
+  Chart roomy = PupilAndCountry();
+  roomy.height = 300;
+  roomy.title_font_size = 12;
+  std::unique_ptr<QChart> chart(BuildQChart(roomy));
+  EXPECT_EQ(chart->titleFont().pointSize(), 12);
+  Chart low = PupilAndCountry();
+  low.height = 100;
+  low.SetTitleText("Средний балл в 5-балльной шкале / отнсительная строгость оценки знаний учащихся по предметам "
+                   "в сравнении со среднестатистическими показателями по стране для данной возрастной группы учащихся");
+  chart.reset(BuildQChart(low));
+  EXPECT_GE(chart->plotArea().height(), kMinPlotHeight);
+  EXPECT_TRUE(!chart->legend()->isVisible() || chart->legend()->alignment() == Qt::AlignRight);
+  EXPECT_TRUE(ElidedTexts(chart.get()).isEmpty());
+  // Without a legend to move, the title shrinks.
+  low.SeriesAt(0).title.clear();
+  low.SeriesAt(1).title.clear();
+  low.height = 95;
+  chart.reset(BuildQChart(low));
+  EXPECT_LT(chart->titleFont().pointSize(), 8);
+  EXPECT_GE(chart->plotArea().height(), MinPlotHeight(95));
+}
+
+TEST(BuildQChart, ResizedByAViewItFitsAgain) {
+  Chart model = Distribution(400, 250, 31, {3});
+  model.bottom_axis.label_font_size = 36;
   std::unique_ptr<QChart> chart(BuildQChart(model));
-  auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
-  ASSERT_NE(bars, nullptr);
-  EXPECT_EQ(bars->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
-  for (QBarSet* set : bars->barSets()) EXPECT_EQ(set->labelFont().pointSize(), 6);
-  // The categories themselves are the model's labels.
+  chart->resize(1000, 600);
+  const QRectF plot = chart->plotArea();
+  EXPECT_GT(plot.width(), 800);
+  const PlacedText* place = FindText(VisibleTexts(chart.get()), "4", plot.bottom());
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->item->font().pointSize(), 36);
+  EXPECT_NEAR(place->rect.center().x(), plot.left() + 3.5 * plot.width() / 31, 1.0);
+  EXPECT_TRUE(Inside(place->rect, QSizeF(1000, 600)));
+}
+
+TEST(BuildQChart, PupilsWindowNamesEveryPupil) {
+  // Horizontal bars, every pupil's key beside his bar: the view grows to the height they need.
+  for (int pupils : {31, 99}) {
+    SCOPED_TRACE(pupils);
+    Chart model;
+    model.SetTitleText("Знания (20бл.)");
+    model.legend_visible = false;
+    Series& s = model.AddSeries(SeriesKind::HorizBar);
+    s.marks.visible = true;
+    const std::vector<std::string> keys = PupilKeys(pupils);
+    for (int i = 0; i < pupils; ++i) s.Add(3 + i % 17, keys[static_cast<size_t>(i)]);
+    const int height = std::max(420, ReadableHeight(model, 440));
+    EXPECT_EQ(height > 420, pupils == 99);
+    std::unique_ptr<QChart> chart(BuildQChart(model));
+    chart->resize(440, height);
+    const std::vector<QRectF> rects = LabelRects(chart.get(), keys);
+    ASSERT_EQ(rects.size(), keys.size());
+    for (size_t i = 1; i < rects.size(); ++i) EXPECT_FALSE(rects[i].intersects(rects[i - 1].adjusted(0, 0.5, 0, -0.5))) << i;
+  }
+}
+
+TEST(BuildQChart, ModelTextIsShownAsWritten) {
+  // A picture that markup could load, and a link that markup could open.
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("big.png");
+  QImage(64, 64, QImage::Format_RGB32).save(picture);
+  const std::string image = "<img src=\"" + picture.toStdString() + "\">";
+  const std::string link = "<a href=\"file:///etc/passwd\">ключ</a>";
+  const std::string cases[] = {image, link, "Физ & <b>мат</b>"};
+  for (const std::string& hostile : cases) {
+    SCOPED_TRACE(hostile);
+    const QString literal = QString::fromStdString(hostile);
+    Chart bars = Sized(690, 200);
+    bars.SetTitleText(hostile);
+    Series& own = bars.AddSeries(SeriesKind::Bar);
+    own.title = hostile;
+    own.Add(3, hostile);
+    own.Add(4, "Рус");
+    Series& other = bars.AddSeries(SeriesKind::Bar);
+    other.title = "Страна";
+    other.Add(2);
+    other.Add(5);
+    Chart pie = HomeLoadPie(true, true);
+    pie.SetTitleText(hostile);
+    pie.SeriesAt(0).marks.style = MarksStyle::LabelPercent;
+    pie.SeriesAt(0).Add(7, hostile);
+    for (const Chart* model : {&bars, &pie}) {
+      std::unique_ptr<QChart> chart(BuildQChart(*model));
+      // (A long title is cut into lines.)
+      EXPECT_EQ(chart->title().remove("<br>").remove(' '), literal.toHtmlEscaped().remove(' '));
+      QStringList legend;
+      for (QLegendMarker* marker : chart->legend()->markers()) legend << marker->label();
+      EXPECT_TRUE(legend.contains(literal.toHtmlEscaped())) << legend.join(" | ").toStdString();
+      // Drawn, every text is plain: the markup shows as written, nothing is loaded or linked.
+      QImage image(model->width, model->height, QImage::Format_RGB32);
+      QPainter painter(&image);
+      QGraphicsScene scene;
+      scene.addItem(chart.get());
+      scene.render(&painter);
+      painter.end();
+      scene.removeItem(chart.get());
+      bool shown = false;
+      for (const PlacedText& t : VisibleTexts(chart.get())) {
+        const QString plain = t.item->toPlainText();
+        shown = shown || t.text.contains(QString(literal).remove(QRegularExpression("\\s")));
+        EXPECT_FALSE(plain.contains(QChar::ObjectReplacementCharacter)) << plain.toStdString();
+        for (QTextBlock block = t.item->document()->begin(); block.isValid(); block = block.next()) {
+          for (auto it = block.begin(); !it.atEnd(); ++it) {
+            EXPECT_FALSE(it.fragment().charFormat().isImageFormat());
+            EXPECT_FALSE(it.fragment().charFormat().isAnchor());
+          }
+        }
+      }
+      EXPECT_TRUE(shown) << TextsOf(VisibleTexts(chart.get())).join(" | ").toStdString();
+    }
+  }
+}
+
+TEST(BuildQChart, MarksStandOutsideTheirBars) {
+  // Marks wider than their bar turn upright, at the chart's own size where a line of it fits.
+  struct Case {
+    int pupils;
+    bool upright;
+  };
+  for (const Case c : {Case{10, false}, Case{60, true}, Case{99, true}}) {
+    SCOPED_TRACE(c.pupils);
+    std::unique_ptr<QChart> chart(BuildQChart(Distribution(675, 120, c.pupils, {0})));
+    auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
+    EXPECT_EQ(bars->labelsAngle() != 0, c.upright);
+    EXPECT_TRUE(bars->isLabelsVisible());
+    for (QBarSet* set : bars->barSets()) EXPECT_LE(set->labelFont().pointSize(), 7);
+  }
+  // The chosen pupil's label stays the model's.
+  std::unique_ptr<QChart> chart(BuildQChart(Pupils()));
   auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
   ASSERT_NE(axis, nullptr);
   EXPECT_EQ(axis->count(), 30);
@@ -379,7 +740,9 @@ TEST(BuildQChart, LegendsNameWhatTheyShow) {
   auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
   ASSERT_NE(pie, nullptr);
   EXPECT_EQ(pie->slices()[0]->label(), QString("14%"));
-  EXPECT_LE(pie->slices()[0]->labelFont().pointSize(), 7);
+  // The automatic fifth colour is no white: slice and marker stand out on the page.
+  EXPECT_EQ(pie->slices()[4]->color(), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(chart->legend()->markers()[4]->brush().color(), QColor(0xC0, 0xC0, 0xC0));
 
   chart.reset(BuildQChart(HomeLoadPie(false, true)));
   EXPECT_FALSE(chart->legend()->isVisible());
@@ -402,7 +765,104 @@ TEST(BuildQChart, DegenerateSizesDoNotHang) {
     model.height = height;
     std::unique_ptr<QChart> chart(BuildQChart(model));
     EXPECT_EQ(chart->series().size(), 1);
+    EXPECT_GE(DocumentChartSize(model).height(), height);
   }
+}
+
+TEST(ChartPictures, RecordedOncePerContentAndBounded) {
+  ChartPictures pictures(64u << 20);
+  const Chart a = Subjects();
+  const Chart same = Subjects();  // another chart with the same contents
+  const Chart b = Pupils();
+  const QSizeF size(690, 150);
+  const auto first = pictures.PictureOf(a, size);
+  EXPECT_EQ(pictures.PictureOf(a, size), first);
+  EXPECT_EQ(pictures.PictureOf(same, size), first);
+  EXPECT_EQ(pictures.Recorded(), 1);
+  pictures.PictureOf(a, QSizeF(690, 300));
+  pictures.PictureOf(b, size);
+  EXPECT_EQ(pictures.Recorded(), 3);
+  EXPECT_EQ(pictures.Count(), 3u);
+
+  // Over the limit the least recently drawn go first.
+  ChartPictures small(first->size() + 1024);
+  small.PictureOf(a, size);
+  small.PictureOf(b, size);
+  EXPECT_EQ(small.Count(), 1u);
+  EXPECT_FALSE(small.Contains(ChartPictures::PictureKey(a, size)));
+  EXPECT_TRUE(small.Contains(ChartPictures::PictureKey(b, size)));
+  small.PictureOf(a, size);
+  EXPECT_EQ(small.Recorded(), 3);
+}
+
+TEST(ChartPictures, APictureDrawsAlikeOnScreenAndOnAFinerDevice) {
+  // One red bar filling most of the plot, drawn at screen resolution and on a device of twice
+  // the resolution whose painter maps document pixels to device pixels, as a print does.
+  Chart model = Sized(200, 150);
+  model.legend_visible = false;
+  model.AddSeries(SeriesKind::Bar).Add(10, "", 0xFF0000);
+  model.left_axis.SetMinMax(0, 10);
+  ChartPictures pictures(1u << 20);
+  const QSizeF size(200, 150);
+  const auto picture = pictures.PictureOf(model, size);
+  QImage screen(200, 150, QImage::Format_RGB32);
+  screen.fill(Qt::white);
+  QImage fine(400, 300, QImage::Format_RGB32);
+  fine.setDotsPerMeterX(screen.dotsPerMeterX() * 2);
+  fine.setDotsPerMeterY(screen.dotsPerMeterY() * 2);
+  fine.fill(Qt::white);
+  {
+    QPainter painter(&screen);
+    DrawChartPicture(&painter, QRectF(QPointF(0, 0), size), size, *picture);
+  }
+  {
+    QPainter painter(&fine);
+    painter.scale(2, 2);
+    DrawChartPicture(&painter, QRectF(QPointF(0, 0), size), size, *picture);
+  }
+  std::unique_ptr<QChart> chart(BuildQChart(model));
+  const QPoint middle = chart->mapToPosition(QPointF(0, 5), chart->series().value(0)).toPoint();
+  EXPECT_EQ(screen.pixelColor(middle), QColor(Qt::red));
+  EXPECT_EQ(fine.pixelColor(middle * 2), QColor(Qt::red));
+  EXPECT_EQ(fine.pixelColor(QPoint(399, 299)), screen.pixelColor(QPoint(199, 149)));
+}
+
+TEST(ChartObject, DocumentsShareTheirChartsPictures) {
+  testing::DemoFixture fixture;
+  SharedChartPictures().Clear();
+  const int before = SharedChartPictures().Recorded();
+  auto paint = [](QTextDocument* doc) {
+    doc->setTextWidth(900);
+    QImage image(doc->size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc->drawContents(&painter);
+  };
+  std::unique_ptr<QTextDocument> screen(RenderDocument(fixture.demo().views.RichView1));
+  paint(screen.get());
+  paint(screen.get());
+  EXPECT_EQ(SharedChartPictures().Recorded() - before, 6);
+  // A second rendering of the same document (as a print makes) records nothing.
+  std::unique_ptr<QTextDocument> print(RenderDocument(fixture.demo().views.RichView1));
+  paint(print.get());
+  EXPECT_EQ(SharedChartPictures().Recorded() - before, 6);
+  EXPECT_EQ(SharedChartPictures().Count(), 6u);
+}
+
+TEST(ChartObject, ChartsLaidOutButNotPaintedAreRecordedWhenIdle) {
+  testing::DemoFixture fixture;
+  SharedChartPictures().Clear();
+  const int before = SharedChartPictures().Recorded();
+  std::unique_ptr<QTextDocument> doc(RenderDocument(fixture.demo().views.RichView1));
+  doc->setTextWidth(900);
+  doc->size();  // laid out, nothing painted
+  EXPECT_EQ(SharedChartPictures().Recorded(), before);
+  QElapsedTimer waited;
+  waited.start();
+  while (SharedChartPictures().Recorded() - before < 6 && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  EXPECT_EQ(SharedChartPictures().Recorded() - before, 6);
 }
 
 }  // namespace
