@@ -246,6 +246,9 @@ void HideBlankLegendEntries(QChart* chart) {
 // A colour that would vanish on the white page (the automatic white of a pie) gets a dark edge.
 bool NearWhite(const QColor& c) { return c.lightness() >= 240; }
 
+constexpr qreal kLeastFittedWidth = 120;
+constexpr qreal kLeastFittedHeight = 80;
+
 // A Qt chart that keeps its texts fitted to its size: it plans them when built and again when a
 // view resizes it, and draws the category labels itself as plain text, every one of them.
 class FittedChart : public QChart {
@@ -273,8 +276,10 @@ class FittedChart : public QChart {
  protected:
   void resizeEvent(QGraphicsSceneResizeEvent* event) override {
     QChart::resizeEvent(event);
+    // A view not laid out yet hands its chart a token size (a child widget's 100 × 30): the
+    // chart keeps its plan until it gets a real one.
     const QSizeF size = event->newSize();
-    if (size.isValid() && !size.isEmpty() && size != texts_.size) {
+    if (size.width() >= kLeastFittedWidth && size.height() >= kLeastFittedHeight && size != texts_.size) {
       texts_.size = size;
       plan_ = PlanChart(texts_);
       Apply();

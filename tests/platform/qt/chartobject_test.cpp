@@ -406,12 +406,6 @@ std::vector<QRectF> LabelRects(QChart* chart, const std::vector<std::string>& la
   return rects;
 }
 
-std::vector<std::string> LabelsOf(const Chart& model) {
-  std::vector<std::string> labels;
-  for (const ChartPoint& p : model.SeriesAt(0).Points()) labels.push_back(p.label);
-  return labels;
-}
-
 TEST(BuildQChart, EveryPupilHasHisBarAndTheChosenOneIsRed) {
   struct Case {
     int pupils;
