@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -41,7 +42,16 @@ const QFontMetricsF& Metrics(int point_size) {
 // A line as a text item lays it out: whole pixels.
 qreal LineHeight(int point_size) { return std::ceil(Metrics(point_size).height()); }
 
-qreal TextWidth(const QString& text, int point_size) { return Metrics(point_size).horizontalAdvance(text); }
+// Widths are asked for again and again while plans are tried: each text is shaped once.
+qreal TextWidth(const QString& text, int point_size) {
+  static std::map<int, QHash<QString, qreal>> known;
+  QHash<QString, qreal>& widths = known[point_size];
+  if (auto found = widths.constFind(text); found != widths.constEnd()) return *found;
+  if (widths.size() > 20000) widths.clear();
+  const qreal width = Metrics(point_size).horizontalAdvance(text);
+  widths.insert(text, width);
+  return width;
+}
 
 qreal WidestLine(const QStringList& lines, int point_size) {
   qreal widest = 0;
