@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 
-
 namespace platform::qt {
 
 namespace {
@@ -167,16 +166,16 @@ class Planner {
     // The plot's least height comes first: a legend above it moves beside it or goes, then the
     // title shrinks, then the names give way to numbers and a key; only when nothing keeps the
     // plot do the labels take what they need.
-    if (!ChooseCategories(true)) {
+    if (!ChooseCategories()) {
       if (plan_.legend_shown && !plan_.legend_beside) {
         plan_.legend_beside = LegendBesideFits();
         if (!plan_.legend_beside) plan_.legend_shown = false;
       }
-      bool chosen = ChooseCategories(true);
+      bool chosen = ChooseCategories();
       for (int size : SizesDown(plan_.title_size - 1)) {
         if (chosen) break;
         SetTitle(size);
-        chosen = ChooseCategories(true);
+        chosen = ChooseCategories();
       }
       if (!chosen) chosen = ChooseKey();
       if (!chosen) chosen = ChooseRows();
@@ -387,15 +386,13 @@ class Planner {
     return PlotFor(labels).height() >= MinPlot() && PlotFor(labels).width() >= MinPlot();
   }
 
-  bool Acceptable(const CategoryLabels& labels, bool keep_plot) const {
-    if (keep_plot && !DepthAllowed(labels)) return false;
-    return Fits(labels, t_.horizontal, PlotFor(labels), t_.size);
+  bool Acceptable(const CategoryLabels& labels) const {
+    return DepthAllowed(labels) && Fits(labels, t_.horizontal, PlotFor(labels), t_.size);
   }
 
   // The first way of drawing `texts` that fits, in order of legibility: the chart's own size
   // flat, then in two lines, then smaller; upright after that (or first when the chart asks).
-  bool ChooseLabels(const QStringList& texts, int requested, bool keep_plot, const QStringList& key,
-                    qreal key_width) {
+  bool ChooseLabels(const QStringList& texts, int requested, const QStringList& key, qreal key_width) {
     const std::vector<std::pair<bool, bool>> flat = {{false, false}, {false, true}};
     const std::vector<std::pair<bool, bool>> upright = {{true, false}, {true, true}};
     auto try_ways = [&](const std::vector<std::pair<bool, bool>>& ways) {
@@ -405,7 +402,7 @@ class Planner {
           CategoryLabels labels = Option(texts, size, up, two);
           labels.key = key;
           labels.key_width = key_width;
-          if (!Acceptable(labels, keep_plot)) continue;
+          if (!Acceptable(labels)) continue;
           plan_.categories = std::move(labels);
           return true;
         }
@@ -416,12 +413,12 @@ class Planner {
     return try_ways(flat) || try_ways(upright);
   }
 
-  bool ChooseCategories(bool keep_plot) {
+  bool ChooseCategories() {
     if (!t_.categories_shown || t_.categories.isEmpty()) {
       plan_.categories = CategoryLabels{};
-      return !keep_plot || PlotFor(plan_.categories).height() >= MinPlot();
+      return PlotFor(plan_.categories).height() >= MinPlot();
     }
-    return ChooseLabels(t_.categories, std::max(t_.category_size, kSmallestPoint), keep_plot, {}, 0);
+    return ChooseLabels(t_.categories, std::max(t_.category_size, kSmallestPoint), {}, 0);
   }
 
   // The bars numbered from 1 and a key beside the plot with each number's name.
@@ -439,7 +436,7 @@ class Planner {
       const qreal height = names.size() * LineHeight(size);
       const qreal width = WidestLine(names, size) + 2;
       if (height > Height() - 2 * plan_.margin || width > Width() * kLegendShare) continue;
-      if (ChooseLabels(numbers, size, true, names, width)) {
+      if (ChooseLabels(numbers, size, names, width)) {
         plan_.categories.key_point_size = size;
         return true;
       }
@@ -469,6 +466,10 @@ class Planner {
   // smallest size, flat, in as many rows as the room under the plot holds (beside it: in one
   // column); neighbours that still meet overlap.
   void Fallback() {
+    if (!t_.categories_shown) {
+      plan_.categories = CategoryLabels{};
+      return;
+    }
     plan_.labels_fit = false;
     CategoryLabels labels = Option(t_.categories, kSmallestPoint, false, false);
     if (!t_.horizontal) {
