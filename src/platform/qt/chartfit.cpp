@@ -26,8 +26,6 @@ constexpr qreal kTitlePadding = 4;
 constexpr qreal kLegendPadding = 27;        // a legend row above the plot, beside its text
 constexpr qreal kLegendRowPadding = 8.5;    // between the rows of a legend beside the plot
 constexpr qreal kBottomAxisPadding = 7.5;   // under a value axis at the bottom, beside its labels
-constexpr qreal kLabelGap = 3;              // between the plot and our category labels
-constexpr qreal kKeyGap = 6;                // between the plot and the key beside it
 constexpr int kMostRows = 32;               // rows of category labels taking turns
 constexpr qreal kLegendShare = 0.4;         // Qt gives a side legend at most this share
 

@@ -22,6 +22,10 @@ constexpr int kSmallestPoint = 6;
 
 // The font of every chart text at `point_size`: the metrics the fitting measures with.
 QFont ChartFont(int point_size);
+// Between the plot and the category labels under (or beside) it, and the key beside it.
+constexpr qreal kLabelGap = 3;
+constexpr qreal kKeyGap = 6;
+
 // The least plot height a chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100 pixels.
 constexpr qreal kMinPlotHeight = 40;
 qreal MinPlotHeight(qreal chart_height);

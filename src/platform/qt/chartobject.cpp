@@ -136,6 +136,16 @@ QStringList CategoryKeys(const QStringList& labels) {
   return keys;
 }
 
+// One label per category: the first bar series' labels, blank beyond its points.
+QStringList CategoryLabelsOf(const Layout& l) {
+  QStringList labels;
+  for (int k = 0; k < l.categories; ++k) {
+    const bool labelled = l.label_points && k < static_cast<int>(l.label_points->size());
+    labels << (labelled ? FromUtf8((*l.label_points)[static_cast<size_t>(k)].label) : QString());
+  }
+  return labels;
+}
+
 ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
   ChartTexts t;
   t.size = size;
@@ -153,10 +163,7 @@ ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
   t.value_size = value_axis.label_font_size;
   t.automatic_min = value_axis.automatic_minimum;
   t.automatic_max = value_axis.automatic_maximum;
-  for (int k = 0; k < l.categories; ++k) {
-    const bool labelled = l.label_points && k < static_cast<int>(l.label_points->size());
-    t.categories << (labelled ? FromUtf8((*l.label_points)[static_cast<size_t>(k)].label) : QString());
-  }
+  t.categories = CategoryLabelsOf(l);
   double lo = 0;
   double hi = 0;
   int marks = 8;
@@ -243,7 +250,7 @@ void HideBlankLegendEntries(QChart* chart) {
   }
 }
 
-// A colour that would vanish on the white page (the automatic white of a pie) gets a dark edge.
+// A slice of its own near-white colour would vanish on the white page: it gets a grey edge.
 bool NearWhite(const QColor& c) { return c.lightness() >= 240; }
 
 constexpr qreal kLeastFittedWidth = 120;
@@ -418,9 +425,9 @@ class FittedChart : public QChart {
   // turn where the labels need several.
   void PlaceLabels() {
     const QRectF plot = plotArea();
-    if (key_ != nullptr) key_->setPos(plot.right() + 6, plot.top());
+    if (key_ != nullptr) key_->setPos(plot.right() + kKeyGap, plot.top());
     const int n = static_cast<int>(labels_.size());
-    const qreal gap = 3;
+    const qreal gap = kLabelGap;
     const int tiers = std::max(1, plan_.categories.tiers);
     int labelled = 0;
     for (int i = 0; i < n; ++i) {
@@ -591,12 +598,7 @@ FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size) {
   // The category axis carries one category per point and draws none of their names: the chart
   // draws them itself, whole, as plain text.
   auto* category_axis = new QBarCategoryAxis();
-  QStringList labels;
-  for (int k = 0; k < l.categories; ++k) {
-    const bool labelled = l.label_points && k < static_cast<int>(l.label_points->size());
-    labels << (labelled ? FromUtf8((*l.label_points)[static_cast<size_t>(k)].label) : QString());
-  }
-  category_axis->append(CategoryKeys(labels));
+  category_axis->append(CategoryKeys(CategoryLabelsOf(l)));
   category_axis->setLabelsVisible(false);
   category_axis->setLineVisible(false);
   category_axis->setVisible(false);
