@@ -22,6 +22,7 @@ constexpr int kSmallestPoint = 6;
 
 // The font of every chart text at `point_size`: the metrics the fitting measures with.
 QFont ChartFont(int point_size);
+
 // Between the plot and the category labels under (or beside) it, and the key beside it.
 constexpr qreal kLabelGap = 3;
 constexpr qreal kKeyGap = 6;
@@ -45,7 +46,8 @@ struct ChartTexts {
   bool upright = false;  // the model asks for upright category labels
   bool values_shown = true;
   int value_size = 8;
-  double value_min = 0;  // the data's range, 0 included
+  // The value axis' fixed ends, or the data's range with 0 where they are automatic.
+  double value_min = 0;
   double value_max = 0;
   bool automatic_min = true;
   bool automatic_max = true;
