@@ -21,7 +21,7 @@
 
 #include <functional>
 
-#include "platform/qt/chartobject.h"
+#include "platform/qt/lazychartviews.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 
@@ -122,7 +122,7 @@ QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
 
 TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, matrix::TeacherWindowGrids& grids,
                              QWidget* parent)
-    : QMainWindow(parent), ui_(ui), core_(state, grids) {
+    : QMainWindow(parent), ui_(ui), core_(state, grids), charts_(kTeacherCharts + 1, QSize(380, 240)) {
   setObjectName("Form_Teacher");
   setWindowTitle("Характеристики преподавателей");
   resize(1200, 800);
@@ -148,7 +148,7 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
   shader4_->setFrameShape(QFrame::Box);
   shader4_->setAutoFillBackground(true);
   auto* shader_layout = new QVBoxLayout(shader4_);
-  shader_layout->addWidget(ChartSlot(49, shader4_));
+  shader_layout->addWidget(charts_.Place(49, shader4_));
   shader4_->installEventFilter(this);
   shader4_->hide();
   pages_->addTab(table_page, QString::fromStdString(TeacherWindow::TabCaption(0)));
@@ -169,7 +169,7 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
       [](int c, int) { return TeacherWindow::PrepColumnHint(c); }, this);
   prep_view_ = platform::qt::CreateGridView(prep_model_, sort_page);
   sort_layout->addWidget(prep_view_, 2, 0, 1, 2);
-  sort_layout->addWidget(ChartSlot(50, sort_page), 3, 0);
+  sort_layout->addWidget(charts_.Place(50, sort_page), 3, 0);
   auto* legend_box = new QWidget(sort_page);
   auto* legend_layout = new QVBoxLayout(legend_box);
   legend_layout->addWidget(Label("Условные обозначения", legend_box, true));
@@ -188,8 +188,8 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
   auto* marks_page = new QWidget(marks_scroll);
   auto* marks_layout = new QGridLayout(marks_page);
   marks_layout->addWidget(Label("РАСПРЕДЕЛЕНИЕ ОТМЕТОК", marks_page, true), 0, 0, 1, 4);
-  marks_layout->addWidget(ChartSlot(26, marks_page), 1, 0);
-  marks_layout->addWidget(ChartSlot(21, marks_page), 1, 1);
+  marks_layout->addWidget(charts_.Place(26, marks_page), 1, 0);
+  marks_layout->addWidget(charts_.Place(21, marks_page), 1, 1);
   grid1_model_ = new TeacherGridModel(
       core_.AdvStringGrid1(), [this](int c, int r) { return core_.AdvStringGrid1Look(c, r); }, {}, this);
   grid1_view_ = platform::qt::CreateGridView(grid1_model_, marks_page);
@@ -199,8 +199,8 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
   for (int s = 1; s <= classdata::kSubjects; ++s) {
     const int row = 2 + (s - 1) / 2;
     const int col = ((s - 1) % 2) * 2;
-    marks_layout->addWidget(ChartSlot(s, marks_page), row, col);
-    marks_layout->addWidget(ChartSlot(10 + s, marks_page), row, col + 1);
+    marks_layout->addWidget(charts_.Place(s, marks_page), row, col);
+    marks_layout->addWidget(charts_.Place(10 + s, marks_page), row, col + 1);
   }
   marks_scroll->setWidget(marks_page);
   marks_scroll->setWidgetResizable(true);
@@ -237,36 +237,12 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
 
 TForm_Teacher::~TForm_Teacher() = default;
 
-QWidget* TForm_Teacher::ChartSlot(int number, QWidget* parent) {
-  auto* slot = new QWidget(parent);
-  slot->setMinimumSize(380, 240);
-  auto* layout = new QVBoxLayout(slot);
-  layout->setContentsMargins(0, 0, 0, 0);
-  chart_slots_[static_cast<size_t>(number)] = slot;
-  return slot;
-}
-
-void TForm_Teacher::BuildChartViews() {
-  for (int number = 1; number <= kTeacherCharts; ++number) {
-    QWidget* slot = chart_slots_[static_cast<size_t>(number)];
-    if (slot == nullptr || chart_views_[static_cast<size_t>(number)] != nullptr) continue;
-    auto* view = new QChartView(slot);
-    view->setRenderHint(QPainter::Antialiasing);
-    slot->layout()->addWidget(view);
-    chart_views_[static_cast<size_t>(number)] = view;
-    if (number == 49 || number == 50) {
-      view->viewport()->installEventFilter(this);
-      view->setMouseTracking(true);
-    }
-  }
-}
-
 QWidget* TForm_Teacher::ChartPage(std::initializer_list<int> charts, int columns) {
   auto* page = new QWidget(pages_);
   auto* layout = new QGridLayout(page);
   int i = 0;
   for (int number : charts) {
-    layout->addWidget(ChartSlot(number, page), i / columns, i % columns);
+    layout->addWidget(charts_.Place(number, page), i / columns, i % columns);
     ++i;
   }
   return page;
@@ -275,8 +251,8 @@ QWidget* TForm_Teacher::ChartPage(std::initializer_list<int> charts, int columns
 bool TForm_Teacher::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     // Chart49Click is bound to both charts; a click on the panel hides it as well.
-    const bool popup = watched == shader4_ || (chart_views_[49] && watched == chart_views_[49]->viewport());
-    const bool sort = chart_views_[50] && watched == chart_views_[50]->viewport();
+    const bool popup = watched == shader4_ || (ChartView(49) && watched == ChartView(49)->viewport());
+    const bool sort = ChartView(50) && watched == ChartView(50)->viewport();
     if (popup || sort) Chart49Click();
   }
   return QMainWindow::eventFilter(watched, event);
@@ -284,7 +260,12 @@ bool TForm_Teacher::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm_Teacher::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  BuildChartViews();
+  // Clicks on charts 49 and 50 reach Chart49Click through eventFilter.
+  charts_.Build([this](int number, QChartView* view) {
+    if (number != 49 && number != 50) return;
+    view->viewport()->installEventFilter(this);
+    view->setMouseTracking(true);
+  });
   FormShow();
 }
 
@@ -303,20 +284,10 @@ void TForm_Teacher::Render() {
   for (int s = 1; s <= classdata::kSubjects; ++s) {
     const bool visible = core_.SubjectVisible(s);
     attestation_items_[static_cast<size_t>(s)]->setVisible(visible);
-    chart_slots_[static_cast<size_t>(s)]->setVisible(visible);
-    chart_slots_[static_cast<size_t>(10 + s)]->setVisible(visible);
+    charts_.PlaceOf(s)->setVisible(visible);
+    charts_.PlaceOf(10 + s)->setVisible(visible);
   }
-  for (int n = 1; n <= kTeacherCharts; ++n) {
-    QChartView* view = chart_views_[static_cast<size_t>(n)];
-    if (view == nullptr) continue;
-    platform::Chart& model = core_.ChartNo(n);
-    const std::string dump = model.dump();
-    if (dump == shown_[static_cast<size_t>(n)]) continue;
-    shown_[static_cast<size_t>(n)] = dump;
-    QChart* old = view->chart();
-    view->setChart(platform::qt::BuildQChart(model));
-    delete old;
-  }
+  for (int n = 1; n <= kTeacherCharts; ++n) charts_.Show(n, core_.ChartNo(n));
   grid5_model_->Refresh();
   prep_model_->Refresh();
   grid1_model_->Refresh();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
+#include "platform/qt/lazychartviews.h"
 #include "platform/ui.h"
 #include "teacherreports/teacherwindow.h"
 
@@ -52,7 +53,7 @@ class TForm_Teacher : public QMainWindow {
   QTabWidget* PageControl() const { return pages_; }
   QAction* AttestationItem(int subject) const { return attestation_items_.at(static_cast<size_t>(subject)); }
   // Null until the window has been shown once.
-  QChartView* ChartView(int number) const { return chart_views_.at(static_cast<size_t>(number)); }
+  QChartView* ChartView(int number) const { return charts_.View(number); }
   QFrame* Shader4() const { return shader4_; }
   QTableView* AdvStringGrid5View() const { return grid5_view_; }
   QTableView* Grid_Prep_CopyView() const { return prep_view_; }
@@ -65,10 +66,6 @@ class TForm_Teacher : public QMainWindow {
 
  private:
   QWidget* ChartPage(std::initializer_list<int> charts, int columns);
-  // The place of chart `number`; its view is made on the first show (BuildChartViews), so a
-  // window nobody opens builds no charts.
-  QWidget* ChartSlot(int number, QWidget* parent);
-  void BuildChartViews();
   // Shows the charts and grids as the core now holds them.
   void Render();
 
@@ -82,9 +79,7 @@ class TForm_Teacher : public QMainWindow {
   TeacherGridModel* grid5_model_ = nullptr;
   TeacherGridModel* prep_model_ = nullptr;
   TeacherGridModel* grid1_model_ = nullptr;
-  std::array<QWidget*, kTeacherCharts + 1> chart_slots_{};
-  std::array<QChartView*, kTeacherCharts + 1> chart_views_{};
-  std::array<std::string, kTeacherCharts + 1> shown_{};
+  platform::qt::LazyChartViews charts_;  // numbered 1 to kTeacherCharts, made on the first show
   std::array<QAction*, classdata::kSubjects + 1> attestation_items_{};
 };
 

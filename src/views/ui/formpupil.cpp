@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
@@ -23,12 +22,11 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/numbertext.h"
-#include "platform/qt/chartobject.h"
+#include "platform/qt/lazychartviews.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
@@ -123,7 +121,7 @@ std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid
 }
 
 TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix::PupilWindowGrids& grids, QWidget* parent)
-    : QMainWindow(parent), ui_(ui), core_(state, grids) {
+    : QMainWindow(parent), ui_(ui), core_(state, grids), charts_(kPupilCharts, QSize(kChartMinWidth, kChartMinHeight)) {
   setObjectName("Form_Pupil");
   setWindowTitle("Индивидуальные характеристики ученика");
   resize(1100, 780);
@@ -157,12 +155,9 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
   std::array<int, kPupilPages> placed{};
   for (int i = 0; i < kPupilCharts; ++i) {
     const PupilChartInfo& info = PupilChartTable()[static_cast<size_t>(i)];
-    auto* view = new QChartView();
-    view->setMinimumSize(kChartMinWidth, kChartMinHeight);
-    view->setRenderHint(QPainter::Antialiasing);
-    chart_views_[static_cast<size_t>(i)] = view;
+    QGridLayout* layout = layouts[static_cast<size_t>(info.page)];
     int& n = placed[static_cast<size_t>(info.page)];
-    layouts[static_cast<size_t>(info.page)]->addWidget(view, 1 + n / 2, n % 2);
+    layout->addWidget(charts_.Place(i, layout->parentWidget()), 1 + n / 2, n % 2);
     ++n;
   }
 
@@ -224,6 +219,7 @@ QString TForm_Pupil::WordFilePath() { return QDir::home().filePath("MyWordFile.o
 
 void TForm_Pupil::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  charts_.Build();
   FormShow();
 }
 
@@ -258,17 +254,7 @@ void TForm_Pupil::Render() {
     if (model != nullptr) model->Refresh();
   for (int i = 0; i < kPupilCharts; ++i) {
     const platform::Chart& model = core_.ChartAt(i);
-    const std::string dump = model.dump();
-    if (dump == shown_[static_cast<size_t>(i)]) continue;
-    shown_[static_cast<size_t>(i)] = dump;
-    QChartView* view = chart_views_[static_cast<size_t>(i)];
-    QChart* old = view->chart();
-    QChart* chart = platform::qt::BuildQChart(model);
-    AddStatisticsBox(chart, model);
-    view->setChart(chart);
-    delete old;
-    // A large class needs a taller chart to name every pupil's bar; the page scrolls.
-    view->setMinimumHeight(std::max(kChartMinHeight, platform::qt::ReadableHeight(model, std::max(view->width(), kChartMinWidth))));
+    charts_.Show(i, model, [&model](QChart* chart) { AddStatisticsBox(chart, model); });
   }
 }
 

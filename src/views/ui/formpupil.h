@@ -1,7 +1,8 @@
 // The pupils' characteristics window: three pupil tables and 27 bar charts on the pages of a
 // page control, menus that open pupil reports and the specialisation report, the spreadsheet
 // and word-processor exports of the pupil summary, and the hidden restriction switch ("Flag",
-// Ctrl+Alt+F). Created at start-up and hidden; every showing rebuilds its charts (PupilWindow).
+// Ctrl+Alt+F). Created at start-up and hidden; its chart views come with the first showing, and
+// every showing rebuilds its charts (PupilWindow).
 #pragma once
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
+#include "platform/qt/lazychartviews.h"
 #include "platform/stringgrid.h"
 #include "platform/ui.h"
 #include "views/pupilwindow.h"
@@ -87,7 +89,8 @@ class TForm_Pupil : public QMainWindow {
   QAction* IndividualItem(int number) const { return individual_items_.at(static_cast<size_t>(number)); }
   QAction* SpecialisationItem() const { return specialisation_item_; }
   QAction* FlagItem() const { return flag_; }
-  QChartView* ChartView(int index) const { return chart_views_.at(static_cast<size_t>(index)); }
+  // Null until the window has been shown once.
+  QChartView* ChartView(int index) const { return charts_.View(index); }
   QTableView* Grid_Pup2View() const { return grid_pup2_view_; }
 
  protected:
@@ -107,8 +110,7 @@ class TForm_Pupil : public QMainWindow {
   QAction* flag_ = nullptr;
   std::array<QAction*, kPupilItems + 1> pupil_items_{};
   std::array<QAction*, kPupilItems + 1> individual_items_{};
-  std::array<QChartView*, kPupilCharts> chart_views_{};
-  std::array<std::string, kPupilCharts> shown_{};
+  platform::qt::LazyChartViews charts_;  // made on the first show
   std::array<platform::qt::StringGridModel*, 3> models_{};
   QTableView* grid_pup2_view_ = nullptr;
 };

@@ -180,29 +180,37 @@ TEST_F(ApplicationTest, ExitsOfTheMainWindow) {
 }
 
 // Start-up creates every window but not the heavy insides of those nobody sees: the slide
-// show's video widget (the multimedia back end) and the teachers' chart views come with the
-// window's first showing.
-TEST_F(ApplicationTest, HiddenWindowsMakeNoVideoOrTeacherChartsUntilShown) {
+// show's video widget (the multimedia back end) and the teachers' and pupils' chart views come
+// with the window's first showing.
+TEST_F(ApplicationTest, HiddenWindowsMakeNoVideoOrChartViewsUntilShown) {
   Application application(ui, http, Options());
   application.Start();
   auto* show = application.Registry().Newest<presentation::ui::TForm_Collection>();
   auto* teachers = application.Registry().Newest<teacherreports::ui::TForm_Teacher>();
+  auto* pupils = application.Registry().Newest<views::ui::TForm_Pupil>();
   ASSERT_NE(show, nullptr);
   ASSERT_NE(teachers, nullptr);
+  ASSERT_NE(pupils, nullptr);
   size_t videos = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) videos += w->findChildren<QVideoWidget*>().size();
   EXPECT_EQ(videos, 0u);
   EXPECT_EQ(show->VideoWidget(), nullptr);
   EXPECT_TRUE(teachers->findChildren<QChartView*>().empty());
+  EXPECT_TRUE(pupils->findChildren<QChartView*>().empty());
 
   show->ShowModeless();
   teachers->show();
+  pupils->show();
   EXPECT_NE(show->VideoWidget(), nullptr);
   EXPECT_EQ(teachers->findChildren<QChartView*>().size(), static_cast<size_t>(teacherreports::kTeacherCharts));
   ASSERT_NE(teachers->ChartView(50), nullptr);
   EXPECT_NE(teachers->ChartView(50)->chart(), nullptr);
+  EXPECT_EQ(pupils->findChildren<QChartView*>().size(), static_cast<size_t>(views::kPupilCharts));
+  ASSERT_NE(pupils->ChartView(0), nullptr);
+  EXPECT_NE(pupils->ChartView(0)->chart(), nullptr);
   show->close();
   teachers->close();
+  pupils->close();
 }
 
 // Windows that only hide when the user closes them close while the program ends, so nothing

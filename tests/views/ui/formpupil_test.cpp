@@ -113,10 +113,13 @@ TEST(FormPupil, CreatedHiddenAndShowBuildsChartsPagesAndMenus) {
   ASSERT_EQ(window.PageControl()->count(), 8);
   EXPECT_EQ(window.PageControl()->tabText(7).toStdString(), "  Социология таблицы  ");
   EXPECT_EQ(window.PupilItem(33)->text().toStdString(), "33");
+  EXPECT_TRUE(window.findChildren<QChartView*>().empty());  // chart views come with the first show
+  EXPECT_EQ(window.ChartView(0), nullptr);
 
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
+  EXPECT_EQ(window.findChildren<QChartView*>().size(), static_cast<size_t>(views::kPupilCharts));
   EXPECT_EQ(window.ChartView(0)->chart()->title().toStdString(), "Домашня нагрузка (мин)");
   EXPECT_EQ(window.Core().ChartNamed("Chart_Urd").SeriesAt(0).Count(), 4);
   EXPECT_TRUE(window.PageControl()->isTabEnabled(views::kPageProfessionTable));
