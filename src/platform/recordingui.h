@@ -14,6 +14,7 @@ class RecordingUi : public Ui {
  public:
   std::vector<std::string> messages;
   std::vector<std::string> opened;
+  std::vector<std::string> opened_written;  // documents opened through OpenWrittenDocument
   std::vector<DialogRequest> dialogs;
   // Answers for the next dialogs, in order: a path confirms, an empty text cancels. When none
   // is queued the dialog is cancelled. A dialog of several files takes the answer's lines as its
@@ -44,6 +45,11 @@ class RecordingUi : public Ui {
   bool OpenDocument(const std::string& target) override {
     if (!IsOpenableTarget(target, program_folder)) return false;
     opened.push_back(target);
+    return true;
+  }
+  bool OpenWrittenDocument(const std::string& path) override {
+    if (!IsWrittenDocument(path)) return false;
+    opened_written.push_back(path);
     return true;
   }
 };

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -16,48 +15,13 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   return true;
 }
 
-// A written document is known by its path and by the file itself (device and inode), so a file
-// put in its place afterwards is not the one allowed.
-struct WrittenFile {
-  std::string path;
-  dev_t device = 0;
-  ino_t inode = 0;
-};
-
-std::vector<WrittenFile>& WrittenFiles() {
-  static std::vector<WrittenFile> files;
-  return files;
-}
-
-bool IdentifyFile(const std::string& target, WrittenFile& file) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(fs::path(target), ec);
-  if (ec) return false;
-  struct stat st {};
-  if (::lstat(absolute.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  file = {absolute.lexically_normal().string(), st.st_dev, st.st_ino};
-  return true;
-}
-
-bool IsWrittenFile(const std::string& target) {
-  // The opener takes a relative path from the program folder; written documents are absolute.
-  if (!std::filesystem::path(target).is_absolute()) return false;
-  WrittenFile file;
-  if (!IdentifyFile(target, file)) return false;
-  for (const WrittenFile& w : WrittenFiles())
-    if (w.path == file.path && w.device == file.device && w.inode == file.inode) return true;
-  return false;
-}
-
 }  // namespace
 
-void AllowOpeningWrittenFile(const std::string& path) {
-  WrittenFile file;
-  if (!IdentifyFile(path, file)) return;
-  auto& files = WrittenFiles();
-  std::erase_if(files, [&](const WrittenFile& w) { return w.path == file.path; });
-  files.push_back(file);
+bool IsWrittenDocument(const std::string& path) {
+  // A relative path would be read from wherever the program happens to run.
+  if (!std::filesystem::path(path).is_absolute()) return false;
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsOpenableTarget(const std::string& target, const std::string& program_folder) {
@@ -65,7 +29,6 @@ bool IsOpenableTarget(const std::string& target, const std::string& program_fold
   // Any other scheme ("file:", "javascript:", "ftp://") is refused.
   const auto colon = target.find(':');
   if (colon != std::string::npos && target.find('/') > colon) return false;
-  if (IsWrittenFile(target)) return true;
   if (program_folder.empty()) return false;
   const std::string& path = target;
   namespace fs = std::filesystem;

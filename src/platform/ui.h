@@ -40,15 +40,17 @@ class Ui {
   // Opens a web page or a document in the desktop's default program; false when the target is
   // refused (see IsOpenableTarget) or nothing could open it.
   virtual bool OpenDocument(const std::string& target) = 0;
+  // Opens a document the program itself has just written for the user (an export) in the
+  // desktop's default program, although it lies outside the program folder; false when it is
+  // refused (see IsWrittenDocument) or nothing could open it.
+  virtual bool OpenWrittenDocument(const std::string& path) = 0;
 };
 
-// Only http and https addresses, files under `program_folder` and the files this run has
-// written for the user to read (AllowOpeningWrittenFile) may be opened.
+// Only http and https addresses and files under `program_folder` may be opened.
 bool IsOpenableTarget(const std::string& target, const std::string& program_folder);
 
-// Lets the desktop open `path`, a document the program has just written for the user (the
-// word-processor export), although it lies outside the program folder. Only that file: a
-// symbolic link or another file put in its place later is refused.
-void AllowOpeningWrittenFile(const std::string& path);
+// A written document is opened only by its absolute path and only when that path is a regular
+// file itself: a symbolic link put in its place is refused.
+bool IsWrittenDocument(const std::string& path);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "common/limitedchild.h"
-#include "platform/ui.h"
+#include "platform/recordingui.h"
 
 namespace {
 
@@ -144,26 +144,45 @@ TEST(SafeFile, ReplacementForWritersThatTakeAFileName) {
   EXPECT_EQ(Names(dir.path()), std::set<std::string>{"MyWordFile.odt"});
 }
 
-// A document the program wrote for the user may be opened although it lies outside the program
-// folder; a link or another file put in its place afterwards may not.
-TEST(SafeFile, AWrittenDocumentMayBeOpenedButNotWhatReplacesIt) {
+// A document the program wrote for the user is opened through its own service although it lies
+// outside the program folder; a link planted in its place, or anything but a regular file named
+// by its absolute path, is refused, and the general opener still refuses the document.
+TEST(SafeFile, AWrittenDocumentIsOpenedButNotALinkInItsPlace) {
   Folder home, program;
   const fs::path document = home.path() / "MyWordFile.odt";
   platform::WriteFileReplacing(document.string(), "document");
-  EXPECT_FALSE(platform::IsOpenableTarget(document.string(), program.path().string()));
-  platform::AllowOpeningWrittenFile(document.string());
-  EXPECT_TRUE(platform::IsOpenableTarget(document.string(), program.path().string()));
-  EXPECT_TRUE(platform::IsOpenableTarget(document.string(), ""));
-  EXPECT_FALSE(platform::IsOpenableTarget("file://" + document.string(), ""));
-  EXPECT_FALSE(platform::IsOpenableTarget((home.path() / "other.odt").string(), ""));
+  const fs::path planted = home.path() / "planted.odt";
+  fs::create_symlink("/etc/passwd", planted);
+  const fs::path dangling = home.path() / "dangling.odt";
+  fs::create_symlink(home.path() / "missing.odt", dangling);
+  fs::create_directory(home.path() / "folder.odt");
 
-  platform::WriteFileReplacing(document.string(), "another file in its place");
-  EXPECT_FALSE(platform::IsOpenableTarget(document.string(), ""));
-  platform::AllowOpeningWrittenFile(document.string());
-  EXPECT_TRUE(platform::IsOpenableTarget(document.string(), ""));
+  const struct { std::string path; bool opened; } cases[] = {
+      {document.string(), true},
+      {planted.string(), false},
+      {dangling.string(), false},
+      {(home.path() / "missing.odt").string(), false},
+      {(home.path() / "folder.odt").string(), false},
+      {"file://" + document.string(), false},
+      {"MyWordFile.odt", false},
+      {"", false},
+  };
+  platform::RecordingUi ui;
+  ui.program_folder = program.path().string();
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui.OpenWrittenDocument(c.path), c.opened) << c.path;
+    if (c.opened) expected.push_back(c.path);
+  }
+  EXPECT_EQ(ui.opened_written, expected);
+  EXPECT_FALSE(ui.OpenDocument(document.string()));
+  EXPECT_TRUE(ui.opened.empty());
+
+  // The same document name with a link put in its place afterwards.
   fs::remove(document);
   fs::create_symlink("/etc/passwd", document);
-  EXPECT_FALSE(platform::IsOpenableTarget(document.string(), ""));
+  EXPECT_FALSE(ui.OpenWrittenDocument(document.string()));
+  EXPECT_EQ(ui.opened_written, expected);
 }
 
 }  // namespace

@@ -70,4 +70,9 @@ bool QtUi::OpenDocument(const std::string& target) {
   return QDesktopServices::openUrl(url);
 }
 
+bool QtUi::OpenWrittenDocument(const std::string& path) {
+  if (!IsWrittenDocument(path)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(FromUtf8(path)));
+}
+
 }  // namespace platform::qt

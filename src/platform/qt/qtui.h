@@ -20,6 +20,7 @@ class QtUi : public Ui {
   void HaltProgram() override;
   bool Ending() const override { return ending_; }
   bool OpenDocument(const std::string& target) override;
+  bool OpenWrittenDocument(const std::string& path) override;
 
   const std::string& ProgramFolder() const { return program_folder_; }
 

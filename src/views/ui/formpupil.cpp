@@ -32,7 +32,6 @@
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/xlsxsheet.h"
 #include "platform/safefile.h"
-#include "platform/ui.h"
 #include "views/pupilsummary.h"
 
 namespace views::ui {
@@ -289,8 +288,7 @@ void TForm_Pupil::Word1Click() {
     if (!writer.write(doc.get())) throw platform::FileWriteError(platform::FileWriteFailedMessage(path));
     file.Commit();
     // The document is left open for the user, or the user is told where it is.
-    platform::AllowOpeningWrittenFile(path);
-    if (!ui_.OpenDocument(path)) ui_.InfoMessage(views::WordSavedMessage(path));
+    if (!ui_.OpenWrittenDocument(path)) ui_.InfoMessage(views::WordSavedMessage(path));
   });
 }
 

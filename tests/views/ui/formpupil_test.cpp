@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
+#include <QUrl>
 
 #include <regex>
 #include <set>
@@ -25,6 +28,7 @@
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classloader.h"
 #include "platform/numbertext.h"
+#include "platform/qt/qtui.h"
 #include "platform/recordingui.h"
 
 using views::ui::TForm_Pupil;
@@ -90,6 +94,19 @@ int Occurrences(const std::string& text, const std::string& part) {
 // A Ui whose desktop opens nothing.
 struct NoDesktopUi : platform::RecordingUi {
   bool OpenDocument(const std::string&) override { return false; }
+  bool OpenWrittenDocument(const std::string&) override { return false; }
+};
+
+// Stands in for the desktop: takes the local files the program asks it to open.
+class Desktop : public QObject {
+  Q_OBJECT
+ public:
+  Desktop() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+  ~Desktop() override { QDesktopServices::unsetUrlHandler("file"); }
+  std::vector<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url); }
 };
 
 // Text of the plain text items drawn on a chart.
@@ -222,7 +239,8 @@ TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
   const QString file = home.Path("MyWordFile.odt");
   ASSERT_TRUE(QFile::exists(file));
   EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
-  EXPECT_EQ(c.ui.opened, std::vector<std::string>{file.toStdString()});
+  EXPECT_EQ(c.ui.opened_written, std::vector<std::string>{file.toStdString()});
+  EXPECT_TRUE(c.ui.opened.empty());
   const std::string content = Unzipped(file, "content.xml");
   EXPECT_EQ(Occurrences(content, "Внешние данные."), 3);
   EXPECT_EQ(Occurrences(content, "<table:table "), 3);
@@ -275,6 +293,38 @@ TEST(FormPupil, WordExportTellsWhereItSavedAndReplacesALink) {
   EXPECT_NE(Unzipped(file, "content.xml").find("Внешние данные."), std::string::npos);
   ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
   EXPECT_EQ(victim.readAll().toStdString(), "someone else's document");
+}
+
+// With the Qt services the written document goes to the desktop and the user is told nothing
+// more; a link put in its place never reaches the desktop, nor does the general opener take the
+// document outside the program folder.
+TEST(FormPupil, WordExportOpensTheWrittenDocumentThroughTheDesktop) {
+  HomeFolder home;
+  PupilClass c;
+  Desktop desktop;
+  QTemporaryDir program;
+  platform::qt::QtUi ui(program.path().toStdString());
+  TForm_Pupil window(c.state, ui, c.grids);
+  int boxes = 0;  // a message box would wait for the user: close it and count it
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      ++boxes;
+      box->close();
+    }
+  });
+  closer.start(0);
+  window.Word1Click();
+  EXPECT_EQ(boxes, 0);
+  const QString file = home.Path("MyWordFile.odt");
+  EXPECT_EQ(desktop.opened, std::vector<QUrl>{QUrl::fromLocalFile(file)});
+
+  EXPECT_FALSE(ui.OpenDocument(file.toStdString()));
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QFile::link("/etc/passwd", file));
+  EXPECT_FALSE(ui.OpenWrittenDocument(file.toStdString()));
+  EXPECT_EQ(desktop.opened.size(), 1u);
 }
 
 TEST(FormPupil, SpreadsheetExportReplacesALinkAtItsFile) {
@@ -340,3 +390,5 @@ TEST(FormPupil, StatisticsToolOnItsTwoCharts) {
     }
   }
 }
+
+#include "formpupil_test.moc"
