@@ -1,0 +1,42 @@
+// Report windows opened as the program opens them (offscreen), the plain text references the
+// window benchmarks compare against, and reading a report through screen by screen.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "benchclass.h"
+#include "classdata/classstate.h"
+#include "reportdoc/ui/reportwindow.h"
+
+namespace bench::ui {
+
+struct OpenedReport {
+  std::unique_ptr<reportdoc::ui::ReportWindow> window;
+  // Prints the report's document to a PDF file under its job title, as "Печать" prints it.
+  std::function<bool(const QString& path)> print_to_pdf;
+};
+
+// What the opener does (PrepareForReport, the window, its program folder, NativDate for an
+// individual report), then the window shown until both of its views are laid out. The window
+// reads and changes `state`, which must outlive it.
+OpenedReport OpenReport(BenchClass& c, classdata::ClassState& state);
+
+// The document view's text, without its tables, charts and pictures.
+QString DocumentText(const reportdoc::ui::ReportWindow& window);
+// The size of the document view.
+QSize DocumentViewSize(const reportdoc::ui::ReportWindow& window);
+
+// References: `text` alone in a browser of `size`, shown until laid out; and printed to a PDF
+// file on the report's page and margins. Each gives its time in ms.
+double PlainLayoutMs(const QString& text, QSize size);
+double PlainPrintMs(const QString& text, const QString& path);
+
+// Scrolls the document view from the top to the end a screen at a time, painting every screen
+// as the view shows it. Gives the number of screens.
+int PaintEveryScreen(reportdoc::ui::ReportWindow& window);
+
+}  // namespace bench::ui

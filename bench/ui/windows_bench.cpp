@@ -1,0 +1,123 @@
+// Report windows (offscreen): open to laid out, and printing to PDF, each against the same
+// text shown or printed plain; and the memory of the program after one or ten reports have been
+// read through screen by screen. Run each case in a fresh process (tools/bench does): then the
+// first open or print pays what a user's first one pays, and memory does not pile up.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/ui/application.h"
+#include "benchclass.h"
+#include "benchstats.h"
+#include "platform/curlhttpclient.h"
+#include "platform/recordingui.h"
+#include "ui/reportwindows.h"
+
+namespace {
+
+using bench::Report;
+
+// Opens per iteration; few, since a 99-pupil report takes seconds.
+constexpr int kRuns = 5;
+
+bool BuildFailed(benchmark::State& state, const bench::BenchClass& c) {
+  if (c.fetched.ui.messages.empty()) return false;
+  state.SkipWithError(("the report failed: " + c.fetched.ui.messages.front()).c_str());
+  return true;
+}
+
+void Layout(benchmark::State& state, Report report, int pupils) {
+  auto c = bench::FetchClass(report, pupils);
+  bench::Samples samples;
+  for (auto _ : state) {
+    classdata::ClassState work = c->fetched.state;
+    const auto start = bench::Clock::now();
+    const bench::ui::OpenedReport opened = bench::ui::OpenReport(*c, work);
+    const double measured = bench::MsSince(start);
+    if (BuildFailed(state, *c)) break;
+    const double reference = bench::ui::PlainLayoutMs(bench::ui::DocumentText(*opened.window),
+                                                      bench::ui::DocumentViewSize(*opened.window));
+    samples.Add(state, measured, reference);
+  }
+  samples.Report(state);
+}
+
+void Print(benchmark::State& state, Report report, int pupils) {
+  auto c = bench::FetchClass(report, pupils);
+  const bench::ui::OpenedReport opened = bench::ui::OpenReport(*c, c->fetched.state);
+  if (BuildFailed(state, *c)) return;
+  const QString text = bench::ui::DocumentText(*opened.window);
+  QTemporaryDir dir(QDir::tempPath() + "/bench-print-XXXXXX");
+  const QString report_pdf = dir.filePath("report.pdf");
+  const QString plain_pdf = dir.filePath("plain.pdf");
+  bench::Samples samples;
+  for (auto _ : state) {
+    const auto start = bench::Clock::now();
+    const bool printed = opened.print_to_pdf(report_pdf);
+    const double measured = bench::MsSince(start);
+    if (!printed) {
+      state.SkipWithError("the PDF was not written");
+      break;
+    }
+    samples.Add(state, measured, bench::ui::PlainPrintMs(text, plain_pdf));
+  }
+  samples.Report(state);
+}
+
+// The program as started (every window of the run made, the splash pause skipped), then
+// `count` windows of the report opened and read through; they stay open, as in the program.
+void Memory(benchmark::State& state, Report report, int pupils, int count) {
+  platform::RecordingUi ui;
+  platform::CurlHttpClient http;
+  app::ui::StartOptions options;
+  options.splash_pause = std::chrono::milliseconds(0);
+  options.program_folder = TALVERIA_SOURCE_DIR;
+  app::ui::Application application(ui, http, options);
+  application.Start();
+  QApplication::processEvents();
+  auto c = bench::FetchClass(report, pupils);
+  const double base = bench::ProcStatusMiB("VmRSS");
+  std::vector<bench::ui::OpenedReport> windows;
+  int screens = 0;
+  for (auto _ : state) {
+    const auto start = bench::Clock::now();
+    for (int i = 0; i < count; ++i) {
+      windows.push_back(bench::ui::OpenReport(*c, c->fetched.state));
+      if (BuildFailed(state, *c)) return;
+      screens += bench::ui::PaintEveryScreen(*windows.back().window);
+    }
+    state.SetIterationTime(bench::MsSince(start) / 1000);
+  }
+  state.counters["base_MiB"] = base;
+  state.counters["rss_MiB"] = bench::ProcStatusMiB("VmRSS");
+  state.counters["peak_MiB"] = bench::ProcStatusMiB("VmHWM");
+  state.counters["screens"] = screens;
+}
+
+const bool registered = [] {
+  for (Report report : bench::kReports)
+    for (int pupils : bench::kPupilCounts) {
+      const std::string tail = "/" + std::string(bench::ReportName(report)) + "/" + std::to_string(pupils);
+      benchmark::RegisterBenchmark(("layout" + tail).c_str(), Layout, report, pupils)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kRuns);
+      benchmark::RegisterBenchmark(("print" + tail).c_str(), Print, report, pupils)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kRuns);
+      for (const auto& [name, count] : {std::pair{"one", 1}, std::pair{"ten", 10}})
+        benchmark::RegisterBenchmark(("memory/" + std::string(name) + tail).c_str(), Memory, report, pupils, count)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+  return true;
+}();
+
+}  // namespace
