@@ -150,6 +150,16 @@ def counter(results, name, key):
     return b.get(key)
 
 
+def report_rows(results, kind):
+    """(report, pupils, case name, ms, ms at the usual size) of every case of `kind` that ran."""
+    for r in REPORTS:
+        usual = counter(results, f"{kind}/{r}/{USUAL}", "ms")
+        for p in PUPILS:
+            n = f"{kind}/{r}/{p}"
+            if n in results:
+                yield r, p, n, counter(results, n, "ms"), usual
+
+
 def print_tables(results):
     verdicts = Verdicts()
 
@@ -166,34 +176,21 @@ def print_tables(results):
                   "Against appending the same items to a fresh document (replay). ×30→99: the 99-pupil "
                   "time over the 30-pupil one (linear: ≤ 3.3). Medians.",
                   ["report", "pupils", "ms", "replay ms", "ratio", "items", "×30→99"])
-    for r in REPORTS:
-        for p in PUPILS:
-            n = f"build/{r}/{p}"
-            if n not in results:
-                continue
-            ms = counter(results, n, "ms")
-            usual = counter(results, f"build/{r}/{USUAL}", "ms")
-            growth = num(ms / usual, 2) if p == LARGEST and ms and usual else ""
-            build.add(r, p, num(ms, 2), num(counter(results, n, "ref_ms"), 3), num(counter(results, n, "ratio"), 0),
-                      num(counter(results, n, "items"), 0), growth)
+    for r, p, n, ms, usual in report_rows(results, "build"):
+        growth = num(ms / usual, 2) if p == LARGEST and ms and usual else ""
+        build.add(r, p, num(ms, 2), num(counter(results, n, "ref_ms"), 3), num(counter(results, n, "ratio"), 0),
+                  num(counter(results, n, "items"), 0), growth)
 
     def timed(kind, title, note, goal_ms):
         t = Table(title, note, ["report", "pupils", "ms", "first ms", "plain ms", "ratio", "goal", "met"])
-        for r in REPORTS:
-            for p in PUPILS:
-                n = f"{kind}/{r}/{p}"
-                if n not in results:
-                    continue
-                ms = counter(results, n, "ms")
-                goal, met = "", ""
-                if p == USUAL:
-                    goal, met = verdicts.judge(ms, goal_ms, f"≤ {goal_ms} ms")
-                elif p == LARGEST:
-                    usual = counter(results, f"{kind}/{r}/{USUAL}", "ms")
-                    if usual:
-                        goal, met = verdicts.judge(ms, LINEAR * usual, f"≤ {num(LINEAR * usual, 0)} ms (linear)")
-                t.add(r, p, num(ms), num(counter(results, n, "first_ms")), num(counter(results, n, "ref_ms")),
-                      num(counter(results, n, "ratio"), 2), goal, met)
+        for r, p, n, ms, usual in report_rows(results, kind):
+            goal, met = "", ""
+            if p == USUAL:
+                goal, met = verdicts.judge(ms, goal_ms, f"≤ {goal_ms} ms")
+            elif p == LARGEST and usual:
+                goal, met = verdicts.judge(ms, LINEAR * usual, f"≤ {num(LINEAR * usual, 0)} ms (linear)")
+            t.add(r, p, num(ms), num(counter(results, n, "first_ms")), num(counter(results, n, "ref_ms")),
+                  num(counter(results, n, "ratio"), 2), goal, met)
         return t
 
     layout = timed("layout", "Report window: open to laid out (offscreen)",

@@ -10,12 +10,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app/ui/application.h"
 #include "benchstats.h"
 #include "online/ui/formreaportonline.h"
-#include "platform/curlhttpclient.h"
-#include "platform/recordingui.h"
 #include "ui/qtbenchmain.h"
+#include "ui/startedprogram.h"
 
 namespace {
 
@@ -43,14 +41,8 @@ void Report(benchmark::State& state, bool shown) {
 
 void Program(benchmark::State& state) {
   for (auto _ : state) {
-    platform::RecordingUi ui;
-    platform::CurlHttpClient http;
-    app::ui::StartOptions options;
-    options.splash_pause = std::chrono::milliseconds(0);
-    options.program_folder = TALVERIA_SOURCE_DIR;
-    app::ui::Application application(ui, http, options);
-    application.Start();
-    Report(state, WaitExposed(application.MainWindow()));
+    bench::ui::StartedProgram program;
+    Report(state, WaitExposed(program.Application().MainWindow()));
   }
 }
 

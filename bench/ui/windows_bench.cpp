@@ -7,22 +7,19 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include "app/ui/application.h"
 #include "benchclass.h"
 #include "benchstats.h"
-#include "platform/curlhttpclient.h"
-#include "platform/recordingui.h"
 #include "ui/reportwindows.h"
+#include "ui/startedprogram.h"
 
 namespace {
 
 using bench::Report;
 
-// Opens per iteration; few, since a 99-pupil report takes seconds.
+// Opens or prints per case: few, since a 99-pupil report prints for seconds.
 constexpr int kRuns = 5;
 
 bool BuildFailed(benchmark::State& state, const bench::BenchClass& c) {
@@ -72,13 +69,7 @@ void Print(benchmark::State& state, Report report, int pupils) {
 // The program as started (every window of the run made, the splash pause skipped), then
 // `count` windows of the report opened and read through; they stay open, as in the program.
 void Memory(benchmark::State& state, Report report, int pupils, int count) {
-  platform::RecordingUi ui;
-  platform::CurlHttpClient http;
-  app::ui::StartOptions options;
-  options.splash_pause = std::chrono::milliseconds(0);
-  options.program_folder = TALVERIA_SOURCE_DIR;
-  app::ui::Application application(ui, http, options);
-  application.Start();
+  const bench::ui::StartedProgram program;
   QApplication::processEvents();
   auto c = bench::FetchClass(report, pupils);
   const double base = bench::ProcStatusMiB("VmRSS");
