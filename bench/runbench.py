@@ -245,11 +245,13 @@ def main():
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     commit = subprocess.run(["git", "-C", source, "log", "-1", "--format=%h %s"], capture_output=True,
                             text=True).stdout.strip()
-    load = os.getloadavg()[0]
+    load_before = os.getloadavg()[0]
     results = collect(build_dir, pick)
+    load_after = os.getloadavg()[0]
     print(f"## Talveria benchmarks, {datetime.datetime.now():%Y-%m-%d %H:%M}\n")
-    print(f"Commit {commit}; {os.cpu_count()} CPUs, load average {load:.1f} at the start "
-          f"(a busy machine slows the ms columns; the ratios to each plain reference move less).")
+    print(f"Commit {commit}; {os.cpu_count()} CPUs, load average {load_before:.1f} at the start and "
+          f"{load_after:.1f} at the end (a busy machine slows the ms columns; the ratios to each plain "
+          "reference move less).")
     print_tables(results)
 
 
