@@ -28,7 +28,7 @@ void DerivePupilValues(classdata::ClassState& state) {
   platform::StringGrid exam;
   pupils.SortRowsByColumn(0, true);
   for (int r = 1; r <= state.model.PupilCount; ++r) {
-    pupilreports::NativDate(state, {pupils.Cell(0, r), 0, ""});
+    pupilreports::NativDate(state, {pupils.Cell(0, r), "", ""});
     pupilreports::Grid_examination(state, r, exam);
   }
 }
@@ -63,7 +63,7 @@ std::string_view ReportName(Report report) {
 
 pupilreports::PupilMatch BenchClass::Pupil() const {
   const auto& m = fetched.matches.at(0);
-  return {m.pupil_key, m.key_occurrence, fetched.code};
+  return {m.pupil_key, m.pupil_number_key, fetched.code};
 }
 
 std::unique_ptr<BenchClass> FetchClass(Report report, int pupils) {
