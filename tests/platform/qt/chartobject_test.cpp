@@ -250,6 +250,9 @@ const PlacedText* FindText(const std::vector<PlacedText>& placed, const QString&
   return nullptr;
 }
 
+// The answer points into `placed`, which must outlive it.
+const PlacedText* FindText(std::vector<PlacedText>&& placed, const QString& text, qreal below = -1e9) = delete;
+
 Chart Sized(int width, int height) {
   Chart model;
   model.width = width;
@@ -574,7 +577,8 @@ TEST(BuildQChart, ChartsKeepTheirOwnFontSizesWhereTheyFit) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QChart> chart(BuildQChart(c.model, c.size));
-    const PlacedText* label = FindText(VisibleTexts(chart.get()), c.label);
+    const std::vector<PlacedText> texts = VisibleTexts(chart.get());
+    const PlacedText* label = FindText(texts, c.label);
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->item->font().pointSize(), c.size_at_most);
     EXPECT_GE(label->item->font().pointSize(), c.size_at_least);
@@ -613,7 +617,8 @@ TEST(BuildQChart, ResizedByAViewItFitsAgain) {
   chart->resize(1000, 600);
   const QRectF plot = chart->plotArea();
   EXPECT_GT(plot.width(), 800);
-  const PlacedText* place = FindText(VisibleTexts(chart.get()), "4", plot.bottom());
+  const std::vector<PlacedText> texts = VisibleTexts(chart.get());
+  const PlacedText* place = FindText(texts, "4", plot.bottom());
   ASSERT_NE(place, nullptr);
   EXPECT_EQ(place->item->font().pointSize(), 36);
   EXPECT_NEAR(place->rect.center().x(), plot.left() + 3.5 * plot.width() / 31, 1.0);
