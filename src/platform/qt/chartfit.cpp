@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace platform::qt {
 
@@ -123,9 +125,124 @@ struct Frame {
   qreal value_overhang = 0; // the first and last value labels beyond the plot's ends
 };
 
+// The lists of labels a plan draws at its bars: the category names, or their numbers with a key.
+enum class LabelList { Names, Numbers };
+
+// One way of drawing a list of labels, and each label's extent along the axis (< 0: a blank).
+struct LabelWay {
+  CategoryLabels labels;
+  std::vector<qreal> along;
+};
+
+// A label's extent along its axis and across it, its lines `line` high: beside lying bars or
+// turned upright, its lines stack along the axis; flat under the bars, its widest line runs along it.
+qreal AlongAxis(const QStringList& lines, int size, bool upright, bool horizontal, qreal line) {
+  return horizontal || upright ? lines.size() * line : WidestLine(lines, size);
+}
+
+qreal AcrossAxis(const QStringList& lines, int size, bool upright, bool horizontal, qreal line) {
+  return horizontal || upright ? WidestLine(lines, size) : lines.size() * line;
+}
+
+// Whether labels of these extents keep clear of their neighbours along the plot, a label crowded
+// towards an edge being moved inside the chart (as they are placed).
+bool LabelsApart(const std::vector<qreal>& along, int tiers, bool horizontal, bool upright, const QRectF& plot,
+                 const QSizeF& size) {
+  const int n = static_cast<int>(along.size());
+  if (n == 0) return true;
+  const qreal length = horizontal ? plot.height() : plot.width();
+  const qreal slot = length / n;
+  const qreal start = horizontal ? plot.top() : plot.left();
+  const qreal end = horizontal ? size.height() : size.width();
+  const qreal spacing = LabelSpacing(horizontal, upright);
+  tiers = std::max(1, tiers);
+  std::vector<qreal> previous_end(static_cast<size_t>(tiers), -1e9);
+  int labelled = 0;
+  for (int i = 0; i < n; ++i) {
+    const qreal extent = along[static_cast<size_t>(i)];
+    if (extent < 0) continue;
+    const size_t tier = static_cast<size_t>(labelled++ % tiers);
+    if (extent > end) return false;
+    const qreal from = std::clamp(start + (i + 0.5) * slot - extent / 2, 0.0, end - extent);
+    if (from < previous_end[tier] + spacing) return false;
+    previous_end[tier] = from + extent;
+  }
+  return true;
+}
+
+// The ways of drawing a chart's category labels and its key, each worked out once for all the
+// plans tried: they do not depend on the chart's height, and a readable height tries many.
+class LabelWays {
+ public:
+  explicit LabelWays(const ChartTexts& texts) : categories_(texts.categories), horizontal_(texts.horizontal) {
+    for (int i = 0; i < categories_.size(); ++i) {
+      const QString name = categories_[i].trimmed();
+      numbers_ << (name.isEmpty() ? QString() : QString::number(i + 1));
+      if (!name.isEmpty()) key_ << QString::number(i + 1) + " " + name;
+    }
+  }
+
+  const LabelWay& Get(LabelList list, int size, bool upright, bool two_lines) {
+    const auto key = std::make_tuple(list, size, upright, two_lines);
+    auto found = ways_.find(key);
+    if (found != ways_.end()) return found->second;
+    LabelWay way;
+    CategoryLabels& labels = way.labels;
+    labels.point_size = size;
+    labels.upright = upright;
+    labels.lines = Lines(list, size, two_lines);
+    way.along.reserve(labels.lines.size());
+    const qreal line = LineHeight(size);
+    qreal depth = 0;
+    for (const QStringList& lines : labels.lines) {
+      if (lines.isEmpty()) {
+        way.along.push_back(-1);
+        continue;
+      }
+      way.along.push_back(AlongAxis(lines, size, upright, horizontal_, line));
+      depth = std::max(depth, AcrossAxis(lines, size, upright, horizontal_, line));
+    }
+    labels.depth = depth;
+    return ways_.emplace(key, std::move(way)).first->second;
+  }
+
+  // The key's lines: each named category's number and name.
+  const QStringList& Key() const { return key_; }
+  qreal KeyWidth(int size) {
+    auto found = key_widths_.find(size);
+    if (found == key_widths_.end()) found = key_widths_.emplace(size, WidestLine(key_, size)).first;
+    return found->second;
+  }
+
+ private:
+  // Upright or flat, a label breaks into the same lines.
+  const std::vector<QStringList>& Lines(LabelList list, int size, bool two_lines) {
+    const auto key = std::make_tuple(list, size, two_lines);
+    auto found = lines_.find(key);
+    if (found != lines_.end()) return found->second;
+    const QStringList& texts = list == LabelList::Names ? categories_ : numbers_;
+    std::vector<QStringList> lines(static_cast<size_t>(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) {
+      const QString& text = texts[i];
+      if (text.trimmed().isEmpty()) continue;
+      lines[static_cast<size_t>(i)] = two_lines ? TwoLines(text, size) : QStringList{text};
+    }
+    return lines_.emplace(key, std::move(lines)).first->second;
+  }
+
+  QStringList categories_;
+  QStringList numbers_;  // each named category's number from 1, blank for a blank one
+  QStringList key_;
+  bool horizontal_;
+  std::map<std::tuple<LabelList, int, bool, bool>, LabelWay> ways_;
+  std::map<std::tuple<LabelList, int, bool>, std::vector<QStringList>> lines_;
+  std::map<int, qreal> key_widths_;
+};
+
 class Planner {
  public:
-  Planner(const ChartTexts& texts, const PlotCorrection& correction) : t_(texts), c_(correction) {}
+  Planner(const ChartTexts& texts, const PlotCorrection& correction, LabelWays& ways)
+      : t_(texts), c_(correction), ways_(ways) {}
 
   ChartPlan Plan() {
     plan_.size = t_.size;
@@ -186,30 +303,15 @@ class Planner {
     return plan_;
   }
 
-  // Labels fit when no two neighbours overlap, a label crowded towards an edge being moved
-  // inside the chart (as they are placed).
+  // Labels fit when no two neighbours overlap.
   static bool Fits(const CategoryLabels& labels, bool horizontal, const QRectF& plot, const QSizeF& size) {
-    const int n = static_cast<int>(labels.lines.size());
-    if (n == 0) return true;
-    const qreal length = horizontal ? plot.height() : plot.width();
-    const qreal slot = length / n;
-    const qreal start = horizontal ? plot.top() : plot.left();
-    const qreal end = horizontal ? size.height() : size.width();
-    const qreal spacing = LabelSpacing(horizontal, labels.upright);
-    const int tiers = std::max(1, labels.tiers);
-    std::vector<qreal> previous_end(static_cast<size_t>(tiers), -1e9);
-    int labelled = 0;
-    for (int i = 0; i < n; ++i) {
-      const QStringList& lines = labels.lines[static_cast<size_t>(i)];
-      if (lines.isEmpty()) continue;
-      const size_t tier = static_cast<size_t>(labelled++ % tiers);
-      const qreal extent = Along(labels, lines, horizontal);
-      if (extent > end) return false;
-      const qreal from = std::clamp(start + (i + 0.5) * slot - extent / 2, 0.0, end - extent);
-      if (from < previous_end[tier] + spacing) return false;
-      previous_end[tier] = from + extent;
+    const qreal line = LineHeight(labels.point_size);
+    std::vector<qreal> along;
+    along.reserve(labels.lines.size());
+    for (const QStringList& lines : labels.lines) {
+      along.push_back(lines.isEmpty() ? -1 : AlongAxis(lines, labels.point_size, labels.upright, horizontal, line));
     }
-    return true;
+    return LabelsApart(along, labels.tiers, horizontal, labels.upright, plot, size);
   }
 
  private:
@@ -303,14 +405,13 @@ class Planner {
     return f;
   }
 
-  // The plot area left beside the given category labels.
-  QRectF PlotFor(const CategoryLabels& labels) const {
+  // The plot area left beside category labels `depth` deep and a key taking `key_room`.
+  QRectF PlotFor(qreal depth, qreal key_room) const {
     const Frame f = FrameNow();
     const qreal m = plan_.margin + t_.frame;
-    const qreal depth = labels.depth;
     qreal left = m, top = m, right = Width() - m, bottom = Height() - m;
     top += f.title + f.legend_top;
-    right -= f.legend_side + (labels.key.isEmpty() ? 0 : labels.key_width + kKeyGap);
+    right -= f.legend_side + key_room;
     if (!t_.pie) {
       if (t_.horizontal) {
         // The labels stand left of the plot, where Qt already leaves the first value label's half.
@@ -331,6 +432,12 @@ class Planner {
     return plot;
   }
 
+  static qreal KeyRoom(const QStringList& key, qreal key_width) { return key.isEmpty() ? 0 : key_width + kKeyGap; }
+
+  QRectF PlotFor(const CategoryLabels& labels) const {
+    return PlotFor(labels.depth, KeyRoom(labels.key, labels.key_width));
+  }
+
   // The chart's margins: ours all round, room for the category labels beyond what Qt leaves for
   // the value labels' overhang, and for the key.
   QMarginsF MarginsFor(const CategoryLabels& labels) const {
@@ -347,61 +454,32 @@ class Planner {
     return margins;
   }
 
-  // One way of drawing `texts` as labels: its lines and its depth across the axis.
-  CategoryLabels Option(const QStringList& texts, int size, bool upright, bool two_lines) const {
-    CategoryLabels labels;
-    labels.point_size = size;
-    labels.upright = upright;
-    labels.lines.resize(static_cast<size_t>(texts.size()));
-    for (int i = 0; i < texts.size(); ++i) {
-      const QString& text = texts[i];
-      if (text.trimmed().isEmpty()) continue;
-      labels.lines[static_cast<size_t>(i)] = two_lines ? TwoLines(text, size) : QStringList{text};
-    }
-    qreal depth = 0;
-    for (const QStringList& lines : labels.lines) {
-      if (lines.isEmpty()) continue;
-      depth = std::max(depth, Across(labels, lines));
-    }
-    labels.depth = depth;
-    return labels;
+  bool DepthAllowed(qreal depth, qreal key_room) const {
+    const QRectF plot = PlotFor(depth, key_room);
+    if (t_.horizontal) return depth <= Width() * 0.45 && plot.height() >= MinPlot();
+    return plot.height() >= MinPlot() && plot.width() >= MinPlot();
   }
 
-  static qreal Along(const CategoryLabels& labels, const QStringList& lines, bool horizontal) {
-    const qreal thickness = lines.size() * LineHeight(labels.point_size);
-    if (horizontal) return thickness;
-    return labels.upright ? thickness : WidestLine(lines, labels.point_size);
-  }
-
-  qreal Across(const CategoryLabels& labels, const QStringList& lines) const {
-    const qreal thickness = lines.size() * LineHeight(labels.point_size);
-    if (t_.horizontal) return WidestLine(lines, labels.point_size);
-    return labels.upright ? WidestLine(lines, labels.point_size) : thickness;
-  }
-
-  bool DepthAllowed(const CategoryLabels& labels) const {
-    if (t_.horizontal) return labels.depth <= Width() * 0.45 && PlotFor(labels).height() >= MinPlot();
-    return PlotFor(labels).height() >= MinPlot() && PlotFor(labels).width() >= MinPlot();
-  }
-
-  bool Acceptable(const CategoryLabels& labels) const {
-    return DepthAllowed(labels) && Fits(labels, t_.horizontal, PlotFor(labels), t_.size);
+  bool Apart(const LabelWay& way, int tiers, qreal depth, qreal key_room) const {
+    return LabelsApart(way.along, tiers, t_.horizontal, way.labels.upright, PlotFor(depth, key_room), t_.size);
   }
 
   // The first way of drawing `texts` that fits, in order of legibility: the chart's own size
   // flat, then in two lines, then smaller; upright after that (or first when the chart asks).
-  bool ChooseLabels(const QStringList& texts, int requested, const QStringList& key, qreal key_width) {
+  bool ChooseLabels(LabelList list, int requested, const QStringList& key, qreal key_width) {
     const std::vector<std::pair<bool, bool>> flat = {{false, false}, {false, true}};
     const std::vector<std::pair<bool, bool>> upright = {{true, false}, {true, true}};
+    const qreal key_room = KeyRoom(key, key_width);
     auto try_ways = [&](const std::vector<std::pair<bool, bool>>& ways) {
       for (int size : SizesDown(requested)) {
         for (auto [up, two] : ways) {
           if (t_.horizontal && up) continue;
-          CategoryLabels labels = Option(texts, size, up, two);
-          labels.key = key;
-          labels.key_width = key_width;
-          if (!Acceptable(labels)) continue;
-          plan_.categories = std::move(labels);
+          const LabelWay& way = ways_.Get(list, size, up, two);
+          const qreal depth = way.labels.depth;
+          if (!DepthAllowed(depth, key_room) || !Apart(way, way.labels.tiers, depth, key_room)) continue;
+          plan_.categories = way.labels;
+          plan_.categories.key = key;
+          plan_.categories.key_width = key_width;
           return true;
         }
       }
@@ -416,25 +494,19 @@ class Planner {
       plan_.categories = CategoryLabels{};
       return PlotFor(plan_.categories).height() >= MinPlot();
     }
-    return ChooseLabels(t_.categories, std::max(t_.category_size, kSmallestPoint), {}, 0);
+    return ChooseLabels(LabelList::Names, std::max(t_.category_size, kSmallestPoint), {}, 0);
   }
 
   // The bars numbered from 1 and a key beside the plot with each number's name.
   bool ChooseKey() {
     if (!t_.categories_shown) return false;
-    QStringList numbers;
-    QStringList names;
-    for (int i = 0; i < t_.categories.size(); ++i) {
-      const QString name = t_.categories[i].trimmed();
-      numbers << (name.isEmpty() ? QString() : QString::number(i + 1));
-      if (!name.isEmpty()) names << QString::number(i + 1) + " " + name;
-    }
-    if (names.isEmpty()) return false;
+    const QStringList& key = ways_.Key();
+    if (key.isEmpty()) return false;
     for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
-      const qreal height = names.size() * LineHeight(size);
-      const qreal width = WidestLine(names, size) + 2;
+      const qreal height = key.size() * LineHeight(size);
+      const qreal width = ways_.KeyWidth(size) + 2;
       if (height > Height() - 2 * plan_.margin || width > Width() * kLegendShare) continue;
-      if (ChooseLabels(numbers, size, names, width)) {
+      if (ChooseLabels(LabelList::Numbers, size, key, width)) {
         plan_.categories.key_point_size = size;
         return true;
       }
@@ -446,13 +518,15 @@ class Planner {
   bool ChooseRows() {
     if (!t_.categories_shown || t_.horizontal) return false;
     for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
-      CategoryLabels labels = Option(t_.categories, size, false, false);
+      const LabelWay& way = ways_.Get(LabelList::Names, size, false, false);
       const qreal row = LineHeight(size);
-      for (labels.tiers = 2; labels.tiers <= kMostRows; ++labels.tiers) {
-        labels.depth = labels.tiers * row;
-        if (!DepthAllowed(labels)) break;
-        if (Fits(labels, false, PlotFor(labels), t_.size)) {
-          plan_.categories = std::move(labels);
+      for (int tiers = 2; tiers <= kMostRows; ++tiers) {
+        const qreal depth = tiers * row;
+        if (!DepthAllowed(depth, 0)) break;
+        if (Apart(way, tiers, depth, 0)) {
+          plan_.categories = way.labels;
+          plan_.categories.tiers = tiers;
+          plan_.categories.depth = depth;
           return true;
         }
       }
@@ -469,18 +543,20 @@ class Planner {
       return;
     }
     plan_.labels_fit = false;
-    CategoryLabels labels = Option(t_.categories, kSmallestPoint, false, false);
-    if (!t_.horizontal) {
-      const qreal row = LineHeight(kSmallestPoint);
-      const qreal room = PlotFor(CategoryLabels{}).height() - MinPlot();
-      const int most = std::max(1, static_cast<int>((room - kLabelGap) / row));
-      labels.tiers = 1;
-      while (labels.tiers < most && !Fits(labels, false, PlotFor(labels), t_.size)) {
-        ++labels.tiers;
-        labels.depth = labels.tiers * row;
-      }
+    const LabelWay& way = ways_.Get(LabelList::Names, kSmallestPoint, false, false);
+    plan_.categories = way.labels;
+    if (t_.horizontal) return;
+    const qreal row = LineHeight(kSmallestPoint);
+    const qreal room = PlotFor(0, 0).height() - MinPlot();
+    const int most = std::max(1, static_cast<int>((room - kLabelGap) / row));
+    int tiers = 1;
+    qreal depth = way.labels.depth;
+    while (tiers < most && !Apart(way, tiers, depth, 0)) {
+      ++tiers;
+      depth = tiers * row;
     }
-    plan_.categories = std::move(labels);
+    plan_.categories.tiers = tiers;
+    plan_.categories.depth = depth;
   }
 
   void PlanValues() {
@@ -561,6 +637,7 @@ class Planner {
 
   const ChartTexts& t_;
   PlotCorrection c_;
+  LabelWays& ways_;
   ChartPlan plan_;
   qreal value_labels_width_ = 0;
 };
@@ -603,7 +680,8 @@ QStringList TwoLines(const QString& text, int point_size) {
 }
 
 ChartPlan PlanChart(const ChartTexts& texts, const PlotCorrection& correction) {
-  return Planner(texts, correction).Plan();
+  LabelWays ways(texts);
+  return Planner(texts, correction, ways).Plan();
 }
 
 bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF& plot) {
@@ -611,20 +689,22 @@ bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF&
 }
 
 qreal ReadableHeight(const ChartTexts& texts) {
+  // Every height tried draws the same labels: their ways are worked out once.
+  LabelWays ways(texts);
   const qreal own = texts.size.height();
-  if (PlanChart(texts).labels_fit) return own;
+  if (Planner(texts, {}, ways).Plan().labels_fit) return own;
   // Up to four times its own height, or a line of the smallest labels for each category.
   const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
   ChartTexts tall = texts;
   tall.size.setHeight(most);
-  if (!PlanChart(tall).labels_fit) return own;
+  if (!Planner(tall, {}, ways).Plan().labels_fit) return own;
   // Fitting grows with the height: halve the gap down to a few pixels.
   qreal low = own;
   qreal high = most;
   while (high - low > 4) {
     const qreal middle = std::floor((low + high) / 2);
     tall.size.setHeight(middle);
-    (PlanChart(tall).labels_fit ? high : low) = middle;
+    (Planner(tall, {}, ways).Plan().labels_fit ? high : low) = middle;
   }
   return std::ceil(high);
 }

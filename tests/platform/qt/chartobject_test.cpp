@@ -757,6 +757,54 @@ TEST(BuildQChart, LegendsNameWhatTheyShow) {
   EXPECT_FALSE(chart->legend()->isVisible());
 }
 
+// The readable height is the least (to a few pixels) at which a plan of that height has its labels
+// clear of each other; the chart's own height where they fit there or fit nowhere.
+TEST(ReadableHeight, LeastHeightAtWhichAPlanFits) {
+  auto names = [](int count, const QString& prefix) {
+    QStringList labels;
+    for (int i = 1; i <= count; ++i) labels << prefix + QString::number(i);
+    return labels;
+  };
+  auto texts = [](QSizeF size, QStringList categories, bool horizontal) {
+    ChartTexts t;
+    t.size = size;
+    t.title = {"Ср. время домашней подготовки (мин)"};
+    t.categories = std::move(categories);
+    t.horizontal = horizontal;
+    t.value_max = 20;
+    t.widest_mark = "18";
+    return t;
+  };
+  auto fits = [](ChartTexts t, qreal height) {
+    t.size.setHeight(height);
+    return PlanChart(t).labels_fit;
+  };
+  struct Case {
+    const char* name;
+    ChartTexts texts;
+    bool grows;
+  };
+  const Case cases[] = {
+      {"30 pupils under a report chart", texts({650, 220}, names(30, "Учащийся "), false), false},
+      {"99 pupils under a report chart: rows", texts({650, 200}, names(99, "Учащийся "), false), true},
+      {"99 keys beside a window's chart", texts({440, 420}, names(99, "83410"), true), true},
+      {"99 keys across 230 pixels: nowhere", texts({230, 150}, names(99, "8341020"), false), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qreal own = c.texts.size.height();
+    const qreal readable = ReadableHeight(c.texts);
+    EXPECT_EQ(readable > own, c.grows);
+    if (!c.grows) {
+      EXPECT_EQ(readable, own);
+      continue;
+    }
+    EXPECT_TRUE(fits(c.texts, readable));
+    EXPECT_FALSE(fits(c.texts, readable - 5));
+    EXPECT_FALSE(fits(c.texts, own));
+  }
+}
+
 TEST(BuildQChart, DegenerateSizesDoNotHang) {
   for (auto [width, height] : {std::pair{0, 0}, {40, 30}, {690, 20}}) {
     Chart model = Subjects();
