@@ -39,28 +39,29 @@ qreal LayoutDpi() {
   return 100;
 }
 
-// Draws another handler's objects (the charts) no wider than the text: a wider one is scaled
-// down whole, so that it is neither cut nor makes the whole page print smaller.
+// Draws another handler's objects (the charts) within the text area: a wider or taller one is
+// scaled down whole, so that it is neither cut across pages nor makes the whole page print
+// smaller.
 class FittedObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  FittedObject(QObject* handler, qreal max_width, QObject* parent)
+  FittedObject(QObject* handler, QSizeF max_size, QObject* parent)
       : QObject(parent), handler_(handler), inner_(qobject_cast<QTextObjectInterface*>(handler)),
-        max_width_(max_width) {}
+        max_size_(max_size) {}
 
   QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override {
     if (!handler_ || inner_ == nullptr) return {};
     const QSizeF size = inner_->intrinsicSize(doc, pos, format);
-    return size.width() > max_width_ ? size * (max_width_ / size.width()) : size;
+    return size * Scale(size);
   }
 
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override {
     if (!handler_ || inner_ == nullptr) return;
     const QSizeF natural = inner_->intrinsicSize(doc, pos, format);
-    if (natural.width() <= max_width_) {
+    if (Scale(natural) >= 1) {
       inner_->drawObject(painter, rect, doc, pos, format);
       return;
     }
@@ -72,9 +73,16 @@ class FittedObject : public QObject, public QTextObjectInterface {
   }
 
  private:
+  qreal Scale(QSizeF size) const {
+    qreal scale = 1;
+    if (size.width() > max_size_.width()) scale = max_size_.width() / size.width();
+    if (size.height() * scale > max_size_.height()) scale = max_size_.height() / size.height();
+    return scale;
+  }
+
   QPointer<QObject> handler_;
   QTextObjectInterface* inner_;
-  qreal max_width_;
+  QSizeF max_size_;
 };
 
 // A table of a rendered grid that is wider than the text is made again to fit (narrower
@@ -168,6 +176,9 @@ void PrintPaged(QTextDocument& paged, QObject* charts,
   const QSizeF page(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY());
   const QTextFrameFormat root = paged.rootFrame()->frameFormat();
   const qreal text_width = page.width() - root.leftMargin() - root.rightMargin();
+  // A chart stands in a line of its paragraph: a little of the page is left for the line's own
+  // spacing, so that a chart as tall as the page still fits on one.
+  const qreal chart_height = 0.95 * (page.height() - root.topMargin() - root.bottomMargin());
   // The copy is changed before anything lays it out (a change while Qt is still laying out a
   // paginated document in steps can leave the rest of it out), then laid out once, on the page.
   {
@@ -178,7 +189,7 @@ void PrintPaged(QTextDocument& paged, QObject* charts,
     edit.endEditBlock();
   }
   QAbstractTextDocumentLayout* layout = paged.documentLayout();
-  layout->registerHandler(kChartObjectType, new FittedObject(charts, text_width, &paged));
+  layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
   layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
   paged.setPageSize(page);
   SplitParagraphsAtPageEnds(paged);

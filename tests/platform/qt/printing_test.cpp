@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <memory>
 #include <set>
@@ -177,6 +178,39 @@ TEST_F(PrintingTest, WideItemsAreFittedAloneAndEveryLinePrintsOnceAtReadingSize)
     }
     EXPECT_GE(runs_on, 2);
   }
+}
+
+// A chart taller than the page's text (a bar per pupil of a large class, drawn tall so that every
+// name shows) prints whole on one page, scaled down, instead of cut across two.
+TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
+  RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
+  doc.AddTextItem("Вступление", 0, 0);
+  auto chart = std::make_shared<Chart>();
+  chart->width = 600;
+  chart->height = 1500;
+  chart->SetTitleText("Высокаядиаграмма");
+  Series& bars = chart->AddSeries(SeriesKind::Bar);
+  for (int i = 0; i < 8; ++i) bars.Add(i + 1, "т" + std::to_string(i));
+  doc.AddControlItem(chart, 1);
+  doc.AddTextItem("Заключение", 0, 0);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("tall.pdf");
+  PrintSettings settings;
+  settings.job_title = "Report_Tall";
+  ASSERT_TRUE(PrintToPdf(doc, settings, pdf));
+  const auto words = reporttest::PdfWords(pdf);
+  ASSERT_TRUE(words);
+  std::set<int> chart_pages;
+  int labels = 0;
+  for (const auto& w : *words) {
+    if (w.text == "Высокаядиаграмма" || w.text.rfind("т", 0) == 0) chart_pages.insert(w.page);
+    if (w.text.rfind("т", 0) == 0) ++labels;
+  }
+  EXPECT_EQ(labels, 8);
+  EXPECT_EQ(chart_pages.size(), 1u);
+  for (const auto& w : reporttest::WordsInMargins(*words, 20))
+    ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
 }
 
 TEST_F(PrintingTest, PrinterSettings) {
