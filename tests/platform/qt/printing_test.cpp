@@ -60,6 +60,17 @@ TEST_F(PrintingTest, DemoPrintsToAReadableVectorPdf) {
   EXPECT_EQ(images.size() - 2, 1) << RunTool("pdfimages", {"-list", pdf}).toStdString();
 }
 
+// A bar chart of `bars` bars labelled `label` + number, under a one-word title.
+std::shared_ptr<Chart> BarChart(int width, int height, const std::string& title, const std::string& label, int bars) {
+  auto chart = std::make_shared<Chart>();
+  chart->width = width;
+  chart->height = height;
+  chart->SetTitleText(title);
+  Series& series = chart->AddSeries(SeriesKind::Bar);
+  for (int i = 0; i < bars; ++i) series.Add(i + 1, label + std::to_string(i));
+  return chart;
+}
+
 // A report of the shape that printed small and with lines twice: paragraphs long enough to run
 // over page ends, a teachers' table of 24 columns (48 + 23 × 39 pixels, wider than the page),
 // and a chart and a picture wider than the page. Every word is unique, so every line is too.
@@ -90,15 +101,7 @@ struct WideReport {
     grid->width = 960;
     doc.AddControlItem(grid, 1);
   }
-  void AddWideChart() {
-    auto chart = std::make_shared<Chart>();
-    chart->width = 690;
-    chart->height = 150;
-    chart->SetTitleText("Широкаядиаграмма");
-    Series& bars = chart->AddSeries(SeriesKind::Bar);
-    for (int i = 0; i < 10; ++i) bars.Add(i + 1, "б" + std::to_string(i));
-    doc.AddControlItem(chart, 1);
-  }
+  void AddWideChart() { doc.AddControlItem(BarChart(690, 150, "Широкаядиаграмма", "б", 10), 1); }
   void AddWidePicture() {
     QImage image(690, 300, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -185,13 +188,7 @@ TEST_F(PrintingTest, WideItemsAreFittedAloneAndEveryLinePrintsOnceAtReadingSize)
 TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
   RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
   doc.AddTextItem("Вступление", 0, 0);
-  auto chart = std::make_shared<Chart>();
-  chart->width = 600;
-  chart->height = 1500;
-  chart->SetTitleText("Высокаядиаграмма");
-  Series& bars = chart->AddSeries(SeriesKind::Bar);
-  for (int i = 0; i < 8; ++i) bars.Add(i + 1, "т" + std::to_string(i));
-  doc.AddControlItem(chart, 1);
+  doc.AddControlItem(BarChart(600, 1500, "Высокаядиаграмма", "т", 8), 1);
   doc.AddTextItem("Заключение", 0, 0);
 
   QTemporaryDir dir;
