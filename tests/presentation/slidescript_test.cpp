@@ -127,22 +127,22 @@ TEST(SlideScript, NarrationsHaveTheirFixedNames) {
   EXPECT_EQ(NarrationFile("/opt/talveria", "1 PrezentRS_MONO"), "/opt/talveria/media/sound/1 PrezentRS_MONO.wav");
 }
 
-// The narration and pictures that ship beside the program are the ones the show opens, and the
-// sound folder holds no narration under any other name.
+// The narration and pictures the build puts beside the program are the ones the show opens, and
+// the sound folder holds no narration under any other name.
 TEST(SlideScript, ShippedMediaCoverTheScript) {
   std::set<std::string> files;
   for (int n = kFirstSlide; n <= kLastSlide; ++n) {
     const Slide& s = SlideAt(n);
     for (const auto& name : s.narrations) {
-      files.insert(NarrationFile(TALVERIA_SOURCE_DIR, name));
-      EXPECT_TRUE(std::filesystem::exists(NarrationFile(TALVERIA_SOURCE_DIR, name))) << name;
+      files.insert(NarrationFile(TALVERIA_PROGRAM_DIR, name));
+      EXPECT_TRUE(std::filesystem::exists(NarrationFile(TALVERIA_PROGRAM_DIR, name))) << name;
     }
     if (!s.picture.empty()) {
-      EXPECT_TRUE(std::filesystem::exists(PictureFile(TALVERIA_SOURCE_DIR, s.picture))) << s.picture;
+      EXPECT_TRUE(std::filesystem::exists(PictureFile(TALVERIA_PROGRAM_DIR, s.picture))) << s.picture;
     }
   }
   EXPECT_EQ(files.size(), 54u);
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(TALVERIA_SOURCE_DIR) + "/media/sound"))
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TALVERIA_PROGRAM_DIR) + "/media/sound"))
     if (entry.path().extension() == ".wav") {
       EXPECT_TRUE(files.count(entry.path().string())) << entry.path();
     }
