@@ -19,13 +19,12 @@
 #include <vector>
 
 #include "platform/qt/chartobject.h"
+#include "platform/qt/modelstyle.h"
 #include "platform/qt/plaintext.h"
 
 namespace platform::qt {
 
 namespace {
-
-QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // Keeps the controls and checkpoint positions of one rendered document.
 class RenderHolder : public QObject {

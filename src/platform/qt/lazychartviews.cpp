@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/chart.h"
-#include "platform/qt/chartobject.h"
+#include "platform/qt/qchartbuilder.h"
 
 namespace platform::qt {
 

@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-#include "platform/qt/chartobject.h"
+#include "platform/qt/qchartbuilder.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/slotguard.h"
 #include "presentation/showmenu.h"

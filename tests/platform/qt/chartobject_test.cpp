@@ -1,4 +1,6 @@
 #include "platform/qt/chartobject.h"
+#include "platform/qt/chartpictures.h"
+#include "platform/qt/qchartbuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,83 @@
+#include "platform/qt/chartpictures.h"
+
+#include <QChart>
+#include <QGraphicsScene>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPicture>
+#include <QRectF>
+
+#include "platform/qt/qchartbuilder.h"
+
+namespace platform::qt {
+
+ChartPictures::~ChartPictures() = default;
+
+std::string ChartPictures::PictureKey(const Chart& chart, const QSizeF& size) {
+  return chart.dump() + "@" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+std::shared_ptr<const QPicture> ChartPictures::PictureOf(const Chart& chart, const QSizeF& size) {
+  return PictureOf(chart, size, PictureKey(chart, size));
+}
+
+std::shared_ptr<const QPicture> ChartPictures::PictureOf(const Chart& chart, const QSizeF& size,
+                                                         const std::string& wanted) {
+  std::string key = wanted;
+  if (auto found = index_.find(key); found != index_.end()) {
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return found->second->picture;
+  }
+  auto picture = std::make_shared<QPicture>();
+  {
+    // The scene and the chart live only while the picture is recorded.
+    QGraphicsScene scene;
+    QChart* qchart = BuildQChart(chart, size);
+    scene.addItem(qchart);
+    const QRectF area(QPointF(0, 0), size);
+    scene.setSceneRect(area);
+    QPainter painter(picture.get());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    scene.render(&painter, area, area, Qt::IgnoreAspectRatio);
+  }
+  ++recorded_;
+  const size_t bytes = picture->size() + key.size();
+  entries_.push_front(Entry{key, picture, bytes});
+  index_.emplace(std::move(key), entries_.begin());
+  bytes_ += bytes;
+  while (bytes_ > limit_ && entries_.size() > 1) {
+    bytes_ -= entries_.back().bytes;
+    index_.erase(entries_.back().key);
+    entries_.pop_back();
+  }
+  return picture;
+}
+
+void ChartPictures::Clear() {
+  index_.clear();
+  entries_.clear();
+  bytes_ = 0;
+}
+
+ChartPictures& SharedChartPictures() {
+  // Enough for the charts of a good many reports; one 99-pupil chart takes some 100 KB.
+  static ChartPictures pictures(48u << 20);
+  return pictures;
+}
+
+void DrawChartPicture(QPainter* painter, const QRectF& rect, const QSizeF& size, const QPicture& picture) {
+  if (size.width() <= 0 || size.height() <= 0) return;
+  painter->save();
+  painter->translate(rect.topLeft());
+  painter->scale(rect.width() / size.width(), rect.height() / size.height());
+  // A picture replays scaled by its target's resolution over its own; the painter already maps
+  // document pixels to the device, so that scale is taken back out.
+  if (const QPaintDevice* device = painter->device()) {
+    painter->scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
+                   qreal(picture.logicalDpiY()) / device->logicalDpiY());
+  }
+  painter->drawPicture(0, 0, picture);
+  painter->restore();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,28 @@
+#include "platform/qt/modelstyle.h"
+
+namespace platform::qt {
+
+QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+Qt::BrushStyle ToBrushStyle(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::ForwardDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::BackwardDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+Qt::PenStyle ToPenStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+  }
+  return Qt::SolidLine;
+}
+
+}  // namespace platform::qt
