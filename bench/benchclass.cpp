@@ -24,8 +24,8 @@ fixtures::FetchCode CodeOf(Report report) {
 // The per-pupil values the class file road derives and the specialisation report reads: each
 // pupil's row copied into the model and his exam table computed, in key order.
 void DerivePupilValues(classdata::ClassState& state) {
-  platform::StringGrid& pupils = state.GridOnLinePup;
-  platform::StringGrid exam;
+  reportmodel::StringGrid& pupils = state.GridOnLinePup;
+  reportmodel::StringGrid exam;
   pupils.SortRowsByColumn(0, true);
   for (int r = 1; r <= state.model.PupilCount; ++r) {
     pupilreports::NativDate(state, {pupils.Cell(0, r), "", ""});
@@ -130,20 +130,20 @@ std::unique_ptr<CoreReport> BuildReport(BenchClass& c, classdata::ClassState& st
   return nullptr;
 }
 
-platform::RichDocument ReplayDocument(const platform::RichDocument& doc) {
-  platform::RichDocument out(doc.SharedStyles());
-  for (const platform::DocumentItem& item : doc.Items()) {
+reportmodel::RichDocument ReplayDocument(const reportmodel::RichDocument& doc) {
+  reportmodel::RichDocument out(doc.SharedStyles());
+  for (const reportmodel::DocumentItem& item : doc.Items()) {
     for (const std::string& name : item.checkpoints) out.MarkCheckpoint(name);
     const int paragraph = item.new_paragraph ? item.paragraph_style : -1;
     switch (item.kind) {
-      case platform::ItemKind::Text:
+      case reportmodel::ItemKind::Text:
         if (item.new_paragraph) out.AddTaggedTextItem(item.text, item.text_style, paragraph, item.tag);
         else out.ContinueTextItem(item.text, item.text_style);
         break;
-      case platform::ItemKind::Rule: out.AddRuleItem(item.rule.color, item.rule.width); break;
-      case platform::ItemKind::Hotspot: out.AddHotspotItem(paragraph, item.tag); break;
-      case platform::ItemKind::Picture: out.AddPictureItem(item.picture, paragraph); break;
-      case platform::ItemKind::Control:
+      case reportmodel::ItemKind::Rule: out.AddRuleItem(item.rule.color, item.rule.width); break;
+      case reportmodel::ItemKind::Hotspot: out.AddHotspotItem(paragraph, item.tag); break;
+      case reportmodel::ItemKind::Picture: out.AddPictureItem(item.picture, paragraph); break;
+      case reportmodel::ItemKind::Control:
         if (item.chart) out.AddControlItem(item.chart, paragraph);
         else out.AddControlItem(item.grid, paragraph);
         break;

@@ -11,8 +11,8 @@
 #include "classdata/classstate.h"
 #include "fixtures/fetchedclass.h"
 #include "matrix/technical.h"
-#include "platform/richdocument.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/stringgrid.h"
 #include "pupilreports/pupiltextprep.h"
 #include "reportdoc/reportdocument.h"
 #include "views/pupilnamegrids.h"
@@ -37,9 +37,9 @@ struct BenchClass {
   fixtures::FetchedClass fetched;
   matrix::TechnicalIndicators tech;
   // The teachers' table copy that the attestation report's opener builds.
-  platform::StringGrid teacher_copy;
-  platform::StringGrid names_old{112, 100};
-  platform::StringGrid names_new{139, 100};
+  reportmodel::StringGrid teacher_copy;
+  reportmodel::StringGrid names_old{112, 100};
+  reportmodel::StringGrid names_new{139, 100};
 
   views::PupilNameGrids Names() const { return {&names_old, &names_new}; }
   // The pupil of the pupil reports, as the request matched him.
@@ -67,6 +67,6 @@ std::unique_ptr<CoreReport> BuildReport(BenchClass& c, classdata::ClassState& st
                                         const std::string& program_folder);
 
 // The same items appended to a fresh document: the plain cost of writing the document out.
-platform::RichDocument ReplayDocument(const platform::RichDocument& doc);
+reportmodel::RichDocument ReplayDocument(const reportmodel::RichDocument& doc);
 
 }  // namespace bench

@@ -23,8 +23,8 @@ void Build(benchmark::State& state, bench::Report report, int pupils) {
       break;
     }
     start = bench::Clock::now();
-    const platform::RichDocument contents = bench::ReplayDocument(built->Views().rvTop);
-    const platform::RichDocument document = bench::ReplayDocument(built->Views().RichView1);
+    const reportmodel::RichDocument contents = bench::ReplayDocument(built->Views().rvTop);
+    const reportmodel::RichDocument document = bench::ReplayDocument(built->Views().RichView1);
     const double reference = bench::MsSince(start);
     items = document.ItemCount();
     benchmark::DoNotOptimize(contents.ItemCount());

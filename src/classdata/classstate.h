@@ -4,7 +4,7 @@
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 namespace classdata {
 
@@ -14,10 +14,10 @@ struct ClassState {
   // The matrix window's "к статистике 1995 года" choice; clear unless a user ticks it.
   bool use_1995_statistics = false;
   // The norm grid of the norm-table window.
-  platform::StringGrid Grid_Pred0 = MakeNormGrid();
+  reportmodel::StringGrid Grid_Pred0 = MakeNormGrid();
   // The two downloaded tables: teachers (per subject) and pupils (one row each).
-  platform::StringGrid GridOnLinePrep;
-  platform::StringGrid GridOnLinePup;
+  reportmodel::StringGrid GridOnLinePrep;
+  reportmodel::StringGrid GridOnLinePup;
 
   bool operator==(const ClassState&) const = default;
 };

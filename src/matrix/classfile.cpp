@@ -63,7 +63,7 @@ ClassFileData Stage(std::string_view bytes, const std::string& file_name) {
   const int record_fields = v2 ? kPupilFieldsV2 : kPupilFieldsV0;
   const int mark_first = v2 ? 14 : 9;
   const int mark_last = v2 ? 25 : 15;
-  s.records = platform::StringGrid(record_fields, s.pupils + 1);
+  s.records = reportmodel::StringGrid(record_fields, s.pupils + 1);
   for (int w = 1; w <= s.pupils; ++w) {
     for (int f = 0; f < record_fields; ++f) {
       std::string_view field = fields.Next();
@@ -128,7 +128,7 @@ void ApplyBlock(classdata::ClassModel& m, const ClassFileData::Block& b, int s, 
 std::string Hundredths(long double v) { return RealText(RoundToDigits(v, 2)); }
 std::string Whole(long double v) { return IntegerText(RoundHalfEven(v)); }
 
-void WriteTeacherRows(const classdata::ClassModel& m, platform::StringGrid& g, int subjects) {
+void WriteTeacherRows(const classdata::ClassModel& m, reportmodel::StringGrid& g, int subjects) {
   const int n = m.PupilCount;
   for (int s = 1; s <= subjects; ++s) {
     const auto& t = m.TeacherTable[s];
@@ -211,12 +211,12 @@ ClassFileData ReadClassFile(const std::string& file_name) { return Stage(ReadWho
 
 void CheckClassFile(const std::string& file_name) { ReadClassFile(file_name); }
 
-void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
+void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid& grid,
                     const std::string& file_name) {
   ApplyClassFile(model, matrix, grid, ReadClassFile(file_name));
 }
 
-void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, platform::StringGrid& grid,
+void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid& grid,
                     const ClassFileData& s) {
   matrix.Memo1.clear();
   for (const auto& line : s.lines) matrix.Memo1.push_back(platform::codepage::Cp1251ToUtf8(line));

@@ -29,12 +29,12 @@ constexpr const char* kSummaryRows[] = {
     "Оптимальная отметка в 5 бл.", "Требовательность", "Любимые", "Требовательные",
     "Отношение к преподавателю", "Образовательный рейтинг", "Воспитательный рейтинг", "Общий рейтинг"};
 
-void ClearColumn0(platform::StringGrid& grid) {
+void ClearColumn0(reportmodel::StringGrid& grid) {
   for (int r = 1; r < grid.RowCount() && grid.ColCount() > 0; ++r) grid.SetCell(0, r, "");
 }
 
 // Cells past the grid are skipped: the teachers' window keeps its grids smaller than the range.
-void FillGrid(platform::StringGrid& grid, int col_first, int col_last, int row_first, int row_last) {
+void FillGrid(reportmodel::StringGrid& grid, int col_first, int col_last, int row_first, int row_last) {
   col_last = std::min(col_last, grid.ColCount() - 1);
   row_last = std::min(row_last, grid.RowCount() - 1);
   for (int c = col_first; c <= col_last; ++c)

@@ -11,7 +11,7 @@
 #include "classdata/classstate.h"
 #include "matrix/matrixstate.h"
 #include "matrix/technical.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 
 namespace matrix {
@@ -26,7 +26,7 @@ inline const std::string kTextFilesFilter = "Text files (*.txt);;All files (*.*)
 inline const std::string kFixedDatabasePath = "C:\\Program Files\\SEVLO-D\\db2.mdb";
 
 // A Windows colour value (0x00BBGGRR) as 0xRRGGBB.
-constexpr platform::Color FromWindowsColor(std::uint32_t bgr) {
+constexpr reportmodel::Color FromWindowsColor(std::uint32_t bgr) {
   return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
@@ -73,12 +73,12 @@ void AppendFirstLine(MatrixState& matrix, const std::string& file_name);
 
 // Display of the grids. Alignment: true for centred cells.
 bool MatrixCellCentered(int col, int row);          // AdvStringGrid1, GridOnLinePup, AdvStringGridOld
-std::optional<platform::Color> MatrixCellColor(int col, int row);  // AdvStringGrid1, GridOnLinePup
+std::optional<reportmodel::Color> MatrixCellColor(int col, int row);  // AdvStringGrid1, GridOnLinePup
 bool SummaryCellCentered(int col, int row);          // AdvStringGrid4
-std::optional<platform::Color> SummaryCellColor(int col, int row);
+std::optional<reportmodel::Color> SummaryCellColor(int col, int row);
 bool TeacherCellCentered(int col, int row);          // AdvStringGrid5, AdvStringGrid6
-std::optional<platform::Color> TeacherCellColor(int col, int row);
-std::optional<platform::Color> OldCellColor(int col, int row);     // AdvStringGridOld
+std::optional<reportmodel::Color> TeacherCellColor(int col, int row);
+std::optional<reportmodel::Color> OldCellColor(int col, int row);     // AdvStringGridOld
 bool Row0Centered(int col, int row);                 // AdvStringGrid2
 
 }  // namespace matrix

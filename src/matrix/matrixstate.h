@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 namespace matrix {
 
@@ -29,16 +29,16 @@ PupilMenu MakePupilMenu();
 
 // The teachers' window's grids that the file road fills.
 struct TeacherWindowGrids {
-  platform::StringGrid AdvStringGrid5{11, 23};   // indicators (rows 1..21) × subjects (cols 1..10)
-  platform::StringGrid Grid_Prep_Copy{24, 13};  // the teachers' table copy
+  reportmodel::StringGrid AdvStringGrid5{11, 23};   // indicators (rows 1..21) × subjects (cols 1..10)
+  reportmodel::StringGrid Grid_Prep_Copy{24, 13};  // the teachers' table copy
   bool operator==(const TeacherWindowGrids&) const = default;
 };
 
 // The pupils' window's grids and its "Учащийся" menu (N11 … N331).
 struct PupilWindowGrids {
-  platform::StringGrid Grid_Pup{14, 33};
-  platform::StringGrid Grid_Pup2{16, 33};
-  platform::StringGrid Grid_sociology{7, 33};
+  reportmodel::StringGrid Grid_Pup{14, 33};
+  reportmodel::StringGrid Grid_Pup2{16, 33};
+  reportmodel::StringGrid Grid_sociology{7, 33};
   PupilMenu pupil_menu = MakePupilMenu();
   bool operator==(const PupilWindowGrids&) const = default;
 };
@@ -46,11 +46,11 @@ struct PupilWindowGrids {
 struct MatrixState {
   // The matrix window.
   std::string Caption = "Form_ZEV_COUNT";
-  platform::StringGrid AdvStringGrid1{139, 33};    // the class matrix, one row per pupil
-  platform::StringGrid AdvStringGridOld{112, 33};  // raw records of a class data file
-  platform::StringGrid Grid_PupOld{12, 33};
-  platform::StringGrid Grid_Pup2{14, 33};
-  platform::StringGrid AdvStringGrid6{11, 23};     // summary headings only
+  reportmodel::StringGrid AdvStringGrid1{139, 33};    // the class matrix, one row per pupil
+  reportmodel::StringGrid AdvStringGridOld{112, 33};  // raw records of a class data file
+  reportmodel::StringGrid Grid_PupOld{12, 33};
+  reportmodel::StringGrid Grid_Pup2{14, 33};
+  reportmodel::StringGrid AdvStringGrid6{11, 23};     // summary headings only
   std::string Edit5 = "99";                        // school number
   std::string Edit6;                               // the loaded version
   std::string sLabelFX2 = "Загружен касс:";
@@ -76,12 +76,12 @@ struct MatrixState {
   // The rest of the matrix window: the two one-row grids above the matrix, the per-subject
   // summary, its own teacher-indicator grid, its copies of the two online tables (written and
   // read by the local online data files) and the memo of first lines of chosen text files.
-  platform::StringGrid AdvStringGrid2{48, 1};
-  platform::StringGrid AdvStringGrid3{48, 1};
-  platform::StringGrid AdvStringGrid4{9, 12};
-  platform::StringGrid AdvStringGrid5{11, 23};
-  platform::StringGrid GridOnLinePrep{24, 11};
-  platform::StringGrid GridOnLinePup{102, 1};
+  reportmodel::StringGrid AdvStringGrid2{48, 1};
+  reportmodel::StringGrid AdvStringGrid3{48, 1};
+  reportmodel::StringGrid AdvStringGrid4{9, 12};
+  reportmodel::StringGrid AdvStringGrid5{11, 23};
+  reportmodel::StringGrid GridOnLinePrep{24, 11};
+  reportmodel::StringGrid GridOnLinePup{102, 1};
   std::vector<std::string> Memo2;
 
   bool operator==(const MatrixState&) const = default;

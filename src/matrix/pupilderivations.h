@@ -9,19 +9,19 @@
 #include "classdata/classmodel.h"
 #include "matrix/matrixstate.h"
 #include "matrix/technical.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 namespace matrix {
 
 // Column of model subject slot s (1..10) for a version-2 quantity starting at `base`: file
 // subject 8 replaces file subject 6 for slot 6 when that cell trims to "0".
-int Version2Column(const platform::StringGrid& raw, int row, int base, int slot);
+int Version2Column(const reportmodel::StringGrid& raw, int row, int base, int slot);
 
 // Home-load index of raw row `row` (version 0 or 2).
-long long HomeLoadIndex(const platform::StringGrid& raw, int row, int version);
+long long HomeLoadIndex(const reportmodel::StringGrid& raw, int row, int version);
 
 // Mean of the non-zero marks of raw row `row`; false when there is none.
-bool PupilMeanMarkOf(const platform::StringGrid& raw, int row, int version, long double& mean);
+bool PupilMeanMarkOf(const reportmodel::StringGrid& raw, int row, int version, long double& mean);
 
 // The thirteen psychological values (fields 0..12) of a version-2 pupil from F100..F104 and the
 // indicator fields 4, 3, 7 and 0.
@@ -44,7 +44,7 @@ struct PupilRowNumbers {
 
 // Converts every cell of raw row `row` that the derivations read. Throws
 // platform::ConversionError at the first cell that does not convert; nothing changes.
-PupilRowNumbers ReadPupilRow(const platform::StringGrid& raw, int row, int version);
+PupilRowNumbers ReadPupilRow(const reportmodel::StringGrid& raw, int row, int version);
 
 // The derivations in the loader's order, from matrix.AdvStringGridOld; runs the class size and
 // gender shares into `tech` after the first step. A pupil without a non-zero mark gets mean mark

@@ -27,8 +27,8 @@ long double FieldVariance(const classdata::ClassModel& model, int field) {
 
 }  // namespace
 
-platform::StringGrid MakeTechnicalGrid() {
-  platform::StringGrid grid(2, 11);
+reportmodel::StringGrid MakeTechnicalGrid() {
+  reportmodel::StringGrid grid(2, 11);
   static const char* const kNames[] = {
       "Характеристика",
       "Количество учащихся",
@@ -53,7 +53,7 @@ void ComputeClassSizeIndicators(const classdata::ClassModel& model, TechnicalInd
   SetValue(tech, kTechAccuracy, Tenths(tech.accuracy));
 }
 
-void ComputeGenderShares(const classdata::ClassModel& model, const platform::StringGrid& pupils,
+void ComputeGenderShares(const classdata::ClassModel& model, const reportmodel::StringGrid& pupils,
                          TechnicalIndicators& tech) {
   int boys = 0;
   int girls = 0;
@@ -98,6 +98,6 @@ void ComputeClassVariances(classdata::ClassModel& model, TechnicalIndicators& te
 
 bool TechnicalCellCentered(int col, int row) { return col == 1 || (col == 0 && row == 0); }
 
-platform::Color TechnicalRowColor(int row) { return row % 2 == 0 ? 0xFFFFFFu : 0xC9D2D3u; }
+reportmodel::Color TechnicalRowColor(int row) { return row % 2 == 0 ? 0xFFFFFFu : 0xC9D2D3u; }
 
 }  // namespace matrix

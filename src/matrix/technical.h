@@ -6,7 +6,7 @@
 #include <span>
 
 #include "classdata/classmodel.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 namespace matrix {
 
@@ -25,11 +25,11 @@ enum TechnicalRow : int {
 };
 
 // 2 columns × 11 rows with the heading row and the row names.
-platform::StringGrid MakeTechnicalGrid();
+reportmodel::StringGrid MakeTechnicalGrid();
 
 struct TechnicalIndicators {
-  platform::StringGrid technical_grid = MakeTechnicalGrid();  // the technical indicators window's
-  platform::StringGrid matrix_grid = MakeTechnicalGrid();     // the class matrix window's
+  reportmodel::StringGrid technical_grid = MakeTechnicalGrid();  // the technical indicators window's
+  reportmodel::StringGrid matrix_grid = MakeTechnicalGrid();     // the class matrix window's
   long double accuracy = 0;
   int boys = 0;
   int girls = 0;
@@ -43,7 +43,7 @@ void ComputeClassSizeIndicators(const classdata::ClassModel& model, TechnicalInd
 
 // Counts boys ("1" in column 1 of rows 1..PupilCount of `pupils`, blanks trimmed) and girls
 // (anything else); rows 2 to 5. Throws std::domain_error when there are no pupils.
-void ComputeGenderShares(const classdata::ClassModel& model, const platform::StringGrid& pupils,
+void ComputeGenderShares(const classdata::ClassModel& model, const reportmodel::StringGrid& pupils,
                          TechnicalIndicators& tech);
 
 // Sample variance (divisor n − 1) of whole numbers, (n·Σx² − (Σx)²) / (n(n − 1)) over exact
@@ -58,6 +58,6 @@ void ComputeClassVariances(classdata::ClassModel& model, TechnicalIndicators& te
 
 // Display: column 1 and the heading cell (0, 0) are centred; even rows white, odd rows #C9D2D3.
 bool TechnicalCellCentered(int col, int row);
-platform::Color TechnicalRowColor(int row);
+reportmodel::Color TechnicalRowColor(int row);
 
 }  // namespace matrix

@@ -395,7 +395,7 @@ std::vector<std::string> TeacherConclusionLines(const TeacherConclusionValues& v
   return lines;
 }
 
-void AddTeacherConclusion(platform::RichDocument& document, const TeacherConclusionValues& values) {
+void AddTeacherConclusion(reportmodel::RichDocument& document, const TeacherConclusionValues& values) {
   for (const std::string& text : TeacherConclusionLines(values)) document.AddTextItem(text, 0, 0);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 namespace narrative {
 
@@ -32,6 +32,6 @@ std::string TeacherConclusionBand(double lesson_level, double relations);
 std::vector<std::string> TeacherConclusionLines(const TeacherConclusionValues& values);
 
 // Appends the lines to `document` as new paragraphs in text style 0 and paragraph style 0.
-void AddTeacherConclusion(platform::RichDocument& document, const TeacherConclusionValues& values);
+void AddTeacherConclusion(reportmodel::RichDocument& document, const TeacherConclusionValues& values);
 
 }  // namespace narrative

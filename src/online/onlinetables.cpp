@@ -16,7 +16,7 @@ std::string LastCharacter(const std::string& text) {
 
 }  // namespace
 
-std::array<std::string, 11> TeacherKeys(const platform::StringGrid& prep) {
+std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep) {
   std::array<std::string, 11> keys{};
   for (int i = 1; i <= classdata::kSubjects; ++i) {
     for (int c : {kPrepOptimalMark, kPrepMark20, kPrepMark5})
@@ -30,13 +30,13 @@ std::array<std::string, 11> TeacherKeys(const platform::StringGrid& prep) {
   return keys;
 }
 
-std::string PupilNumberKey(const platform::StringGrid& pup, int row) {
+std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row) {
   const std::string& number = pup.Cell(kPupNumber, row);
   std::string key = platform::ParseInteger(number) >= 10 ? number : "0" + number;
   return key + pup.Cell(kPupNumberKey2, row) + pup.Cell(kPupNumberKey1, row);
 }
 
-void SortPupilsByKey(platform::StringGrid& pup) {
+void SortPupilsByKey(reportmodel::StringGrid& pup) {
   for (int c : {kPupNumberKey1, kPupNumberKey2, kPupNumber, kPupKey}) pup.SortRowsByColumn(c, true);
 }
 
@@ -46,7 +46,7 @@ bool SubjectRowTaught(int subject, int class_number) {
   return true;
 }
 
-void Ball(classdata::ClassModel& model, const platform::StringGrid& pup) {
+void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup) {
   for (int s = 1; s <= classdata::kSubjects; ++s) {
     const int c = kPupFirstMark + s - 1;
     for (int r = 1; r <= model.PupilCount; ++r) {
@@ -63,7 +63,7 @@ void Ball(classdata::ClassModel& model, const platform::StringGrid& pup) {
   }
 }
 
-void DeriveArrival(classdata::ClassModel& model, platform::StringGrid& pup) {
+void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
   pup.SetCell(kPupNumberKey1, 0, "95");
   pup.SetCell(kPupNumberKey2, 0, "96");
   pup.SetCell(kPupNumber, 0, "97");
@@ -83,8 +83,8 @@ void DeriveArrival(classdata::ClassModel& model, platform::StringGrid& pup) {
   Ball(model, pup);
 }
 
-void PrepOL(classdata::ClassModel& model, const platform::StringGrid& prep,
-            const platform::StringGrid& pup) {
+void PrepOL(classdata::ClassModel& model, const reportmodel::StringGrid& prep,
+            const reportmodel::StringGrid& pup) {
   using platform::ParseInteger;
   using platform::ParseReal;
   platform::SetDecimalSeparator('.');

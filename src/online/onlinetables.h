@@ -7,7 +7,7 @@
 #include <string>
 
 #include "classdata/classmodel.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 namespace online {
 
@@ -31,16 +31,16 @@ constexpr int kPupClassHomeLoad = 98, kPupClassAttention = 99, kPupClassMark = 1
 // The teacher key of each subject row 1..10 (slot 0 unused): the last characters of cells
 // (3, i), (2, i) and (1, i), then the whole of cell (4, i). Throws std::runtime_error when one
 // of cells 1 to 3 is empty.
-std::array<std::string, 11> TeacherKeys(const platform::StringGrid& prep);
+std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep);
 
 // The pupil number key of row r: cell (97, r), with a leading "0" when its value is below 10,
 // then cells (96, r) and (95, r). Throws platform::ConversionError when cell 97 is no integer.
-std::string PupilNumberKey(const platform::StringGrid& pup, int row);
+std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row);
 
 // Puts the pupils' table in key order (column 0 ascending). Rows that share a key follow their
 // pupil numbers (columns 97, 96, 95), so the key order is the same whatever the table was sorted
 // by before and a row number taken in it stays the pupil's.
-void SortPupilsByKey(platform::StringGrid& pup);
+void SortPupilsByKey(reportmodel::StringGrid& pup);
 
 // Whether the teachers' table row of `subject` is read at this grade (physics from grade 7,
 // chemistry from grade 8).
@@ -48,18 +48,18 @@ bool SubjectRowTaught(int subject, int class_number);
 
 // Counts the marks of the pupils' table into GradeCounts[s] and GradeCounts[0] (added to what
 // they hold): "2"/"2.3" twos, "3"/"2.7"/"3.3" threes, "4"/"3.7"/"4.3" fours, "5"/"4.7" fives.
-void Ball(classdata::ClassModel& model, const platform::StringGrid& pup);
+void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup);
 
 // The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1,
 // attention v -> 40 − v and interest w -> 2 × w in columns 22..41, then Ball. Throws
 // platform::ConversionError on a cell of columns 22..41 that is no integer.
-void DeriveArrival(classdata::ClassModel& model, platform::StringGrid& pup);
+void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup);
 
 // Copies the class values of the pupils' row 1 and the teachers' table into the model and sets
 // the decimal separator to "." for the rest of the run. Rows of subjects the grade does not
 // take (ClassNumber) keep their slots. Throws platform::ConversionError on a cell that does not
 // parse; the slots written before it keep their new values.
-void PrepOL(classdata::ClassModel& model, const platform::StringGrid& prep,
-            const platform::StringGrid& pup);
+void PrepOL(classdata::ClassModel& model, const reportmodel::StringGrid& prep,
+            const reportmodel::StringGrid& pup);
 
 }  // namespace online

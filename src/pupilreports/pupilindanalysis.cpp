@@ -123,7 +123,7 @@ void PupIndReport::AddHomeLoad(int r) {
   Term("Относительная домашняя нагрузка");
   Text(" - среднее время подготовки учащегося (в классе, шеоле и т.д.) к уроку по данному предмету,  "
        "выраженное в минутах.",
-       0, platform::kContinueParagraph);
+       0, reportmodel::kContinueParagraph);
   Text("   Средние по стране значения времени подготовки учащихся к различным предметам в разных возрастных "
        "группах представлены в таблице.");
   Empty();
@@ -152,19 +152,19 @@ void PupIndReport::AddHomeLoad(int r) {
 
   auto shown = [g](int s) { return !((s == 2 && g <= 6) || (s == 3 && g <= 7)); };
   c.Chart6.SetTitleText("Структура домашней нагрузки в " + gl + " классе ");
-  platform::Series& class_pie = c.Chart6.SeriesAt(0);
+  reportmodel::Series& class_pie = c.Chart6.SeriesAt(0);
   class_pie.Clear();
   for (int s = 1; s <= classdata::kSubjects; ++s)
     if (shown(s)) class_pie.Add(n.StandardWeeklyLessons[s] * m.SubjectHomeMinutes[s], kPieLabels[s]);
   class_pie.NotifyChanged();
   reportdoc::EmbedControl(doc, c.Chart6, 1);
   c.Chart7.SetTitleText("Структура дом.нагрузки в " + grade + " кл. в средн. по России");
-  platform::Series& national_pie = c.Chart7.SeriesAt(0);
+  reportmodel::Series& national_pie = c.Chart7.SeriesAt(0);
   national_pie.Clear();
   for (int s = 1; s <= classdata::kSubjects; ++s)
     if (shown(s)) national_pie.Add(n.NationalHomeMinutes[s] * kNationalWeights[s], kPieLabels[s]);
   national_pie.NotifyChanged();
-  reportdoc::EmbedControl(doc, c.Chart7, platform::kContinueParagraph);
+  reportdoc::EmbedControl(doc, c.Chart7, reportmodel::kContinueParagraph);
   Empty();
 
   Text("  Следующий график демонстрирует относительное значение домашней нагрузки на учащихся, выраженное в "
@@ -209,7 +209,7 @@ void PupIndReport::AddHomeLoad(int r) {
        "3 - среднестастатистическое российское значение для данной возрастной группы. ");
   Empty();
   reportdoc::EmbedControl(doc, c.Chart32, 1);
-  reportdoc::EmbedControl(doc, c.Chart3, platform::kContinueParagraph);
+  reportdoc::EmbedControl(doc, c.Chart3, reportmodel::kContinueParagraph);
   Text("  Для учащегося и его родителей безусловно представляет интерес каким образом соотносится время "
        "домашней подготовки школьника с аналогичными показателями одноклассников.");
   Text("  На графике представлено распределение учащихся класса по уровню домашней загруженности. Значения "
@@ -221,7 +221,7 @@ void PupIndReport::AddHomeLoad(int r) {
   d.reference = n.NationalDailyHomeMinutes;
   d.skip_empty = true;
   const int count = m.PupilCount;
-  d.at_pupil = [count](platform::RichDocument& out, int place) {
+  d.at_pupil = [count](reportmodel::RichDocument& out, int place) {
     out.AddTextItem(reportdoc::PlaceSentence(place, count), 0, 0);
   };
   AddDistribution(d);
@@ -305,7 +305,7 @@ void PupIndReport::AddInterest(int r) {
   d.reference = n.NationalInterestLine;
   d.skip_empty = true;
   const int count = m.PupilCount;
-  d.at_pupil = [count](platform::RichDocument& out, int place) {
+  d.at_pupil = [count](reportmodel::RichDocument& out, int place) {
     out.AddTextItem("", 0, 0);
     out.AddTextItem("  Из графика видно, что школьник занял " + IntegerText(place) + "-ое место среди " +
                         IntegerText(count) + " учащихся класса с которыми проводились исследования.",

@@ -113,7 +113,7 @@ void PupIndReport::AddMethod() {
   Term("ЗУЛТ (ЗУЛТ)");
   Text(" — методика исследования и мониторинга качества образования, основанная на математической модели "
        "учебного процесса, с использованием различного рода функциональных зависимостей.",
-       0, platform::kContinueParagraph);
+       0, reportmodel::kContinueParagraph);
   Spacer();
 
   doc.MarkCheckpoint("Teor");

@@ -14,7 +14,7 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::StringGrid;
+using reportmodel::StringGrid;
 
 namespace {
 

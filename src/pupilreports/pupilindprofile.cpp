@@ -60,7 +60,7 @@ void PupIndReport::AddSpecialisation(int r) {
     d.skip_empty = true;
     const std::string opening = dir.opening;
     const bool class_size = dir.class_size;
-    d.at_pupil = [opening, class_size, count](platform::RichDocument& out, int place) {
+    d.at_pupil = [opening, class_size, count](reportmodel::RichDocument& out, int place) {
       out.AddTextItem(reportdoc::kSpacer, 0, 0);
       out.AddTextItem(opening + IntegerText(place) +
                           (class_size ? "-ое место среди " + IntegerText(count) +
@@ -150,7 +150,7 @@ void PupIndReport::AddRaisingQuality(int r) {
   Heading("4.8 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ");
   Text(narrative::TextPupDevelopment(ind[classdata::kDevelopment]));
   Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - ind[classdata::kDevelopment], m.ClassMarkRating), 0,
-       platform::kContinueParagraph);
+       reportmodel::kContinueParagraph);
   Text(narrative::TextPupKnowledge(ind[classdata::kKnowledgePerLoad]));
   Text(narrative::TextPupReserve(ind[classdata::kKnowledgePerLoad], ind[classdata::kAbsHomeLoad],
                                  ind[classdata::kStudyInterest], m.PupilMeanAttention[r]));
@@ -200,8 +200,8 @@ void PupIndReport::AddProfession(int r) {
                                      m.SociometrySport[r], m.SociometryKnowledge[r]));
   Empty();
   reportdoc::EmbedControl(doc, c.AdvStringGrid2, 1, PupIndGridLayout(330, 299, 2, 230, false));
-  Text(" ", 0, platform::kContinueParagraph);
-  reportdoc::EmbedControl(doc, c.Chart4, platform::kContinueParagraph);
+  Text(" ", 0, reportmodel::kContinueParagraph);
+  reportdoc::EmbedControl(doc, c.Chart4, reportmodel::kContinueParagraph);
   Spacer();
 }
 
@@ -256,7 +256,7 @@ void PupIndReport::AddCollective(int) {
     d.column = sub.column;
     d.title = sub.title;
     d.reference = reference;
-    d.at_pupil = [count](platform::RichDocument& out, int place) {
+    d.at_pupil = [count](reportmodel::RichDocument& out, int place) {
       out.AddTextItem(reportdoc::PlaceSentence(place, count), 0, 0);
     };
     AddDistribution(d);
@@ -327,8 +327,8 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
 
   // The pupil's values come from the model, which NativDate and the exam table filled by key.
   const int p = r;
-  constexpr platform::Color kRed = 0xFF0000, kGrey = 0x808080, kSilver = 0xC0C0C0;
-  std::vector<platform::ChartPoint> marks = {{m.PupilSubjectMarks[p][s], "Учащийся", kRed},
+  constexpr reportmodel::Color kRed = 0xFF0000, kGrey = 0x808080, kSilver = 0xC0C0C0;
+  std::vector<reportmodel::ChartPoint> marks = {{m.PupilSubjectMarks[p][s], "Учащийся", kRed},
                                              {RoundToDigits(m.SubjectMark5[s], 1), "Класс", kGrey}};
   const double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);
   if (optimal > 5)
@@ -346,14 +346,14 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
              {{static_cast<double>(m.PupilAttentionMinutes[p][s]), "Учащийся", kRed},
               {m.SubjectAttentionMinutes[s], "Класс", kGrey},
               {n.NationalAttentionMinutes[s], "Страна", kSilver}},
-             207, platform::kContinueParagraph);
+             207, reportmodel::kContinueParagraph);
   // All three on the pupil's 0–20 basis: his interest was doubled on arrival, the class's and
   // the country's are the 100-point values tenfold reduced and doubled.
   SmallChart("Интерес к предмету",
              {{static_cast<double>(m.PupilSubjectInterest[p][s]), "Учащийся", kRed},
               {m.SubjectInterest100[s] / 10 * 2, "Класс", kGrey},
               {RoundToDigits(n.NationalInterest[s] / 10.0L, 1) * 2, "Страна", kSilver}},
-             207, platform::kContinueParagraph);
+             207, reportmodel::kContinueParagraph);
 }
 
 }  // namespace pupilreports

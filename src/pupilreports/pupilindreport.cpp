@@ -11,15 +11,15 @@
 
 namespace pupilreports {
 
-using platform::Chart;
+using reportmodel::Chart;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::SeriesKind;
-using platform::StringGrid;
+using reportmodel::SeriesKind;
+using reportmodel::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kSpacer;
 
@@ -30,22 +30,22 @@ namespace {
 Chart PupilAgainstCountry(const std::string& title, bool average_lines) {
   Chart chart;
   chart.SetTitleText(title);
-  platform::Series& own = chart.AddSeries(SeriesKind::Bar);
+  reportmodel::Series& own = chart.AddSeries(SeriesKind::Bar);
   own.title = "Учащийся";
   own.color = 0x000000;
-  own.brush = platform::BrushStyle::ForwardDiagonal;
-  platform::Series& country = chart.AddSeries(SeriesKind::Bar);
+  own.brush = reportmodel::BrushStyle::ForwardDiagonal;
+  reportmodel::Series& country = chart.AddSeries(SeriesKind::Bar);
   country.title = "Страна";
   country.color = 0x000000;
-  country.brush = platform::BrushStyle::BackwardDiagonal;
+  country.brush = reportmodel::BrushStyle::BackwardDiagonal;
   if (average_lines) {
-    platform::Series& own_line = chart.AddAverageLine(0);
+    reportmodel::Series& own_line = chart.AddAverageLine(0);
     own_line.color = 0x000000;
     own_line.line_width = 2;
-    platform::Series& country_line = chart.AddAverageLine(1);
+    reportmodel::Series& country_line = chart.AddAverageLine(1);
     country_line.color = 0xFF0000;
     country_line.line_width = 3;
-    country_line.line_style = platform::PenStyle::Dot;
+    country_line.line_style = reportmodel::PenStyle::Dot;
   }
   return chart;
 }
@@ -77,19 +77,19 @@ reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int n
   layout.col_widths.assign(static_cast<size_t>(columns), (width - name_width) / (columns > 1 ? columns - 1 : 1));
   layout.col_widths[0] = name_width;
   layout.cell_look = [striped](int col, int row) {
-    platform::CellLook look;
-    if (col > 0) look.alignment = platform::CellAlignment::Center;
+    reportmodel::CellLook look;
+    if (col > 0) look.alignment = reportmodel::CellAlignment::Center;
     if (striped) look.background = row % 2 == 0 ? 0xFFFFFF : 0xE6E6E6;
     return look;
   };
   return layout;
 }
 
-void HideLastColumn(platform::GridControl& control) {
+void HideLastColumn(reportmodel::GridControl& control) {
   const int cols = control.grid.ColCount();
   const int rows = control.grid.RowCount();
   if (cols < 2) return;
-  std::vector<platform::CellLook> looks;
+  std::vector<reportmodel::CellLook> looks;
   if (!control.looks.empty())
     for (int row = 0; row < rows; ++row)
       for (int col = 0; col + 1 < cols; ++col) looks.push_back(control.Look(col, row));
@@ -161,7 +161,7 @@ PupIndReport::PupIndReport(classdata::ClassState& state, platform::Ui& ui, Pupil
       match_(std::move(match)),
       program_folder_(std::move(program_folder)),
       caption_("Индивидуальный характеристики для ученика "),
-      views_(platform::ReportSheet::Pupil),
+      views_(reportmodel::ReportSheet::Pupil),
       controls_(state.model.ClassNumber) {}
 
 void PupIndReport::NativDate() {
@@ -247,7 +247,7 @@ void PupIndReport::Text(const std::string& text, int style, int para) {
 }
 void PupIndReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
 void PupIndReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-void PupIndReport::Rule(platform::Color color) { views_.RichView1.AddRuleItem(color); }
+void PupIndReport::Rule(reportmodel::Color color) { views_.RichView1.AddRuleItem(color); }
 void PupIndReport::Picture(const std::string& file) {
   reportdoc::AddJpegToReport(views_.RichView1, reportdoc::PicturePath(program_folder_, file), 1);
 }
@@ -290,7 +290,7 @@ void PupIndReport::AddDistribution(const Distribution& d) {
   // Another pupil's cell that is no number costs that pupil his bar, not the report.
   options.skip_non_numbers = true;
   // His bar alone, though a classmate may share his key.
-  options.is_chosen_row = [this](const platform::StringGrid& grid, int row) {
+  options.is_chosen_row = [this](const reportmodel::StringGrid& grid, int row) {
     return IsPupilRow(grid, row, match_);
   };
   options.data_color = reportdoc::kPupilTextDataColor;
@@ -301,7 +301,7 @@ void PupIndReport::AddDistribution(const Distribution& d) {
                                   d.title, options);
 }
 
-void PupIndReport::SmallChart(const std::string& title, const std::vector<platform::ChartPoint>& points,
+void PupIndReport::SmallChart(const std::string& title, const std::vector<reportmodel::ChartPoint>& points,
                               int width, int paragraph_style) {
   reportdoc::AddPointsChart(views_.RichView1, controls_.scratch, title, points, width, 120, paragraph_style);
 }
@@ -353,7 +353,7 @@ void PupIndReport::FillTables(int r) {
   g1.SortRowsByColumn(7, true);
 
   // The pupil's weekly home load by subject.
-  platform::Series& pie = c.Chart32.SeriesAt(0);
+  reportmodel::Series& pie = c.Chart32.SeriesAt(0);
   pie.Clear();
   for (int row = 1; row <= 10; ++row) {
     if (g1.Cell(1, row) == "-") continue;
@@ -453,7 +453,7 @@ void PupIndReport::AddContents() {
       {"    6.3 ", "Спортивный авторитет", 10},
       {"    6.4 ", "Образовательный авторитет", 11},
       {" 7. ", "Показатели по отдельным предметам", 7}};
-  platform::RichDocument& top = views_.rvTop;
+  reportmodel::RichDocument& top = views_.rvTop;
   reportdoc::AddContentsHead(top, "                   ОГЛАВЛЕНИЕ: ");
   for (const Entry& e : kEntries) reportdoc::AddContentsEntry(top, e.tag, e.number, e.caption);
   reportdoc::AddContentsTail(top);

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "classdata/classstate.h"
-#include "platform/chart.h"
-#include "platform/richdocument.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 #include "pupilreports/pupilindprep.h"
 #include "reportdoc/reportcharts.h"
@@ -39,28 +39,28 @@ reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int n
 
 // Drops the last column of a grid handed into the document (a column that the window keeps for
 // sorting but the reader does not see), with its look.
-void HideLastColumn(platform::GridControl& grid);
+void HideLastColumn(reportmodel::GridControl& grid);
 
 // The window's grids and charts as designed on the form (FormCreate's headings included).
 struct PupIndControls {
   explicit PupIndControls(int class_number = 0);
 
-  platform::StringGrid AdvStringGrid3;            // national values of the grade, 5 × 11
-  platform::StringGrid AdvStringGrid1;            // the pupil's values per subject, 8 × 11
-  platform::StringGrid Grid_Prep_Copy2;           // the teachers' table, 24 × 11
-  platform::StringGrid Grid_Pup;                  // the pupil's main indicators, 3 × 28
-  platform::StringGrid AdvStringGrid_StandTime;   // standard weekly lessons, 2 × 11
-  platform::StringGrid AdvStringGrid2;            // the twelve inclinations, 2 × 13
-  platform::StringGrid Grid_Pr_Examination;       // the exam table, 9 × 11
-  platform::StringGrid Grid_Prep_Copy;            // hidden source of the subject charts, 24 × 12
-  platform::Chart Chart1;    // marks per subject, pupil against country
-  platform::Chart Chart30;   // home minutes per subject
-  platform::Chart Chart3;    // daily home load against the norms
-  platform::Chart Chart2;    // interest per subject
-  platform::Chart Chart5;    // attention per subject
-  platform::Chart Chart32;   // structure of the pupil's weekly home load
-  platform::Chart Chart6, Chart7;  // structure of the class's and the national home load
-  platform::Chart Chart4;    // inclinations (horizontal bars)
+  reportmodel::StringGrid AdvStringGrid3;            // national values of the grade, 5 × 11
+  reportmodel::StringGrid AdvStringGrid1;            // the pupil's values per subject, 8 × 11
+  reportmodel::StringGrid Grid_Prep_Copy2;           // the teachers' table, 24 × 11
+  reportmodel::StringGrid Grid_Pup;                  // the pupil's main indicators, 3 × 28
+  reportmodel::StringGrid AdvStringGrid_StandTime;   // standard weekly lessons, 2 × 11
+  reportmodel::StringGrid AdvStringGrid2;            // the twelve inclinations, 2 × 13
+  reportmodel::StringGrid Grid_Pr_Examination;       // the exam table, 9 × 11
+  reportmodel::StringGrid Grid_Prep_Copy;            // hidden source of the subject charts, 24 × 12
+  reportmodel::Chart Chart1;    // marks per subject, pupil against country
+  reportmodel::Chart Chart30;   // home minutes per subject
+  reportmodel::Chart Chart3;    // daily home load against the norms
+  reportmodel::Chart Chart2;    // interest per subject
+  reportmodel::Chart Chart5;    // attention per subject
+  reportmodel::Chart Chart32;   // structure of the pupil's weekly home load
+  reportmodel::Chart Chart6, Chart7;  // structure of the class's and the national home load
+  reportmodel::Chart Chart4;    // inclinations (horizontal bars)
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
@@ -135,10 +135,10 @@ class PupIndReport {
     bool skip_empty = false;
     bool small_marks = true;
     // Appended at the pupil's bar with his place.
-    std::function<void(platform::RichDocument&, int place)> at_pupil;
+    std::function<void(reportmodel::RichDocument&, int place)> at_pupil;
   };
   void AddDistribution(const Distribution& d);
-  void SmallChart(const std::string& title, const std::vector<platform::ChartPoint>& points, int width,
+  void SmallChart(const std::string& title, const std::vector<reportmodel::ChartPoint>& points, int width,
                   int paragraph_style);
 
   void Text(const std::string& text, int style = 0, int para = 0);
@@ -147,7 +147,7 @@ class PupIndReport {
   void Notice(const std::string& text) { Text(text, 3, 1); }
   void Spacer();
   void Empty();
-  void Rule(platform::Color color = reportdoc::kGreyRule);
+  void Rule(reportmodel::Color color = reportdoc::kGreyRule);
   void Picture(const std::string& file);
 
   classdata::ClassState& state_;

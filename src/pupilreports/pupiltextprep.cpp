@@ -9,7 +9,7 @@ namespace pupilreports {
 
 using platform::ParseInteger;
 using platform::ParseReal;
-using platform::StringGrid;
+using reportmodel::StringGrid;
 using platform::TrimBlanks;
 
 int TaughtSubjectCountForGrade(int grade) {

@@ -13,14 +13,14 @@
 
 namespace pupilreports {
 
-using platform::Chart;
-using platform::ChartPoint;
+using reportmodel::Chart;
+using reportmodel::ChartPoint;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::StringGrid;
+using reportmodel::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
@@ -44,7 +44,7 @@ void PupTextReport::AddDistribution(const Distribution& d) {
   // Another pupil's cell that is no number costs that pupil his bar, not the report.
   options.skip_non_numbers = true;
   // His bar alone, though a classmate may share his key.
-  options.is_chosen_row = [this](const platform::StringGrid& grid, int row) {
+  options.is_chosen_row = [this](const reportmodel::StringGrid& grid, int row) {
     return IsPupilRow(grid, row, match_);
   };
   reportdoc::AddClassDistribution(views_.RichView1, controls_.scratch, state_.GridOnLinePup,
@@ -72,9 +72,9 @@ void PupTextReport::AddPupilTable(int) {
   layout.height = 604;
   layout.col_widths = {400, 100};
   layout.cell_look = [](int col, int row) {
-    platform::CellLook look;
+    reportmodel::CellLook look;
     const bool heading = row == 0 || row == 12 || row == 16 || row == 25;
-    if (col == 1 || heading) look.alignment = platform::CellAlignment::Center;
+    if (col == 1 || heading) look.alignment = reportmodel::CellAlignment::Center;
     look.bold = row == 0 || row == 16 || row == 25;
     return look;
   };
@@ -89,7 +89,7 @@ void PupTextReport::AddDevelopment(int r) {
   doc.MarkCheckpoint("IQ");
   Text("3.2  УРОВЕНЬ РАЗВИТИЯ УЧАЩЕГОСЯ. ", 2, 1);
   Text(narrative::TextPupDevelopment(d));
-  Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - d, m.ClassMarkRating), 0, platform::kContinueParagraph);
+  Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - d, m.ClassMarkRating), 0, reportmodel::kContinueParagraph);
   Text(narrative::TextPupKnowledge(m.PupilIndicators[r][classdata::kKnowledgePerLoad]));
   Spacer();
 }
@@ -123,7 +123,7 @@ void PupTextReport::AddHomeLoad(int r) {
        "расписания. 2- максимально допустимая нагрузка по санитарным нормам. 3- среднестатистическая "
        "нагрузка по стране для данной возрастной группы.");
 
-  platform::Series& pie = c.Chart32.SeriesAt(0);
+  reportmodel::Series& pie = c.Chart32.SeriesAt(0);
   pie.Clear();
   static constexpr int kWeights[11] = {0, 5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
   for (int s = 1; s <= classdata::kSubjects; ++s) {
@@ -134,7 +134,7 @@ void PupTextReport::AddHomeLoad(int r) {
   Empty();
   pie.NotifyChanged();
   reportdoc::EmbedControl(doc, c.Chart32, 1);
-  reportdoc::EmbedControl(doc, c.Chart3, platform::kContinueParagraph);
+  reportdoc::EmbedControl(doc, c.Chart3, reportmodel::kContinueParagraph);
   Empty();
 
   Text("  Для учащегося и его родителей безусловно представляет интерес каким образом соотносится время "
@@ -425,7 +425,7 @@ void PupTextReport::AddSubjectBlock(int s) {
 
   const int r = PupilRowInKeyOrder();
   const StringGrid& pup = state_.GridOnLinePup;
-  constexpr platform::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
+  constexpr reportmodel::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
   double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);
   if (optimal < 2) optimal = 2;
   if (optimal > 5) optimal = 5;
@@ -439,7 +439,7 @@ void PupTextReport::AddSubjectBlock(int s) {
   {
     Chart& chart = controls_.scratch.Chart_Predm;
     chart.SetTitleText("Оценка знаний");
-    platform::Series& data = *controls_.scratch.data_series;
+    reportmodel::Series& data = *controls_.scratch.data_series;
     data.Clear();
     for (const ChartPoint& p : marks) data.Add(p.value, p.label, p.color);
     data.NotifyChanged();
@@ -458,13 +458,13 @@ void PupTextReport::AddSubjectBlock(int s) {
                 {{n.NationalAttentionMinutes[s], "Страна", kAqua},
                  {static_cast<double>(ParseInteger(pup.Cell(21 + s, r))), "Учащийся", kRed},
                  {static_cast<double>(ParseReal(prep.Cell(6, s))), "Класс", kBlue}},
-                207, platform::kContinueParagraph);
+                207, reportmodel::kContinueParagraph);
   // The pupil's interest column was doubled on arrival: it stands on the scale of the others.
   AddSmallChart("Интерес к предмету",
                 {{RoundToDigits(n.NationalInterest[s] / 10.0L, 1) * 2, "Страна", kAqua},
                  {static_cast<double>(ParseInteger(pup.Cell(31 + s, r))), "Учащийся", kRed},
                  {static_cast<double>(ParseReal(prep.Cell(9, s))) / 10 * 2, "Класс", kBlue}},
-                207, platform::kContinueParagraph);
+                207, reportmodel::kContinueParagraph);
 }
 
 }  // namespace pupilreports

@@ -12,15 +12,15 @@
 
 namespace pupilreports {
 
-using platform::Chart;
+using reportmodel::Chart;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::SeriesKind;
-using platform::StringGrid;
+using reportmodel::SeriesKind;
+using reportmodel::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
@@ -36,7 +36,7 @@ const std::string kMethodArticle = "/wiki/ЗУЛТ";
 constexpr int kWeeklyWeights[11] = {0, 5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
 const char* const kPieLabels[11] = {"", "Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
 
-std::optional<platform::Color> PieColor(int s) {
+std::optional<reportmodel::Color> PieColor(int s) {
   switch (s) {
     case 1: return 0xA5BCC7;
     case 7: return 0xC7CADC;
@@ -53,19 +53,19 @@ bool PieSubjectShown(int grade, int s) {
   return true;
 }
 
-Chart PupilAgainstCountry(const std::string& title, std::optional<platform::Color> country_average) {
+Chart PupilAgainstCountry(const std::string& title, std::optional<reportmodel::Color> country_average) {
   Chart chart;
   chart.SetTitleText(title);
   chart.AddSeries(SeriesKind::Bar).title = "Учащийся";
   chart.AddSeries(SeriesKind::Bar).title = "Страна";
   if (country_average) {
-    platform::Series& own = chart.AddAverageLine(0);
+    reportmodel::Series& own = chart.AddAverageLine(0);
     own.color = 0x000000;
     own.line_width = 2;
-    platform::Series& country = chart.AddAverageLine(1);
+    reportmodel::Series& country = chart.AddAverageLine(1);
     country.color = *country_average;
     country.line_width = 3;
-    country.line_style = platform::PenStyle::Dot;
+    country.line_style = reportmodel::PenStyle::Dot;
   }
   return chart;
 }
@@ -119,8 +119,8 @@ reportdoc::GridLayout SubjectTableLayout(int width, int height, int columns) {
   layout.col_widths.assign(static_cast<size_t>(columns), (width - kNameWidth) / (columns - 1));
   layout.col_widths[0] = kNameWidth;
   layout.cell_look = [](int col, int) {
-    platform::CellLook look;
-    if (col != 0) look.alignment = platform::CellAlignment::Center;
+    reportmodel::CellLook look;
+    if (col != 0) look.alignment = reportmodel::CellAlignment::Center;
     return look;
   };
   return layout;
@@ -340,7 +340,7 @@ void PupTextReport::AddContents() {
       "В начало отчета", "Введение", "Таблица средних значений ", "Характеристика класса",
       "Таблица показателей", "Уровень развития", "Домашняя нагрузка", "Интерес к учебе", "Оценка",
       "Специализация", "Повышение качества знаний", "Психология, социология", "Статистическая таблица"};
-  platform::RichDocument& top = views_.rvTop;
+  reportmodel::RichDocument& top = views_.rvTop;
   reportdoc::AddContentsHead(top, "                       ОГЛАВЛЕНИЕ: ");
   for (int n = 0; n < 13; ++n) reportdoc::AddContentsEntry(top, n, reportdoc::ContentsNumberText(n), kCaptions[n]);
   reportdoc::AddContentsTail(top);
@@ -406,7 +406,7 @@ void PupTextReport::AddMethod() {
   Text("ЗУЛТ (ЗУЛТ)", 3, 0);
   Text(" — методика исследования и мониторинга качества образования, основанная на математической "
        "модели учебного процесса, с использованием различного рода функциональных зависимостей.",
-       0, platform::kContinueParagraph);
+       0, reportmodel::kContinueParagraph);
   Spacer();
 
   Text("0.1 Цели и задачи ЗУЛТ", 2, 1);
@@ -542,7 +542,7 @@ void PupTextReport::AddClassSection() {
       {&c.Chart7, "Структура дом.нагрузки в " + g + " кл. в средн. по России", true, true, -1}};
   for (const PieSpec& p : pies) {
     p.chart->SetTitleText(p.title);
-    platform::Series& series = p.chart->SeriesAt(0);
+    reportmodel::Series& series = p.chart->SeriesAt(0);
     series.Clear();
     for (int s = 1; s <= classdata::kSubjects; ++s) {
       if (!PieSubjectShown(grade, s)) continue;
@@ -561,7 +561,7 @@ void PupTextReport::AddClassSection() {
   Text("ОТНОСИТЕЛЬНАЯ ДОМАШНЯЯ НАГРУЗКА", 2, 0);
   Text(" - среднее время подготовки учащегося (в классе, шеоле и т.д.) к уроку по данному предмету,  "
        "выраженное в минутах.",
-       0, platform::kContinueParagraph);
+       0, reportmodel::kContinueParagraph);
   Text(" Значение домашней загруженности, выраженное в минутах, дает исключительно временное "
        "представление о длительности подготовки школьника к занятиям  по данному предмету. Оно не "
        "учитывает ни сложности предмета, ни возраста учащегося.");
@@ -586,7 +586,7 @@ void PupTextReport::AddClassSection() {
   Text("- среднее время подготовки учащегося к уроку, выраженное по 20- балльной шкале, где 10 баллов "
        "соответствуют среднестатистическому времени домашней подготовки  к данному предмету в данном "
        "возрасте (классе). Абсолютная шкала учитывает сложность предмета и возраст учащихся.",
-       0, platform::kContinueParagraph);
+       0, reportmodel::kContinueParagraph);
   Text("  Далее на графике представлено распределение домашней загруженности учащихся к одному уроку в "
        "абсолютной шкале в " +
        g + m.OnLineClassLetter + " классе.");

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "classdata/classstate.h"
-#include "platform/chart.h"
-#include "platform/richdocument.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 #include "pupilreports/pupiltextprep.h"
 #include "reportdoc/reportcharts.h"
@@ -48,19 +48,19 @@ const std::vector<std::string>& PupTextCheckpoints();
 struct PupTextControls {
   PupTextControls();
 
-  platform::StringGrid Grid_Prep_Copy;  // hidden copy of the teachers' table
-  platform::StringGrid Grid_Pup;        // the pupil's indicators, 2 × 30
-  platform::StringGrid AdvStringGrid1;  // the pupil's values per subject, 8 × 11
-  platform::StringGrid AdvStringGrid3;  // national values for the grade, 5 × 11
-  platform::StringGrid AdvStringGrid2;  // specialisation and inclinations, hidden, 2 × 12
-  platform::Chart Chart1;   // marks, pupil against country
-  platform::Chart Chart2;   // interest
-  platform::Chart Chart5;   // attention
-  platform::Chart Chart30;  // home minutes
-  platform::Chart Chart3;   // daily home load against the norms
-  platform::Chart Chart4;   // inclinations (horizontal bars)
-  platform::Chart Chart6, Chart7, Chart8, Chart9;  // home load structure pies
-  platform::Chart Chart32;  // weighted structure of the class's home load
+  reportmodel::StringGrid Grid_Prep_Copy;  // hidden copy of the teachers' table
+  reportmodel::StringGrid Grid_Pup;        // the pupil's indicators, 2 × 30
+  reportmodel::StringGrid AdvStringGrid1;  // the pupil's values per subject, 8 × 11
+  reportmodel::StringGrid AdvStringGrid3;  // national values for the grade, 5 × 11
+  reportmodel::StringGrid AdvStringGrid2;  // specialisation and inclinations, hidden, 2 × 12
+  reportmodel::Chart Chart1;   // marks, pupil against country
+  reportmodel::Chart Chart2;   // interest
+  reportmodel::Chart Chart5;   // attention
+  reportmodel::Chart Chart30;  // home minutes
+  reportmodel::Chart Chart3;   // daily home load against the norms
+  reportmodel::Chart Chart4;   // inclinations (horizontal bars)
+  reportmodel::Chart Chart6, Chart7, Chart8, Chart9;  // home load structure pies
+  reportmodel::Chart Chart32;  // weighted structure of the class's home load
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
@@ -140,7 +140,7 @@ class PupTextReport {
     bool small_marks = true;  // marks font size 7
   };
   void AddDistribution(const Distribution& d);
-  void AddSmallChart(const std::string& title, const std::vector<platform::ChartPoint>& points,
+  void AddSmallChart(const std::string& title, const std::vector<reportmodel::ChartPoint>& points,
                      int width, int paragraph_style);
   void Text(const std::string& text, int style = 0, int para = 0);
   void Spacer();

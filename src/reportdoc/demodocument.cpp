@@ -9,8 +9,8 @@ namespace {
 
 // A teachers' table in the PrepTable layout, enough for a subject chart: short names in
 // column 0, "Балл5" in column 1, home minutes in column 4, the subject number in column 23.
-platform::StringGrid DemoPrepGrid() {
-  platform::StringGrid grid(24, 11);
+reportmodel::StringGrid DemoPrepGrid() {
+  reportmodel::StringGrid grid(24, 11);
   const char* names[] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
   const int minutes[] = {35, 30, 25, 20, 15, 28, 22, 31, 12, 18};
   grid.SetCell(1, 0, "Балл5");
@@ -25,8 +25,8 @@ platform::StringGrid DemoPrepGrid() {
   return grid;
 }
 
-platform::StringGrid DemoPupilGrid() {
-  platform::StringGrid grid(70, 7);
+reportmodel::StringGrid DemoPupilGrid() {
+  reportmodel::StringGrid grid(70, 7);
   const int minutes[] = {90, 120, 75, 150, 60, 110};
   for (int r = 1; r <= 6; ++r) {
     grid.SetCell(0, r, "Ш-" + platform::IntegerText(r));
@@ -41,8 +41,8 @@ DemoReport BuildDemoReport(const std::string& picture_path) {
   DemoReport demo;
   demo.checkpoint_by_tag = {"start", "Table", "Charts", "TheEnd"};
   demo.job_title = "Report_Demo";
-  platform::RichDocument& top = demo.views.rvTop;
-  platform::RichDocument& doc = demo.views.RichView1;
+  reportmodel::RichDocument& top = demo.views.rvTop;
+  reportmodel::RichDocument& doc = demo.views.RichView1;
 
   AddContentsHead(top, "                       ОГЛАВЛЕНИЕ: ");
   const char* captions[] = {"В начало отчета", "Таблица показателей", "Диаграммы", "Заключение"};
@@ -57,7 +57,7 @@ DemoReport BuildDemoReport(const std::string& picture_path) {
   doc.AddTextItem(kSpacer, 0, 0);
   doc.AddTextItem("ДОМАШНЯЯ НАГРУЗКА", 3, 0);
   doc.AddTextItem(" - среднее время подготовки учащегося к уроку, выраженное в минутах.", 0,
-                  platform::kContinueParagraph);
+                  reportmodel::kContinueParagraph);
   doc.ContinueTextItem(" Значения приведены для класса в целом.", 0);
   doc.AddTextItem(" Полезные ссылки:", 2, 1);
   AddDocumentLink(doc, "Ссылка на интернет энциклопедии по мониторингу качества образования",
@@ -74,7 +74,7 @@ DemoReport BuildDemoReport(const std::string& picture_path) {
   doc.MarkCheckpoint("Table");
   doc.AddTextItem("1. ТАБЛИЦА ПОКАЗАТЕЛЕЙ", 2, 1);
   doc.AddRuleItem(kBlackRule, 3);
-  platform::StringGrid table(3, 4);
+  reportmodel::StringGrid table(3, 4);
   table.SetCell(0, 0, "Показатель");
   table.SetCell(1, 0, "Значение");
   table.SetCell(2, 0, "Норма");
@@ -89,8 +89,8 @@ DemoReport BuildDemoReport(const std::string& picture_path) {
   layout.height = 100;
   layout.col_widths = {220, 100, 100};
   layout.cell_look = [](int col, int row) {
-    platform::CellLook look;
-    if (col > 0) look.alignment = platform::CellAlignment::Center;
+    reportmodel::CellLook look;
+    if (col > 0) look.alignment = reportmodel::CellAlignment::Center;
     look.bold = row == 0;
     look.background = row % 2 == 0 ? 0xFFFFFF : 0xE6E6E6;
     return look;
@@ -102,14 +102,14 @@ DemoReport BuildDemoReport(const std::string& picture_path) {
   doc.AddTextItem("2. ДИАГРАММЫ", 2, 1);
   ScratchChart scratch;
   scratch.Chart_Predm = DesignedScratchChart();
-  platform::StringGrid prep = DemoPrepGrid();
+  reportmodel::StringGrid prep = DemoPrepGrid();
   SubjectChartOptions subject;
   subject.marks_font_size = 7;
   AddSubjectChart(doc, scratch, prep, 7, 4,
                   "Распределение среднего времени подготовки домашнего задания (в минутах) по "
                   "предметам",
                   subject);
-  platform::StringGrid pupils = DemoPupilGrid();
+  reportmodel::StringGrid pupils = DemoPupilGrid();
   DistributionOptions distribution;
   distribution.introduction = "  Распределение учащихся класса по времени подготовки.";
   distribution.marks_font_size = 7;
@@ -121,55 +121,55 @@ DemoReport BuildDemoReport(const std::string& picture_path) {
   const char* slices[] = {"Алг", "Рус", "Лит", "Гео"};
   const double values[] = {50, 30, 20, 10};
   for (int side = 0; side < 2; ++side) {
-    platform::Chart pie;
+    reportmodel::Chart pie;
     pie.width = 300;
     pie.height = 230;
     pie.SetTitleText(side == 0 ? "Структура нагрузки в классе" : "Структура нагрузки по стране");
-    platform::Series& s = pie.AddSeries(platform::SeriesKind::Pie);
+    reportmodel::Series& s = pie.AddSeries(reportmodel::SeriesKind::Pie);
     s.marks.visible = true;
-    s.marks.style = platform::MarksStyle::LabelPercent;
+    s.marks.style = reportmodel::MarksStyle::LabelPercent;
     for (int i = 0; i < 4; ++i) {
-      s.Add(values[i] + side * 5 * i, slices[i], i == 0 ? std::optional<platform::Color>(0xA5BCC7) : std::nullopt);
+      s.Add(values[i] + side * 5 * i, slices[i], i == 0 ? std::optional<reportmodel::Color>(0xA5BCC7) : std::nullopt);
     }
-    EmbedControl(doc, pie, side == 0 ? 1 : platform::kContinueParagraph);
+    EmbedControl(doc, pie, side == 0 ? 1 : reportmodel::kContinueParagraph);
   }
 
-  platform::Chart pair;
+  reportmodel::Chart pair;
   pair.width = 690;
   pair.height = 200;
   pair.view3d = false;
   pair.legend_visible = false;
   pair.SetTitleText("Оценка/общероссийская среднестатистическая оценка");
-  platform::Series& pupil = pair.AddSeries(platform::SeriesKind::Bar);
+  reportmodel::Series& pupil = pair.AddSeries(reportmodel::SeriesKind::Bar);
   pupil.color = 0x000000;
-  pupil.brush = platform::BrushStyle::ForwardDiagonal;
-  platform::Series& country = pair.AddSeries(platform::SeriesKind::Bar);
+  pupil.brush = reportmodel::BrushStyle::ForwardDiagonal;
+  reportmodel::Series& country = pair.AddSeries(reportmodel::SeriesKind::Bar);
   country.color = 0x000000;
-  country.brush = platform::BrushStyle::BackwardDiagonal;
+  country.brush = reportmodel::BrushStyle::BackwardDiagonal;
   const double marks[] = {4.5, 3.8, 4.1, 3.5};
   const double national[] = {3.9, 3.7, 3.8, 3.9};
   for (int i = 0; i < 4; ++i) {
     pupil.Add(marks[i], slices[i]);
     country.Add(national[i]);
   }
-  platform::Series& pupil_avg = pair.AddAverageLine(0);
+  reportmodel::Series& pupil_avg = pair.AddAverageLine(0);
   pupil_avg.color = 0x000000;
   pupil_avg.line_width = 2;
-  platform::Series& country_avg = pair.AddAverageLine(1);
+  reportmodel::Series& country_avg = pair.AddAverageLine(1);
   country_avg.color = 0xFF0000;
   country_avg.line_width = 3;
-  country_avg.line_style = platform::PenStyle::Dot;
+  country_avg.line_style = reportmodel::PenStyle::Dot;
   pair.left_axis.SetMinMax(2, 5);
-  pair.band_tool = platform::GridBandTool{};
+  pair.band_tool = reportmodel::GridBandTool{};
   EmbedControl(doc, pair, 1);
 
-  platform::Chart inclinations;
+  reportmodel::Chart inclinations;
   inclinations.width = 400;
   inclinations.height = 297;
   inclinations.view3d = false;
   inclinations.legend_visible = false;
   inclinations.SetTitleText("Профессиональные наклонности.");
-  platform::Series& h = inclinations.AddSeries(platform::SeriesKind::HorizBar);
+  reportmodel::Series& h = inclinations.AddSeries(reportmodel::SeriesKind::HorizBar);
   h.color = 0x4F81BD;
   h.marks.visible = true;
   h.Add(7, "Педагогическое");

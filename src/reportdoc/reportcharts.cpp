@@ -5,9 +5,9 @@
 
 namespace reportdoc {
 
-using platform::Chart;
-using platform::Series;
-using platform::SeriesKind;
+using reportmodel::Chart;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
 
 namespace {
 
@@ -27,7 +27,7 @@ double ReadValue(const std::string& cell, CellValue kind) {
 
 Chart DesignedScratchChart() {
   Chart chart;
-  chart.gradient = platform::ChartGradient{0x87C2C2, 0xFFFFFF};
+  chart.gradient = reportmodel::ChartGradient{0x87C2C2, 0xFFFFFF};
   chart.border_visible = true;
   chart.border_width = 4;
   chart.border_color = 0x33454D;
@@ -41,7 +41,7 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
   scratch.data_series = &data;
   chart.legend_visible = false;
   data.marks.visible = true;
-  data.marks.style = platform::MarksStyle::Value;
+  data.marks.style = reportmodel::MarksStyle::Value;
   chart.title_font_color = 0x000000;
   chart.AddSeries(SeriesKind::Bar);
   scratch.line_series = &chart.AddSeries(SeriesKind::FastLine);
@@ -54,23 +54,23 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
   if (two_dimensional) chart.view3d = false;
 }
 
-void AddPointsChart(platform::RichDocument& doc, ScratchChart& scratch, const std::string& title,
-                    const std::vector<platform::ChartPoint>& points, int width, int height,
+void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const std::string& title,
+                    const std::vector<reportmodel::ChartPoint>& points, int width, int height,
                     int paragraph_style) {
   CreatePupilsSeries(scratch, true);
   Chart& chart = scratch.Chart_Predm;
   chart.SetTitleText(title);
   Series& data = *scratch.data_series;
   data.Clear();
-  for (const platform::ChartPoint& p : points) data.Add(p.value, p.label, p.color);
+  for (const reportmodel::ChartPoint& p : points) data.Add(p.value, p.label, p.color);
   data.NotifyChanged();
   chart.width = width;
   chart.height = height;
   EmbedControl(doc, chart, paragraph_style);
 }
 
-void AddSubjectChart(platform::RichDocument& doc, ScratchChart& scratch,
-                     platform::StringGrid& prep_grid, int class_number, int column,
+void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
+                     reportmodel::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options) {
   CreatePupilsSeries(scratch);
   Chart& chart = scratch.Chart_Predm;
@@ -104,8 +104,8 @@ std::string PlaceSentence(int place, int pupil_count) {
          " учащихся класса с которыми проводились исследование.";
 }
 
-void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
-                          platform::StringGrid& pupil_grid, int pupil_count,
+void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
+                          reportmodel::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
                           const std::string& title, const DistributionOptions& options) {
   if (options.introduction) doc.AddTextItem(*options.introduction, 0, 0);

@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/chart.h"
-#include "platform/richdocument.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/stringgrid.h"
 
 namespace reportdoc {
 
 // The window's scratch chart field (Chart_Predm) and its two series fields. After a chart is
 // handed in, the series fields still point into it until CreatePupilsSeries runs again.
 struct ScratchChart {
-  platform::Chart Chart_Predm;
-  platform::Series* data_series = nullptr;
-  platform::Series* line_series = nullptr;
+  reportmodel::Chart Chart_Predm;
+  reportmodel::Series* data_series = nullptr;
+  reportmodel::Series* line_series = nullptr;
 };
 
 // The scratch chart as designed on the form: a gradient background from #87C2C2 to white and a
 // 4-pixel border in #33454D (fresh replacements have neither).
-platform::Chart DesignedScratchChart();
+reportmodel::Chart DesignedScratchChart();
 
 // Gives the chart now in scratch.Chart_Predm its four series: an empty bar series, the data bar
 // series (value marks, arrow length 3, transparent), another empty bar series and the line
@@ -35,8 +35,8 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional = false);
 // A small flat chart of the given points (value, label, colour) under `title`, made in the
 // scratch chart at width × height and handed into the document (paragraph style as for
 // EmbedControl).
-void AddPointsChart(platform::RichDocument& doc, ScratchChart& scratch, const std::string& title,
-                    const std::vector<platform::ChartPoint>& points, int width, int height,
+void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const std::string& title,
+                    const std::vector<reportmodel::ChartPoint>& points, int width, int height,
                     int paragraph_style);
 
 // How a cell becomes a chart value.
@@ -46,16 +46,16 @@ enum class CellValue {
   RealHundredths,  // ParseReal rounded to hundredths
 };
 
-constexpr platform::Color kPupilTextDataColor = 0x485968;
-constexpr platform::Color kPupilIndividualDataColor = 0x808080;
-constexpr platform::Color kChosenPupilColor = 0xFF0000;
+constexpr reportmodel::Color kPupilTextDataColor = 0x485968;
+constexpr reportmodel::Color kPupilIndividualDataColor = 0x808080;
+constexpr reportmodel::Color kChosenPupilColor = 0xFF0000;
 
 struct SubjectChartOptions {
   std::optional<int> marks_font_size;      // none: the marks' default size
   std::optional<double> axis_maximum;      // of the value axis
   bool two_dimensional = true;
   CellValue value = CellValue::Integer;
-  platform::Color data_color = kPupilTextDataColor;
+  reportmodel::Color data_color = kPupilTextDataColor;
   int width = 690;
   int height = 150;
   bool spacer_before = true;               // a spacer line before the chart
@@ -71,8 +71,8 @@ struct SubjectChartOptions {
 // is sorted by that column, descending), and hands it into `doc` at paragraph style 1. At grade
 // 7 and below chemistry (subject 3) is left out, at grade 6 and below physics (2) as well.
 // A cell that is no number raises platform::ConversionError.
-void AddSubjectChart(platform::RichDocument& doc, ScratchChart& scratch,
-                     platform::StringGrid& prep_grid, int class_number, int column,
+void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
+                     reportmodel::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options = {});
 
 struct DistributionOptions {
@@ -82,13 +82,13 @@ struct DistributionOptions {
   std::optional<double> reference;          // the line series' value, PupilCount points
   bool place_sentence = false;              // PlaceSentence at the chosen pupil's bar
   // Replaces the standard place sentence where a report words it its own way.
-  std::function<void(platform::RichDocument& doc, int place)> at_pupil;
+  std::function<void(reportmodel::RichDocument& doc, int place)> at_pupil;
   bool skip_empty_cells = false;            // other pupils' empty cells give no bar
   bool skip_non_numbers = false;            // other pupils' cells that are no number give no bar
   // Tells the chosen pupil's row where his key alone does not (classmates may share a key);
   // unset, every row holding the chosen key is his.
-  std::function<bool(const platform::StringGrid& grid, int row)> is_chosen_row;
-  platform::Color data_color = kPupilTextDataColor;
+  std::function<bool(const reportmodel::StringGrid& grid, int row)> is_chosen_row;
+  reportmodel::Color data_color = kPupilTextDataColor;
   bool two_dimensional = true;
   int width = 690;
   int height = 150;
@@ -103,8 +103,8 @@ std::string PlaceSentence(int place, int pupil_count);
 // `is_chosen_row` says so) gets a red bar labelled with its place (row number after the sort).
 // Hands the chart into `doc` at paragraph style 1. A cell that is no number raises
 // platform::ConversionError, unless it is another pupil's and `skip_non_numbers` is set.
-void AddClassDistribution(platform::RichDocument& doc, ScratchChart& scratch,
-                          platform::StringGrid& pupil_grid, int pupil_count,
+void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
+                          reportmodel::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
                           const std::string& title, const DistributionOptions& options = {});
 

@@ -7,10 +7,10 @@
 
 namespace reportdoc {
 
-using platform::RichDocument;
+using reportmodel::RichDocument;
 
-ReportViews::ReportViews(platform::ReportSheet sheet)
-    : RVStyle1(std::make_shared<platform::TextStyleSheet>(platform::TextStyleSheet::ForReport(sheet))),
+ReportViews::ReportViews(reportmodel::ReportSheet sheet)
+    : RVStyle1(std::make_shared<reportmodel::TextStyleSheet>(reportmodel::TextStyleSheet::ForReport(sheet))),
       RichView1(RVStyle1),
       rvTop(RVStyle1) {}
 
@@ -34,16 +34,16 @@ bool BuildLaidOut(ReportViews& views, platform::Ui& ui, const std::function<void
   return true;
 }
 
-int GetHypertextStyleNo(platform::TextStyleSheet& sheet, int base) {
-  platform::TextStyle style = platform::TextStyleSheet::CreateTextStyle();
-  platform::TextStyleSheet::CopyStyle(style, sheet.TextStyleAt(base));
+int GetHypertextStyleNo(reportmodel::TextStyleSheet& sheet, int base) {
+  reportmodel::TextStyle style = reportmodel::TextStyleSheet::CreateTextStyle();
+  reportmodel::TextStyleSheet::CopyStyle(style, sheet.TextStyleAt(base));
   style.color = 0x0000FF;
-  style.font_style |= platform::kFontUnderline;
+  style.font_style |= reportmodel::kFontUnderline;
   style.jump = true;
   const int found = sheet.FindMatchingTextStyle(style, base);
   if (found >= 0) return found;
-  platform::TextStyle& added = sheet.AddTextStyle();
-  platform::TextStyleSheet::CopyStyle(added, style);
+  reportmodel::TextStyle& added = sheet.AddTextStyle();
+  reportmodel::TextStyleSheet::CopyStyle(added, style);
   added.standard = false;
   return sheet.TextStyleCount() - 1;
 }
@@ -55,9 +55,9 @@ std::string PicturePath(const std::string& program_folder, const std::string& fi
 }
 
 bool AddJpegToReport(RichDocument& doc, const std::string& path, int paragraph_style) {
-  std::optional<platform::Picture> picture = platform::LoadJpegPicture(path);
+  std::optional<reportmodel::Picture> picture = reportmodel::LoadJpegPicture(path);
   if (!picture) return false;
-  doc.AddPictureItem(std::make_shared<const platform::Picture>(std::move(*picture)),
+  doc.AddPictureItem(std::make_shared<const reportmodel::Picture>(std::move(*picture)),
                      paragraph_style);
   return true;
 }
@@ -70,7 +70,7 @@ void AddContentsEntry(RichDocument& top, int n, const std::string& number_text,
                       const std::string& caption) {
   top.AddHotspotItem(0, n);
   top.ContinueTextItem(number_text, 6);
-  top.AddTaggedTextItem(caption, 4, platform::kContinueParagraph, n);
+  top.AddTaggedTextItem(caption, 4, reportmodel::kContinueParagraph, n);
 }
 
 void AddContentsHead(RichDocument& top, const std::string& title) {
@@ -91,14 +91,14 @@ void AddContentsTail(RichDocument& top) {
 void AddDocumentLink(RichDocument& doc, const std::string& caption, const std::string& address) {
   const int style = GetHypertextStyleNo(doc.Styles(), 0);
   doc.AddTextItem(kSpacer, 0, 0);
-  doc.AddTaggedTextItem(caption, style, platform::kContinueParagraph, address);
+  doc.AddTaggedTextItem(caption, style, reportmodel::kContinueParagraph, address);
 }
 
 std::optional<std::string> ResolveContentsJump(const RichDocument& contents, int jump_id,
                                                const std::vector<std::string>& checkpoint_by_tag) {
   const int item = contents.JumpItemNo(jump_id);
   if (item < 0) return std::nullopt;
-  if (contents.ItemStyleNo(item) == platform::kStyleHotspot) return std::nullopt;
+  if (contents.ItemStyleNo(item) == reportmodel::kStyleHotspot) return std::nullopt;
   const int* tag = std::get_if<int>(&contents.ItemTag(item));
   if (tag == nullptr || *tag < 0 || static_cast<size_t>(*tag) >= checkpoint_by_tag.size()) {
     return std::nullopt;
@@ -127,19 +127,19 @@ bool OpenWebAddress(platform::Ui& ui, const std::string& address) {
   return ui.OpenDocument(address);
 }
 
-platform::StringGrid FreshGrid() { return platform::StringGrid(5, 5); }
+reportmodel::StringGrid FreshGrid() { return reportmodel::StringGrid(5, 5); }
 
-std::shared_ptr<platform::Chart> EmbedControl(RichDocument& doc, platform::Chart& field,
+std::shared_ptr<reportmodel::Chart> EmbedControl(RichDocument& doc, reportmodel::Chart& field,
                                               int paragraph_style) {
-  auto held = std::make_shared<platform::Chart>(std::move(field));
+  auto held = std::make_shared<reportmodel::Chart>(std::move(field));
   field = FreshChart();
   doc.AddControlItem(held, paragraph_style);
   return held;
 }
 
-std::shared_ptr<platform::GridControl> EmbedControl(RichDocument& doc, platform::StringGrid& field,
+std::shared_ptr<reportmodel::GridControl> EmbedControl(RichDocument& doc, reportmodel::StringGrid& field,
                                                     int paragraph_style, const GridLayout& layout) {
-  auto held = std::make_shared<platform::GridControl>();
+  auto held = std::make_shared<reportmodel::GridControl>();
   held->grid = std::move(field);
   field = FreshGrid();
   held->width = layout.width;

@@ -11,27 +11,27 @@
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "platform/chart.h"
-#include "platform/richdocument.h"
-#include "platform/stringgrid.h"
-#include "platform/textstylesheet.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/stringgrid.h"
+#include "reportmodel/textstylesheet.h"
 #include "platform/ui.h"
 
 namespace reportdoc {
 
 // Rule colours of the reports.
-constexpr platform::Color kGreyRule = 0x808080;
-constexpr platform::Color kBlackRule = 0x000000;
+constexpr reportmodel::Color kGreyRule = 0x808080;
+constexpr reportmodel::Color kBlackRule = 0x000000;
 // The spacer line of all reports.
 inline const std::string kSpacer = "     ";
 
 // A report window's document (RichView1), its table of contents (rvTop) and the style sheet
 // both share (RVStyle1).
 struct ReportViews {
-  explicit ReportViews(platform::ReportSheet sheet = platform::ReportSheet::Pupil);
-  std::shared_ptr<platform::TextStyleSheet> RVStyle1;
-  platform::RichDocument RichView1;
-  platform::RichDocument rvTop;
+  explicit ReportViews(reportmodel::ReportSheet sheet = reportmodel::ReportSheet::Pupil);
+  std::shared_ptr<reportmodel::TextStyleSheet> RVStyle1;
+  reportmodel::RichDocument RichView1;
+  reportmodel::RichDocument rvTop;
 };
 
 // Lays out both views (contents first), as every build ends.
@@ -45,36 +45,36 @@ bool BuildLaidOut(ReportViews& views, platform::Ui& ui, const std::function<void
 // A style equal to text style `base` but blue (#0000FF), underlined and a link; added to the
 // sheet only when no style with those properties exists, so repeated calls with one base give
 // the same number and add at most one style.
-int GetHypertextStyleNo(platform::TextStyleSheet& sheet, int base);
+int GetHypertextStyleNo(reportmodel::TextStyleSheet& sheet, int base);
 
 // Where the pictures shipped beside the program lie: <program folder>/media/pict/<file>.
 std::string PicturePath(const std::string& program_folder, const std::string& file_name);
 // Appends the JPEG file as a picture item. A missing or unreadable file is left out and the
 // build goes on; the result tells which happened.
-bool AddJpegToReport(platform::RichDocument& doc, const std::string& path, int paragraph_style);
+bool AddJpegToReport(reportmodel::RichDocument& doc, const std::string& path, int paragraph_style);
 
 // The number text of contents entry n: "   0. " … "   9. ", from 10 on "  10. ".
 std::string ContentsNumberText(int n);
 // One entry of a table of contents: a hotspot tagged n opening a left-aligned paragraph, the
 // number text in text style 6, and the caption in text style 4 tagged n.
-void AddContentsEntry(platform::RichDocument& top, int n, const std::string& number_text,
+void AddContentsEntry(reportmodel::RichDocument& top, int n, const std::string& number_text,
                       const std::string& caption);
 // The pupil reports' frame around the entries: two spacers, the title continuing the second
 // one in text style 6, a grey rule and two spacers before; two spacers and a grey rule after.
-void AddContentsHead(platform::RichDocument& top, const std::string& title);
-void AddContentsTail(platform::RichDocument& top);
+void AddContentsHead(reportmodel::RichDocument& top, const std::string& title);
+void AddContentsTail(reportmodel::RichDocument& top);
 
 // A spacer line continued by the caption as a link (style GetHypertextStyleNo(0)) whose tag is
 // the address.
-void AddDocumentLink(platform::RichDocument& doc, const std::string& caption,
+void AddDocumentLink(reportmodel::RichDocument& doc, const std::string& caption,
                      const std::string& address);
 
 // A contents click: the checkpoint to scroll to, or nullopt when the click is to be ignored (no
 // such jump, a hotspot, a tag that is no number or outside `checkpoint_by_tag`).
-std::optional<std::string> ResolveContentsJump(const platform::RichDocument& contents, int jump_id,
+std::optional<std::string> ResolveContentsJump(const reportmodel::RichDocument& contents, int jump_id,
                                                const std::vector<std::string>& checkpoint_by_tag);
 // A document link click: the item's text tag, or nullopt.
-std::optional<std::string> ResolveLinkJump(const platform::RichDocument& doc, int jump_id);
+std::optional<std::string> ResolveLinkJump(const reportmodel::RichDocument& doc, int jump_id);
 
 // The designed look and size a grid keeps inside the document.
 struct GridLayout {
@@ -84,22 +84,22 @@ struct GridLayout {
   int fixed_cols = 1;
   int fixed_rows = 1;
   // The window's cell-look handlers, asked once for every cell at the hand-over.
-  std::function<platform::CellLook(int col, int row)> cell_look;
+  std::function<reportmodel::CellLook(int col, int row)> cell_look;
 };
 
 // The class defaults of a fresh grid: 5 × 5 empty cells.
-platform::StringGrid FreshGrid();
-// The class defaults of a fresh chart (see platform::Chart).
-inline platform::Chart FreshChart() { return platform::Chart(); }
+reportmodel::StringGrid FreshGrid();
+// The class defaults of a fresh chart (see reportmodel::Chart).
+inline reportmodel::Chart FreshChart() { return reportmodel::Chart(); }
 
 // Hands the window's chart into the document as a control item (paragraph style 1: a new
 // centred paragraph; -1: beside the control before it) and leaves a fresh chart in the field.
 // Series pointers into the handed-over chart stay valid. Returns the chart now in the document.
-std::shared_ptr<platform::Chart> EmbedControl(platform::RichDocument& doc, platform::Chart& field,
+std::shared_ptr<reportmodel::Chart> EmbedControl(reportmodel::RichDocument& doc, reportmodel::Chart& field,
                                               int paragraph_style);
 // The same for a grid, which keeps the given size and look; the field gets FreshGrid().
-std::shared_ptr<platform::GridControl> EmbedControl(platform::RichDocument& doc,
-                                                    platform::StringGrid& field,
+std::shared_ptr<reportmodel::GridControl> EmbedControl(reportmodel::RichDocument& doc,
+                                                    reportmodel::StringGrid& field,
                                                     int paragraph_style,
                                                     const GridLayout& layout = {});
 
@@ -113,7 +113,7 @@ std::string PrintJobTitle(ReportKind kind, const classdata::ClassModel& model,
                           const std::string& chosen_pupil_key = {});
 
 // How reports print: all pages, one copy, not collated, 20 mm margins on every side.
-using PrintSettings = platform::PrintSettings;
+using PrintSettings = reportmodel::PrintSettings;
 inline PrintSettings ReportPrintSettings(std::string job_title) {
   PrintSettings settings;
   settings.job_title = std::move(job_title);

@@ -25,9 +25,9 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::Series;
-using platform::SeriesKind;
-using platform::StringGrid;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
+using reportmodel::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
@@ -37,11 +37,11 @@ namespace {
 
 const std::string kEncyclopaedia = "https://ru.wikipedia.org";
 
-constexpr platform::Color kSilver = 0xC0C0C0;
-constexpr platform::Color kBlack = 0x000000;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kRed = 0xFF0000;
-constexpr platform::Color kBandColor = 0xE4E1DC;
+constexpr reportmodel::Color kSilver = 0xC0C0C0;
+constexpr reportmodel::Color kBlack = 0x000000;
+constexpr reportmodel::Color kWhite = 0xFFFFFF;
+constexpr reportmodel::Color kRed = 0xFF0000;
+constexpr reportmodel::Color kBandColor = 0xE4E1DC;
 
 // Weights of the standard weekly timetable by position in the name-sorted teachers' table.
 // Pupils' table: the indicators of PupilIndicators fields 0 to 7 stand from this column on.
@@ -54,9 +54,9 @@ std::string Rounded(long double value) { return IntegerText(RoundHalfEven(value)
 int Round(long double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // A chart as the form designs it: no legend, flat, value marks on the bars.
-platform::Chart Designed(const std::string& title, double axis_max, bool average_line,
-                         std::optional<platform::Color> average_color = kRed) {
-  platform::Chart chart;
+reportmodel::Chart Designed(const std::string& title, double axis_max, bool average_line,
+                         std::optional<reportmodel::Color> average_color = kRed) {
+  reportmodel::Chart chart;
   chart.SetTitleText(title);
   chart.legend_visible = false;
   chart.view3d = false;
@@ -69,16 +69,16 @@ platform::Chart Designed(const std::string& title, double axis_max, bool average
   if (average_line) {
     Series& average = chart.AddAverageLine(0);
     average.color = average_color;
-    average.line_style = platform::PenStyle::Dash;
+    average.line_style = reportmodel::PenStyle::Dash;
     average.line_width = 2;
   }
   return chart;
 }
 
 // A distribution of the class's pupils: silver bars, an average line and the black reference.
-platform::Chart PupilChart(const std::string& title, std::optional<double> axis_max) {
-  platform::Chart chart = Designed(title, axis_max.value_or(0), true);
-  if (!axis_max) chart.left_axis = platform::ChartAxis();
+reportmodel::Chart PupilChart(const std::string& title, std::optional<double> axis_max) {
+  reportmodel::Chart chart = Designed(title, axis_max.value_or(0), true);
+  if (!axis_max) chart.left_axis = reportmodel::ChartAxis();
   chart.bottom_axis.label_angle = 90;
   Series& reference = chart.AddSeries(SeriesKind::FastLine);
   reference.color = kBlack;
@@ -86,8 +86,8 @@ platform::Chart PupilChart(const std::string& title, std::optional<double> axis_
   return chart;
 }
 
-platform::Chart Pie(int width, int height, platform::MarksStyle marks) {
-  platform::Chart chart;
+reportmodel::Chart Pie(int width, int height, reportmodel::MarksStyle marks) {
+  reportmodel::Chart chart;
   chart.legend_visible = false;
   chart.view3d = false;
   chart.back_color = kWhite;
@@ -159,7 +159,7 @@ std::string Today() {
 }
 
 reportdoc::GridLayout Layout(std::vector<int> widths, int rows,
-                             std::function<platform::CellLook(int, int)> look) {
+                             std::function<reportmodel::CellLook(int, int)> look) {
   reportdoc::GridLayout layout;
   int width = 4;
   for (int w : widths) width += w + 1;
@@ -226,12 +226,12 @@ AtestatControls::AtestatControls()
       Chart_InterPredm(PupilChart("", std::nullopt)),
       Chart_ChargePredm(PupilChart("", std::nullopt)),
       Chart_Mark1(Designed("", 0, false)),
-      Chart_Mark2(Pie(190, 159, platform::MarksStyle::Percent)),
-      Chart32(Pie(302, 225, platform::MarksStyle::LabelPercent)) {
+      Chart_Mark2(Pie(190, 159, reportmodel::MarksStyle::Percent)),
+      Chart32(Pie(302, 225, reportmodel::MarksStyle::LabelPercent)) {
   // The second bar series of the charts that set the country or the marks beside the teacher;
   // their points carry the colours, as in the first series.
   Chart23.left_axis.SetMinMax(2, 5);
-  const auto second_bars = [](platform::Chart& chart, platform::Color color) {
+  const auto second_bars = [](reportmodel::Chart& chart, reportmodel::Color color) {
     Series& series = chart.AddSeries(SeriesKind::Bar);
     series.marks.visible = true;
     series.color = color;
@@ -239,7 +239,7 @@ AtestatControls::AtestatControls()
   second_bars(Chart23, 0x808080);  // Series11: the country
   second_bars(Chart1, 0x808080);   // Series13: relative strictness
   second_bars(Chart7, kWhite);     // Series20: the country
-  Chart_Mark1.left_axis = platform::ChartAxis();
+  Chart_Mark1.left_axis = reportmodel::ChartAxis();
   Chart_Mark1.width = 180;
   Chart_Mark1.height = 159;
   Series& optimal = Chart_Mark1.AddSeries(SeriesKind::FastLine);  // Series8
@@ -266,16 +266,16 @@ AtestatControls::AtestatControls()
 
 reportdoc::GridLayout ReferenceTableLayout() {
   return Layout({80, 133, 133, 133, 133}, 11, [](int col, int) {
-    platform::CellLook look;
-    if (col != 0) look.alignment = platform::CellAlignment::Center;
+    reportmodel::CellLook look;
+    if (col != 0) look.alignment = reportmodel::CellAlignment::Center;
     return look;
   });
 }
 
 reportdoc::GridLayout TeacherTableLayout() {
   return Layout({400, 100, 100}, 25, [](int col, int row) {
-    platform::CellLook look;
-    if (col != 0 || row == 0) look.alignment = platform::CellAlignment::Center;
+    reportmodel::CellLook look;
+    if (col != 0 || row == 0) look.alignment = reportmodel::CellAlignment::Center;
     if (row >= 5 && row <= 21 && row % 2 == 1) look.background = kBandColor;
     if (row == 1 || row == 2 || row == 3 || row >= 22) look.background = kWhite;
     return look;
@@ -284,8 +284,8 @@ reportdoc::GridLayout TeacherTableLayout() {
 
 reportdoc::GridLayout VarianceTableLayout() {
   return Layout({110, 71, 68, 421}, 4, [](int col, int row) {
-    platform::CellLook look;
-    if (col != 0 || row == 0) look.alignment = platform::CellAlignment::Center;
+    reportmodel::CellLook look;
+    if (col != 0 || row == 0) look.alignment = reportmodel::CellAlignment::Center;
     return look;
   });
 }
@@ -298,7 +298,7 @@ AtestatReport::AtestatReport(classdata::ClassState& state, platform::Ui& ui,
       tech_(tech),
       subject_name_(std::move(subject_name)),
       program_folder_(std::move(program_folder)),
-      views_(platform::ReportSheet::Attestation) {
+      views_(reportmodel::ReportSheet::Attestation) {
   // The opener writes the subject's name into the teacher table's corner.
   controls_.AdvStringGrid5.SetCell(0, 0, subject_name_);
 }
@@ -426,7 +426,7 @@ void AtestatReport::FillMarkCharts() {
   const auto& m = state_.model;
   const classdata::MarkCounts& counts = m.GradeCounts[subject_];
   const int values[4] = {counts.Count2, counts.Count3, counts.Count4, counts.Count5};
-  const platform::Color colors[4] = {0xFF0000, 0xFFFF00, 0x008000, 0x0000FF};
+  const reportmodel::Color colors[4] = {0xFF0000, 0xFFFF00, 0x008000, 0x0000FF};
   const char* labels[4] = {"2", "3", "4", "5"};
   Series& bars = controls_.Chart_Mark1.SeriesAt(0);
   Series& pie = controls_.Chart_Mark2.SeriesAt(0);
@@ -445,7 +445,7 @@ void AtestatReport::FillMarkCharts() {
   for (Series* s : {&bars, &pie, &optimal, &mean}) s->NotifyChanged();
 }
 
-void AtestatReport::FillComparison(platform::Chart& chart, int column) {
+void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
   const auto& n = state_.norms;
   StringGrid& prep = state_.GridOnLinePrep;
   prep.SortRowsByColumn(column, true);
@@ -462,7 +462,7 @@ void AtestatReport::FillComparison(platform::Chart& chart, int column) {
     const int subject = ParseInteger(TrimBlanks(prep.Cell(kColSubjectNumber, row)));
     const bool own = subject == subject_;
     const std::string label = own ? prep.Cell(kColShortName, row) : std::string();
-    const platform::Color color = own ? kBlack : kSilver;
+    const reportmodel::Color color = own ? kBlack : kSilver;
     bars.Add(static_cast<double>(ParseReal(prep.Cell(column, row))), label, color);
     if (second == nullptr) continue;
     const bool in_norms = subject >= 1 && subject <= classdata::kSubjects;
@@ -478,7 +478,7 @@ void AtestatReport::FillComparison(platform::Chart& chart, int column) {
   if (second != nullptr) second->NotifyChanged();
 }
 
-void AtestatReport::FillPupilChart(platform::Chart& chart, int column, double reference,
+void AtestatReport::FillPupilChart(reportmodel::Chart& chart, int column, double reference,
                                    bool mark_development) {
   const auto& m = state_.model;
   StringGrid& pup = state_.GridOnLinePup;
@@ -583,7 +583,7 @@ void AtestatReport::Heading(const std::string& checkpoint, const std::string& te
   if (rule) views_.RichView1.AddRuleItem(kBlackRule);
 }
 
-void AtestatReport::Chart(platform::Chart& chart, int para) {
+void AtestatReport::Chart(reportmodel::Chart& chart, int para) {
   const bool keeps_size = &chart == &controls_.Chart_Mark1 || &chart == &controls_.Chart_Mark2 ||
                           &chart == &controls_.Chart32;
   if (!keeps_size) {
@@ -712,7 +712,7 @@ void AtestatReport::AddContents() {
       "Характеристика класса", "Краткийий комментарий", "Таблица показателей",
       "Субъективное восприятие", "Эффективность занятий", "Оценка знаний учащхся",
       "Домашняя нагрузка",     "Заключене"};
-  platform::RichDocument& top = views_.rvTop;
+  reportmodel::RichDocument& top = views_.rvTop;
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);
   top.ContinueTextItem("                 ОГЛАВЛЕНИЕ: ", 6);
@@ -861,7 +861,7 @@ void AtestatReport::AddMarks() {
   Text(narrative::TextMarksChartsNote());
   Empty();
   Chart(c.Chart_Mark1);
-  Chart(c.Chart_Mark2, platform::kContinueParagraph);
+  Chart(c.Chart_Mark2, reportmodel::kContinueParagraph);
   Chart(c.Chart23);
   Spacer();
   Text(narrative::TextMarkStrictnessChartNote());

@@ -16,9 +16,9 @@
 
 #include "classdata/classstate.h"
 #include "matrix/technical.h"
-#include "platform/chart.h"
-#include "platform/richdocument.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
 
@@ -44,7 +44,7 @@ std::string VarianceComment(int row, long double variance);
 
 // True when the teacher values of the teacher table (column 1) in rows 16, 13, 22 and 23 all
 // read as numbers strictly above 11.
-bool HigherQualification(const platform::StringGrid& teacher_table);
+bool HigherQualification(const reportmodel::StringGrid& teacher_table);
 
 // The window's grids and charts as designed on the form, with the fixed labels its create
 // handler writes. The build fills them and hands each into the document; a handed-over field
@@ -52,16 +52,16 @@ bool HigherQualification(const platform::StringGrid& teacher_table);
 struct AtestatControls {
   AtestatControls();
 
-  platform::StringGrid AdvStringGrid3;      // national reference per subject, 5 × 11
-  platform::StringGrid AdvStringGrid5;      // teacher against reference, 3 × 25
-  platform::StringGrid AdvStringGrid_Disp;  // class variances, 4 × 4
+  reportmodel::StringGrid AdvStringGrid3;      // national reference per subject, 5 × 11
+  reportmodel::StringGrid AdvStringGrid5;      // teacher against reference, 3 × 25
+  reportmodel::StringGrid AdvStringGrid_Disp;  // class variances, 4 × 4
   // Comparison with the class's other teachers, bars over the subjects.
-  platform::Chart Chart23, Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8, Chart9,
+  reportmodel::Chart Chart23, Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8, Chart9,
       Chart10, Chart11, Chart12, Chart13;
   // Distributions of the class's pupils.
-  platform::Chart Chart_IQ, Chart_Charge, Chart_InterPredm, Chart_ChargePredm;
+  reportmodel::Chart Chart_IQ, Chart_Charge, Chart_InterPredm, Chart_ChargePredm;
   // Marks given in the subject; structure of the home load.
-  platform::Chart Chart_Mark1, Chart_Mark2, Chart32;
+  reportmodel::Chart Chart_Mark1, Chart_Mark2, Chart32;
 };
 
 // The display rules of the three tables, as the document shows them.
@@ -102,7 +102,7 @@ class AtestatReport {
   const reportdoc::ReportViews& Views() const { return views_; }
   AtestatControls& Controls() { return controls_; }
   // The teacher table as handed into the document (null before that step).
-  const std::shared_ptr<platform::GridControl>& TeacherTable() const { return teacher_table_; }
+  const std::shared_ptr<reportmodel::GridControl>& TeacherTable() const { return teacher_table_; }
 
   // The hidden entry fields: nothing fills them; the experience must read as a whole number.
   std::string Edit1;  // teacher's surname
@@ -122,8 +122,8 @@ class AtestatReport {
   void FillTeacherTable();
   void FillVarianceTable();
   // A comparison chart: `column` of GridOnLinePrep sorted ascending, own subject black and named.
-  void FillComparison(platform::Chart& chart, int column);
-  void FillPupilChart(platform::Chart& chart, int column, double reference, bool mark_development);
+  void FillComparison(reportmodel::Chart& chart, int column);
+  void FillPupilChart(reportmodel::Chart& chart, int column, double reference, bool mark_development);
   void FillHomeLoadPie();
 
   void AddCover();
@@ -144,7 +144,7 @@ class AtestatReport {
   void Spacer();
   void Empty();
   void Heading(const std::string& checkpoint, const std::string& text, bool rule);
-  void Chart(platform::Chart& chart, int para = 1);
+  void Chart(reportmodel::Chart& chart, int para = 1);
   // The eight two-blank paragraphs that stand in for a chart the class's data cannot give.
   void Placeholder();
 
@@ -163,7 +163,7 @@ class AtestatReport {
   int letter_index_ = 0;
   reportdoc::ReportViews views_;
   AtestatControls controls_;
-  std::shared_ptr<platform::GridControl> teacher_table_;
+  std::shared_ptr<reportmodel::GridControl> teacher_table_;
 };
 
 }  // namespace teacherreports

@@ -9,7 +9,7 @@ using platform::ParseInteger;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::StringGrid;
+using reportmodel::StringGrid;
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 namespace teacherreports {
 
-using platform::Chart;
+using reportmodel::Chart;
 using platform::ParseReal;
 using platform::RoundToDigits;
-using platform::Series;
-using platform::SeriesKind;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
 using platform::TrimBlanks;
 
 namespace {
@@ -218,7 +218,7 @@ TeacherWindow::TeacherWindow(classdata::ClassState& state, matrix::TeacherWindow
   for (int n : {32, 33, 37, 38}) {
     Series& pie = ChartNo(n).AddSeries(SeriesKind::Pie);
     pie.marks.visible = true;
-    pie.marks.style = platform::MarksStyle::LabelPercent;
+    pie.marks.style = reportmodel::MarksStyle::LabelPercent;
   }
   for (int n : {49, 50}) {
     Series& bars = ChartNo(n).AddSeries(SeriesKind::Bar);
@@ -274,7 +274,7 @@ void TeacherWindow::FormShow() {
 
 void TeacherWindow::FillMarks() {
   // Grey, white, silver and blue-grey for the marks 2 to 5.
-  const std::array<platform::Color, 4> colors = {0x808080, 0xFFFFFF, 0xC0C0C0, 0x9AB0BA};
+  const std::array<reportmodel::Color, 4> colors = {0x808080, 0xFFFFFF, 0xC0C0C0, 0x9AB0BA};
   const std::array<const char*, 4> labels = {"2", "3", "4", "5"};
   for (int record = 0; record <= classdata::kSubjects; ++record) {
     const classdata::MarkCounts& c = state_.model.GradeCounts[static_cast<size_t>(record)];

@@ -10,8 +10,8 @@
 
 #include "classdata/classstate.h"
 #include "matrix/matrixstate.h"
-#include "platform/chart.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 
 namespace teacherreports {
@@ -21,14 +21,14 @@ constexpr int kTeacherCharts = 50;
 
 // The look of one grid cell: its brush, and red bold text or text in a given colour.
 struct CellLook {
-  std::optional<platform::Color> brush;
-  std::optional<platform::Color> text;
+  std::optional<reportmodel::Color> brush;
+  std::optional<reportmodel::Color> text;
   bool bold = false;
   bool operator==(const CellLook&) const = default;
 };
 
-constexpr platform::Color kOddRowColor = 0xC9D2D3;
-constexpr platform::Color kIndicatorBarColor = 0x495561;
+constexpr reportmodel::Color kOddRowColor = 0xC9D2D3;
+constexpr reportmodel::Color kIndicatorBarColor = 0x495561;
 
 class TeacherWindow {
  public:
@@ -51,7 +51,7 @@ class TeacherWindow {
   // Rebuilds every chart from the current class and teachers' table.
   void FormShow();
 
-  void FillIndicatorChart(int column, platform::Series& series);
+  void FillIndicatorChart(int column, reportmodel::Series& series);
   void ShowTablePopupChart(int column, double maximum, double minimum, const std::string& title);
   void ShowSortPopupChart(int column, double maximum, double minimum, const std::string& title);
 
@@ -88,13 +88,13 @@ class TeacherWindow {
   static std::string TabCaption(int tab);  // 0..10
   static constexpr int kTabs = 11;
 
-  platform::Chart& ChartNo(int number) { return charts_.at(static_cast<size_t>(number)); }
-  const platform::Chart& ChartNo(int number) const { return charts_.at(static_cast<size_t>(number)); }
+  reportmodel::Chart& ChartNo(int number) { return charts_.at(static_cast<size_t>(number)); }
+  const reportmodel::Chart& ChartNo(int number) const { return charts_.at(static_cast<size_t>(number)); }
 
-  platform::StringGrid& AdvStringGrid5() { return grid5_; }
-  platform::StringGrid& AdvStringGrid1() { return grid1_; }
-  platform::StringGrid& Grid_Prep_Copy() { return prep_; }
-  const platform::StringGrid& Grid_Prep_Copy() const { return prep_; }
+  reportmodel::StringGrid& AdvStringGrid5() { return grid5_; }
+  reportmodel::StringGrid& AdvStringGrid1() { return grid1_; }
+  reportmodel::StringGrid& Grid_Prep_Copy() { return prep_; }
+  const reportmodel::StringGrid& Grid_Prep_Copy() const { return prep_; }
 
  private:
   bool Studied(int row) const;
@@ -103,10 +103,10 @@ class TeacherWindow {
   void FillWeeklyLoadPie();
 
   classdata::ClassState& state_;
-  platform::StringGrid& prep_;
-  platform::StringGrid& grid5_;
-  platform::StringGrid grid1_;
-  std::array<platform::Chart, kTeacherCharts + 1> charts_;
+  reportmodel::StringGrid& prep_;
+  reportmodel::StringGrid& grid5_;
+  reportmodel::StringGrid grid1_;
+  std::array<reportmodel::Chart, kTeacherCharts + 1> charts_;
   std::array<bool, classdata::kSubjects + 1> subject_visible_{};
   bool shader4_visible_ = false;
   AttestationOpener open_attestation_;

@@ -16,19 +16,19 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using platform::Series;
-using platform::SeriesKind;
-using platform::StringGrid;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
+using reportmodel::StringGrid;
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kRed = 0xFF0000;
-constexpr platform::Color kYellow = 0xFFFF00;
-constexpr platform::Color kGreen = 0x008000;
-constexpr platform::Color kBlue = 0x0000FF;
-constexpr platform::Color kPupGrey = 0xE4E4E4;   // Grid_Pup's own colour
-constexpr platform::Color kPup2Grey = 0xE9E9E9;  // Grid_Pup2's and Grid_sociology's
+constexpr reportmodel::Color kWhite = 0xFFFFFF;
+constexpr reportmodel::Color kRed = 0xFF0000;
+constexpr reportmodel::Color kYellow = 0xFFFF00;
+constexpr reportmodel::Color kGreen = 0x008000;
+constexpr reportmodel::Color kBlue = 0x0000FF;
+constexpr reportmodel::Color kPupGrey = 0xE4E4E4;   // Grid_Pup's own colour
+constexpr reportmodel::Color kPup2Grey = 0xE9E9E9;  // Grid_Pup2's and Grid_sociology's
 
 const char* const kShortNames[11] = {"", "Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
 
@@ -41,8 +41,8 @@ std::string Rounded(long double value) { return IntegerText(RoundHalfEven(value)
 
 // A bar chart as the form designs it: flat, white, no legend, value marks, and where the form
 // has one, a line at the average of the bars.
-platform::Chart Bars(const std::string& title, bool average_line) {
-  platform::Chart chart;
+reportmodel::Chart Bars(const std::string& title, bool average_line) {
+  reportmodel::Chart chart;
   chart.SetTitleText(title);
   chart.legend_visible = false;
   chart.view3d = false;
@@ -52,27 +52,27 @@ platform::Chart Bars(const std::string& title, bool average_line) {
   if (average_line) {
     Series& average = chart.AddAverageLine(0);
     average.color = kRed;
-    average.line_style = platform::PenStyle::Dash;
+    average.line_style = reportmodel::PenStyle::Dash;
     average.line_width = 2;
   }
   return chart;
 }
 
-platform::Chart Pie(std::vector<std::string> title) {
-  platform::Chart chart;
+reportmodel::Chart Pie(std::vector<std::string> title) {
+  reportmodel::Chart chart;
   chart.title = std::move(title);
   chart.legend_visible = false;
   chart.view3d = false;
   chart.back_color = kWhite;
   Series& pie = chart.AddSeries(SeriesKind::Pie);
   pie.marks.visible = true;
-  pie.marks.style = platform::MarksStyle::LabelValue;
+  pie.marks.style = reportmodel::MarksStyle::LabelValue;
   return chart;
 }
 
 // A chart over the pupils: upright names under the bars, no marks.
-platform::Chart PupilBars(const std::string& title, bool average_line) {
-  platform::Chart chart = Bars(title, average_line);
+reportmodel::Chart PupilBars(const std::string& title, bool average_line) {
+  reportmodel::Chart chart = Bars(title, average_line);
   chart.SeriesAt(0).marks.visible = false;
   chart.bottom_axis.label_angle = 90;
   return chart;
@@ -189,7 +189,7 @@ const char* const kPup2Headers[14] = {"Фам",      "---",      "Культур
                                       "Экономи",  "ХудЭст",   "Юридич",   "ПрофЦенн"};
 
 struct PupilChart {
-  platform::Chart ReaportControls::*chart;
+  reportmodel::Chart ReaportControls::*chart;
   bool second_grid;  // Grid_Pup2 rather than Grid_Pup
   int column;
   const char* title;
@@ -235,17 +235,17 @@ const std::vector<std::string>& ReaportCheckpoints() {
   return names;
 }
 
-platform::CellLook ReaportCellLook(ReaportGrid grid, int col, int row) {
-  platform::CellLook look;
+reportmodel::CellLook ReaportCellLook(ReaportGrid grid, int col, int row) {
+  reportmodel::CellLook look;
   const bool even = row % 2 == 0;
   switch (grid) {
     case ReaportGrid::Grid_Pup:
     case ReaportGrid::Grid_Pup2:
     case ReaportGrid::Grid_Prep:
-      if (row == 0 || col != 0) look.alignment = platform::CellAlignment::Center;
+      if (row == 0 || col != 0) look.alignment = reportmodel::CellAlignment::Center;
       break;
     default:
-      if (col != 0) look.alignment = platform::CellAlignment::Center;
+      if (col != 0) look.alignment = reportmodel::CellAlignment::Center;
       break;
   }
   switch (grid) {
@@ -339,7 +339,7 @@ ClassReport::ClassReport(classdata::ClassState& state, platform::Ui& ui, PupilNa
       ui_(ui),
       pupil_grids_(pupil_grids),
       program_folder_(std::move(program_folder)),
-      views_(platform::ReportSheet::Class) {}
+      views_(reportmodel::ReportSheet::Class) {}
 
 int ClassReport::Pupils() const { return std::clamp(state_.model.PupilCount, 0, classdata::kMaxPupils); }
 
@@ -492,7 +492,7 @@ void ClassReport::FillTeacherTables() {
   }
 }
 
-void ClassReport::FillSubjectChart(platform::Chart& chart, int column, bool sort, int read_as) {
+void ClassReport::FillSubjectChart(reportmodel::Chart& chart, int column, bool sort, int read_as) {
   const auto& m = state_.model;
   StringGrid& copy = controls_.Grid_Prep_Copy;
   if (sort) copy.SortRowsByColumn(column, true);
@@ -547,7 +547,7 @@ void ClassReport::FillMarkCharts() {
     Series& pie = controls_.Chart[static_cast<size_t>(27 + 2 * r)].SeriesAt(0);
     pie.Clear();
     if (values[0] + values[1] + values[2] + values[3] > 0) {
-      const platform::Color colors[4] = {kRed, kYellow, kGreen, kBlue};
+      const reportmodel::Color colors[4] = {kRed, kYellow, kGreen, kBlue};
       for (int k = 0; k < 4; ++k) pie.Add(values[k], "\"" + IntegerText(k + 2) + "\"-", colors[k]);
     }
     pie.NotifyChanged();

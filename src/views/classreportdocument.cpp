@@ -11,7 +11,7 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr platform::Color kHeadingRule = 0x3C3C3C;
+constexpr reportmodel::Color kHeadingRule = 0x3C3C3C;
 
 const char* const kEntries[24] = {
     "В начало отчета",
@@ -59,13 +59,13 @@ void ClassReport::Heading(const std::string& text) {
   views_.RichView1.AddRuleItem(kHeadingRule, 3);
 }
 
-void ClassReport::Place(platform::Chart& chart, int width, int height, int para) {
+void ClassReport::Place(reportmodel::Chart& chart, int width, int height, int para) {
   chart.width = width;
   chart.height = height;
   reportdoc::EmbedControl(views_.RichView1, chart, para);
 }
 
-void ClassReport::Place(platform::StringGrid& grid, ReaportGrid which, int width, int height) {
+void ClassReport::Place(reportmodel::StringGrid& grid, ReaportGrid which, int width, int height) {
   reportdoc::EmbedControl(views_.RichView1, grid, 1, ReaportGridLayout(which, width, height));
 }
 
@@ -74,7 +74,7 @@ std::string ClassReport::ClassText() const {
 }
 
 void ClassReport::BuildContents() {
-  platform::RichDocument& top = views_.rvTop;
+  reportmodel::RichDocument& top = views_.rvTop;
   reportdoc::AddContentsHead(top, "       ОГЛАВЛЕНИЕ: ");
   const int last = LastSection(state_.model.DataVersion);
   for (int n = 0; n <= last; ++n) {
@@ -85,12 +85,12 @@ void ClassReport::BuildContents() {
 }
 
 void ClassReport::BuildDocument() {
-  platform::RichDocument& doc = views_.RichView1;
+  reportmodel::RichDocument& doc = views_.RichView1;
   ReaportControls& c = controls_;
   const int last = LastSection(state_.model.DataVersion);
   const auto section = [&doc](int n) { doc.MarkCheckpoint(IntegerText(n)); };
-  const auto charts = [this](std::initializer_list<platform::Chart*> list, int width, int height) {
-    for (platform::Chart* chart : list) {
+  const auto charts = [this](std::initializer_list<reportmodel::Chart*> list, int width, int height) {
+    for (reportmodel::Chart* chart : list) {
       Place(*chart, width, height);
       Blank();
     }
@@ -171,7 +171,7 @@ void ClassReport::BuildDocument() {
   section(7);
   charts({&c.Chart[4]}, 630, 130);
   Place(c.Chart[9], 282, 210);
-  Place(c.Chart[10], 282, 210, platform::kContinueParagraph);
+  Place(c.Chart[10], 282, 210, reportmodel::kContinueParagraph);
   Blank();
   charts({&c.Chart[5]}, 630, 130);
 
@@ -193,7 +193,7 @@ void ClassReport::BuildDocument() {
   section(15);
   charts({&c.Chart[19], &c.Chart[20]}, 630, 130);
   Place(c.Chart[21], 282, 210);
-  Place(c.Chart[22], 282, 210, platform::kContinueParagraph);
+  Place(c.Chart[22], 282, 210, reportmodel::kContinueParagraph);
   Blank();
 
   section(16);
@@ -205,7 +205,7 @@ void ClassReport::BuildDocument() {
   Blank();
   for (int r = 0; r <= classdata::kSubjects; ++r) {
     Place(c.Chart[static_cast<size_t>(26 + 2 * r)], 324, 177);
-    Place(c.Chart[static_cast<size_t>(27 + 2 * r)], 260, 177, platform::kContinueParagraph);
+    Place(c.Chart[static_cast<size_t>(27 + 2 * r)], 260, 177, reportmodel::kContinueParagraph);
     Blank();
   }
   for (int i = 0; i < 38; ++i) Blank();
@@ -233,7 +233,7 @@ void ClassReport::BuildDocument() {
     Empty();
 
     section(21);
-    for (platform::Chart* chart : {&c.Chart_Cult, &c.Chart_NeedKnowledges, &c.Chart_Dbrj, &c.Chart_SAM,
+    for (reportmodel::Chart* chart : {&c.Chart_Cult, &c.Chart_NeedKnowledges, &c.Chart_Dbrj, &c.Chart_SAM,
                                    &c.Chart_Voen, &c.Chart_Ped, &c.Chart_Rel, &c.Chart_Sport, &c.Chart_Eco,
                                    &c.Chart_Hud, &c.Chart_Urd, &c.Chart_Cost}) {
       Place(*chart, 650, 200);

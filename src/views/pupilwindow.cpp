@@ -7,9 +7,9 @@
 
 namespace views {
 
-using platform::Chart;
-using platform::Series;
-using platform::StringGrid;
+using reportmodel::Chart;
+using reportmodel::Series;
+using reportmodel::StringGrid;
 
 namespace {
 
@@ -84,11 +84,11 @@ PupilWindow::PupilWindow(classdata::ClassState& state, matrix::PupilWindowGrids&
     Chart& chart = charts_[i];
     chart.SetTitleText(kCharts[i].title);
     chart.legend_visible = false;
-    Series& bars = chart.AddSeries(platform::SeriesKind::HorizBar);
+    Series& bars = chart.AddSeries(reportmodel::SeriesKind::HorizBar);
     bars.marks.visible = true;
     if (kCharts[i].average) {
       chart.AddAverageLine(0).color = 0x000000;
-      chart.statistics_tool = platform::StatisticsTool{0};
+      chart.statistics_tool = reportmodel::StatisticsTool{0};
     }
   }
   page_enabled_.fill(true);

@@ -10,8 +10,8 @@
 
 #include "classdata/classstate.h"
 #include "matrix/matrixstate.h"
-#include "platform/chart.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 
 namespace views {
@@ -51,7 +51,7 @@ class PupilWindow {
 
   // The class matrix window's pupil grids (column 0 the pupils' names): the current one and
   // that of the older file versions. Unset grids read as empty.
-  void SetMatrixGrids(const platform::StringGrid* pupils, const platform::StringGrid* pupils_old) {
+  void SetMatrixGrids(const reportmodel::StringGrid* pupils, const reportmodel::StringGrid* pupils_old) {
     matrix_pupils_ = pupils;
     matrix_pupils_old_ = pupils_old;
   }
@@ -79,27 +79,27 @@ class PupilWindow {
   bool SpecialisationMenuEnabled() const { return specialisation_menu_enabled_; }
   bool PageEnabled(int page) const { return page_enabled_.at(static_cast<size_t>(page)); }
 
-  platform::Chart& ChartAt(int index) { return charts_.at(static_cast<size_t>(index)); }
-  const platform::Chart& ChartAt(int index) const { return charts_.at(static_cast<size_t>(index)); }
+  reportmodel::Chart& ChartAt(int index) { return charts_.at(static_cast<size_t>(index)); }
+  const reportmodel::Chart& ChartAt(int index) const { return charts_.at(static_cast<size_t>(index)); }
   // The chart of that name, e.g. "Chart_Mark5"; throws for an unknown name.
-  const platform::Chart& ChartNamed(const std::string& name) const;
+  const reportmodel::Chart& ChartNamed(const std::string& name) const;
 
   matrix::PupilWindowGrids& Grids() { return grids_; }
-  platform::StringGrid& ASG_Export() { return export_; }
-  const platform::StringGrid& ASG_Export() const { return export_; }
+  reportmodel::StringGrid& ASG_Export() { return export_; }
+  const reportmodel::StringGrid& ASG_Export() const { return export_; }
 
  private:
   void FillChart(int index);
 
   classdata::ClassState& state_;
   matrix::PupilWindowGrids& grids_;  // the class file road fills them; the application owns them
-  platform::StringGrid export_;
-  std::array<platform::Chart, kPupilCharts> charts_;
+  reportmodel::StringGrid export_;
+  std::array<reportmodel::Chart, kPupilCharts> charts_;
   std::array<bool, kPupilPages> page_enabled_{};
   bool pupil_menu_enabled_ = true;
   bool specialisation_menu_enabled_ = true;
-  const platform::StringGrid* matrix_pupils_ = nullptr;
-  const platform::StringGrid* matrix_pupils_old_ = nullptr;
+  const reportmodel::StringGrid* matrix_pupils_ = nullptr;
+  const reportmodel::StringGrid* matrix_pupils_old_ = nullptr;
   PupilOpener open_pupil_text_;
   PupilOpener open_pupil_ind_;
   Command open_specialisation_;

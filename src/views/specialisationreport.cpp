@@ -10,23 +10,23 @@
 
 namespace views {
 
-using platform::Chart;
+using reportmodel::Chart;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
-using platform::Series;
-using platform::SeriesKind;
-using platform::StringGrid;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
+using reportmodel::StringGrid;
 using reportdoc::kGreyRule;
 using reportdoc::kSpacer;
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBandGrey = 0xE4E4E4;
-constexpr platform::Color kTitleRule = 0x3C3C3C;
+constexpr reportmodel::Color kWhite = 0xFFFFFF;
+constexpr reportmodel::Color kBandGrey = 0xE4E4E4;
+constexpr reportmodel::Color kTitleRule = 0x3C3C3C;
 constexpr int kTableHeight = 750;
 constexpr int kNameColumnWidth = 120;
 
@@ -163,11 +163,11 @@ Chart& SpecControls::ExamChart(int subject) {
   return *charts[subject - 1];
 }
 
-platform::CellAlignment SpecCellAlignment(int col) {
-  return col == 0 ? platform::CellAlignment::Left : platform::CellAlignment::Center;
+reportmodel::CellAlignment SpecCellAlignment(int col) {
+  return col == 0 ? reportmodel::CellAlignment::Left : reportmodel::CellAlignment::Center;
 }
 
-platform::Color SpecRowColor(int row) { return row % 2 == 0 ? kWhite : kBandGrey; }
+reportmodel::Color SpecRowColor(int row) { return row % 2 == 0 ? kWhite : kBandGrey; }
 
 reportdoc::GridLayout SpecTableLayout(int width, int columns) {
   reportdoc::GridLayout layout;
@@ -176,7 +176,7 @@ reportdoc::GridLayout SpecTableLayout(int width, int columns) {
   layout.col_widths.assign(static_cast<size_t>(columns), (width - kNameColumnWidth - 4) / (columns - 1) - 1);
   layout.col_widths[0] = kNameColumnWidth;
   layout.cell_look = [](int col, int row) {
-    platform::CellLook look;
+    reportmodel::CellLook look;
     look.alignment = SpecCellAlignment(col);
     if (row > 0) look.background = SpecRowColor(row);
     return look;
@@ -185,7 +185,7 @@ reportdoc::GridLayout SpecTableLayout(int width, int columns) {
 }
 
 SpecReport::SpecReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids names)
-    : state_(state), ui_(ui), names_(names), views_(platform::ReportSheet::Specialisation) {}
+    : state_(state), ui_(ui), names_(names), views_(reportmodel::ReportSheet::Specialisation) {}
 
 std::string SpecReport::PrintTitle() const {
   auto identity = std::make_unique<classdata::ClassModel>();
@@ -288,7 +288,7 @@ void SpecReport::FillCharts(int count) {
 }
 
 void SpecReport::AddContents() {
-  platform::RichDocument& top = views_.rvTop;
+  reportmodel::RichDocument& top = views_.rvTop;
   reportdoc::AddContentsHead(top, "       ОГЛАВЛЕНИЕ: ");
   for (int n = 0; n <= 16; ++n) {
     if (n == 7) {
@@ -332,7 +332,7 @@ void SpecReport::AddExamChart(Chart& chart) {
 void SpecReport::AddDocument() {
   const auto& m = state_.model;
   auto& c = controls_;
-  platform::RichDocument& doc = views_.RichView1;
+  reportmodel::RichDocument& doc = views_.RichView1;
 
   Heading("0", "   РАСПРЕДЕЛЕНИЕ УЧАЩИХСЯ " + IntegerText(m.ClassGrade) + m.ClassLetterOffline +
                    " класса. ПО ОБРАЗОВАТЕЛЬНЫМ СПЕЦИАЛИЗАЦИЯМ.");
@@ -370,10 +370,10 @@ void SpecReport::AddDocument() {
   Empty();
   for (Chart* chart : {&c.Chart_Spo_F_M, &c.Chart_Spo_H_B, &c.Chart_Spo_G}) {
     const bool first = chart == &c.Chart_Spo_F_M;
-    if (!first) doc.AddTextItem(" ", 0, platform::kContinueParagraph);
+    if (!first) doc.AddTextItem(" ", 0, reportmodel::kContinueParagraph);
     chart->width = 200;
     chart->height = 700;
-    reportdoc::EmbedControl(doc, *chart, first ? 1 : platform::kContinueParagraph);
+    reportdoc::EmbedControl(doc, *chart, first ? 1 : reportmodel::kContinueParagraph);
   }
   Spacer(15);
 

@@ -20,18 +20,18 @@
 
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 namespace reporttest {
 
 // The jump ids of contents entry `tag`: its caption and its hotspot picture (-1 when missing).
-inline std::pair<int, int> CaptionAndHotspotJumps(const platform::RichDocument& contents, const platform::Tag& tag) {
+inline std::pair<int, int> CaptionAndHotspotJumps(const reportmodel::RichDocument& contents, const reportmodel::Tag& tag) {
   int caption = -1;
   int hotspot = -1;
   for (int jump = 0; jump < contents.JumpCount(); ++jump) {
     const auto& item = contents.Item(contents.JumpItemNo(jump));
     if (item.tag != tag) continue;
-    int& found = item.kind == platform::ItemKind::Hotspot ? hotspot : caption;
+    int& found = item.kind == reportmodel::ItemKind::Hotspot ? hotspot : caption;
     if (found < 0) found = jump;
   }
   return {caption, hotspot};
@@ -39,10 +39,10 @@ inline std::pair<int, int> CaptionAndHotspotJumps(const platform::RichDocument& 
 
 // From the top: the entry's hotspot leaves the document where it is, its caption scrolls it to
 // `checkpoint`. Fatal failures stop only this function: call it under ASSERT_NO_FATAL_FAILURE.
-inline void ClickHotspotThenCaption(platform::qt::DocumentView& view, const platform::RichDocument& contents,
-                                    const platform::Tag& tag, const std::string& checkpoint) {
+inline void ClickHotspotThenCaption(platform::qt::DocumentView& view, const reportmodel::RichDocument& contents,
+                                    const reportmodel::Tag& tag, const std::string& checkpoint) {
   const auto [caption, hotspot] = CaptionAndHotspotJumps(contents, tag);
-  const std::string entry = platform::TagText(tag);
+  const std::string entry = reportmodel::TagText(tag);
   ASSERT_GE(caption, 0) << entry;
   ASSERT_GE(hotspot, 0) << entry;
   QScrollBar* bar = view.DocumentBrowser()->verticalScrollBar();

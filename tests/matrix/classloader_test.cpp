@@ -140,7 +140,7 @@ TEST(ClassLoader, FullLoadOfVersionTwo) {
   EXPECT_EQ(l.matrix.AdvStringGrid6.Cell(0, 21), "Общий рейтинг");
   EXPECT_EQ(l.tech.matrix_grid.Cell(1, 1), "6");
   EXPECT_EQ(l.state.Grid_Pred0, [&] {
-    platform::StringGrid g = classdata::MakeNormGrid();
+    reportmodel::StringGrid g = classdata::MakeNormGrid();
     classdata::ShowGradeNorms(l.state.norms, 8, m.SubjectCount, g);
     return g;
   }());

@@ -19,7 +19,7 @@ std::string F(const std::string& text) { return matrix::ResultField(text); }
 
 struct File95Class {
   classdata::ClassModel model;
-  platform::StringGrid grid{139, 33};
+  reportmodel::StringGrid grid{139, 33};
 };
 
 // 25 pupils of grade 9, letter 1, loaded from "<folder>/91.10" as version 3.

@@ -15,7 +15,7 @@ void ExpectRow(const TechnicalIndicators& tech, int row, const std::string& valu
 }
 
 TEST(TechnicalGrid, NamesAndHeadings) {
-  const platform::StringGrid grid = matrix::MakeTechnicalGrid();
+  const reportmodel::StringGrid grid = matrix::MakeTechnicalGrid();
   ASSERT_EQ(grid.ColCount(), 2);
   ASSERT_EQ(grid.RowCount(), 11);
   EXPECT_EQ(grid.Cell(0, 0), "Характеристика");
@@ -55,7 +55,7 @@ TEST(GenderShares, BoysAreOneEverythingElseGirls) {
   for (const auto& c : cases) {
     ClassModel model;
     model.PupilCount = c.boys + c.girls;
-    platform::StringGrid pupils(2, model.PupilCount + 1);
+    reportmodel::StringGrid pupils(2, model.PupilCount + 1);
     const char* const girl_texts[] = {"2", "", "0", "11"};
     for (int r = 1; r <= model.PupilCount; ++r)
       pupils.SetCell(1, r, r <= c.boys ? (r % 2 ? " 1 " : "1") : girl_texts[r % 4]);
@@ -68,7 +68,7 @@ TEST(GenderShares, BoysAreOneEverythingElseGirls) {
   }
   ClassModel empty;
   TechnicalIndicators tech;
-  EXPECT_THROW(matrix::ComputeGenderShares(empty, platform::StringGrid(2, 1), tech), std::domain_error);
+  EXPECT_THROW(matrix::ComputeGenderShares(empty, reportmodel::StringGrid(2, 1), tech), std::domain_error);
   ExpectRow(tech, matrix::kTechBoys, "");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 using namespace narrative;
 
@@ -500,22 +500,22 @@ TEST(TeacherConclusionLines, DevelopmentNoteUsesTheBandsWording) {
 }
 
 TEST(AddTeacherConclusion, AppendsEachLineAsAParagraph) {
-  platform::RichDocument doc;
+  reportmodel::RichDocument doc;
   doc.AddTextItem("Заключение", 2, 1);
   const TeacherConclusionValues values = High(13, 15);
   AddTeacherConclusion(doc, values);
   const std::vector<std::string> lines = TeacherConclusionLines(values);
   ASSERT_EQ(doc.ItemCount(), static_cast<int>(lines.size()) + 1);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const platform::DocumentItem& item = doc.Item(static_cast<int>(i) + 1);
-    EXPECT_EQ(item.kind, platform::ItemKind::Text);
+    const reportmodel::DocumentItem& item = doc.Item(static_cast<int>(i) + 1);
+    EXPECT_EQ(item.kind, reportmodel::ItemKind::Text);
     EXPECT_TRUE(item.new_paragraph);
     EXPECT_EQ(item.paragraph_style, 0);
     EXPECT_EQ(item.text_style, 0);
     EXPECT_EQ(item.text, lines[i]);
   }
 
-  platform::RichDocument one;
+  reportmodel::RichDocument one;
   AddTeacherConclusion(one, Base(5, 5));
   EXPECT_EQ(one.dump(), "text s=0 p=0 \"" + kD4 + "\"\n");
 }

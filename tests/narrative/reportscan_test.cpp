@@ -73,7 +73,7 @@ std::vector<std::string> Paragraphs(const std::string& dump) {
 }
 
 // The dangling lines of a document, each with the report it is in.
-void Scan(const std::string& report, const platform::RichDocument& doc, std::vector<std::string>& faults) {
+void Scan(const std::string& report, const reportmodel::RichDocument& doc, std::vector<std::string>& faults) {
   for (const std::string& paragraph : Paragraphs(doc.dump())) {
     std::istringstream lines(paragraph);
     for (std::string line; std::getline(lines, line);) {
@@ -96,7 +96,7 @@ std::vector<std::string> ScanClass(const fixtures::ClassSpec& spec, int& reports
   classdata::ClassState state;
   platform::RecordingUi ui;
   matrix::TechnicalIndicators tech;
-  platform::StringGrid grid_prep_copy = teacherreports::MakeTeacherTableGrid();
+  reportmodel::StringGrid grid_prep_copy = teacherreports::MakeTeacherTableGrid();
   const std::string class_name = gen.class_code;
 
   std::vector<std::string> codes;

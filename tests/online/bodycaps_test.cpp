@@ -25,7 +25,7 @@ constexpr std::size_t kCap = 8u << 20;
 // The class's pupils' body padded to exactly `size` bytes through the first pupil's cell in
 // column 42, which no reader uses.
 std::string PaddedPupils(const fixtures::GeneratedClass& gen, std::size_t size) {
-  platform::StringGrid pup = gen.pup;
+  reportmodel::StringGrid pup = gen.pup;
   const std::string marker = "@pad@";
   pup.SetCell(42, 1, marker);
   std::string body = online::FormatGridText(pup);

@@ -134,7 +134,7 @@ TEST(PupIndPrep, StandardLessonsTableByGrade) {
   for (const Case& c : {Case{6, true, true}, Case{7, false, true}, Case{8, false, false}}) {
     classdata::NationalNorms norms;
     classdata::LoadGradeNorms(norms, c.grade);
-    platform::StringGrid grid;
+    reportmodel::StringGrid grid;
     FillStandTime(norms, c.grade, grid);
     EXPECT_EQ(grid.Cell(0, 0), "Предмет");
     EXPECT_EQ(grid.Cell(1, 0), "Недельная нагрузка");
@@ -166,7 +166,7 @@ TEST(PupIndPrep, FormShowMeansOverTaughtSubjectsAndChosenKey) {
   EXPECT_DOUBLE_EQ(m.ClassMeanMark, class_sum / 8);
   EXPECT_EQ(m.ClassHomeLoadRating, ParseInteger(pup.Cell(98, 1)));
   EXPECT_EQ(m.TeacherTable[5][classdata::kTeacherLessonEff], ParseInteger(f->state.GridOnLinePrep.Cell(13, 5)));
-  for (int row = 2; row < pup.RowCount(); ++row) EXPECT_LE(platform::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+  for (int row = 2; row < pup.RowCount(); ++row) EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
 }
 
 TEST(PupIndPrep, ExamTableHandCheckedRows) {
@@ -182,7 +182,7 @@ TEST(PupIndPrep, ExamTableHandCheckedRows) {
   pup.SetCell(15, r, IntegerText(2 * norms.NationalHomeMinutes[4]));
   pup.SetCell(51, r, "9.5");
   pup.SetCell(35, r, "8");
-  platform::StringGrid exam(9, 11);
+  reportmodel::StringGrid exam(9, 11);
   Grid_examination(state, r, exam);
   const char* heads[] = {"Знания", "Интерес", "СуточнНагр", "НедельнНагр", "АбсНагр", "Резерв", "Рекомендация", ""};
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(exam.Cell(c, 0), heads[c - 1]);
@@ -226,7 +226,7 @@ TEST(PupIndPrep, TeachersTableFromTheModel) {
   m.SubjectAnxiety[4] = 7.25;
   m.TeacherTable[5][classdata::kTeacherRating] = 11.005;
   m.ChoiceCounts3[5][6] = 12;
-  platform::StringGrid copy;
+  reportmodel::StringGrid copy;
   BuildGrafFromModel(m, f->state.norms, copy);
   EXPECT_EQ(copy.RowCount(), 11);
   EXPECT_EQ(copy.ColCount(), 24);

@@ -5,7 +5,7 @@
 #include "platform/numbertext.h"
 
 using namespace pupilreports;
-using platform::StringGrid;
+using reportmodel::StringGrid;
 
 namespace {
 

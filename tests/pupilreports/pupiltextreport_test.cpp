@@ -11,9 +11,9 @@
 #include "puptextclass.h"
 
 using namespace pupilreports;
-using platform::Chart;
-using platform::ItemKind;
-using platform::RichDocument;
+using reportmodel::Chart;
+using reportmodel::ItemKind;
+using reportmodel::RichDocument;
 using puptexttest::Fetch;
 using puptexttest::Open;
 
@@ -39,7 +39,7 @@ const Chart* FindChart(const RichDocument& doc, const std::string& title) {
   return nullptr;
 }
 
-std::vector<std::string> Labels(const platform::Series& series) {
+std::vector<std::string> Labels(const reportmodel::Series& series) {
   std::vector<std::string> out;
   for (const auto& p : series.Points()) out.push_back(p.label);
   return out;
@@ -141,7 +141,7 @@ TEST(PupTextReport, UntaughtSubjectsAndPiesByGrade) {
     const std::string g = platform::IntegerText(c.grade);
 
     // The national table: "-" in the rows of the subjects the grade does not take.
-    const platform::GridControl* national = nullptr;
+    const reportmodel::GridControl* national = nullptr;
     for (const auto& item : doc.Items())
       if (item.grid && item.grid->grid.Cell(0, 0) == "Для " + g + "-ых классов") national = item.grid.get();
     ASSERT_NE(national, nullptr);
@@ -162,7 +162,7 @@ TEST(PupTextReport, UntaughtSubjectsAndPiesByGrade) {
       EXPECT_EQ(static_cast<int>(labels.size()), c.pie_slices);
       EXPECT_EQ(std::count(labels.begin(), labels.end(), "Физ") == 1, c.physics);
       EXPECT_EQ(std::count(labels.begin(), labels.end(), "Хим") == 1, c.chemistry);
-      EXPECT_EQ(pie->SeriesAt(0).Points().front().color, platform::Color{0xA5BCC7});
+      EXPECT_EQ(pie->SeriesAt(0).Points().front().color, reportmodel::Color{0xA5BCC7});
       EXPECT_EQ(pie->width, 300);
     }
     const Chart* structure = FindChart(doc, "Структура домашней загруженности (мин.)\n    при стандартной недельной нагрузке.");
@@ -206,7 +206,7 @@ TEST(PupTextReport, PreparedValuesOfThePupil) {
   for (int s = 1; s <= 10; ++s) sum += static_cast<double>(platform::ParseReal(pup.Cell(1 + s, r)));
   EXPECT_DOUBLE_EQ(m.PupilMeanMark[r], sum / 10);
   // The pupil's table carries his indicators.
-  const platform::GridControl* table = nullptr;
+  const reportmodel::GridControl* table = nullptr;
   for (const auto& item : report->Views().RichView1.Items())
     if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") table = item.grid.get();
   ASSERT_NE(table, nullptr);
@@ -215,11 +215,11 @@ TEST(PupTextReport, PreparedValuesOfThePupil) {
   EXPECT_EQ(table->grid.Cell(1, 29), pup.Cell(94, r));
   EXPECT_EQ(table->width, 504);
   EXPECT_TRUE(table->Look(0, 16).bold);
-  EXPECT_EQ(table->Look(1, 3).alignment, platform::CellAlignment::Center);
-  EXPECT_EQ(table->Look(0, 3).alignment, platform::CellAlignment::Left);
+  EXPECT_EQ(table->Look(1, 3).alignment, reportmodel::CellAlignment::Center);
+  EXPECT_EQ(table->Look(0, 3).alignment, reportmodel::CellAlignment::Left);
   // The report leaves the pupils' grid in key order after the subject section.
   for (int row = 2; row <= m.PupilCount; ++row)
-    EXPECT_LE(platform::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+    EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
 }
 
 TEST(PupTextReport, TwoReportsKeepTheirOwnKeysAndPrintTitles) {
@@ -261,7 +261,7 @@ TEST(PupTextReport, PupilsSharingAKeyEachGetAReportOfTheirOwn) {
     auto a = Open(*f, 0);
     auto b = Open(*f, 1);
     EXPECT_EQ(a->PrintTitle(), b->PrintTitle());
-    const platform::StringGrid& served = f->generated.pup;
+    const reportmodel::StringGrid& served = f->generated.pup;
     for (const auto* report : {a.get(), b.get()}) {
       // His row as served, told by his pupil number key.
       int own = -1;
@@ -277,7 +277,7 @@ TEST(PupTextReport, PupilsSharingAKeyEachGetAReportOfTheirOwn) {
       const RichDocument& doc = report->Views().RichView1;
       EXPECT_EQ(PupilPoints(doc, "Оценка знаний"), marks) << spec.grade;
       EXPECT_EQ(PupilPoints(doc, "Средняя домашняя нагрузка"), minutes) << spec.grade;
-      const platform::GridControl* table = nullptr;
+      const reportmodel::GridControl* table = nullptr;
       for (const auto& item : doc.Items())
         if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") table = item.grid.get();
       ASSERT_NE(table, nullptr);

@@ -12,11 +12,11 @@
 namespace reportdoc {
 namespace {
 
-using platform::RichDocument;
+using reportmodel::RichDocument;
 
 TEST(GetHypertextStyleNo, ThreeCallsWithOneBaseAddOneStyle) {
   ReportViews views;
-  platform::TextStyleSheet& sheet = *views.RVStyle1;
+  reportmodel::TextStyleSheet& sheet = *views.RVStyle1;
   ASSERT_EQ(sheet.TextStyleCount(), 7);
   const int first = GetHypertextStyleNo(sheet, 0);
   EXPECT_EQ(first, 7);
@@ -24,8 +24,8 @@ TEST(GetHypertextStyleNo, ThreeCallsWithOneBaseAddOneStyle) {
   EXPECT_EQ(GetHypertextStyleNo(sheet, 0), first);
   EXPECT_EQ(sheet.TextStyleCount(), 8);
 
-  const platform::TextStyle& link = sheet.TextStyleAt(first);
-  const platform::TextStyle& base = sheet.TextStyleAt(0);
+  const reportmodel::TextStyle& link = sheet.TextStyleAt(first);
+  const reportmodel::TextStyle& base = sheet.TextStyleAt(0);
   EXPECT_EQ(link.font_name, base.font_name);
   EXPECT_EQ(link.size, base.size);
   EXPECT_EQ(link.color, 0x0000FFu);
@@ -115,7 +115,7 @@ TEST(EmbedControl, ChartFieldGetsAFreshDefaultChart) {
 
   auto held = EmbedControl(doc, scratch.Chart_Predm, 1);
   EXPECT_EQ(held->dump(), designed);
-  EXPECT_EQ(scratch.Chart_Predm.dump(), platform::Chart().dump());
+  EXPECT_EQ(scratch.Chart_Predm.dump(), reportmodel::Chart().dump());
   // The window's series field still points into the chart inside the document.
   EXPECT_EQ(held->IndexOf(*scratch.data_series), 1);
   ASSERT_EQ(doc.ItemCount(), 1);
@@ -125,7 +125,7 @@ TEST(EmbedControl, ChartFieldGetsAFreshDefaultChart) {
 
 TEST(EmbedControl, GridFieldGetsAFreshDefaultGridAndTheLookIsKept) {
   RichDocument doc;
-  platform::StringGrid field(2, 3);
+  reportmodel::StringGrid field(2, 3);
   field.SetCell(0, 0, "ОСНОВНЫЕ ПОКАЗАТЕЛИ");
   field.SetCell(1, 2, "12");
   GridLayout layout;
@@ -133,19 +133,19 @@ TEST(EmbedControl, GridFieldGetsAFreshDefaultGridAndTheLookIsKept) {
   layout.height = 604;
   layout.col_widths = {400, 100};
   layout.cell_look = [](int col, int row) {
-    platform::CellLook look;
-    look.alignment = col == 1 ? platform::CellAlignment::Center : platform::CellAlignment::Left;
+    reportmodel::CellLook look;
+    look.alignment = col == 1 ? reportmodel::CellAlignment::Center : reportmodel::CellAlignment::Left;
     look.bold = row == 0;
     return look;
   };
-  auto held = EmbedControl(doc, field, platform::kContinueParagraph, layout);
+  auto held = EmbedControl(doc, field, reportmodel::kContinueParagraph, layout);
   EXPECT_EQ(field, FreshGrid());
   EXPECT_EQ(field.ColCount(), 5);
   EXPECT_EQ(field.RowCount(), 5);
   EXPECT_EQ(held->grid.Cell(1, 2), "12");
   EXPECT_EQ(held->ColWidth(0), 400);
   EXPECT_TRUE(held->Look(0, 0).bold);
-  EXPECT_EQ(held->Look(1, 2).alignment, platform::CellAlignment::Center);
+  EXPECT_EQ(held->Look(1, 2).alignment, reportmodel::CellAlignment::Center);
   EXPECT_FALSE(held->Look(1, 2).bold);
 }
 

@@ -8,7 +8,7 @@
 #include "fixtures/fetchedclass.h"
 #include "matrix/matrixstate.h"
 #include "matrix/technical.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 #include "teacherreports/attestationreport.h"
 #include "teacherreports/teachertable.h"
 
@@ -19,7 +19,7 @@ struct FetchedClass : fixtures::FetchedClass {
   matrix::TechnicalIndicators tech;
   // The teachers' window's grids; the table copy starts as an empty teachers' table.
   matrix::TeacherWindowGrids teachers{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
-  platform::StringGrid& grid_prep_copy = teachers.Grid_Prep_Copy;
+  reportmodel::StringGrid& grid_prep_copy = teachers.Grid_Prep_Copy;
 };
 
 inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int subject = 1) {

@@ -14,8 +14,8 @@
 using atestattest::Fetch;
 using atestattest::Open;
 using atestattest::Spec;
-using platform::ItemKind;
-using platform::RichDocument;
+using reportmodel::ItemKind;
+using reportmodel::RichDocument;
 
 namespace {
 
@@ -26,14 +26,14 @@ int FindText(const RichDocument& doc, const std::string& opening, int from = 0) 
   return -1;
 }
 
-std::vector<std::shared_ptr<platform::Chart>> Charts(const RichDocument& doc) {
-  std::vector<std::shared_ptr<platform::Chart>> charts;
+std::vector<std::shared_ptr<reportmodel::Chart>> Charts(const RichDocument& doc) {
+  std::vector<std::shared_ptr<reportmodel::Chart>> charts;
   for (const auto& item : doc.Items())
     if (item.chart) charts.push_back(item.chart);
   return charts;
 }
 
-std::shared_ptr<platform::Chart> ChartTitled(const RichDocument& doc, const std::string& title) {
+std::shared_ptr<reportmodel::Chart> ChartTitled(const RichDocument& doc, const std::string& title) {
   for (const auto& chart : Charts(doc))
     if (chart->TitleText() == title) return chart;
   return nullptr;
@@ -119,7 +119,7 @@ TEST(AtestatReport, ContentsEntriesJumpToTheirSections) {
   // The twelfth hotspot, tagged 11, on a line of its own; the title continues a spacer line.
   int hotspot11 = -1;
   for (int i = 0; i < top.ItemCount(); ++i)
-    if (top.Item(i).kind == ItemKind::Hotspot && top.Item(i).tag == platform::Tag{11}) hotspot11 = i;
+    if (top.Item(i).kind == ItemKind::Hotspot && top.Item(i).tag == reportmodel::Tag{11}) hotspot11 = i;
   ASSERT_GE(hotspot11, 0);
   EXPECT_TRUE(top.Item(hotspot11).new_paragraph);
   EXPECT_EQ(top.Item(2).text, "                 ОГЛАВЛЕНИЕ: ");
@@ -145,7 +145,7 @@ TEST(AtestatReport, ShortCommentAndTeacherTableFollowTheModel) {
 
   const auto table = report->TeacherTable();
   ASSERT_TRUE(table);
-  const platform::StringGrid& g = table->grid;
+  const reportmodel::StringGrid& g = table->grid;
   EXPECT_EQ(g.Cell(0, 0), f->matches[0].subject_name);
   EXPECT_EQ(g.Cell(1, 0), "Преподаватель");
   EXPECT_EQ(g.Cell(0, 15), "Абсолютнаяная строгость");
@@ -158,7 +158,7 @@ TEST(AtestatReport, ShortCommentAndTeacherTableFollowTheModel) {
   EXPECT_EQ(table->Look(1, 5).background, 0xE4E1DCu);
   EXPECT_EQ(table->Look(0, 22).background, 0xFFFFFFu);
   EXPECT_EQ(table->Look(1, 4).background, std::nullopt);
-  EXPECT_EQ(table->Look(0, 0).alignment, platform::CellAlignment::Center);
+  EXPECT_EQ(table->Look(0, 0).alignment, reportmodel::CellAlignment::Center);
 
   const RichDocument& doc = report->Views().RichView1;
   const int share = FindText(doc, " Это составляет ");
@@ -247,16 +247,16 @@ TEST(AtestatReport, ComparisonChartsNameOnlyTheOwnSubject) {
     ASSERT_TRUE(pie);
     ASSERT_EQ(pie->SeriesAt(0).Count(), 10);
     EXPECT_EQ(pie->width, 302);
-    const platform::StringGrid& prep = f->state.GridOnLinePrep;
+    const reportmodel::StringGrid& prep = f->state.GridOnLinePrep;
     EXPECT_EQ(pie->SeriesAt(0).Points()[0].label, "Алгебра");
     EXPECT_EQ(pie->SeriesAt(0).Points()[1].label, "Биология");
     EXPECT_DOUBLE_EQ(pie->SeriesAt(0).Points()[0].value, 5 * static_cast<double>(platform::ParseReal(prep.Cell(4, 1))));
     EXPECT_DOUBLE_EQ(pie->SeriesAt(0).Points()[1].value, 3 * static_cast<double>(platform::ParseReal(prep.Cell(4, 5))));
     // Grids end in key order: teachers by subject number, pupils by key.
     for (int row = 1; row <= 10; ++row) EXPECT_EQ(prep.Cell(23, row), std::to_string(row));
-    const platform::StringGrid& pup = f->state.GridOnLinePup;
+    const reportmodel::StringGrid& pup = f->state.GridOnLinePup;
     for (int row = 2; row <= f->state.model.PupilCount; ++row)
-      EXPECT_LE(platform::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+      EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
   }
 }
 
@@ -304,7 +304,7 @@ TEST(AtestatReport, PupilChartsAndMarkCharts) {
   ASSERT_GT(mark_item, doc.FindCheckpoint("Mark"));
   const auto& mark1 = *doc.Item(mark_item).chart;
   const auto& counts = m.GradeCounts[5];
-  const std::vector<platform::ChartPoint> expected = {{static_cast<double>(counts.Count2), "2", 0xFF0000},
+  const std::vector<reportmodel::ChartPoint> expected = {{static_cast<double>(counts.Count2), "2", 0xFF0000},
                                                       {static_cast<double>(counts.Count3), "3", 0xFFFF00},
                                                       {static_cast<double>(counts.Count4), "4", 0x008000},
                                                       {static_cast<double>(counts.Count5), "5", 0x0000FF}};
@@ -442,7 +442,7 @@ TEST(AtestatReport, ReferenceTableDashesUntaughtSubjects) {
     auto f = Fetch(Spec(k.grade), 1);
     auto report = Open(*f);
     const RichDocument& doc = report->Views().RichView1;
-    std::shared_ptr<platform::GridControl> reference;
+    std::shared_ptr<reportmodel::GridControl> reference;
     for (const auto& item : doc.Items())
       if (item.grid && item.grid->grid.ColCount() == 5) reference = item.grid;
     ASSERT_TRUE(reference);
@@ -507,9 +507,9 @@ TEST(AtestatReport, ABadCellEndsTheBuildWithItsMessageAndKeepsWhatWasBuilt) {
   EXPECT_GE(doc.FindCheckpoint("Class"), 0);
   EXPECT_EQ(doc.FindCheckpoint("Short"), -1);
   ASSERT_TRUE(ChartTitled(doc, "Уровень развития учащихся (20бл.)"));
-  const platform::StringGrid& pup = f->state.GridOnLinePup;
+  const reportmodel::StringGrid& pup = f->state.GridOnLinePup;
   for (int row = 2; row <= f->state.model.PupilCount; ++row)
-    EXPECT_LE(platform::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+    EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
 }
 
 TEST(AtestatReport, LinksOpenOnlyWebPagesAndAFailureSaysNoInternet) {
@@ -537,14 +537,14 @@ TEST(AtestatReport, VariancesOfTheFetchedClassComeFromThePupilsTable) {
   auto report = Open(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   const auto& m = f->state.model;
-  const platform::StringGrid& pup = f->state.GridOnLinePup;
+  const reportmodel::StringGrid& pup = f->state.GridOnLinePup;
   struct Case {
     int row;
     int column;
     long double model_value;
   };
   const Case cases[] = {{1, 73, m.DevelopmentVariance}, {2, 69, m.HomeLoadVariance}, {3, 72, m.InterestVariance}};
-  std::shared_ptr<platform::GridControl> table;
+  std::shared_ptr<reportmodel::GridControl> table;
   for (const auto& item : report->Views().RichView1.Items())
     if (item.grid && item.grid->grid.ColCount() == 4) table = item.grid;
   ASSERT_TRUE(table);

@@ -12,9 +12,9 @@
 
 using classreporttest::Fetch;
 using classreporttest::Open;
-using platform::ItemKind;
-using platform::RichDocument;
-using platform::StringGrid;
+using reportmodel::ItemKind;
+using reportmodel::RichDocument;
+using reportmodel::StringGrid;
 
 namespace {
 
@@ -50,15 +50,15 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return out;
 }
 
-const platform::Series& Bars(views::ClassReport& r, int chart) { return r.Controls().Chart[chart].SeriesAt(0); }
+const reportmodel::Series& Bars(views::ClassReport& r, int chart) { return r.Controls().Chart[chart].SeriesAt(0); }
 
-std::vector<std::string> Labels(const platform::Series& s) {
+std::vector<std::string> Labels(const reportmodel::Series& s) {
   std::vector<std::string> out;
   for (const auto& p : s.Points()) out.push_back(p.label);
   return out;
 }
 
-std::vector<double> Values(const platform::Series& s) {
+std::vector<double> Values(const reportmodel::Series& s) {
   std::vector<double> out;
   for (const auto& p : s.Points()) out.push_back(p.value);
   return out;
@@ -453,8 +453,8 @@ TEST(ClassReport, HeadingsNameTheGradeAndTheFileLetter) {
   ASSERT_TRUE(grid.grid);
   EXPECT_EQ(grid.grid->grid.Cell(0, 1), "Pupil1");
   EXPECT_EQ(grid.grid->grid.Cell(0, 2), "Pupil10");
-  EXPECT_EQ(grid.grid->Look(0, 0).alignment, platform::CellAlignment::Center);
-  EXPECT_EQ(grid.grid->Look(0, 1).alignment, platform::CellAlignment::Left);
+  EXPECT_EQ(grid.grid->Look(0, 0).alignment, reportmodel::CellAlignment::Center);
+  EXPECT_EQ(grid.grid->Look(0, 1).alignment, reportmodel::CellAlignment::Left);
   EXPECT_EQ(grid.grid->Look(0, 1).background, 0xE4E4E4u);
   EXPECT_EQ(grid.grid->Look(3, 2).background, 0xFFFFFFu);
   // The form keeps fresh empty controls where the handed-over ones were.
@@ -464,12 +464,12 @@ TEST(ClassReport, HeadingsNameTheGradeAndTheFileLetter) {
 
 TEST(ClassReport, CellLooks) {
   using views::ReaportGrid;
-  using platform::CellAlignment;
+  using reportmodel::CellAlignment;
   struct Case {
     ReaportGrid grid;
     int col, row;
     CellAlignment alignment;
-    std::optional<platform::Color> background;
+    std::optional<reportmodel::Color> background;
   };
   const Case cases[] = {
       {ReaportGrid::Grid_Prep, 0, 0, CellAlignment::Center, 0xFFFFFF},
@@ -531,7 +531,7 @@ TEST(ClassReport, ClassWithoutPupilsBuilds) {
   EXPECT_EQ(doc.CheckpointNames().size(), 20u);
   EXPECT_EQ(report.PrintTitle(), "Report_0 0 класс");
   // No pupils: no share of them chose a teacher.
-  std::shared_ptr<platform::GridControl> prep;
+  std::shared_ptr<reportmodel::GridControl> prep;
   for (int i = doc.FindCheckpoint("5"); i < doc.FindCheckpoint("6"); ++i)
     if (doc.Item(i).grid) prep = doc.Item(i).grid;
   ASSERT_TRUE(prep);

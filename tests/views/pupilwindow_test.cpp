@@ -41,8 +41,8 @@ struct PupilClass {
   }
   classdata::ClassState state;
   matrix::PupilWindowGrids grids;
-  platform::StringGrid matrix{1, 40};
-  platform::StringGrid matrix_old{1, 40};
+  reportmodel::StringGrid matrix{1, 40};
+  reportmodel::StringGrid matrix_old{1, 40};
   std::unique_ptr<PupilWindow> window;
 };
 
@@ -52,8 +52,8 @@ int Filled(const PupilWindow& w) {
   return n;
 }
 
-bool SortedByName(const platform::StringGrid& g) {
-  platform::StringGrid sorted = g;
+bool SortedByName(const reportmodel::StringGrid& g) {
+  reportmodel::StringGrid sorted = g;
   sorted.SortRowsByColumn(0, true);
   return sorted == g;
 }
@@ -96,7 +96,7 @@ TEST(PupilWindow, ShowFillsChartsInAscendingOrderAndSortsTheGridsByName) {
   for (int i = 0; i < views::kPupilCharts; ++i) {
     const auto& info = views::PupilChartTable()[static_cast<size_t>(i)];
     const bool tool = std::string(info.name) == "Chart_Cost" || std::string(info.name) == "Chart_Urd";
-    EXPECT_EQ(w.ChartAt(i).statistics_tool, tool ? std::optional(platform::StatisticsTool{0}) : std::nullopt) << info.name;
+    EXPECT_EQ(w.ChartAt(i).statistics_tool, tool ? std::optional(reportmodel::StatisticsTool{0}) : std::nullopt) << info.name;
   }
   EXPECT_EQ(w.ChartNamed("Chart_Urd").StatisticsLines().front(), "Количество: 5");
   EXPECT_TRUE(SortedByName(c.grids.Grid_Pup));
@@ -170,7 +170,7 @@ TEST(PupilWindow, BadCellStopsTheShowAndEmptyClassGivesNoBars) {
   EXPECT_EQ(c.window->ChartNamed("Chart_Memory").SeriesAt(0).Count(), 5);
   EXPECT_EQ(c.window->ChartNamed("Chart_Cost").SeriesAt(0).Points(), before);
   // Left sorted by the failing chart's column.
-  platform::StringGrid sorted = c.grids.Grid_Pup;
+  reportmodel::StringGrid sorted = c.grids.Grid_Pup;
   sorted.SortRowsByColumn(6, true);
   EXPECT_EQ(sorted, c.grids.Grid_Pup);
 

@@ -9,7 +9,7 @@
 #include "classdata/classstate.h"
 #include "classdata/norms.h"
 #include "platform/recordingui.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 #include "views/specialisationreport.h"
 
 namespace spectest {
@@ -17,8 +17,8 @@ namespace spectest {
 struct SpecClass {
   classdata::ClassState state;
   platform::RecordingUi ui;
-  platform::StringGrid AdvStringGridOld{112, 33};
-  platform::StringGrid AdvStringGrid1{139, 33};
+  reportmodel::StringGrid AdvStringGridOld{112, 33};
+  reportmodel::StringGrid AdvStringGrid1{139, 33};
 
   views::PupilNameGrids Names() const { return {&AdvStringGridOld, &AdvStringGrid1}; }
 };

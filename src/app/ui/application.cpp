@@ -99,7 +99,7 @@ void Application::Start() {
     if (splash_) splash_->close();
   });
   form1->SetTeacherTableBuilder(
-      [this](platform::StringGrid& g) { teacherreports::BuildGraf(state_.model, state_.norms, g); });
+      [this](reportmodel::StringGrid& g) { teacherreports::BuildGraf(state_.model, state_.norms, g); });
   auto* norms = Own(new classdata::ui::TForm_Const(state_));
   auto* technical = Own(new matrix::ui::TForm_Technical(technical_));
   const views::PupilNameGrids names{&matrix_state_.AdvStringGridOld, &matrix_state_.AdvStringGrid1};

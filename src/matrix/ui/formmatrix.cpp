@@ -40,7 +40,7 @@ std::optional<Qt::Alignment> Align(bool centred) {
   return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-std::optional<QColor> ToQColor(std::optional<platform::Color> color) {
+std::optional<QColor> ToQColor(std::optional<reportmodel::Color> color) {
   if (!color) return std::nullopt;
   return QColor::fromRgb(static_cast<QRgb>(*color));
 }
@@ -175,7 +175,7 @@ void TForm1::BuildGrids(QWidget* central) {
   heading->setObjectName("Label1");
   layout->addWidget(heading, 0, 0);
 
-  auto make_view = [&](platform::StringGrid& grid, const QString& name,
+  auto make_view = [&](reportmodel::StringGrid& grid, const QString& name,
                        platform::qt::StringGridModel::CellAlignment align,
                        platform::qt::StringGridModel::CellColor color) {
     auto* model = new platform::qt::StringGridModel(grid, this);

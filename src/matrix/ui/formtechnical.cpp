@@ -47,8 +47,8 @@ TForm_Technical::TForm_Technical(TechnicalIndicators& tech, QWidget* parent)
 }
 
 void TForm_Technical::FormCreate() {
-  const platform::StringGrid headings = MakeTechnicalGrid();
-  platform::StringGrid& grid = tech_.technical_grid;
+  const reportmodel::StringGrid headings = MakeTechnicalGrid();
+  reportmodel::StringGrid& grid = tech_.technical_grid;
   if (grid.ColCount() < headings.ColCount() || grid.RowCount() < headings.RowCount())
     grid.Resize(headings.ColCount(), headings.RowCount());
   for (int r = 0; r < headings.RowCount(); ++r) grid.SetCell(0, r, headings.Cell(0, r));

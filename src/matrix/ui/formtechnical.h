@@ -32,7 +32,7 @@ class TForm_Technical : public QWidget {
   std::optional<Qt::Alignment> AdvStringGrid1GetAlignment(int col, int row) const;
   std::optional<QColor> AdvStringGrid1GetCellColor(int col, int row) const;
 
-  platform::StringGrid& AdvStringGrid1() { return tech_.technical_grid; }
+  reportmodel::StringGrid& AdvStringGrid1() { return tech_.technical_grid; }
   QTableView* GridView() const { return grid_view_; }
 
  protected:

@@ -491,7 +491,7 @@ void TFormReaportOnLine::Button1Click() {
       ui_.InfoMessage("Вероятно отсутствует подключение Internet");
       return;
     }
-    platform::StringGrid& pup = state_.GridOnLinePup;
+    reportmodel::StringGrid& pup = state_.GridOnLinePup;
     state_.model.PupilCount = pup.RowCount() - 1;
     for (int r = 1; r <= state_.model.PupilCount; ++r) {
       for (int s = 1; s <= classdata::kSubjects; ++s) {

@@ -15,6 +15,10 @@
 
 namespace platform::qt {
 
+using reportmodel::Chart;
+using reportmodel::Color;
+using reportmodel::RuleItem;
+
 namespace {
 
 // Idle recording waits this long after the last layout and then works in slices this long.

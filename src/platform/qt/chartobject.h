@@ -10,8 +10,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/chart.h"
-#include "platform/richdocument.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/richdocument.h"
 
 class QTextDocument;
 class QTimer;
@@ -40,7 +40,7 @@ class ChartObject : public QObject, public QTextObjectInterface {
                   const QTextFormat& format) override;
 
   // The character format that stands for `chart` in a document; the chart must outlive it.
-  static QTextCharFormat Format(const Chart* chart);
+  static QTextCharFormat Format(const reportmodel::Chart* chart);
 
  private:
   // A chart's document size and picture key, worked out once per filling of its series.
@@ -49,10 +49,10 @@ class ChartObject : public QObject, public QTextObjectInterface {
     QSizeF size;
     std::string key;
   };
-  const Known& KnownOf(const Chart& chart);
+  const Known& KnownOf(const reportmodel::Chart& chart);
   void RecordSome();
-  std::unordered_map<const Chart*, Known> known_;
-  std::list<const Chart*> pending_;  // laid out, not yet recorded
+  std::unordered_map<const reportmodel::Chart*, Known> known_;
+  std::list<const reportmodel::Chart*> pending_;  // laid out, not yet recorded
   QTimer* idle_ = nullptr;
 };
 
@@ -67,7 +67,7 @@ class RuleObject : public QObject, public QTextObjectInterface {
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override;
 
-  static QTextCharFormat Format(const RuleItem& rule);
+  static QTextCharFormat Format(const reportmodel::RuleItem& rule);
 };
 
 // Registers a ChartObject and a RuleObject (children of `doc`) with the document's layout;

@@ -11,6 +11,8 @@
 
 namespace platform::qt {
 
+using reportmodel::Chart;
+
 ChartPictures::~ChartPictures() = default;
 
 std::string ChartPictures::PictureKey(const Chart& chart, const QSizeF& size) {

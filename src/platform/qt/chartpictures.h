@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/chart.h"
+#include "reportmodel/chart.h"
 
 class QPainter;
 class QPicture;
@@ -26,9 +26,9 @@ class ChartPictures {
 
   // The picture of `chart` drawn at `size` (0,0 to its width × height), recorded now when there
   // is none. `key` names the chart's contents at that size (PictureKey).
-  std::shared_ptr<const QPicture> PictureOf(const Chart& chart, const QSizeF& size);
-  std::shared_ptr<const QPicture> PictureOf(const Chart& chart, const QSizeF& size, const std::string& key);
-  static std::string PictureKey(const Chart& chart, const QSizeF& size);
+  std::shared_ptr<const QPicture> PictureOf(const reportmodel::Chart& chart, const QSizeF& size);
+  std::shared_ptr<const QPicture> PictureOf(const reportmodel::Chart& chart, const QSizeF& size, const std::string& key);
+  static std::string PictureKey(const reportmodel::Chart& chart, const QSizeF& size);
 
   bool Contains(const std::string& key) const { return index_.count(key) != 0; }
   int Recorded() const { return recorded_; }  // charts built and recorded so far

@@ -24,6 +24,19 @@
 
 namespace platform::qt {
 
+using reportmodel::CellAlignment;
+using reportmodel::CellLook;
+using reportmodel::Chart;
+using reportmodel::DocumentItem;
+using reportmodel::GridControl;
+using reportmodel::ItemKind;
+using reportmodel::ParagraphAlignment;
+using reportmodel::Picture;
+using reportmodel::RichDocument;
+using reportmodel::TextStyle;
+using reportmodel::TextStyleSheet;
+using reportmodel::kFontStrikeOut;
+
 namespace {
 
 // Keeps the controls and checkpoint positions of one rendered document.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 class QTextCursor;
 class QTextDocument;
@@ -25,10 +25,10 @@ class ChartObject;
 
 // A new QTextDocument (owned by `parent`) showing `doc`. The controls it shows are kept alive by
 // the QTextDocument itself. A picture that cannot be decoded is left out.
-QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent = nullptr);
+QTextDocument* RenderDocument(const reportmodel::RichDocument& doc, QObject* parent = nullptr);
 // The same content with no layout and no handlers for charts and rules yet, for a caller that
 // changes it before it lays it out (printing).
-QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent = nullptr);
+QTextDocument* RenderDocumentContent(const reportmodel::RichDocument& doc, QObject* parent = nullptr);
 
 // The chart handler of a rendered document, or nullptr.
 ChartObject* ChartHandler(const QTextDocument* rendered);
@@ -44,7 +44,7 @@ qreal CheckpointY(QTextDocument* rendered, const std::string& name);
 
 // The grids of a rendered document, in order; a table the renderer made from one of them
 // carries its index (GridIndexOf), in copies of the document too.
-std::vector<std::shared_ptr<const GridControl>> RenderedGrids(const QTextDocument* rendered);
+std::vector<std::shared_ptr<const reportmodel::GridControl>> RenderedGrids(const QTextDocument* rendered);
 int GridIndexOf(const QTextTable& table);
 // The width in pixels a table takes with its column widths.
 qreal TableWidth(const QTextTable& table);
@@ -53,6 +53,6 @@ qreal TableWidth(const QTextTable& table);
 // leaves the cursor in the block after it. A grid wider than `max_width` (> 0) gets narrower
 // columns, then is cut into parts of whole columns that each repeat the heading columns; its
 // font keeps its size.
-void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width = 0);
+void InsertGrid(QTextCursor& cursor, const reportmodel::GridControl& grid, int grid_index, qreal max_width = 0);
 
 }  // namespace platform::qt

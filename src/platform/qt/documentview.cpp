@@ -11,6 +11,8 @@
 
 namespace platform::qt {
 
+using reportmodel::RichDocument;
+
 namespace {
 
 QTextBrowser* MakeBrowser(QWidget* parent) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 class QTextDocument;
 class QUrl;
@@ -24,7 +24,7 @@ class DocumentView : public QWidget {
 
   // Renders both documents completely, then shows them (FormatDocument: contents first). The
   // documents must outlive the view or the next SetDocuments.
-  void SetDocuments(const RichDocument& contents, const RichDocument& document);
+  void SetDocuments(const reportmodel::RichDocument& contents, const reportmodel::RichDocument& document);
 
   // Contents jump id -> checkpoint to scroll to, or nullopt to ignore the click.
   using ContentsResolver = std::function<std::optional<std::string>(int jump_id)>;
@@ -51,8 +51,8 @@ class DocumentView : public QWidget {
  private:
   QTextBrowser* contents_view_;
   QTextBrowser* document_view_;
-  const RichDocument* contents_ = nullptr;
-  const RichDocument* document_ = nullptr;
+  const reportmodel::RichDocument* contents_ = nullptr;
+  const reportmodel::RichDocument* document_ = nullptr;
   ContentsResolver resolver_;
   LinkHandler link_handler_;
 };

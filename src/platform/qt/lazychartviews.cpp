@@ -7,10 +7,12 @@
 
 #include <algorithm>
 
-#include "platform/chart.h"
+#include "reportmodel/chart.h"
 #include "platform/qt/qchartbuilder.h"
 
 namespace platform::qt {
+
+using reportmodel::Chart;
 
 LazyChartViews::LazyChartViews(int count, QSize minimum)
     : minimum_(minimum),

@@ -15,7 +15,7 @@ class QChart;
 class QChartView;
 QT_END_NAMESPACE
 
-namespace platform { class Chart; }
+namespace reportmodel { class Chart; }
 
 namespace platform::qt {
 
@@ -36,7 +36,7 @@ class LazyChartViews {
 
   // Shows `model` in chart `number`'s view unless the view already shows it; `decorate` adds to
   // the new chart before it is shown. A chart without a view yet is left for after Build.
-  void Show(int number, const Chart& model, const std::function<void(QChart*)>& decorate = {});
+  void Show(int number, const reportmodel::Chart& model, const std::function<void(QChart*)>& decorate = {});
 
  private:
   QSize minimum_;

@@ -2,6 +2,10 @@
 
 namespace platform::qt {
 
+using reportmodel::BrushStyle;
+using reportmodel::Color;
+using reportmodel::PenStyle;
+
 QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 Qt::BrushStyle ToBrushStyle(BrushStyle style) {

@@ -4,12 +4,12 @@
 #include <QColor>
 #include <Qt>
 
-#include "platform/chart.h"
+#include "reportmodel/chart.h"
 
 namespace platform::qt {
 
-QColor ToQColor(Color c);
-Qt::BrushStyle ToBrushStyle(BrushStyle style);
-Qt::PenStyle ToPenStyle(PenStyle style);
+QColor ToQColor(reportmodel::Color c);
+Qt::BrushStyle ToBrushStyle(reportmodel::BrushStyle style);
+Qt::PenStyle ToPenStyle(reportmodel::PenStyle style);
 
 }  // namespace platform::qt

@@ -28,6 +28,10 @@
 
 namespace platform::qt {
 
+using reportmodel::GridControl;
+using reportmodel::PrintSettings;
+using reportmodel::RichDocument;
+
 namespace {
 
 // The resolution Qt lays out a document at when it has no device of its own, as the screen's

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 class QPrinter;
 class QTextDocument;
@@ -16,20 +16,20 @@ class QWidget;
 namespace platform::qt {
 
 // Job title, margins, all pages, copies and collation from `settings`.
-void ApplyPrintSettings(QPrinter& printer, const PrintSettings& settings);
+void ApplyPrintSettings(QPrinter& printer, const reportmodel::PrintSettings& settings);
 
 // Prints on a printer that is already set up (ApplyPrintSettings). `shown` is a document made by
 // RenderDocument, as a view shows it; it is copied, not changed.
 void PrintDocument(const QTextDocument& shown, QPrinter& printer);
 // The same for a report that is not rendered yet.
-void PrintDocument(const RichDocument& doc, QPrinter& printer);
+void PrintDocument(const reportmodel::RichDocument& doc, QPrinter& printer);
 
 // Runs the print dialog; a cancelled dialog prints nothing and gives false.
-bool PrintWithDialog(const QTextDocument& shown, const PrintSettings& settings, QWidget* parent);
-bool PrintWithDialog(const RichDocument& doc, const PrintSettings& settings, QWidget* parent);
+bool PrintWithDialog(const QTextDocument& shown, const reportmodel::PrintSettings& settings, QWidget* parent);
+bool PrintWithDialog(const reportmodel::RichDocument& doc, const reportmodel::PrintSettings& settings, QWidget* parent);
 
 // Prints into a PDF file the same way; false when the file cannot be written.
-bool PrintToPdf(const QTextDocument& shown, const PrintSettings& settings, const QString& path);
-bool PrintToPdf(const RichDocument& doc, const PrintSettings& settings, const QString& path);
+bool PrintToPdf(const QTextDocument& shown, const reportmodel::PrintSettings& settings, const QString& path);
+bool PrintToPdf(const reportmodel::RichDocument& doc, const reportmodel::PrintSettings& settings, const QString& path);
 
 }  // namespace platform::qt

@@ -25,6 +25,16 @@
 
 namespace platform::qt {
 
+using reportmodel::BrushStyle;
+using reportmodel::Chart;
+using reportmodel::ChartAxis;
+using reportmodel::ChartPoint;
+using reportmodel::Color;
+using reportmodel::MarksStyle;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
+using reportmodel::SeriesMarks;
+
 namespace {
 
 QString ValueText(double value) { return QString::fromStdString(RealText(value)); }

@@ -3,7 +3,7 @@
 
 #include <QSizeF>
 
-#include "platform/chart.h"
+#include "reportmodel/chart.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -14,16 +14,16 @@ namespace platform::qt {
 // A Qt Charts chart showing the model (the caller owns it), laid out at the model's size with
 // its texts fitted (see chartfit.h): every point a bar, every label whole, all model text shown
 // as plain text. Resized (as a chart view does), it fits its texts to the new size.
-QChart* BuildQChart(const Chart& chart);
+QChart* BuildQChart(const reportmodel::Chart& chart);
 
 // The same at another size (a view's, or the document's readable size).
-QChart* BuildQChart(const Chart& chart, const QSizeF& size);
+QChart* BuildQChart(const reportmodel::Chart& chart, const QSizeF& size);
 
 // The height at which the chart, `width` wide, shows every label clear of its neighbours above
 // a plot of its least height: its own height where that is enough (see ReadableHeight in
 // chartfit.h). Documents draw charts this high; windows give their views this height.
-int ReadableHeight(const Chart& chart, int width);
+int ReadableHeight(const reportmodel::Chart& chart, int width);
 // The size a document gives the chart: its own width, its readable height.
-QSizeF DocumentChartSize(const Chart& chart);
+QSizeF DocumentChartSize(const reportmodel::Chart& chart);
 
 }  // namespace platform::qt

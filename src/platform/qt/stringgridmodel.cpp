@@ -8,6 +8,8 @@
 
 namespace platform::qt {
 
+using reportmodel::StringGrid;
+
 StringGridModel::StringGridModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
 int StringGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.RowCount(); }

@@ -1,4 +1,4 @@
-// Shows a platform::StringGrid in a QTableView. The owning window may give per-cell colours and
+// Shows a reportmodel::StringGrid in a QTableView. The owning window may give per-cell colours and
 // alignment; row 0 and column 0 are drawn as fixed headings.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 class QTableView;
 
@@ -19,7 +19,7 @@ class StringGridModel : public QAbstractTableModel {
   using CellColor = std::function<std::optional<QColor>(int col, int row)>;
   using CellAlignment = std::function<std::optional<Qt::Alignment>(int col, int row)>;
 
-  explicit StringGridModel(StringGrid& grid, QObject* parent = nullptr);
+  explicit StringGridModel(reportmodel::StringGrid& grid, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,10 +29,10 @@ class StringGridModel : public QAbstractTableModel {
   void SetCellAlignment(CellAlignment fn) { cell_alignment_ = std::move(fn); }
   // Call after the grid changed behind the model's back.
   void Refresh();
-  StringGrid& Grid() { return grid_; }
+  reportmodel::StringGrid& Grid() { return grid_; }
 
  private:
-  StringGrid& grid_;
+  reportmodel::StringGrid& grid_;
   CellColor cell_color_;
   CellAlignment cell_alignment_;
 };

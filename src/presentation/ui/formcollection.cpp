@@ -418,7 +418,7 @@ void TForm_Collection::RenderPicture() {
   picture_->setPixmap(pixmap_.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TForm_Collection::RenderChart(platform::Chart& model, QChartView* view, std::string& shown) {
+void TForm_Collection::RenderChart(reportmodel::Chart& model, QChartView* view, std::string& shown) {
   model.width = std::max(view->width(), 200);
   model.height = std::max(view->height(), 150);
   const std::string dump = model.dump();

@@ -30,7 +30,7 @@ platform::qt::DocumentView* ReportWindow::MakeView(QWidget* parent) {
 
 void ReportWindow::ShowDocuments(const ReportViews& views) { view_->SetDocuments(views.rvTop, views.RichView1); }
 
-void ReportWindow::PrintReport(const platform::RichDocument& doc,
+void ReportWindow::PrintReport(const reportmodel::RichDocument& doc,
                                const std::function<std::string()>& job_title) {
   // The document the view shows is printed: charts are not built again.
   RunGuarded(ui_, [&] {

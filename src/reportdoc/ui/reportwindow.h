@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/qt/slotguard.h"
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
 
@@ -43,7 +43,7 @@ class ReportWindow : public QMainWindow {
   void ShowDocuments(const ReportViews& views);
   // Prints the document through the print dialog under the job title that `job_title` gives,
   // with the reports' settings; a failure (the title's too) shows its message.
-  void PrintReport(const platform::RichDocument& doc, const std::function<std::string()>& job_title);
+  void PrintReport(const reportmodel::RichDocument& doc, const std::function<std::string()>& job_title);
   // A menu item that closes (hides) the window, and one that ends the program.
   QAction* AddCloseItem(const QString& text);
   QAction* AddQuitItem(const QString& text);

@@ -35,7 +35,7 @@ class TeacherGridModel : public platform::qt::StringGridModel {
   using Look = std::function<CellLook(int col, int row)>;
   using Hint = std::function<std::string(int col, int row)>;
 
-  TeacherGridModel(platform::StringGrid& grid, Look look, Hint hint, QObject* parent)
+  TeacherGridModel(reportmodel::StringGrid& grid, Look look, Hint hint, QObject* parent)
       : StringGridModel(grid, parent), look_(std::move(look)), hint_(std::move(hint)) {
     // Every column but the first is centred.
     SetCellAlignment([](int col, int) -> std::optional<Qt::Alignment> {

@@ -46,7 +46,7 @@ constexpr int kChartMinHeight = 420;
 
 }  // namespace
 
-void AddStatisticsBox(QChart* chart, const platform::Chart& model) {
+void AddStatisticsBox(QChart* chart, const reportmodel::Chart& model) {
   const std::vector<std::string> lines = model.StatisticsLines();
   if (lines.empty()) return;
   QStringList text;
@@ -63,7 +63,7 @@ void AddStatisticsBox(QChart* chart, const platform::Chart& model) {
   place(chart->plotArea());
 }
 
-bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
+bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
   std::vector<platform::qt::XlsxCell> cells;
   for (int row = 0; row < grid.RowCount(); ++row)
     for (int col = 0; col < grid.ColCount(); ++col) {
@@ -82,7 +82,7 @@ bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_
   return result.outcome == platform::qt::XlsxOutcome::Saved;
 }
 
-std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid) {
+std::unique_ptr<QTextDocument> MakeWordDocument(const reportmodel::StringGrid& grid) {
   auto doc = std::make_unique<QTextDocument>();
   const QString family = QStringLiteral("Arial");
   QFont font;
@@ -191,7 +191,7 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
 
 TForm_Pupil::~TForm_Pupil() = default;
 
-QTableView* TForm_Pupil::GridView(platform::StringGrid& grid, QWidget* parent) {
+QTableView* TForm_Pupil::GridView(reportmodel::StringGrid& grid, QWidget* parent) {
   auto* model = new platform::qt::StringGridModel(grid, this);
   model->SetCellAlignment([](int col, int) -> std::optional<Qt::Alignment> {
     if (col == 0) return std::nullopt;
@@ -252,7 +252,7 @@ void TForm_Pupil::Render() {
   for (auto* model : models_)
     if (model != nullptr) model->Refresh();
   for (int i = 0; i < kPupilCharts; ++i) {
-    const platform::Chart& model = core_.ChartAt(i);
+    const reportmodel::Chart& model = core_.ChartAt(i);
     charts_.Show(i, model, [&model](QChart* chart) { AddStatisticsBox(chart, model); });
   }
 }

@@ -13,7 +13,7 @@
 
 #include "classdata/classstate.h"
 #include "platform/qt/lazychartviews.h"
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 #include "views/pupilwindow.h"
 
@@ -36,15 +36,15 @@ namespace views::ui {
 // cell of the same position (cells that read as numbers as numbers), and saves it at
 // `file_name`, replacing a file of that name. False when the file could not be saved; a
 // sheet name the workbook refuses raises std::runtime_error and writes nothing.
-bool SaveGridAsExcel(const platform::StringGrid& grid, const std::string& sheet_name, const std::string& file_name);
+bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& sheet_name, const std::string& file_name);
 
 // The word-processor export of the summary: three times the caption "Внешние данные." and the
 // table in Arial 7; the first table has the preferred column widths (200, then 30).
-std::unique_ptr<QTextDocument> MakeWordDocument(const platform::StringGrid& grid);
+std::unique_ptr<QTextDocument> MakeWordDocument(const reportmodel::StringGrid& grid);
 
-// Draws the chart's statistics tool (platform::Chart::StatisticsLines) on `chart`: a box of plain
+// Draws the chart's statistics tool (reportmodel::Chart::StatisticsLines) on `chart`: a box of plain
 // text lines, a child of the chart, at the top right of the plot area. Nothing without the tool.
-void AddStatisticsBox(QChart* chart, const platform::Chart& model);
+void AddStatisticsBox(QChart* chart, const reportmodel::Chart& model);
 
 class TForm_Pupil : public QMainWindow {
   Q_OBJECT
@@ -54,7 +54,7 @@ class TForm_Pupil : public QMainWindow {
   TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix::PupilWindowGrids& grids, QWidget* parent = nullptr);
   ~TForm_Pupil() override;
 
-  void SetMatrixGrids(const platform::StringGrid* pupils, const platform::StringGrid* pupils_old) {
+  void SetMatrixGrids(const reportmodel::StringGrid* pupils, const reportmodel::StringGrid* pupils_old) {
     core_.SetMatrixGrids(pupils, pupils_old);
   }
   // Each opener creates and shows a new report window.
@@ -98,7 +98,7 @@ class TForm_Pupil : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QTableView* GridView(platform::StringGrid& grid, QWidget* parent);
+  QTableView* GridView(reportmodel::StringGrid& grid, QWidget* parent);
   void Render();
 
   platform::Ui& ui_;

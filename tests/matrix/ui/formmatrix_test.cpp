@@ -127,7 +127,7 @@ TEST(FormMatrix, DisplayRules) {
   EXPECT_EQ(matrix::FromWindowsColor(13814206), 0xBEC9D2u);
   const struct {
     int col, row;
-    std::optional<platform::Color> summary;
+    std::optional<reportmodel::Color> summary;
   } cases[] = {
       {1, 2, matrix::FromWindowsColor(12765630)},  // odd column
       {1, 3, matrix::FromWindowsColor(13814206)},  // odd row wins over the column
@@ -226,7 +226,7 @@ TEST(FormMatrix, NumberingAndOnLineDataFiles) {
     w.matrix.AdvStringGrid1.SetCell(0, r, rows[r - 1][0]);
     w.matrix.AdvStringGrid1.SetCell(136, r, rows[r - 1][1]);
   }
-  platform::StringGrid show_pup(14, 33), show_pup2(17, 33), show_soc(7, 33);
+  reportmodel::StringGrid show_pup(14, 33), show_pup2(17, 33), show_soc(7, 33);
   w.form->SetShowPupilGrids({&show_pup, &show_pup2, &show_soc});
   w.form->Button("Button_Kod")->click();  // hidden, but it still runs when clicked
   for (int r = 1; r <= 3; ++r) {
@@ -239,7 +239,7 @@ TEST(FormMatrix, NumberingAndOnLineDataFiles) {
   EXPECT_EQ(w.form->MatrixView()->model()->index(1, 138).data().toString(), "2");
 
   int builds = 0;
-  w.form->SetTeacherTableBuilder([&](platform::StringGrid& g) {
+  w.form->SetTeacherTableBuilder([&](reportmodel::StringGrid& g) {
     ++builds;
     g.SetCell(0, 1, "Алгебра");
   });

@@ -37,6 +37,15 @@
 #include "reportdemo_fixture.h"
 
 namespace platform::qt {
+
+using reportmodel::BrushStyle;
+using reportmodel::Chart;
+using reportmodel::Color;
+using reportmodel::GridBandTool;
+using reportmodel::MarksStyle;
+using reportmodel::PenStyle;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
 namespace {
 
 std::vector<double> Values(const QBarSet* set) {

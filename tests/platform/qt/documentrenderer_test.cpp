@@ -18,6 +18,13 @@
 #include "reportdoc/reportdocument.h"
 
 namespace platform::qt {
+
+using reportmodel::CellAlignment;
+using reportmodel::CellLook;
+using reportmodel::GridControl;
+using reportmodel::Picture;
+using reportmodel::RichDocument;
+using reportmodel::StringGrid;
 namespace {
 
 // Every link address in a rendered document, in order.

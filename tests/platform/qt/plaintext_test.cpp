@@ -19,6 +19,8 @@
 #include "platform/qt/stringgridmodel.h"
 
 namespace platform::qt {
+
+using reportmodel::StringGrid;
 namespace {
 
 // Cells a downloaded table could hold: a link to a local file, an image without end, markup.

@@ -20,6 +20,18 @@
 #include "reportdemo_fixture.h"
 
 namespace platform::qt {
+
+using reportmodel::CellLook;
+using reportmodel::Chart;
+using reportmodel::GridControl;
+using reportmodel::Picture;
+using reportmodel::PrintSettings;
+using reportmodel::ReportSheet;
+using reportmodel::RichDocument;
+using reportmodel::Series;
+using reportmodel::SeriesKind;
+using reportmodel::StringGrid;
+using reportmodel::TextStyleSheet;
 namespace {
 
 // Runs a poppler tool and gives its standard output (empty when it fails).

@@ -41,8 +41,8 @@ std::unique_ptr<TForm_Pup_Ind> OpenWindow(puptexttest::FetchedClass& f, int rest
   return window;
 }
 
-int CaptionJump(const platform::RichDocument& top, int tag) {
-  return reporttest::CaptionAndHotspotJumps(top, platform::Tag{tag}).first;
+int CaptionJump(const reportmodel::RichDocument& top, int tag) {
+  return reporttest::CaptionAndHotspotJumps(top, reportmodel::Tag{tag}).first;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
   window->N3Click();
   EXPECT_FALSE(window->isVisible());
   for (int row = 2; row <= f->state.model.PupilCount; ++row)
-    EXPECT_LE(platform::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
+    EXPECT_LE(reportmodel::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
   window->show();
   QApplication::processEvents();
   EXPECT_EQ(window->Report().Views().RichView1.ItemCount(), items);
@@ -105,7 +105,7 @@ TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   QTemporaryDir dir;
   const QString path = dir.filePath("report.pdf");
-  platform::PrintSettings settings;
+  reportmodel::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
   // As the menu prints it: the document the window shows.
   ASSERT_TRUE(platform::qt::PrintToPdf(*window->View()->DocumentBrowser()->document(), settings, path));
@@ -146,7 +146,7 @@ TEST(FormPupInd, MissingPicturesAreLeftOut) {
   const auto& doc = window->Report().Views().RichView1;
   int pictures = 0;
   for (const auto& item : doc.Items())
-    if (item.kind == platform::ItemKind::Picture) ++pictures;
+    if (item.kind == reportmodel::ItemKind::Picture) ++pictures;
   EXPECT_EQ(pictures, 1);
   EXPECT_EQ(doc.Item(0).picture->name, "CoverPup.jpg");
   EXPECT_GE(doc.FindCheckpoint("Predm"), 0);

@@ -59,7 +59,7 @@ TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window->Report().Views().rvTop;
   // The hotspot of "Интерес к учебе" (tag 7), then its caption.
-  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{7}, "Intr"));
+  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, reportmodel::Tag{7}, "Intr"));
   EXPECT_GT(bar->value(), 0);
 
   // Closing hides the window and puts the pupils back into key order.
@@ -67,7 +67,7 @@ TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   window->close();
   EXPECT_FALSE(window->isVisible());
   for (int row = 2; row <= f->state.model.PupilCount; ++row)
-    EXPECT_LE(platform::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
+    EXPECT_LE(reportmodel::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
 }
 
 TEST(FormPupText, LinkListFailureSaysNoInternet) {
@@ -101,7 +101,7 @@ TEST(FormPupText, PrintsToPdfWithItsSections) {
   auto window = OpenWindow(*f, f->ui);
   QTemporaryDir dir;
   const QString path = dir.filePath("report.pdf");
-  platform::PrintSettings settings;
+  reportmodel::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
   const auto body = reporttest::PdfText(path);
@@ -133,9 +133,9 @@ TEST(FormPupText, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {
   EXPECT_TRUE(f->ui.messages.empty());
   const auto& doc = window.Report().Views().RichView1;
   ASSERT_GT(doc.ItemCount(), 2);
-  EXPECT_EQ(doc.Item(0).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(0).kind, reportmodel::ItemKind::Picture);
   EXPECT_EQ(doc.Item(0).picture->name, "CoverPup.jpg");
-  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, reportmodel::ItemKind::Picture);
   EXPECT_EQ(doc.Item(doc.ItemCount() - 1).picture->name, "Text1.Jpg");
   EXPECT_EQ(doc.Item(doc.ItemCount() - 2).text, "     ");
 }

@@ -56,7 +56,7 @@ TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window->Report().Views().rvTop;
   // The hotspot of "Эффективность занятий" (tag 7), then its caption.
-  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{7}, "Eff"));
+  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, reportmodel::Tag{7}, "Eff"));
   EXPECT_GT(bar->value(), 0);
 
   // Closing only hides the window; showing it again builds nothing new.
@@ -123,11 +123,11 @@ TEST(FormAtestat, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {
   EXPECT_TRUE(f->ui.messages.empty());
   const auto& doc = window->Report().Views().RichView1;
   ASSERT_GT(doc.ItemCount(), 2);
-  EXPECT_EQ(doc.Item(0).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(0).kind, reportmodel::ItemKind::Picture);
   EXPECT_EQ(doc.Item(0).picture->name, "CoverTeacher.jpg");
   EXPECT_EQ(doc.Item(0).paragraph_style, 1);
   EXPECT_EQ(doc.FindCheckpoint("start"), 1);
-  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, platform::ItemKind::Picture);
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 1).kind, reportmodel::ItemKind::Picture);
   EXPECT_EQ(doc.Item(doc.ItemCount() - 1).picture->name, "Text3.jpg");
-  EXPECT_EQ(doc.Item(doc.ItemCount() - 2).kind, platform::ItemKind::Rule);
+  EXPECT_EQ(doc.Item(doc.ItemCount() - 2).kind, reportmodel::ItemKind::Rule);
 }

@@ -68,7 +68,7 @@ struct PupilClass {
   }
   classdata::ClassState state;
   matrix::PupilWindowGrids grids;
-  platform::StringGrid matrix{1, 40};
+  reportmodel::StringGrid matrix{1, 40};
   platform::RecordingUi ui;
 };
 

@@ -44,7 +44,7 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   const auto& top = window->Report().Views().rvTop;
   for (int tag : {17, 5, 23}) {
     ASSERT_NO_FATAL_FAILURE(
-        reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{tag}, std::to_string(tag)));
+        reporttest::ClickHotspotThenCaption(*view, top, reportmodel::Tag{tag}, std::to_string(tag)));
     EXPECT_GT(bar->value(), 0) << tag;
   }
 

@@ -42,7 +42,7 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   ASSERT_GT(bar->maximum(), 0);
   const auto& top = window.Report().Views().rvTop;
   // The hotspot of "химия" (tag 9), then its caption.
-  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, platform::Tag{9}, "9 him"));
+  ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, reportmodel::Tag{9}, "9 him"));
 
   // "Выход" only hides; showing again builds nothing new.
   const int items = window.Report().Views().RichView1.ItemCount();

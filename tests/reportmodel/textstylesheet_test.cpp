@@ -1,8 +1,8 @@
-#include "platform/textstylesheet.h"
+#include "reportmodel/textstylesheet.h"
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace reportmodel {
 namespace {
 
 TEST(TextStyleSheet, ReportSheets) {
@@ -78,4 +78,4 @@ TEST(TextStyleSheet, FindMatchingIgnoresNameAndStandardFlag) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace reportmodel

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/stringgrid.h"  // Color
+#include "reportmodel/stringgrid.h"  // Color
 
-namespace platform {
+namespace reportmodel {
 
 // Font style bits of a text style.
 enum FontStyle : unsigned {
@@ -86,4 +86,4 @@ class TextStyleSheet {
   std::vector<ParagraphStyle> paragraph_styles_;
 };
 
-}  // namespace platform
+}  // namespace reportmodel

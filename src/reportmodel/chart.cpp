@@ -1,4 +1,4 @@
-#include "platform/chart.h"
+#include "reportmodel/chart.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,11 @@
 
 #include "platform/numbertext.h"
 
-namespace platform {
+namespace reportmodel {
+
+using platform::IntegerText;
+using platform::RealText;
+using platform::RoundToDigits;
 
 namespace {
 
@@ -276,4 +280,4 @@ std::string Chart::dump() const {
   return out.str();
 }
 
-}  // namespace platform
+}  // namespace reportmodel

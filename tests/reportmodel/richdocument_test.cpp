@@ -1,4 +1,4 @@
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace platform {
+namespace reportmodel {
 namespace {
 
 TEST(RichDocument, ParagraphsContinueOrOpen) {
@@ -154,4 +154,4 @@ TEST(RichDocument, LoadJpegPicture) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace reportmodel

@@ -1,8 +1,8 @@
-#include "platform/textstylesheet.h"
+#include "reportmodel/textstylesheet.h"
 
 #include <stdexcept>
 
-namespace platform {
+namespace reportmodel {
 
 namespace {
 
@@ -126,4 +126,4 @@ TextStyle& TextStyleSheet::AddTextStyle() {
   return text_styles_.back();
 }
 
-}  // namespace platform
+}  // namespace reportmodel

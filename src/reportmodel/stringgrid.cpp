@@ -1,4 +1,4 @@
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,7 +6,10 @@
 
 #include "platform/numbertext.h"
 
-namespace platform {
+namespace reportmodel {
+
+using platform::TryParseReal;
+using platform::TrimBlanks;
 namespace {
 
 const std::string kEmpty;
@@ -96,4 +99,4 @@ int StringGrid::FindRow(int col, const std::string& key, int from_row) const {
   return -1;
 }
 
-}  // namespace platform
+}  // namespace reportmodel

@@ -1,4 +1,4 @@
-#include "platform/richdocument.h"
+#include "reportmodel/richdocument.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +8,9 @@
 
 #include "platform/numbertext.h"
 
-namespace platform {
+namespace reportmodel {
+
+using platform::IntegerText;
 
 namespace {
 
@@ -320,4 +322,4 @@ std::optional<Picture> LoadJpegPicture(const std::string& path) {
   return picture;
 }
 
-}  // namespace platform
+}  // namespace reportmodel

@@ -30,11 +30,11 @@
 #include <variant>
 #include <vector>
 
-#include "platform/chart.h"
-#include "platform/stringgrid.h"
-#include "platform/textstylesheet.h"
+#include "reportmodel/chart.h"
+#include "reportmodel/stringgrid.h"
+#include "reportmodel/textstylesheet.h"
 
-namespace platform {
+namespace reportmodel {
 
 // A tag is nothing, a number (contents entries) or a text (link addresses).
 using Tag = std::variant<std::monostate, int, std::string>;
@@ -187,4 +187,4 @@ std::string QuoteText(const std::string& text);
 // or frame header).
 std::optional<Picture> LoadJpegPicture(const std::string& path);
 
-}  // namespace platform
+}  // namespace reportmodel

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace reportmodel {
 
 // Colours are 0xRRGGBB.
 using Color = std::uint32_t;
@@ -55,4 +55,4 @@ class StringGrid {
 // The row comparator: negative, zero or positive like strcmp.
 int CompareCells(const std::string& a, const std::string& b);
 
-}  // namespace platform
+}  // namespace reportmodel

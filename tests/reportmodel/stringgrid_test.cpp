@@ -1,10 +1,10 @@
-#include "platform/stringgrid.h"
+#include "reportmodel/stringgrid.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using platform::StringGrid;
+using reportmodel::StringGrid;
 
 namespace {
 

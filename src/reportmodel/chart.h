@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/stringgrid.h"  // Color
+#include "reportmodel/stringgrid.h"  // Color
 
-namespace platform {
+namespace reportmodel {
 
 enum class SeriesKind { Bar, HorizBar, Pie, FastLine };
 
@@ -189,4 +189,4 @@ const char* SeriesKindName(SeriesKind kind);
 // FNV-1a 32-bit hash as eight hex digits; used by the dumps' digests.
 std::string HashText(const std::string& bytes);
 
-}  // namespace platform
+}  // namespace reportmodel

@@ -1,4 +1,4 @@
-#include "platform/chart.h"
+#include "reportmodel/chart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/numbertext.h"
 
-namespace platform {
+namespace reportmodel {
 namespace {
 
 TEST(Chart, FreshChartHasClassDefaults) {
@@ -57,8 +57,8 @@ TEST(Chart, AverageLineShowsTheMeanAtEverySourcePoint) {
 // The statistics tool's figures of its series, by hand: 2, 4, 9 have mean 5 and sample
 // deviation sqrt((9 + 1 + 16) / 2) = 3.6056 -> 3.61.
 TEST(Chart, StatisticsToolFiguresOfItsSeries) {
-  const char saved = DecimalSeparator();
-  SetDecimalSeparator('.');
+  const char saved = platform::DecimalSeparator();
+  platform::SetDecimalSeparator('.');
   Chart chart;
   Series& bars = chart.AddSeries(SeriesKind::HorizBar);
   EXPECT_TRUE(chart.StatisticsLines().empty());  // no tool
@@ -74,7 +74,7 @@ TEST(Chart, StatisticsToolFiguresOfItsSeries) {
   EXPECT_NE(chart.dump().find("statistics of series 0"), std::string::npos);
   chart.statistics_tool = StatisticsTool{3};  // a series the chart does not have
   EXPECT_TRUE(chart.StatisticsLines().empty());
-  SetDecimalSeparator(saved);
+  platform::SetDecimalSeparator(saved);
 }
 
 TEST(Chart, DrawColours) {
@@ -103,7 +103,7 @@ TEST(Chart, DrawColours) {
 }
 
 TEST(Chart, DigestAndDumpDoNotDependOnTheDecimalSeparator) {
-  const char saved = DecimalSeparator();
+  const char saved = platform::DecimalSeparator();
   auto make = [] {
     Chart chart;
     chart.SetTitleText("Средний балл");
@@ -117,13 +117,13 @@ TEST(Chart, DigestAndDumpDoNotDependOnTheDecimalSeparator) {
     chart.left_axis.SetMaximum(5);
     return chart;
   };
-  SetDecimalSeparator(',');
+  platform::SetDecimalSeparator(',');
   const Chart a = make();
   const std::string digest = a.SeriesDigest();
   const std::string dump = a.dump();
-  SetDecimalSeparator('.');
+  platform::SetDecimalSeparator('.');
   const Chart b = make();
-  SetDecimalSeparator(saved);
+  platform::SetDecimalSeparator(saved);
   EXPECT_EQ(b.SeriesDigest(), digest);
   EXPECT_EQ(b.dump(), dump);
   EXPECT_EQ(digest.substr(0, 12), "bar:0,bar:2#");
@@ -145,4 +145,4 @@ TEST(Chart, DigestAndDumpDoNotDependOnTheDecimalSeparator) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace reportmodel
