@@ -64,17 +64,40 @@ inline std::optional<std::string> ToolOutput(const QString& program, const QStri
   return QString::fromUtf8(process.readAllStandardOutput()).toStdString();
 }
 
-// The PDF's text laid out as on the page (pdftotext -layout). nullopt when pdftotext isn't
-// installed, so that the caller can skip; a run that hangs also fails the test.
-inline std::optional<std::string> PdfText(const QString& path) {
+// What pdftotext reads from the PDF with `options`. nullopt when pdftotext isn't installed, so
+// that the caller can skip; a run that hangs also fails the test.
+inline std::optional<std::string> PdfToText(const QString& path, const QStringList& options) {
   QProcess process;
-  process.start("pdftotext", {"-layout", path, "-"});
+  process.start("pdftotext", options + QStringList{path, "-"});
   if (!process.waitForStarted()) return std::nullopt;
   if (!process.waitForFinished(60000)) {
     ADD_FAILURE() << "pdftotext did not finish";
     return std::nullopt;
   }
   return QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+}
+
+// The PDF's text laid out as on the page (pdftotext -layout).
+inline std::optional<std::string> PdfText(const QString& path) { return PdfToText(path, {"-layout"}); }
+
+// `text` as one flow: every run of blanks, line and page breaks made one blank, and none kept
+// after a hyphen. Where lines wrap depends on the printer's font (a line may also wrap after a
+// hyphen); the flow does not.
+inline std::string Flowed(const std::string& text) {
+  static const QRegularExpression blanks("\\s+");
+  return QString::fromStdString(text).replace(blanks, " ").replace("- ", "-").toStdString();
+}
+
+// The PDF's text in reading order as one flow (see Flowed); nullopt as for PdfToText.
+inline std::optional<std::string> PdfFlowText(const QString& path) {
+  auto text = PdfToText(path, {});
+  if (text) *text = Flowed(*text);
+  return text;
+}
+
+// Whether the flow of a PDF's text (PdfFlowText) holds `text`, wherever its lines wrapped.
+inline bool FlowHolds(const std::string& flow, const std::string& text) {
+  return flow.find(Flowed(text)) != std::string::npos;
 }
 
 // The PDF's metadata as pdfinfo lists it (title, page size...); nullopt when pdfinfo can't run.

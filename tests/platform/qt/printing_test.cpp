@@ -55,11 +55,12 @@ TEST_F(PrintingTest, DemoPrintsToAReadableVectorPdf) {
   settings.job_title = "Report_Pup_7_2_Ш-3";
   ASSERT_TRUE(PrintToPdf(fixture.demo().views.RichView1, settings, pdf));
 
-  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  const auto text = reporttest::PdfFlowText(pdf);
+  ASSERT_TRUE(text);
   for (const char* expected : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "ДОМАШНЯЯ НАГРУЗКА", "ТАБЛИЦА ПОКАЗАТЕЛЕЙ",
                                "Интерес к учебе", "Профессиональные наклонности.", "ЗАКЛЮЧЕНИЕ",
                                "Как видим школьник занял 5-ое место"}) {
-    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(reporttest::FlowHolds(*text, expected)) << expected << "\n" << *text;
   }
 
   const QString info = RunTool("pdfinfo", {pdf});

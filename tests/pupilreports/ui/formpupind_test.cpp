@@ -109,12 +109,12 @@ TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
   settings.job_title = window->Report().PrintTitle();
   // As the menu prints it: the document the window shows.
   ASSERT_TRUE(platform::qt::PrintToPdf(*window->View()->DocumentBrowser()->document(), settings, path));
-  const auto body = reporttest::PdfText(path);
+  const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   // The teachers' 24-column table (restrictions lifted) is wider than the page: it alone is
   // fitted, the body text prints at the screen's size and nothing lies clipped in the margins.
   for (const char* heading : {"Балл20", "АбсСтр", "Трев", "ТребПр", "RВосп"})
-    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
   if (const auto runs = reporttest::PdfRuns(path)) {
     EXPECT_EQ(reporttest::MedianTextSize(*runs), window->Report().Views().RichView1.Styles().TextStyleAt(0).size);
   }
@@ -128,7 +128,7 @@ TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
                               "4. АНАЛИТИКА РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ", "4.6 СРАВНИТЕЛЬНЫЙ АНАЛИЗ",
                               "4.8 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", "5 ПРОФЕССИЯ", "6.4 ОБРАЗОВАТЕЛЬНЫЙ АВТОРИТЕТ",
                               "7. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ"})
-    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_PupInd_10_1_" + window->Report().ChosenPupilKey()), std::string::npos) << *meta;
   }

@@ -104,13 +104,13 @@ TEST(FormPupText, PrintsToPdfWithItsSections) {
   reportmodel::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
-  const auto body = reporttest::PdfText(path);
+  const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "0. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "1.ВВЕДЕНИЕ.",
                               "2. КРАТКАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА КЛАССА", "3.2 УРОВЕНЬ РАЗВИТИЯ",
                               "3.6 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", "4.2.4 ОБРАЗОВАТЕЛЬНЫЙ АВТОРИТЕТ",
                               "5. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ"})
-    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Pup_10_1_" + f->generated.pupil_keys[0]), std::string::npos) << *meta;
   }

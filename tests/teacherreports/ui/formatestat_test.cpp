@@ -95,7 +95,7 @@ TEST(FormAtestat, PrintsToPdfWithItsSections) {
   const QString path = dir.filePath("report.pdf");
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
-  const auto body = reporttest::PdfText(path);
+  const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "ОБЩИЕ СВЕДЕНИЯ:", "ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ",
                               "КРАТКАЯ ТЕКСТОВАЯ ХАРАКТЕРИСТИКА КЛАССА.",
@@ -103,7 +103,7 @@ TEST(FormAtestat, PrintsToPdfWithItsSections) {
                               "СУБЪЕКТИВНОЕ ВОСПРИЯТИЕ УЧАЩИМИСЯ РАБОТЫ ПРЕПОДАВАТЕЛЯ.", "ЭФФЕКТИВНОСТЬ ЗАНЯТИЙ",
                               "ОЦЕНКА ЗНАНИЙ УЧАЩИХСЯ ПРЕПОДАВАТЕЛЕМ", "ДОМАШНЯЯ НАГРУЗКА.", "ЗАКЛЮЧЕНИЕ.",
                               "Абсолютнаяная строгость", "Эффективность уроков."})
-    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Attest_Химия      10 "), std::string::npos) << *meta;
   }

@@ -68,12 +68,12 @@ TEST(FormReaport, PrintsToPdfUnderItsTitle) {
   const QString path = dir.filePath("report.pdf");
   ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
-  const auto body = reporttest::PdfText(path);
+  const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"ТОРВЕНИК.", "ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ 9 класса.", "ПРОВЕДЕННЫЕ ИССЛЕДОВАНИЯ.",
                               "ПРОФЕССИОНАЛЬНЫЕ ПОКАЗАТЕЛИ ПРЕПОДАВАТЕЛЕЙ.", "Абсолютнаяная строгость",
                               "РАСПРЕДЕЛЕНИЕ ОТМЕТОК.", "(дополнение) 9 класса.", "Коммуник."})
-    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_9 2 класс"), std::string::npos) << *meta;
   }

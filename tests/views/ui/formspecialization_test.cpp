@@ -66,12 +66,12 @@ TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
   const QString path = dir.filePath("spec.pdf");
   ASSERT_TRUE(platform::qt::PrintToPdf(window.Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window.Report().PrintTitle()), path));
-  const auto body = reporttest::PdfText(path);
+  const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"РАСПРЕДЕЛЕНИЕ УЧАЩИХСЯ 7В класса.", "Физико - математическая специализация.",
                               "Гуманитарная специализация.", "Рекомендации по выбору экзамена.",
                               "Химия отсутствует.", "Рекомендация:Физика"})
-    EXPECT_NE(body->find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Spec_7 3 класс"), std::string::npos) << *meta;
   }
