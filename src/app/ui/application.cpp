@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/ui/formtitl.h"
+#include "app/ui/qttranslation.h"
 #include "classdata/ui/formconst.h"
 #include "matrix/ui/formtechnical.h"
 #include "online/ui/formreaportonline.h"
@@ -174,6 +175,7 @@ int RunApplication(int argc, char** argv, StartOptions options, const std::funct
   QApplication qt_app(argc, argv);
   // The name titles message boxes; window captions stay as each window sets them.
   QApplication::setApplicationName("Талверия");
+  InstallQtTranslation(qt_app);
   platform::SetDecimalSeparatorFromLocale();
   platform::qt::QtUi ui(QCoreApplication::applicationDirPath().toStdString());
   platform::CurlHttpClient http;

@@ -1,0 +1,55 @@
+#include "app/ui/qttranslation.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+namespace {
+
+// The print dialog and a message box, as Qt words them with the translation from `folder`.
+TEST(QtTranslation, QtsDialogsInRussianWhereTheTranslationIsInstalled) {
+  const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  QTemporaryDir empty;
+  struct Case {
+    const char* name;
+    QString folder;
+    bool installed;
+    const char* print_title;
+    const char* cancel;
+  };
+  const Case cases[] = {
+      {"a folder without it: English, and the program goes on", empty.path(), false, "Print", "Cancel"},
+      {"Qt's translations folder", qt_folder, true, "Печать", "Отмена"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.installed && !QFile::exists(qt_folder + "/qtbase_ru.qm"))
+      GTEST_SKIP() << "Qt's Russian translation is not installed (qt6-translations-l10n)";
+    QTranslator* translator = app::ui::InstallQtTranslation(*QApplication::instance(), c.folder);
+    EXPECT_EQ(translator != nullptr, c.installed);
+    if (translator != nullptr) {
+      EXPECT_EQ(translator->parent(), QApplication::instance());
+    }
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.print_title);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), c.cancel);
+
+    if (translator != nullptr) {
+      QApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+}
+
+}  // namespace
