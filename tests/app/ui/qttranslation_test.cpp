@@ -25,7 +25,7 @@ TEST(QtTranslation, QtsDialogsInRussianWhereTheTranslationIsInstalled) {
     const char* cancel;
   };
   const Case cases[] = {
-      {"a folder without it: English, and the program goes on", empty.path(), false, "Print", "Cancel"},
+      {"a folder without it: Qt's own English", empty.path(), false, "Print", "Cancel"},
       {"Qt's translations folder", qt_folder, true, "Печать", "Отмена"},
   };
   for (const Case& c : cases) {
