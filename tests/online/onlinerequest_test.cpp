@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
@@ -20,7 +21,7 @@ using online::ReportMatch;
 using testing_online::Answer;
 using testing_online::TestServer;
 
-const std::string kMessage(online::kRequestFailedMessage);
+const std::string kMessage = usertexts::kRequestFailed;
 
 void Serve(TestServer& server, const GeneratedClass& gen) {
   server.Set("/" + gen.PrepPath(), {200, gen.prep_body});

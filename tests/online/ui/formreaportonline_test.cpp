@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "classdata/ui/formconst.h"
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/testserver.h"
@@ -34,7 +35,7 @@ using online::ReportKind;
 using online::ReportMatch;
 using online::ui::TFormReaportOnLine;
 
-const std::string kFailed(online::kRequestFailedMessage);
+const std::string kFailed = usertexts::kRequestFailed;
 
 // Types text into a widget key by key, as a user would.
 void TypeText(QWidget* w, const QString& text) {
