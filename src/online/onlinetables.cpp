@@ -1,7 +1,10 @@
 #include "online/onlinetables.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/numbertext.h"
 #include "platform/text.h"
@@ -36,8 +39,32 @@ std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row) {
   return key + pup.Cell(kPupNumberKey2, row) + pup.Cell(kPupNumberKey1, row);
 }
 
-void SortPupilsByKey(reportmodel::StringGrid& pup) {
-  for (int c : {kPupNumberKey1, kPupNumberKey2, kPupNumber, kPupKey}) pup.SortRowsByColumn(c, true);
+bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& key,
+                const std::string& number_key) {
+  if (platform::TrimBlanks(pup.Cell(kPupKey, row)) != platform::TrimBlanks(key)) return false;
+  if (number_key.empty()) return true;
+  try {
+    return PupilNumberKey(pup, row) == number_key;
+  } catch (const platform::ConversionError&) {
+    return false;
+  }
+}
+
+int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::string& key,
+                 const std::string& number_key) {
+  const int last = std::min(last_row, pup.RowCount() - 1);
+  for (int r = 1; r <= last; ++r)
+    if (IsPupilRow(pup, r, key, number_key)) return r;
+  return -1;
+}
+
+void CheckPupilsDistinct(const reportmodel::StringGrid& pup, int pupil_count) {
+  std::set<std::pair<std::string, std::string>> seen;
+  const int last = std::min(pupil_count, pup.RowCount() - 1);
+  for (int r = 1; r <= last; ++r)
+    if (!seen.emplace(platform::TrimBlanks(pup.Cell(kPupKey, r)), PupilNumberKey(pup, r)).second)
+      throw std::runtime_error("В таблице учащихся две строки с одним кодом и одним номером (строка " +
+                               std::to_string(r) + ")");
 }
 
 bool SubjectRowTaught(int subject, int class_number) {

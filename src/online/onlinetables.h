@@ -37,10 +37,18 @@ std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep);
 // then cells (96, r) and (95, r). Throws platform::ConversionError when cell 97 is no integer.
 std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row);
 
-// Puts the pupils' table in key order (column 0 ascending). Rows that share a key follow their
-// pupil numbers (columns 97, 96, 95), so the key order is the same whatever the table was sorted
-// by before and a row number taken in it stays the pupil's.
-void SortPupilsByKey(reportmodel::StringGrid& pup);
+// Whether `row` of the pupils' table is the pupil with `key` (compared trimmed) and, when
+// `number_key` is not empty, that pupil number key: two pupils may share a key, never both.
+bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& key,
+                const std::string& number_key);
+// The row of that pupil among rows 1..last_row, or -1.
+int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::string& key,
+                 const std::string& number_key);
+
+// Refuses a pupils' table in which two of rows 1..pupil_count have the same key and the same
+// pupil number key: nothing the user types could tell those pupils apart. Throws
+// std::runtime_error, or platform::ConversionError when cell 97 of a row is no integer.
+void CheckPupilsDistinct(const reportmodel::StringGrid& pup, int pupil_count);
 
 // Whether the teachers' table row of `subject` is read at this grade (physics from grade 7,
 // chemistry from grade 8).

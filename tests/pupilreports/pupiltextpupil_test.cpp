@@ -174,12 +174,12 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   EXPECT_EQ(CountTexts(doc, reportdoc::PlaceSentence(place, 8), doc.FindCheckpoint("Demanding"),
                        doc.FindCheckpoint("Intr")),
             1);
-  // Equal communication shares keep the order the humanities distribution left (descending),
-  // not the key order: the character paragraph between them looks the pupil up without sorting.
+  // Equal communication shares keep the key order too, though the humanities distribution
+  // before them ran against it: no distribution's order carries over into the next.
   const Chart* communication = Chart1(doc, "Распределение учащихся по коммуникабельности");
   ASSERT_NE(communication, nullptr);
   ASSERT_EQ(RedBars(*communication).size(), 1u);
-  EXPECT_EQ(RedBars(*communication)[0].first + 1, 9 - place);
+  EXPECT_EQ(RedBars(*communication)[0].first + 1, place);
 
   // Ascending and descending columns: the red bar sits at the pupil's rank either way.
   const auto& pup = f->state.GridOnLinePup;

@@ -65,10 +65,6 @@ void TForm_Pup_Ind::FormShow() {
   view_->DocumentBrowser()->setFocus();
 }
 
-void TForm_Pup_Ind::BeforeHide() {
-  RunGuarded(ui_, [this] { report_->FormClose(); });
-}
-
 void TForm_Pup_Ind::N3Click() { close(); }
 
 void TForm_Pup_Ind::N4Click() { ui_.TerminateApplication(); }

@@ -73,10 +73,6 @@ void TForm_Pup_Text::FormShow() {
   ShowDocuments(report_->Views());
 }
 
-void TForm_Pup_Text::BeforeHide() {
-  RunGuarded(ui_, [this] { report_->FormClose(); });
-}
-
 void TForm_Pup_Text::ComboBoxSitsChange(int index) {
   RunGuarded(ui_, [this, index] { report_->ComboBoxSitsChange(index); });
 }
@@ -84,8 +80,7 @@ void TForm_Pup_Text::ComboBoxSitsChange(int index) {
 void TForm_Pup_Text::AdvGlassButPrezentClick() {
   if (!presentation_) return;
   RunGuarded(ui_, [this] {
-    report_->ChoosePupilForShow();
-    presentation_();
+    if (report_->ChoosePupilForShow()) presentation_();
   });
 }
 

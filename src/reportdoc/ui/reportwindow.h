@@ -50,9 +50,6 @@ class ReportWindow : public QMainWindow {
   // Puts the window in the middle of the primary screen's free area.
   void CentreOnScreen();
 
-  // Runs before a close hides the window.
-  virtual void BeforeHide() {}
-
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
