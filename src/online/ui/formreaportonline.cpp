@@ -16,16 +16,12 @@
 
 #include <limits>
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "classdata/ui/formconst.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
+#include "platform/localaddress.h"
 #include "platform/numbertext.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
@@ -425,7 +421,7 @@ void TFormReaportOnLine::Button0Click() {
 }
 
 void TFormReaportOnLine::But_GetIPClick() {
-  Guarded([this] { ui_.InfoMessage(GetLocalIP()); });
+  Guarded([this] { ui_.InfoMessage(platform::GetLocalIP()); });
 }
 
 void TFormReaportOnLine::BtScreenClick() {
@@ -523,21 +519,6 @@ void TFormReaportOnLine::ButtonPredmClick() {
 }
 
 void TFormReaportOnLine::AdvGlassBut_PrepClick() {}
-
-std::string GetLocalIP() {
-  char host[128] = {};
-  if (gethostname(host, sizeof host - 1) != 0) return {};
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &found) != 0 || found == nullptr) return {};
-  std::string text;
-  char buffer[INET_ADDRSTRLEN] = {};
-  const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-  if (inet_ntop(AF_INET, &address->sin_addr, buffer, sizeof buffer) != nullptr) text = buffer;
-  freeaddrinfo(found);
-  return text;
-}
 
 std::vector<std::string> DownloadListMessages(const std::string& utf8_body) {
   std::vector<std::string> lines;

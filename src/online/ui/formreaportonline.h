@@ -131,9 +131,6 @@ class TFormReaportOnLine : public QMainWindow {
   QComboBox* combo_pot_ = nullptr;
 };
 
-// The first IPv4 address of the local host's name, or empty when the look-up fails.
-std::string GetLocalIP();
-
 // The message boxes of the hidden download list: its first line holds a count n; lines 1 to n
 // (as far as the body has lines) give one box each with their first seven characters; for a line
 // whose first seven characters are kDownloadListKeyword the box shows the whole line as well.

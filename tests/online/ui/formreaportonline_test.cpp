@@ -24,6 +24,7 @@
 #include "online/gridtext.h"
 #include "online/testserver.h"
 #include "platform/codepage.h"
+#include "platform/localaddress.h"
 #include "platform/curlhttpclient.h"
 #include "platform/numbertext.h"
 #include "platform/qt/windowregistry.h"
@@ -341,7 +342,7 @@ TEST_F(OnlineWindowTest, HiddenButtonsShowNormsAddressAndFullScreen) {
 
   Button("But_GetIP")->click();
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0], online::ui::GetLocalIP());
+  EXPECT_EQ(ui.messages[0], platform::GetLocalIP());
 
   window.show();
   Button("BtScreen")->click();
