@@ -90,11 +90,7 @@ void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup) {
   }
 }
 
-void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
-  pup.SetCell(kPupNumberKey1, 0, "95");
-  pup.SetCell(kPupNumberKey2, 0, "96");
-  pup.SetCell(kPupNumber, 0, "97");
-  model.PupilCount = pup.RowCount() - 1;
+void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count) {
   // Computed in 64 bits; the reports read these cells as integers again, so a result that no
   // integer cell holds is refused like a cell that is no integer.
   const auto rescale = [&pup](int c, int r, long long value) {
@@ -103,10 +99,18 @@ void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
     pup.SetCell(c, r, text);
   };
   for (int c = kPupFirstAttention; c < kPupFirstAttention + classdata::kSubjects; ++c)
-    for (int r = 1; r <= model.PupilCount; ++r) {
+    for (int r = 1; r <= pupil_count; ++r) {
       rescale(c, r, 40LL - platform::ParseInteger(pup.Cell(c, r)));
       rescale(c + 10, r, 2LL * platform::ParseInteger(pup.Cell(c + 10, r)));
     }
+}
+
+void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
+  pup.SetCell(kPupNumberKey1, 0, "95");
+  pup.SetCell(kPupNumberKey2, 0, "96");
+  pup.SetCell(kPupNumber, 0, "97");
+  model.PupilCount = pup.RowCount() - 1;
+  RescaleAttentionAndInterest(pup, model.PupilCount);
   Ball(model, pup);
 }
 

@@ -58,9 +58,13 @@ bool SubjectRowTaught(int subject, int class_number);
 // they hold): "2"/"2.3" twos, "3"/"2.7"/"3.3" threes, "4"/"3.7"/"4.3" fours, "5"/"4.7" fives.
 void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup);
 
-// The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1,
-// attention v -> 40 − v and interest w -> 2 × w in columns 22..41, then Ball. Throws
-// platform::ConversionError on a cell of columns 22..41 that is no integer.
+// Attention v -> 40 − v (columns 22..31) and interest w -> 2 × w (columns 32..41) in pupil rows
+// 1..pupil_count, computed in 64 bits. Throws platform::ConversionError on a cell that is no
+// integer or a result that no integer cell holds.
+void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count);
+
+// The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1, the
+// attention and interest rescaling, then Ball. Throws as RescaleAttentionAndInterest.
 void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup);
 
 // Copies the class values of the pupils' row 1 and the teachers' table into the model and sets

@@ -23,7 +23,6 @@
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
 #include "platform/localaddress.h"
-#include "platform/numbertext.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/windowregistry.h"
@@ -490,16 +489,8 @@ void TFormReaportOnLine::Button1Click() {
       ui_.InfoMessage("Вероятно отсутствует подключение Internet");
       return;
     }
-    reportmodel::StringGrid& pup = state_.GridOnLinePup;
-    state_.model.PupilCount = pup.RowCount() - 1;
-    for (int r = 1; r <= state_.model.PupilCount; ++r) {
-      for (int s = 1; s <= classdata::kSubjects; ++s) {
-        const int attention = platform::ParseInteger(pup.Cell(kPupFirstAttention - 1 + s, r));
-        pup.SetCell(kPupFirstAttention - 1 + s, r, platform::IntegerText(40LL - attention));
-        const int interest = platform::ParseInteger(pup.Cell(kPupFirstInterest - 1 + s, r));
-        pup.SetCell(kPupFirstInterest - 1 + s, r, platform::IntegerText(2LL * interest));
-      }
-    }
+    state_.model.PupilCount = state_.GridOnLinePup.RowCount() - 1;
+    RescaleAttentionAndInterest(state_.GridOnLinePup, state_.model.PupilCount);
     RefreshGrids();
   });
 }
