@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "narrative/classparagraphs.h"
+#include "platform/encyclopaedia.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilcharts.h"
@@ -13,6 +14,7 @@ namespace pupilreports {
 
 using reportmodel::Chart;
 using platform::IntegerText;
+using platform::kEncyclopaedia;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
@@ -27,7 +29,6 @@ using reportdoc::kSpacer;
 
 namespace {
 
-const std::string kEncyclopaedia = "https://ru.wikipedia.org";
 const std::string kMonitoringArticle = "/wiki/Мониторинг_качества_образования";
 const std::string kMethodArticle = "/wiki/ЗУЛТ";
 

@@ -11,6 +11,7 @@
 #include "narrative/attestationparagraphs.h"
 #include "narrative/classparagraphs.h"
 #include "narrative/teacherphrases.h"
+#include "platform/encyclopaedia.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
@@ -20,6 +21,7 @@
 namespace teacherreports {
 
 using platform::IntegerText;
+using platform::kEncyclopaedia;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
@@ -34,8 +36,6 @@ using reportdoc::kGreyRule;
 using reportdoc::kSpacer;
 
 namespace {
-
-const std::string kEncyclopaedia = "https://ru.wikipedia.org";
 
 constexpr reportmodel::Color kSilver = 0xC0C0C0;
 constexpr reportmodel::Color kBlack = 0x000000;
