@@ -59,9 +59,7 @@ void TForm_Pup_Ind::NativDate() {
 }
 
 void TForm_Pup_Ind::FormShow() {
-  BuildReport();
-  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
-  ShowDocuments(report_->Views());
+  BuildCaptionedReport();
   view_->DocumentBrowser()->setFocus();
 }
 
