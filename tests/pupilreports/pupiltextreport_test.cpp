@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/documentitems.h"
 #include "narrative/classparagraphs.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
@@ -17,6 +18,8 @@ using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 using puptexttest::Fetch;
 using puptexttest::Open;
+using reporttest::CountTexts;
+using reporttest::FindChart;
 
 namespace {
 
@@ -25,19 +28,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
-}
-
-int CountTexts(const RichDocument& doc, const std::string& opening) {
-  int n = 0;
-  for (const auto& item : doc.Items())
-    if (item.kind == ItemKind::Text && item.text.starts_with(opening)) ++n;
-  return n;
-}
-
-const Chart* FindChart(const RichDocument& doc, const std::string& title) {
-  for (const auto& item : doc.Items())
-    if (item.chart && item.chart->TitleText() == title) return item.chart.get();
-  return nullptr;
 }
 
 std::vector<std::string> Labels(const reportmodel::Series& series) {
@@ -445,9 +435,7 @@ TEST(PupTextReport, DailyHomeLoadOverTheStandardWeek) {
   auto report = Open(*f);
   const int r = FindPupilRow(f->state.GridOnLinePup, report->Match());
   EXPECT_EQ(f->state.model.DailyHomeLoad[r], 45);
-  const Chart* load = nullptr;
-  for (const auto& item : report->Views().RichView1.Items())
-    if (item.chart && item.chart->TitleText() == "Суммарная домашняя нагрузка (мин)") load = item.chart.get();
+  const Chart* load = FindChart(report->Views().RichView1, "Суммарная домашняя нагрузка (мин)");
   ASSERT_NE(load, nullptr);
   const auto& points = load->SeriesAt(0).Points();
   ASSERT_EQ(points.size(), 3u);
