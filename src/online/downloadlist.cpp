@@ -2,20 +2,12 @@
 
 #include "platform/numbertext.h"
 #include "platform/text.h"
+#include "platform/textlines.h"
 
 namespace online {
 
 std::vector<std::string> DownloadListMessages(const std::string& utf8_body) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < utf8_body.size()) {
-    size_t end = utf8_body.find('\n', start);
-    if (end == std::string::npos) end = utf8_body.size();
-    std::string line = utf8_body.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  const std::vector<std::string> lines = platform::SplitLines(utf8_body);
   std::vector<std::string> messages;
   if (lines.empty()) return messages;
   const int count = platform::ParseInteger(lines[0]);
