@@ -2,6 +2,8 @@
 // several windows read. One instance, owned by the application and passed by reference.
 #pragma once
 
+#include <string>
+
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
 #include "reportmodel/stringgrid.h"
@@ -18,6 +20,10 @@ struct ClassState {
   // The two downloaded tables: teachers (per subject) and pupils (one row each).
   reportmodel::StringGrid GridOnLinePrep;
   reportmodel::StringGrid GridOnLinePup;
+  // The class now loaded, as a report built from it remembers it: the class code on the online
+  // road, the class data file on the file road; empty while no class is. Nothing reorders the
+  // two tables while it stays, and a report finds its pupil in them by key.
+  std::string loaded_class;
 
   bool operator==(const ClassState&) const = default;
 };

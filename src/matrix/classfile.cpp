@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
+#include "platform/textlines.h"
 
 namespace matrix {
 
@@ -50,7 +51,7 @@ constexpr std::array<int, 16> kReadBlockFields = {1, 2, 3, 5, 7, 8, 10, 11, 12, 
 
 ClassFileData Stage(std::string_view bytes, const std::string& file_name) {
   ClassFileData s;
-  s.lines = SplitFileLines(bytes);
+  s.lines = platform::SplitLines(bytes);
   s.version = ClassFileVersionDigit(s.lines);
   s.name = GradeAndLetterFromFileName(std::filesystem::path(file_name).filename().string());
 
@@ -157,19 +158,6 @@ void WriteTeacherRows(const classdata::ClassModel& m, reportmodel::StringGrid& g
 
 }  // namespace
 
-std::vector<std::string> SplitFileLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
 
 int ClassFileVersionDigit(const std::vector<std::string>& lines) {
   std::string digit;

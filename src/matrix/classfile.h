@@ -36,9 +36,6 @@ class ClassFileError : public std::runtime_error {
 
 inline constexpr std::string_view kBadPupilCountMessage = "Недопустимое количество учащихся!";
 
-// The file's lines as a memo holds them (CR LF or LF; a final line end adds no empty line).
-std::vector<std::string> SplitFileLines(std::string_view bytes);
-
 // The version digit: the last character of the trimmed last line or, when that line is blank,
 // of the trimmed line before it. Throws ClassFileError when both are blank (or there are no
 // lines) and platform::ConversionError when the character is no digit.

@@ -8,12 +8,14 @@
 
 #include "matrix/classloader.h"
 #include "platform/codepage.h"
+#include "platform/encyclopaedia.h"
 #include "platform/httpclient.h"
 
 namespace matrix {
-namespace {
 
-const std::string kEncyclopaedia = "https://ru.wikipedia.org";
+using platform::kEncyclopaedia;
+
+namespace {
 
 constexpr reportmodel::Color kGreyGreen = FromWindowsColor(12765630);
 constexpr reportmodel::Color kGreyBlue = FromWindowsColor(13814206);

@@ -1,5 +1,6 @@
 #include "narrative/attestationparagraphs.h"
 
+#include <array>
 #include <string>
 
 #include "narrative/bounds.h"
@@ -86,6 +87,86 @@ StrictBand BandOf(int value) {
   return band;
 }
 
+// Which name of the subject a cell's comparison quotes.
+enum class SubjectForm { kNone, kDative, kGenitive };
+
+// One cell of the strictness text, by absolute (row) and relative (column) strictness: the
+// blanks before the opening, the comparison after ", то получиться, что" (its text before and
+// after the subject's name), the words around the absolute strictness value and the verdicts.
+struct StrictCell {
+  std::string_view blanks;
+  std::string_view comparison;
+  SubjectForm subject;
+  std::string_view comparison_end;
+  std::string_view before_value;
+  std::string_view after_value;
+  std::array<std::string_view, 7> verdicts;
+};
+
+constexpr StrictCell kStrictCells[3][3] = {
+    {
+        {"   ", " средний балл преподавателя ", SubjectForm::kGenitive,
+         " достаточно высок. Это в свою очередь свидетельствует  о низкой относительной строгости "
+         "оценки знаний.",
+         " составило ", " баллов.",
+         {" Так же как и относительная строгость - низкий показатель.", kInflates, kNeutral, kObjectivity}},
+        {" ", " средний балл по ", SubjectForm::kDative,
+         " приблизительно равняется среднему значению в целом в данном классе. Это свидетельствует "
+         "о средней относительной строгости оценки знаний.",
+         " составило  ", " баллов.",
+         {" В отличии от относительной, средней, строгости - низкий показатель.", kInflates, kNeutral,
+          kObjectivity}},
+        {"  ", " значение этого показателя  преподавателя", SubjectForm::kGenitive,
+         " достаточно высок. Это в свою очередь свидетельствует  о высокой относительной строгости "
+         "оценки знаний.",
+         " составило ", "  баллов.",
+         {" В отличие от относительной строгости - низкий показатель.", kRareCombination, kInflates,
+          kNeutral, kObjectivity}},
+    },
+    {
+        {"   ", " средний балл по ", SubjectForm::kDative,
+         " заметно выше среднего значения в целом в данном классе. Это свидетельствует о низкой "
+         "относительной строгости оценки знаний.",
+         " составило ", " баллов.",
+         {" В отличие от  относительной строгости - средний показатель.", kObjective, kNearIdeal,
+          kObjectivity}},
+        {"  ", " значение этого показателя преподавателя", SubjectForm::kDative,
+         " близко к среднему значению в целом в данном классе. Это свидетельствует о средней "
+         "относительной строгости оценки знаний.",
+         " составило ", " баллов.",
+         {" Так же как и относительная строгость - средний показатель.", kObjective, " Идеальный ",
+          " вариант.", kObjectivity}},
+        {" ", " средний балл преподавателя ", SubjectForm::kDative,
+         " заметно ниже среднего значения в целом в данном классе. Это свидетельствует о высокой "
+         "относительной строгости оценки знаний.",
+         "  составило ", " баллов.",
+         {" В отличие от относительной строгости - средний показатель.", kObjective, kRareCombination,
+          kNearIdeal, kObjectivity,
+          " Вместе с тем, высокая относительная строгость оценки знаний может вызывать недовольство "
+          "учащихся."}},
+    },
+    {
+        {"   ", " средний балл по ", SubjectForm::kDative,
+         " достаточно высок. Это в свою очередь свидетельствует о низкой относительной строгости "
+         "оценки знаний.",
+         " составило ", " баллов.",
+         {" В отличие от относительной строгости - высокий показатель.", kRareCombination, kLowers,
+          kObjectivity}},
+        {"  ",
+         " он  близок к среднему значению для данного класса   в целом. Это свидетельствует о "
+         "средней относительной строгости оценки знаний.",
+         SubjectForm::kNone, "", " составило ", "  баллов.",
+         {" Абсолютная строгость - высокий показатель.", kLowers, kObjectivity}},
+        {" ", " средний балл по ", SubjectForm::kDative,
+         " достаточно низок. Это свидетельствует о высокой относительной строгости оценки знаний.",
+         "  составило  ", " баллов.",
+         {" Так же как и относительная строгость - высокий показатель. Критическая ситуация.", kLowers,
+          kObjectivity,
+          " Отметим, что настоящий анализ не оценивает высокую абсолютную строгость как хорошее или "
+          "плохое качество и оставляет выставление отметок на усмотрение преподавателя."}},
+    },
+};
+
 }  // namespace
 
 std::string TextStrictnessAnalysis(int class_mark20, int lesson_level, int relations,
@@ -93,100 +174,20 @@ std::string TextStrictnessAnalysis(int class_mark20, int lesson_level, int relat
                                    int absolute_strictness, int class_level, int interest,
                                    double /*unused_real*/, std::string_view subject_dative,
                                    std::string_view subject_genitive) {
-  const std::string p1 = Num(class_mark20);
-  const std::string p5 = Num(relative_strictness);
-  const std::string p6 = Num(absolute_strictness);
-  const std::string_view sd = subject_dative;
-  const std::string_view sg = subject_genitive;
-
-  // Every cell: opening, relative-strictness clause with its comparison, definition of absolute
-  // strictness with its value, then the verdicts.
-  auto cell = [&](std::string_view blanks, std::string_view comparison, std::string_view before_p6,
-                  std::string_view after_p6, std::string_view verdicts) {
-    return Join({blanks, kStrictOpening, p1, kStrictOpeningEnd, kRelativeOpen, p5, kRelativeClose,
-                 comparison, kAbsDefinition, kAbsValue, before_p6, p6, after_p6, verdicts});
-  };
-
   const StrictBand row = BandOf(absolute_strictness);
   const StrictBand col = BandOf(relative_strictness);
-
-  std::string text;
-  if (row == kLow && col == kLow)
-    text = cell("   ",
-                Join({kThen, " средний балл преподавателя ", sg,
-                      " достаточно высок. Это в свою очередь свидетельствует  о низкой "
-                      "относительной строгости оценки знаний."}),
-                " составило ", " баллов.",
-                Join({" Так же как и относительная строгость - низкий показатель.", kInflates,
-                      kNeutral, kObjectivity}));
-  if (row == kLow && col == kMid)
-    text = cell(" ",
-                Join({kThen, " средний балл по ", sd,
-                      " приблизительно равняется среднему значению в целом в данном классе. Это "
-                      "свидетельствует о средней относительной строгости оценки знаний."}),
-                " составило  ", " баллов.",
-                Join({" В отличии от относительной, средней, строгости - низкий показатель.",
-                      kInflates, kNeutral, kObjectivity}));
-  if (row == kLow && col == kHigh)
-    text = cell("  ",
-                Join({kThen, " значение этого показателя  преподавателя", sg,
-                      " достаточно высок. Это в свою очередь свидетельствует  о высокой "
-                      "относительной строгости оценки знаний."}),
-                " составило ", "  баллов.",
-                Join({" В отличие от относительной строгости - низкий показатель.",
-                      kRareCombination, kInflates, kNeutral, kObjectivity}));
-  if (row == kMid && col == kLow)
-    text = cell("   ",
-                Join({kThen, " средний балл по ", sd,
-                      " заметно выше среднего значения в целом в данном классе. Это "
-                      "свидетельствует о низкой относительной строгости оценки знаний."}),
-                " составило ", " баллов.",
-                Join({" В отличие от  относительной строгости - средний показатель.", kObjective,
-                      kNearIdeal, kObjectivity}));
-  if (row == kMid && col == kMid)
-    text = cell("  ",
-                Join({kThen, " значение этого показателя преподавателя", sd,
-                      " близко к среднему значению в целом в данном классе. Это свидетельствует "
-                      "о средней относительной строгости оценки знаний."}),
-                " составило ", " баллов.",
-                Join({" Так же как и относительная строгость - средний показатель.", kObjective,
-                      " Идеальный ", " вариант.", kObjectivity}));
-  if (row == kMid && col == kHigh)
-    text = cell(" ",
-                Join({kThen, " средний балл", " преподавателя ", sd,
-                      " заметно ниже среднего значения в целом в данном классе. Это "
-                      "свидетельствует о высокой относительной строгости оценки знаний."}),
-                "  составило ", " баллов.",
-                Join({" В отличие от относительной строгости - средний показатель.", kObjective,
-                      kRareCombination, kNearIdeal, kObjectivity,
-                      " Вместе с тем, высокая относительная строгость оценки знаний может "
-                      "вызывать недовольство учащихся."}));
-  if (row == kHigh && col == kLow)
-    text = cell("   ",
-                Join({kThen, " средний балл по ", sd,
-                      " достаточно высок. Это в свою очередь свидетельствует о низкой "
-                      "относительной строгости оценки знаний."}),
-                " составило ", " баллов.",
-                Join({" В отличие от относительной строгости - высокий показатель.",
-                      kRareCombination, kLowers, kObjectivity}));
-  if (row == kHigh && col == kMid)
-    text = cell("  ",
-                Join({kThen, " он ", " близок к среднему значению для данного класса   в целом.",
-                      " Это свидетельствует о средней относительной строгости оценки знаний."}),
-                " составило ", "  баллов.",
-                Join({" Абсолютная строгость - высокий показатель.", kLowers, kObjectivity}));
-  if (row == kHigh && col == kHigh)
-    text = cell(" ",
-                Join({kThen, " средний балл по ", sd,
-                      " достаточно низок. Это свидетельствует о высокой относительной строгости "
-                      "оценки знаний."}),
-                "  составило  ", " баллов.",
-                Join({" Так же как и относительная строгость - высокий показатель. Критическая "
-                      "ситуация.",
-                      kLowers, kObjectivity,
-                      " Отметим, что настоящий анализ не оценивает высокую абсолютную строгость "
-                      "как хорошее или плохое качество и оставляет выставление отметок на "
-                      "усмотрение преподавателя."}));
+  const StrictCell& c = kStrictCells[row][col];
+  const std::string_view subject = c.subject == SubjectForm::kDative     ? subject_dative
+                                   : c.subject == SubjectForm::kGenitive ? subject_genitive
+                                                                         : std::string_view();
+  std::string verdicts;
+  for (std::string_view piece : c.verdicts) verdicts += piece;
+  // Opening, relative-strictness clause with its comparison, definition of absolute strictness
+  // with its value, then the verdicts.
+  std::string text = Join({c.blanks, kStrictOpening, Num(class_mark20), kStrictOpeningEnd, kRelativeOpen,
+                           Num(relative_strictness), kRelativeClose, kThen, c.comparison, subject,
+                           c.comparison_end, kAbsDefinition, kAbsValue, c.before_value,
+                           Num(absolute_strictness), c.after_value, verdicts});
 
   // The high-strictness row adds the effects of strictness and the further-study sentence.
   if (row == kHigh) {

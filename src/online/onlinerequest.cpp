@@ -69,22 +69,6 @@ void ApplyMatch(classdata::ClassState& state, const ReportMatch& match, int pupi
   PrepOL(m, state.GridOnLinePrep, state.GridOnLinePup);
 }
 
-// The row of a pupil match after any re-sorting, or -1. Rows that share the key are told apart
-// by the pupil number key, never by their order, which each sort may change.
-int FindPupilRow(const classdata::ClassState& state, const ReportMatch& match) {
-  const auto& pup = state.GridOnLinePup;
-  const int last = std::min(state.model.PupilCount, pup.RowCount() - 1);
-  for (int r = 1; r <= last; ++r) {
-    if (pup.Cell(kPupKey, r) != match.pupil_key) continue;
-    if (match.pupil_number_key.empty()) return r;
-    try {
-      if (PupilNumberKey(pup, r) == match.pupil_number_key) return r;
-    } catch (const std::exception&) {
-    }
-  }
-  return -1;
-}
-
 }  // namespace
 
 void CheckDownloadedBody(std::string_view body) {
@@ -132,12 +116,14 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
 
     DeriveArrival(model, pup);
     CheckReadable(prep, pup, model.PupilCount, model.ClassNumber);
+    CheckPupilsDistinct(pup, model.PupilCount);
 
     state.model = std::move(model);
     state.norms = std::move(norms);
     state.Grid_Pred0 = std::move(norm_grid);
     state.GridOnLinePrep = std::move(prep);
     state.GridOnLinePup = std::move(pup);
+    state.loaded_class = parts->class_code;
   } catch (const std::exception&) {
     return failed();
   }
@@ -200,7 +186,7 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
 void PrepareForReport(classdata::ClassState& state, const ReportMatch& match) {
   int row = 0;
   if (match.kind != ReportKind::Attestation) {
-    row = FindPupilRow(state, match);
+    row = FindPupilRow(state.GridOnLinePup, state.model.PupilCount, match.pupil_key, match.pupil_number_key);
     if (row < 0) throw std::runtime_error("Учащийся " + match.pupil_key + " не найден в таблице класса");
   }
   ApplyMatch(state, match, row);

@@ -26,17 +26,17 @@ enum class ReportKind {
   Attestation,      // a teacher key matched a subject: attestation report
 };
 
-// One report to open. Collected from the tables as downloaded, before any report opens, so a
-// report that re-sorts the grids cannot hide or double a later match.
+// One report to open. Collected from the tables as downloaded, before any report opens.
 struct ReportMatch {
   ReportKind kind = ReportKind::PupilText;
   // Pupil reports: column 0 of the pupil's row of GridOnLinePup as downloaded.
   std::string pupil_key;
   // Pupil reports: the pupil number key of that row. Two pupils may share a key; this tells
-  // their rows apart whatever order a report left the grid in. Empty: the first row of the key.
+  // their rows apart (a class in which two rows share both is refused). Empty: the first row of
+  // the key.
   std::string pupil_number_key;
   // Pupil reports: the row in GridOnLinePup as downloaded (sorted by key). PrepareForReport
-  // finds the row again by key and pupil number key, since reports re-sort the grid.
+  // finds the row again by key and pupil number key.
   int pupil_row = 0;
   // Attestation: the subject's row of GridOnLinePrep (1..10), its number from column 23 (the
   // new CurSubject) and the text of its column 0, which the report window writes into cell
@@ -66,7 +66,8 @@ void CheckDownloadedBody(std::string_view body);
 // Runs the request for the typed `code` (the text of the entry field, taken exactly as typed):
 // checks and decodes it, loads the grade's norms into state.norms and state.Grid_Pred0, GETs
 // "<server>/ZEV/<region>/<school>/<ClassCode>.17p" and ".17s" through `http` (every segment
-// percent-encoded), derives the class values and matches the person part. On success the model
+// percent-encoded), derives the class values and matches the person part. A pupils' table in
+// which two rows share both the key and the pupil number key is refused. On success the model
 // holds the new class, with DataVersion, CurrentPupil, PupilKey, PupilNames, CurSubject and the
 // teachers' table copy (PrepOL) as left by the last match. `class_letter_list` is the text of the
 // window's hidden class-letter list (OnLineClassLetter). Never throws for bad input or a failed
@@ -78,11 +79,10 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
 
 // Sets the model for one report right before its window builds: DataVersion := 4; for a pupil
 // report PupilKey, PupilNames[r] and CurrentPupil := r of the pupil's row r, found again by key
-// and pupil number key;
-// for an attestation CurSubject; then the teachers' table copy (PrepOL). The caller then builds
-// the teacher table (BuildGraf) for an attestation report, or runs NativDate for an individual
-// report. Throws std::runtime_error when the pupil's row is gone (a later request replaced the
-// class).
+// and pupil number key; for an attestation CurSubject; then the teachers' table copy (PrepOL).
+// The caller then builds the teacher table (BuildGraf) for an attestation report, or runs
+// NativDate for an individual report. Throws std::runtime_error when the pupil's row is gone (a
+// later request replaced the class).
 void PrepareForReport(classdata::ClassState& state, const ReportMatch& match);
 
 }  // namespace online

@@ -1,7 +1,10 @@
 #include "online/onlinetables.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/numbertext.h"
 #include "platform/text.h"
@@ -36,8 +39,32 @@ std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row) {
   return key + pup.Cell(kPupNumberKey2, row) + pup.Cell(kPupNumberKey1, row);
 }
 
-void SortPupilsByKey(reportmodel::StringGrid& pup) {
-  for (int c : {kPupNumberKey1, kPupNumberKey2, kPupNumber, kPupKey}) pup.SortRowsByColumn(c, true);
+bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& key,
+                const std::string& number_key) {
+  if (platform::TrimBlanks(pup.Cell(kPupKey, row)) != platform::TrimBlanks(key)) return false;
+  if (number_key.empty()) return true;
+  try {
+    return PupilNumberKey(pup, row) == number_key;
+  } catch (const platform::ConversionError&) {
+    return false;
+  }
+}
+
+int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::string& key,
+                 const std::string& number_key) {
+  const int last = std::min(last_row, pup.RowCount() - 1);
+  for (int r = 1; r <= last; ++r)
+    if (IsPupilRow(pup, r, key, number_key)) return r;
+  return -1;
+}
+
+void CheckPupilsDistinct(const reportmodel::StringGrid& pup, int pupil_count) {
+  std::set<std::pair<std::string, std::string>> seen;
+  const int last = std::min(pupil_count, pup.RowCount() - 1);
+  for (int r = 1; r <= last; ++r)
+    if (!seen.emplace(platform::TrimBlanks(pup.Cell(kPupKey, r)), PupilNumberKey(pup, r)).second)
+      throw std::runtime_error("В таблице учащихся две строки с одним кодом и одним номером (строка " +
+                               std::to_string(r) + ")");
 }
 
 bool SubjectRowTaught(int subject, int class_number) {
@@ -63,11 +90,7 @@ void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup) {
   }
 }
 
-void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
-  pup.SetCell(kPupNumberKey1, 0, "95");
-  pup.SetCell(kPupNumberKey2, 0, "96");
-  pup.SetCell(kPupNumber, 0, "97");
-  model.PupilCount = pup.RowCount() - 1;
+void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count) {
   // Computed in 64 bits; the reports read these cells as integers again, so a result that no
   // integer cell holds is refused like a cell that is no integer.
   const auto rescale = [&pup](int c, int r, long long value) {
@@ -76,10 +99,18 @@ void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
     pup.SetCell(c, r, text);
   };
   for (int c = kPupFirstAttention; c < kPupFirstAttention + classdata::kSubjects; ++c)
-    for (int r = 1; r <= model.PupilCount; ++r) {
+    for (int r = 1; r <= pupil_count; ++r) {
       rescale(c, r, 40LL - platform::ParseInteger(pup.Cell(c, r)));
       rescale(c + 10, r, 2LL * platform::ParseInteger(pup.Cell(c + 10, r)));
     }
+}
+
+void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
+  pup.SetCell(kPupNumberKey1, 0, "95");
+  pup.SetCell(kPupNumberKey2, 0, "96");
+  pup.SetCell(kPupNumber, 0, "97");
+  model.PupilCount = pup.RowCount() - 1;
+  RescaleAttentionAndInterest(pup, model.PupilCount);
   Ball(model, pup);
 }
 

@@ -37,10 +37,18 @@ std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep);
 // then cells (96, r) and (95, r). Throws platform::ConversionError when cell 97 is no integer.
 std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row);
 
-// Puts the pupils' table in key order (column 0 ascending). Rows that share a key follow their
-// pupil numbers (columns 97, 96, 95), so the key order is the same whatever the table was sorted
-// by before and a row number taken in it stays the pupil's.
-void SortPupilsByKey(reportmodel::StringGrid& pup);
+// Whether `row` of the pupils' table is the pupil with `key` (compared trimmed) and, when
+// `number_key` is not empty, that pupil number key: two pupils may share a key, never both.
+bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& key,
+                const std::string& number_key);
+// The row of that pupil among rows 1..last_row, or -1.
+int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::string& key,
+                 const std::string& number_key);
+
+// Refuses a pupils' table in which two of rows 1..pupil_count have the same key and the same
+// pupil number key: nothing the user types could tell those pupils apart. Throws
+// std::runtime_error, or platform::ConversionError when cell 97 of a row is no integer.
+void CheckPupilsDistinct(const reportmodel::StringGrid& pup, int pupil_count);
 
 // Whether the teachers' table row of `subject` is read at this grade (physics from grade 7,
 // chemistry from grade 8).
@@ -50,9 +58,13 @@ bool SubjectRowTaught(int subject, int class_number);
 // they hold): "2"/"2.3" twos, "3"/"2.7"/"3.3" threes, "4"/"3.7"/"4.3" fours, "5"/"4.7" fives.
 void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup);
 
-// The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1,
-// attention v -> 40 − v and interest w -> 2 × w in columns 22..41, then Ball. Throws
-// platform::ConversionError on a cell of columns 22..41 that is no integer.
+// Attention v -> 40 − v (columns 22..31) and interest w -> 2 × w (columns 32..41) in pupil rows
+// 1..pupil_count, computed in 64 bits. Throws platform::ConversionError on a cell that is no
+// integer or a result that no integer cell holds.
+void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count);
+
+// The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1, the
+// attention and interest rescaling, then Ball. Throws as RescaleAttentionAndInterest.
 void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup);
 
 // Copies the class values of the pupils' row 1 and the teachers' table into the model and sets

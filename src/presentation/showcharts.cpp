@@ -131,7 +131,7 @@ void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {
   c.Grid_Pup.SetRowCount(m.PupilCount + 1);
   c.Grid_Pup2.SetRowCount(m.PupilCount + 1);
   c.Grid_sociology.SetRowCount(m.PupilCount + 1);
-  // The show keeps its own copy of the teachers' table; the report windows re-sort theirs.
+  // The show keeps its own copy of the teachers' table, which its charts sort.
   c.Grid_Prep_Copy = state.GridOnLinePrep;
   c.Grid_Prep_Copy.Resize(24, m.SubjectCount + 1);
   for (int r = 1; r <= m.PupilCount; ++r) {

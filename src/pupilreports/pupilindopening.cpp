@@ -1,6 +1,7 @@
 // The individual pupil report: its opening, purpose, method and initial data.
 #include <string>
 
+#include "platform/encyclopaedia.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilindreport.h"
@@ -8,10 +9,10 @@
 namespace pupilreports {
 
 using platform::IntegerText;
+using platform::kEncyclopaedia;
 using platform::TrimBlanks;
 
 namespace {
-const std::string kEncyclopaedia = "https://ru.wikipedia.org";
 
 // The site's domain as the link's caption names it: the address without its scheme and path.
 std::string DomainOf(const std::string& address) {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "narrative/ratingwords.h"
-#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 
 namespace pupilreports {
@@ -55,10 +54,7 @@ int PedagogicalScore(int pedagogical, int leadership, int leadership_threshold, 
 
 int NativDate(classdata::ClassState& state, const PupilMatch& match) {
   auto& m = state.model;
-  StringGrid& pup = state.GridOnLinePup;
-  // Key order, as the show handler reads it: the per-pupil slots written here are the ones the
-  // report reads later, whatever order another window left the grid in.
-  online::SortPupilsByKey(pup);
+  const StringGrid& pup = state.GridOnLinePup;
   const int p = PupilRow(pup, match);
   m.CurrentPupil = p;
   const int n = m.PupilCount;
@@ -105,12 +101,9 @@ std::string PupIndCaption(const std::string& pupil_key) { return "Код шко�
 
 std::string PrepareIndFormShow(classdata::ClassState& state, const PupilMatch& match) {
   auto& m = state.model;
-  StringGrid& pup = state.GridOnLinePup;
-  // The class ratings stand alike in every row; the first row is read before any sort.
+  const StringGrid& pup = state.GridOnLinePup;
+  // The class ratings stand alike in every row; they are read from the first.
   ReadClassRatings(state);
-  // Key and subject order first, so the pupil's and the subjects' rows are the ones read.
-  online::SortPupilsByKey(pup);
-  state.GridOnLinePrep.SortRowsByColumn(23, true);
   const int r = PupilRow(pup, match);
   m.CurrentPupil = r;
   m.PupilMeanMark[r] = 0;

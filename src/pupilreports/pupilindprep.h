@@ -2,8 +2,8 @@
 // before the window is first shown (NativDate), the show handler's values, the exam table and
 // the window's two copies of the teachers' table built from the class data model.
 //
-// Every routine finds the pupil's row of GridOnLinePup by his key and pupil number key, never
-// by a row number remembered from an earlier sort.
+// Every routine finds the pupil's row of GridOnLinePup by his key and pupil number key and only
+// reads the class's tables.
 #pragma once
 
 #include <string>
@@ -16,8 +16,8 @@ namespace pupilreports {
 
 // Copies the pupil's row into the per-pupil tables (marks, attention minutes, indicators with
 // field 1 one above the column, psychology fields 1 to 12, the four sociometric shares) and
-// derives the sociometric thresholds and PupilPsychology fields 13 and 14. Puts the pupils' grid
-// into key order first, sets CurrentPupil to the row it read and returns it. Throws std::runtime_error when the pupil is not in the grid
+// derives the sociometric thresholds and PupilPsychology fields 13 and 14. Sets CurrentPupil to
+// the row it read and returns it. Throws std::runtime_error when the pupil is not in the grid
 // and platform::ConversionError on a cell that is no number.
 int NativDate(classdata::ClassState& state, const PupilMatch& match);
 
@@ -35,8 +35,8 @@ void FillStandTime(const classdata::NationalNorms& norms, int grade, reportmodel
 std::string PupIndCaption(const std::string& pupil_key);
 
 // The show handler's preparation: class ratings, TaughtSubjectCount, mean marks, teacher values,
-// PupilMeanAttention; both online grids back in key and subject order; CurrentPupil := the
-// pupil's row. Returns ChosenPupilKey (column 0 of his row). Throws as NativDate.
+// PupilMeanAttention; CurrentPupil := the pupil's row. Returns ChosenPupilKey (column 0 of his
+// row). Throws as NativDate.
 std::string PrepareIndFormShow(classdata::ClassState& state, const PupilMatch& match);
 
 // The exam table (9 × 11) for the pupil in row `r`: header row, one row per taught subject;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "narrative/ratingwords.h"
-#include "online/onlinetables.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilcharts.h"
 
@@ -172,8 +171,7 @@ void PupIndReport::NativDate() {
   }
 }
 
-int PupIndReport::PupilRowInKeyOrder() {
-  online::SortPupilsByKey(state_.GridOnLinePup);
+int PupIndReport::PupilRow() {
   const int r = FindPupilRow(state_.GridOnLinePup, match_);
   if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
   state_.model.CurrentPupil = r;
@@ -198,7 +196,7 @@ void PupIndReport::BuildReaport() {
 }
 
 void PupIndReport::BuildDocument() {
-  const int r = PupilRowInKeyOrder();
+  const int r = PupilRow();
   Grid_examination(state_, r, controls_.Grid_Pr_Examination);
   BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy);
   BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy2);
@@ -223,8 +221,6 @@ void PupIndReport::BuildDocument() {
   AddCollective(r);
   AddSubjects(r);
 }
-
-void PupIndReport::FormClose() { online::SortPupilsByKey(state_.GridOnLinePup); }
 
 std::string PupIndReport::PrintTitle() const {
   return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilIndividual, state_.model, state_.norms,

@@ -76,8 +76,6 @@ class PupIndReport {
   // end the build with their message; both views are laid out whatever was built.
   void FormShow();
   void BuildReaport();
-  // Closing hides the window; the pupils' grid goes back into key order.
-  void FormClose();
 
   void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
 
@@ -100,8 +98,8 @@ class PupIndReport {
  private:
   // The document itself; throws on the first failure.
   void BuildDocument();
-  // The pupil's row after putting the pupils' grid back into key order.
-  int PupilRowInKeyOrder();
+  // The pupil's row, as CurrentPupil; throws std::runtime_error when he is not in the grid.
+  int PupilRow();
 
   void FillTables(int r);
   void AddContents();

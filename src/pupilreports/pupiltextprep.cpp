@@ -10,7 +10,6 @@ namespace pupilreports {
 using platform::ParseInteger;
 using platform::ParseReal;
 using reportmodel::StringGrid;
-using platform::TrimBlanks;
 
 int TaughtSubjectCountForGrade(int grade) {
   if (grade > 7) return 10;
@@ -25,19 +24,11 @@ bool SubjectTaughtInGrade(int grade, int subject) {
 }
 
 bool IsPupilRow(const StringGrid& pupils, int row, const PupilMatch& match) {
-  if (TrimBlanks(pupils.Cell(online::kPupKey, row)) != TrimBlanks(match.key)) return false;
-  if (match.number_key.empty()) return true;
-  try {
-    return online::PupilNumberKey(pupils, row) == match.number_key;
-  } catch (const platform::ConversionError&) {
-    return false;
-  }
+  return online::IsPupilRow(pupils, row, match.key, match.number_key);
 }
 
 int FindPupilRow(const StringGrid& pupils, const PupilMatch& match) {
-  for (int r = 1; r < pupils.RowCount(); ++r)
-    if (IsPupilRow(pupils, r, match)) return r;
-  return -1;
+  return online::FindPupilRow(pupils, pupils.RowCount() - 1, match.key, match.number_key);
 }
 
 std::string PupTextCaption(const std::string& pupil_key) { return "Код школьника: " + pupil_key; }
@@ -88,17 +79,11 @@ void CopyMarksAndTeacherValues(classdata::ClassState& state, int r) {
 
 std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match) {
   auto& m = state.model;
-  StringGrid& pup = state.GridOnLinePup;
-  StringGrid& prep = state.GridOnLinePrep;
+  const StringGrid& pup = state.GridOnLinePup;
 
-  // The class ratings stand in every row; they are read from the first row as the grid stands,
-  // before it is sorted.
+  // The class ratings stand in every row; they are read from the first.
   ReadClassRatings(state);
 
-  // Both grids go back to key and subject order, so that every row read below is the pupil's
-  // and the subject's whatever an earlier report left them sorted by.
-  online::SortPupilsByKey(pup);
-  prep.SortRowsByColumn(23, true);
   const int r = FindPupilRow(pup, match);
   if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match.key + " не найден");
   m.CurrentPupil = r;

@@ -37,10 +37,9 @@ std::string PupTextCaption(const std::string& pupil_key);
 // The show handler's preparation for the matched pupil. Writes TaughtSubjectCount, the pupil's
 // PupilMeanMark, ClassMeanMark, TeacherTable slots 3, 7, 8, 10 and 16, SubjectAttentionMinutes,
 // SubjectHomeLoad20, the four class ratings, the pupil's PupilIndicators 0 to 7 and his
-// PupilMeanAttention; sorts GridOnLinePup by key and GridOnLinePrep by subject number; sets
-// CurrentPupil to the pupil's row after that sort. Returns the pupil's key as it stands in his
-// row. Throws std::runtime_error when the pupil is not in the grid and platform::ConversionError
-// on a cell that is no number.
+// PupilMeanAttention; sets CurrentPupil to the pupil's row. The class's tables are only read.
+// Returns the pupil's key as it stands in his row. Throws std::runtime_error when the pupil is
+// not in the grid and platform::ConversionError on a cell that is no number.
 std::string PrepareFormShow(classdata::ClassState& state, const PupilMatch& match);
 
 // The class ratings of columns 98 to 101 of the first pupil row (the same in every row).

@@ -2,7 +2,6 @@
 // mark, specialisation, the raising of the quality of his education, psychology and the class
 // collective, and the section per subject.
 #include <cmath>
-#include <stdexcept>
 
 #include "narrative/attestationparagraphs.h"
 #include "narrative/pupilparagraphs.h"
@@ -274,11 +273,8 @@ void PupTextReport::AddPsychology() {
        "принимать за истину в последней инстанции. Они отражают состояние учащегося на момент "
        "проведения исследований.");
   if (m.DataVersion == 4) {
-    // The pupil is found where the last distribution left him: the grid keeps that order, on
-    // which equal values in the next one depend.
     const StringGrid& pup = state_.GridOnLinePup;
-    const int r = FindPupilRow(pup, match_);
-    if (r < 1) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
+    const int r = PupilRow();
     Text(narrative::TextPupCharacter(ParseInteger(pup.Cell(91, r)), ParseInteger(pup.Cell(92, r)),
                                      ParseInteger(pup.Cell(93, r)), ParseInteger(pup.Cell(94, r))));
   }
@@ -423,7 +419,7 @@ void PupTextReport::AddSubjectBlock(int s) {
   AddDistribution(interest);
   Empty();
 
-  const int r = PupilRowInKeyOrder();
+  const int r = PupilRow();
   const StringGrid& pup = state_.GridOnLinePup;
   constexpr reportmodel::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
   double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);

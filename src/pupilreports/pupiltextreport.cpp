@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "narrative/classparagraphs.h"
-#include "online/onlinetables.h"
+#include "platform/encyclopaedia.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilcharts.h"
@@ -14,6 +14,7 @@ namespace pupilreports {
 
 using reportmodel::Chart;
 using platform::IntegerText;
+using platform::kEncyclopaedia;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
@@ -28,7 +29,6 @@ using reportdoc::kSpacer;
 
 namespace {
 
-const std::string kEncyclopaedia = "https://ru.wikipedia.org";
 const std::string kMonitoringArticle = "/wiki/Мониторинг_качества_образования";
 const std::string kMethodArticle = "/wiki/ЗУЛТ";
 
@@ -180,8 +180,7 @@ PupTextReport::PupTextReport(classdata::ClassState& state, platform::Ui& ui, Pup
                              std::string program_folder)
     : state_(state), ui_(ui), match_(std::move(match)), program_folder_(std::move(program_folder)) {}
 
-int PupTextReport::PupilRowInKeyOrder() {
-  online::SortPupilsByKey(state_.GridOnLinePup);
+int PupTextReport::PupilRow() const {
   const int r = FindPupilRow(state_.GridOnLinePup, match_);
   if (r < 1 || r > classdata::kMaxPupils) throw std::runtime_error("Учащийся с кодом " + match_.key + " не найден");
   return r;
@@ -189,6 +188,7 @@ int PupTextReport::PupilRowInKeyOrder() {
 
 void PupTextReport::FormShow() {
   caption_ = PupTextCaption(state_.model.PupilKey);
+  class_ = state_.loaded_class;
   // A failed preparation builds nothing; a failed build keeps what it built. Both are laid out.
   reportdoc::BuildLaidOut(views_, ui_, [this] {
     chosen_pupil_key_ = PrepareFormShow(state_, match_);
@@ -196,12 +196,14 @@ void PupTextReport::FormShow() {
   });
 }
 
-void PupTextReport::FormClose() { online::SortPupilsByKey(state_.GridOnLinePup); }
-
-void PupTextReport::ChoosePupilForShow() {
-  online::SortPupilsByKey(state_.GridOnLinePup);
-  const int r = FindPupilRow(state_.GridOnLinePup, match_);
-  if (r >= 1 && r <= state_.model.PupilCount) state_.model.CurrentPupil = r;
+bool PupTextReport::ChoosePupilForShow() {
+  const int r = state_.loaded_class == class_ ? FindPupilRow(state_.GridOnLinePup, match_) : -1;
+  if (r < 1 || r > state_.model.PupilCount) {
+    ui_.InfoMessage(kPupilNotLoadedMessage);
+    return false;
+  }
+  state_.model.CurrentPupil = r;
+  return true;
 }
 
 std::string PupTextReport::PrintTitle() const {
@@ -239,7 +241,7 @@ void PupTextReport::BuildDocument() {
   } catch (const std::exception&) {
     ui_.InfoMessage(kNoInternetMessage);
   }
-  const int r = PupilRowInKeyOrder();
+  const int r = PupilRow();
   chosen_pupil_key_ = TrimBlanks(state_.GridOnLinePup.Cell(0, r));
   Prepare(r);
   AddContents();
@@ -263,7 +265,7 @@ void PupTextReport::BuildDocument() {
 void PupTextReport::Prepare(int r) {
   auto& m = state_.model;
   const auto& n = state_.norms;
-  StringGrid& pup = state_.GridOnLinePup;
+  const StringGrid& pup = state_.GridOnLinePup;
   const StringGrid& prep = state_.GridOnLinePrep;
   auto& c = controls_;
   const int grade = m.ClassNumber;

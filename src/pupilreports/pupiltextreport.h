@@ -2,10 +2,10 @@
 // charts as the build fills them, the document and its table of contents, and the window's
 // commands that need no Qt (contents jumps, links, the link list, the print title).
 //
-// Each report keeps its own pupil (key and pupil number key) and its own ChosenPupilKey, so an
-// older report prints and finds its pupil by its own key; rows of GridOnLinePup are always found
-// by key and pupil number key, never by a remembered row number, since every distribution
-// re-sorts that grid.
+// Each report keeps its own pupil (key and pupil number key), its own ChosenPupilKey and the
+// class it was built for, so an older report prints by its own key and starts no slide show of
+// a class loaded after it. The report only reads the class's tables: its distributions walk the
+// pupils in sorted order without reordering the grid.
 #pragma once
 
 #include <array>
@@ -27,6 +27,9 @@ namespace pupilreports {
 
 // The message of a failed teacher-table copy and of a link that could not be opened.
 inline const std::string kNoInternetMessage = "Вероятно отсутствует подключение Internet";
+// "Презентация" of a report whose pupil is not in the loaded class.
+inline const std::string kPupilNotLoadedMessage =
+    "Презентация не начата: в загруженном классе нет ученика этого отчета. Введите его код еще раз.";
 
 // The link list of the window: item texts with their leading blanks and the pages they open.
 struct SiteLink {
@@ -75,12 +78,11 @@ class PupTextReport {
   void FormShow();
   // The build alone (FormShow calls it once the data are prepared).
   void BuildReaport();
-  // Closing the window puts the pupils' grid back into key order.
-  void FormClose();
-  // Before the slide show opens from this window: the pupils' grid in key order and CurrentPupil
-  // on this report's pupil, so the show marks him rather than the pupil of a later report. A
-  // class loaded since that lacks him keeps CurrentPupil as it is.
-  void ChoosePupilForShow();
+  // Before the slide show, which plays the loaded class, opens from this window. While the class
+  // this report was built for is loaded and holds its pupil: CurrentPupil := his row, so the show
+  // marks him rather than the pupil of a later report, and true. Otherwise (another class was
+  // loaded since): kPupilNotLoadedMessage, CurrentPupil left alone, and false.
+  bool ChoosePupilForShow();
 
   // Where the pictures lie, if not where the constructor was told.
   void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
@@ -105,8 +107,8 @@ class PupTextReport {
  private:
   // The document itself; throws on the first failure.
   void BuildDocument();
-  // The pupil's row of GridOnLinePup after putting the grid back into key order.
-  int PupilRowInKeyOrder();
+  // The pupil's row of GridOnLinePup; throws std::runtime_error when he is not in it.
+  int PupilRow() const;
 
   void Prepare(int r);
   void AddContents();
@@ -152,6 +154,8 @@ class PupTextReport {
   std::string program_folder_;
   std::string caption_;
   std::string chosen_pupil_key_;
+  // ClassState::loaded_class when the report was built.
+  std::string class_;
   reportdoc::ReportViews views_;
   PupTextControls controls_;
 };

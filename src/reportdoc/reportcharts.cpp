@@ -1,5 +1,7 @@
 #include "reportdoc/reportcharts.h"
 
+#include <algorithm>
+
 #include "platform/numbertext.h"
 #include "reportdoc/reportdocument.h"
 
@@ -24,6 +26,13 @@ double ReadValue(const std::string& cell, CellValue kind) {
 }
 
 }  // namespace
+
+std::vector<int> SortedChartRows(const reportmodel::StringGrid& grid, int column, bool ascending, int count) {
+  std::vector<int> order = grid.SortedRows(column, ascending);
+  if (static_cast<int>(order.size()) > count) order.resize(static_cast<size_t>(std::max(count, 0)));
+  for (int row = std::max(grid.RowCount(), 1); row <= count; ++row) order.push_back(row);
+  return order;
+}
 
 Chart DesignedScratchChart() {
   Chart chart;
@@ -70,7 +79,7 @@ void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const
 }
 
 void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                     reportmodel::StringGrid& prep_grid, int class_number, int column,
+                     const reportmodel::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options) {
   CreatePupilsSeries(scratch);
   Chart& chart = scratch.Chart_Predm;
@@ -79,11 +88,9 @@ void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
   if (options.axis_maximum) chart.left_axis.SetMaximum(*options.axis_maximum);
   if (options.two_dimensional) chart.view3d = false;
 
-  prep_grid.SortRowsByColumn(column, /*ascending=*/false);
-
   Series& data = *scratch.data_series;
   data.Clear();
-  for (int row = 1; row <= options.last_row; ++row) {
+  for (int row : SortedChartRows(prep_grid, column, /*ascending=*/false, options.last_row)) {
     const std::string subject = platform::TrimBlanks(prep_grid.Cell(options.subject_number_column, row));
     if (class_number <= 7 && subject == "3") continue;  // chemistry is taught from grade 8
     if (class_number <= 6 && subject == "2") continue;  // physics from grade 7
@@ -105,7 +112,7 @@ std::string PlaceSentence(int place, int pupil_count) {
 }
 
 void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                          reportmodel::StringGrid& pupil_grid, int pupil_count,
+                          const reportmodel::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
                           const std::string& title, const DistributionOptions& options) {
   if (options.introduction) doc.AddTextItem(*options.introduction, 0, 0);
@@ -115,12 +122,13 @@ void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
   if (options.marks_font_size) scratch.data_series->marks.font_size = *options.marks_font_size;
   if (options.two_dimensional) chart.view3d = false;
 
-  pupil_grid.SortRowsByColumn(column, /*ascending=*/!descending);
+  const std::vector<int> order = SortedChartRows(pupil_grid, column, /*ascending=*/!descending, pupil_count);
 
   const std::string key = platform::TrimBlanks(chosen_key);
   Series& data = *scratch.data_series;
   data.Clear();
-  for (int row = 1; row <= pupil_count; ++row) {
+  for (int place = 1; place <= static_cast<int>(order.size()); ++place) {
+    const int row = order[static_cast<size_t>(place - 1)];
     const std::string& cell = pupil_grid.Cell(column, row);
     const bool chosen = options.is_chosen_row ? options.is_chosen_row(pupil_grid, row)
                                               : platform::TrimBlanks(pupil_grid.Cell(0, row)) == key;
@@ -136,11 +144,11 @@ void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
       data.Add(value, {}, options.data_color);
       continue;
     }
-    data.Add(ReadValue(cell, options.value), platform::IntegerText(row), kChosenPupilColor);
+    data.Add(ReadValue(cell, options.value), platform::IntegerText(place), kChosenPupilColor);
     if (options.at_pupil) {
-      options.at_pupil(doc, row);
+      options.at_pupil(doc, place);
     } else if (options.place_sentence) {
-      doc.AddTextItem(PlaceSentence(row, pupil_count), 0, 0);
+      doc.AddTextItem(PlaceSentence(place, pupil_count), 0, 0);
     }
   }
   data.NotifyChanged();

@@ -39,6 +39,11 @@ void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const
                     const std::vector<reportmodel::ChartPoint>& points, int width, int height,
                     int paragraph_style);
 
+// The rows a chart walks: the first `count` rows of `grid` in its order sorted by `column`
+// (SortedRows; the grid is left as it is), then any rows up to `count` past the grid's end,
+// which read as empty.
+std::vector<int> SortedChartRows(const reportmodel::StringGrid& grid, int column, bool ascending, int count);
+
 // How a cell becomes a chart value.
 enum class CellValue {
   Integer,         // ParseInteger
@@ -67,12 +72,13 @@ struct SubjectChartOptions {
   std::optional<int> untaught_column = 1;
 };
 
-// Fills the scratch chart with one bar per taught subject of `column`, highest first (the grid
-// is sorted by that column, descending), and hands it into `doc` at paragraph style 1. At grade
-// 7 and below chemistry (subject 3) is left out, at grade 6 and below physics (2) as well.
-// A cell that is no number raises platform::ConversionError.
+// Fills the scratch chart with one bar per taught subject of `column`, highest first (the rows in
+// the grid's order sorted by that column, descending; the grid itself is left as it is), and
+// hands it into `doc` at paragraph style 1. At grade 7 and below chemistry (subject 3) is left
+// out, at grade 6 and below physics (2) as well. A cell that is no number raises
+// platform::ConversionError.
 void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                     reportmodel::StringGrid& prep_grid, int class_number, int column,
+                     const reportmodel::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options = {});
 
 struct DistributionOptions {
@@ -98,13 +104,14 @@ struct DistributionOptions {
 // с которыми проводились исследование."
 std::string PlaceSentence(int place, int pupil_count);
 
-// Sorts the pupils' grid by `column` and fills the scratch chart with one bar per pupil row
-// 1..pupil_count; the chosen pupil's row (its trimmed key, column 0, equals `chosen_key`, or
-// `is_chosen_row` says so) gets a red bar labelled with its place (row number after the sort).
-// Hands the chart into `doc` at paragraph style 1. A cell that is no number raises
-// platform::ConversionError, unless it is another pupil's and `skip_non_numbers` is set.
+// Fills the scratch chart with one bar per pupil, the pupils' rows in the grid's order sorted by
+// `column` (the grid itself is left as it is), as many as `pupil_count`; the chosen pupil's row
+// (its trimmed key, column 0, equals `chosen_key`, or `is_chosen_row` says so) gets a red bar
+// labelled with its place in that order. Hands the chart into `doc` at paragraph style 1. A cell
+// that is no number raises platform::ConversionError, unless it is another pupil's and
+// `skip_non_numbers` is set.
 void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                          reportmodel::StringGrid& pupil_grid, int pupil_count,
+                          const reportmodel::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
                           const std::string& title, const DistributionOptions& options = {});
 

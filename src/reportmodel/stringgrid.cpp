@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/numbertext.h"
 
@@ -14,23 +15,31 @@ namespace {
 
 const std::string kEmpty;
 
-// 0: empty, 1: number, 2: other text.
-int Rank(const std::string& text, long double& number) {
-  if (text.empty()) return 0;
-  return TryParseReal(text, number) ? 1 : 2;
+// A cell as the comparator sees it, read once.
+struct CellKey {
+  int rank = 0;  // 0: empty, 1: number, 2: other text
+  long double number = 0;
+  const std::string* text = nullptr;
+};
+
+CellKey KeyOf(const std::string& text) {
+  CellKey key;
+  key.text = &text;
+  if (text.empty()) return key;
+  key.rank = TryParseReal(text, key.number) ? 1 : 2;
+  return key;
+}
+
+int CompareKeys(const CellKey& a, const CellKey& b) {
+  if (a.rank != b.rank) return a.rank < b.rank ? -1 : 1;
+  if (a.rank == 1) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+  const int c = a.text->compare(*b.text);  // UTF-8 byte order is code point order
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 }  // namespace
 
-int CompareCells(const std::string& a, const std::string& b) {
-  long double x = 0;
-  long double y = 0;
-  const int ra = Rank(a, x);
-  const int rb = Rank(b, y);
-  if (ra != rb) return ra < rb ? -1 : 1;
-  if (ra == 1) return x < y ? -1 : (x > y ? 1 : 0);
-  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);  // UTF-8 byte order is code point order
-}
+int CompareCells(const std::string& a, const std::string& b) { return CompareKeys(KeyOf(a), KeyOf(b)); }
 
 void StringGrid::Resize(int cols, int rows) {
   if (cols < 0 || rows < 0 || cols > kMaxSide || rows > kMaxSide)
@@ -60,14 +69,28 @@ void StringGrid::Clear() {
   for (auto& c : cells_) c.clear();
 }
 
-void StringGrid::SortRowsByColumn(int col, bool ascending) {
-  if (rows_ <= 2) return;
-  std::vector<int> order(static_cast<size_t>(rows_ - 1));
-  std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const int c = CompareCells(Cell(col, a), Cell(col, b));
+std::vector<int> StringGrid::SortedRows(int col, bool ascending) const {
+  std::vector<int> rows(static_cast<size_t>(std::max(rows_ - 1, 0)));
+  std::iota(rows.begin(), rows.end(), 1);
+  return SortedRows(col, ascending, std::move(rows));
+}
+
+std::vector<int> StringGrid::SortedRows(int col, bool ascending, std::vector<int> rows) const {
+  if (rows.size() < 2) return rows;
+  std::vector<std::pair<CellKey, int>> keyed;
+  keyed.reserve(rows.size());
+  for (int row : rows) keyed.emplace_back(KeyOf(Cell(col, row)), row);
+  std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+    const int c = CompareKeys(a.first, b.first);
     return ascending ? c < 0 : c > 0;
   });
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;
+  return rows;
+}
+
+void StringGrid::SortRowsByColumn(int col, bool ascending) {
+  if (rows_ <= 2) return;
+  const std::vector<int> order = SortedRows(col, ascending);
   std::vector<std::string> cells(cells_.size());
   std::vector<std::optional<Color>> colors(row_colors_.size());
   for (int c = 0; c < cols_; ++c) cells[c] = std::move(cells_[c]);

@@ -35,6 +35,11 @@ class StringGrid {
   // empty cells first, then cells that read as numbers (by value), then other text (by code
   // point). Stable; descending reverses the order and stays stable. Row colours move with rows.
   void SortRowsByColumn(int col, bool ascending);
+  // The same order as row numbers, the grid left as it stands: a chart or table that shows rows
+  // sorted walks this order rather than reordering a grid that others read. Ties keep the order
+  // of `rows` (by default the rows below the heading row as they stand). Each cell is read once.
+  std::vector<int> SortedRows(int col, bool ascending) const;
+  std::vector<int> SortedRows(int col, bool ascending, std::vector<int> rows) const;
 
   std::optional<Color> RowColor(int row) const;
   void SetRowColor(int row, std::optional<Color> color);

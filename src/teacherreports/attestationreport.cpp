@@ -11,15 +11,17 @@
 #include "narrative/attestationparagraphs.h"
 #include "narrative/classparagraphs.h"
 #include "narrative/teacherphrases.h"
-#include "online/onlinetables.h"
+#include "platform/encyclopaedia.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
+#include "reportdoc/reportcharts.h"
 #include "teacherreports/teachertable.h"
 
 namespace teacherreports {
 
 using platform::IntegerText;
+using platform::kEncyclopaedia;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
@@ -34,8 +36,6 @@ using reportdoc::kGreyRule;
 using reportdoc::kSpacer;
 
 namespace {
-
-const std::string kEncyclopaedia = "https://ru.wikipedia.org";
 
 constexpr reportmodel::Color kSilver = 0xC0C0C0;
 constexpr reportmodel::Color kBlack = 0x000000;
@@ -334,23 +334,12 @@ void AtestatReport::FormShow() {
   class_number_ = m.ClassNumber;
   letter_index_ = m.ClassLetterIndex;
   if (study_date_.empty()) study_date_ = Today();
-  // What was built is still laid out; the message says why the rest is missing. The grid goes
-  // back into its order either way.
-  reportdoc::BuildLaidOut(
-      views_, ui_,
-      [this] {
-        if (subject_ < 1 || subject_ > classdata::kSubjects)
-          throw std::runtime_error("Предмет " + IntegerText(subject_) + " не найден");
-        Build();
-      },
-      [this] { RestoreGridOrder(); });
-}
-
-void AtestatReport::RestoreGridOrder() {
-  // Pupils back in key order. The teachers' table goes back in subject order: the next report
-  // of the same request copies it into the model row by row as subjects 1 to 10.
-  online::SortPupilsByKey(state_.GridOnLinePup);
-  state_.GridOnLinePrep.SortRowsByColumn(kColSubjectNumber, true);
+  // What was built is still laid out; the message says why the rest is missing.
+  reportdoc::BuildLaidOut(views_, ui_, [this] {
+    if (subject_ < 1 || subject_ > classdata::kSubjects)
+      throw std::runtime_error("Предмет " + IntegerText(subject_) + " не найден");
+    Build();
+  });
 }
 
 void AtestatReport::Build() {
@@ -384,8 +373,7 @@ void AtestatReport::Build() {
 
 void AtestatReport::TakeOnlineIndicators() {
   auto& m = state_.model;
-  StringGrid& pup = state_.GridOnLinePup;
-  online::SortPupilsByKey(pup);
+  const StringGrid& pup = state_.GridOnLinePup;
   const int count = std::min({m.PupilCount, pup.RowCount() - 1, classdata::kMaxPupils});
   for (int r = 1; r <= count; ++r)
     for (int field : {classdata::kAbsHomeLoad, classdata::kStudyInterest, classdata::kDevelopment})
@@ -447,8 +435,7 @@ void AtestatReport::FillMarkCharts() {
 
 void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
   const auto& n = state_.norms;
-  StringGrid& prep = state_.GridOnLinePrep;
-  prep.SortRowsByColumn(column, true);
+  const StringGrid& prep = state_.GridOnLinePrep;
   Series& bars = chart.SeriesAt(0);
   bars.Clear();
   // The second bar series of the charts that have one: the country, or relative strictness.
@@ -457,7 +444,7 @@ void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
     second = &chart.SeriesAt(chart.SeriesCount() - 1);
     second->Clear();
   }
-  for (int row = 1; row <= classdata::kSubjects; ++row) {
+  for (int row : reportdoc::SortedChartRows(prep, column, true, classdata::kSubjects)) {
     if (prep.Cell(kColMark5, row) == "0") continue;  // a subject without data
     const int subject = ParseInteger(TrimBlanks(prep.Cell(kColSubjectNumber, row)));
     const bool own = subject == subject_;
@@ -481,32 +468,33 @@ void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
 void AtestatReport::FillPupilChart(reportmodel::Chart& chart, int column, double reference,
                                    bool mark_development) {
   const auto& m = state_.model;
-  StringGrid& pup = state_.GridOnLinePup;
-  pup.SortRowsByColumn(column, true);
+  const StringGrid& pup = state_.GridOnLinePup;
   Series& bars = chart.SeriesAt(0);
   Series& line = chart.SeriesAt(chart.SeriesCount() - 1);
   bars.Clear();
   line.Clear();
-  const int count = std::min(m.PupilCount, pup.RowCount() - 1);
+  const std::vector<int> rows = reportdoc::SortedChartRows(pup, column, true, std::min(m.PupilCount, pup.RowCount() - 1));
+  const int count = static_cast<int>(rows.size());
   // The teacher reads this report: a pupil's key would open that pupil's own report, so the
   // bars and the reference points are named by their place in the chart only.
-  for (int row = 1; row <= count; ++row) {
-    const int value = ParseInteger(pup.Cell(column, row));
+  for (int place = 1; place <= count; ++place) {
+    const int value = ParseInteger(pup.Cell(column, rows[static_cast<size_t>(place - 1)]));
     const bool apart = mark_development && std::abs(static_cast<long long>(value) - m.ClassMarkRating) > 2;
-    bars.Add(value, IntegerText(row), apart ? kBlack : kSilver);
+    bars.Add(value, IntegerText(place), apart ? kBlack : kSilver);
   }
-  for (int row = 1; row <= count; ++row) line.Add(reference, IntegerText(row));
+  for (int place = 1; place <= count; ++place) line.Add(reference, IntegerText(place));
   bars.NotifyChanged();
   line.NotifyChanged();
 }
 
 void AtestatReport::FillHomeLoadPie() {
-  StringGrid& prep = state_.GridOnLinePrep;
-  prep.SortRowsByColumn(0, true);
+  const StringGrid& prep = state_.GridOnLinePrep;
   Series& pie = controls_.Chart32.SeriesAt(0);
   pie.Clear();
-  for (int row = 1; row <= classdata::kSubjects; ++row)
-    pie.Add(static_cast<double>(ParseReal(prep.Cell(4, row)) * kPieWeights[row - 1]), prep.Cell(0, row));
+  // The weights go with the place in the sorted order, not with the subject.
+  const std::vector<int> rows = reportdoc::SortedChartRows(prep, 0, true, classdata::kSubjects);
+  for (size_t n = 0; n < rows.size(); ++n)
+    pie.Add(static_cast<double>(ParseReal(prep.Cell(4, rows[n])) * kPieWeights[n]), prep.Cell(0, rows[n]));
   pie.NotifyChanged();
 }
 

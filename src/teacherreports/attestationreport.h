@@ -77,8 +77,8 @@ class AtestatReport {
                 std::string subject_name, std::string program_folder);
 
   // The show handler: builds the report on the teacher of CurSubject. Errors end the build with
-  // their message; what was built is laid out. Either way the pupils' grid is left in key order
-  // and the teachers' grid in subject-number order.
+  // their message; what was built is laid out. The class's two tables are only read: its charts
+  // walk their rows in sorted order.
   void FormShow();
 
   void SetProgramFolder(std::string folder) { program_folder_ = std::move(folder); }
@@ -113,10 +113,9 @@ class AtestatReport {
  private:
   void Build();
   // On the online road the class's indicators are only in the pupils' table: the home load,
-  // interest and development fields of every pupil are taken from it (pupil slots in key
-  // order, as the pupil reports number them) before the variances are computed.
+  // interest and development fields of every pupil are taken from it (pupil slot r from row r,
+  // as the pupil reports number them) before the variances are computed.
   void TakeOnlineIndicators();
-  void RestoreGridOrder();
   void FillReferenceTable();
   void FillMarkCharts();
   void FillTeacherTable();

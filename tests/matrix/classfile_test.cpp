@@ -222,10 +222,6 @@ TEST(ClassFile, VersionDigit) {
   EXPECT_THROW(matrix::ClassFileVersionDigit({"xxx", " ", ""}), matrix::ClassFileError);
   EXPECT_THROW(matrix::ClassFileVersionDigit({}), matrix::ClassFileError);
   EXPECT_THROW(matrix::ClassFileVersionDigit({"xxx", "2a"}), platform::ConversionError);
-
-  EXPECT_EQ(matrix::SplitFileLines("a\r\nb\r\n"), (Lines{"a", "b"}));
-  EXPECT_EQ(matrix::SplitFileLines("a\nb\n\n"), (Lines{"a", "b", ""}));
-  EXPECT_EQ(matrix::SplitFileLines("a"), (Lines{"a"}));
 }
 
 TEST(ClassFile, FileEndingInOneBlankLineStillHasItsDigit) {

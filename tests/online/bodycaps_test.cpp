@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/onlinerequest.h"
@@ -89,7 +90,7 @@ TEST(BodyCaps, TheRequestTakesAValidClassUpTo8MiBAndRefusesOneByteMore) {
       ASSERT_EQ(result.matches.size(), 1u);
       EXPECT_EQ(result.matches[0].pupil_key, gen.pupil_keys[0]);
     } else {
-      EXPECT_EQ(result.message, std::string(online::kRequestFailedMessage));
+      EXPECT_EQ(result.message, usertexts::kRequestFailed);
       EXPECT_EQ(state.model.PupilCount, 0);
       EXPECT_EQ(state.GridOnLinePup.RowCount(), classdata::ClassState().GridOnLinePup.RowCount());
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "fixtures/reportruns.h"
 #include "online/gridtext.h"
@@ -97,7 +98,7 @@ TEST_P(HostileCells, RequestAndReportsCompleteOrEndWithTheirMessage) {
       const fixtures::ReportRun run = fixtures::RequestAndBuildReports(state, ui, http, codes[k], server.BaseUrl());
       if (refused) {
         EXPECT_FALSE(run.request.loaded);
-        EXPECT_EQ(run.request.message, online::kRequestFailedMessage);
+        EXPECT_EQ(run.request.message, usertexts::kRequestFailed);
         EXPECT_TRUE(run.built.empty());
         continue;
       }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
@@ -20,7 +21,7 @@ using online::ReportMatch;
 using testing_online::Answer;
 using testing_online::TestServer;
 
-const std::string kMessage(online::kRequestFailedMessage);
+const std::string kMessage = usertexts::kRequestFailed;
 
 void Serve(TestServer& server, const GeneratedClass& gen) {
   server.Set("/" + gen.PrepPath(), {200, gen.prep_body});
@@ -327,33 +328,101 @@ TEST_F(OnlineRequestTest, EachCodeLength) {
   }
 }
 
+// The served class with rows 1 and 2 swapped: the same pupils in the other download order.
+GeneratedClass FirstTwoSwapped(GeneratedClass gen) {
+  for (int c = 0; c < gen.pup.ColCount(); ++c) {
+    const std::string first = gen.pup.Cell(c, 1);
+    gen.pup.SetCell(c, 1, gen.pup.Cell(c, 2));
+    gen.pup.SetCell(c, 2, first);
+  }
+  Rebody(gen);
+  return gen;
+}
+
 TEST_F(OnlineRequestTest, TwoRowsWithOneKeyOpenTwoPupilTextReports) {
   ClassSpec spec;
   spec.pupils = 9;
   spec.duplicate_key = true;
-  const GeneratedClass gen = Make(spec);
-  const std::string key = gen.pupil_keys[0];
-  const auto result = Fetch(gen.class_code + key);
-  ASSERT_EQ(result.matches.size(), 2u);
-  EXPECT_EQ(result.message, "");
-  std::vector<int> rows;
-  for (int i = 0; i < 2; ++i) {
-    const ReportMatch& m = result.matches[static_cast<size_t>(i)];
-    EXPECT_EQ(m.kind, ReportKind::PupilText);
-    EXPECT_EQ(m.pupil_key, key);
-    EXPECT_EQ(m.pupil_number_key, state_.model.PupilNumberKeys[static_cast<size_t>(m.pupil_row)]);
-    // A report re-sorts the pupils' grid before the next one opens; the row is found by key.
-    state_.GridOnLinePup.SortRowsByColumn(77, i == 0);
-    online::PrepareForReport(state_, m);
-    EXPECT_EQ(state_.GridOnLinePup.Cell(0, state_.model.CurrentPupil), key);
-    // The very row of the match, not just one with its key.
-    EXPECT_EQ(online::PupilNumberKey(state_.GridOnLinePup, state_.model.CurrentPupil),
-              state_.model.PupilNumberKeys[static_cast<size_t>(m.pupil_row)]);
-    EXPECT_EQ(state_.model.PupilKey, key);
-    EXPECT_EQ(state_.model.DataVersion, 4);
-    rows.push_back(state_.model.CurrentPupil);
+  const GeneratedClass generated = fixtures::GenerateClass(spec);
+  // Either pupil of the shared key may come first in the download.
+  for (const GeneratedClass& gen : {generated, FirstTwoSwapped(generated)}) {
+    Serve(server_, gen);
+    const std::string key = gen.pupil_keys[0];
+    ASSERT_EQ(gen.pup.Cell(0, 2), key);
+    const auto result = Fetch(gen.class_code + key);
+    ASSERT_EQ(result.matches.size(), 2u);
+    EXPECT_EQ(result.message, "");
+    std::vector<std::string> marks;
+    for (const ReportMatch& m : result.matches) {
+      EXPECT_EQ(m.kind, ReportKind::PupilText);
+      EXPECT_EQ(m.pupil_key, key);
+      online::PrepareForReport(state_, m);
+      const int row = state_.model.CurrentPupil;
+      EXPECT_EQ(state_.GridOnLinePup.Cell(0, row), key);
+      // The very row of the match, not just one with its key: its number key and its marks as served.
+      EXPECT_EQ(online::PupilNumberKey(state_.GridOnLinePup, row), m.pupil_number_key);
+      int served = 0;
+      for (int r : {1, 2})
+        if (online::PupilNumberKey(gen.pup, r) == m.pupil_number_key) served = r;
+      ASSERT_NE(served, 0);
+      EXPECT_EQ(state_.GridOnLinePup.Cell(2, row), gen.pup.Cell(2, served));
+      EXPECT_EQ(state_.model.PupilKey, key);
+      EXPECT_EQ(state_.model.DataVersion, 4);
+      marks.push_back(online::PupilNumberKey(gen.pup, served));
+    }
+    EXPECT_NE(marks[0], marks[1]);
   }
-  EXPECT_NE(rows[0], rows[1]);
+}
+
+TEST_F(OnlineRequestTest, TwinRowsAreRefusedAndTheClassBeforeStays) {
+  ClassSpec first;
+  first.grade = 8;
+  first.pupils = 10;
+  const GeneratedClass previous = Make(first);
+  ASSERT_TRUE(Fetch(previous.class_code + previous.pupil_keys[2]).loaded);
+  const classdata::ClassState before = state_;
+
+  ClassSpec spec;
+  spec.region = "47";
+  spec.pupils = 9;
+  const GeneratedClass gen = fixtures::GenerateClass(spec);
+  // Row 5 made a copy of row 4 in its key, in its pupil number (cells 95 to 97), or in both.
+  const auto copied = [&gen](std::vector<int> columns) {
+    GeneratedClass out = gen;
+    for (int c : columns) out.pup.SetCell(c, 5, out.pup.Cell(c, 4));
+    Rebody(out);
+    return out;
+  };
+  const struct {
+    const char* name;
+    GeneratedClass served;
+    bool loaded;
+  } cases[] = {
+      {"same key and pupil number: refused", copied({0, 95, 96, 97}), false},
+      {"same key padded with a blank: refused", [&] {
+         GeneratedClass out = copied({95, 96, 97});
+         out.pup.SetCell(0, 5, out.pup.Cell(0, 4) + " ");
+         Rebody(out);
+         return out;
+       }(), false},
+      {"same key only", copied({0}), true},
+      {"same pupil number only", copied({95, 96, 97}), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Serve(server_, c.served);
+    const auto result = Fetch(c.served.class_code + c.served.pup.Cell(0, 4));
+    EXPECT_EQ(result.loaded, c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(state_.model.PupilCount, 9);
+      EXPECT_EQ(result.message, "");
+      state_ = before;
+      continue;
+    }
+    EXPECT_EQ(result.message, kMessage);
+    EXPECT_TRUE(result.matches.empty());
+    EXPECT_TRUE(state_ == before);
+  }
 }
 
 TEST_F(OnlineRequestTest, APupilNumberCodeOpensOneIndividualReport) {

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "online/onlinerequest.h"
 #include "online/onlinetables.h"
@@ -111,7 +112,7 @@ TEST(Samples, EveryCodeOfTheReadmeOpensItsReports) {
     kinds.insert(row.report);
     if (row.report == "none") {
       EXPECT_TRUE(result.matches.empty()) << row.code;
-      EXPECT_EQ(result.message, std::string(online::kRequestFailedMessage)) << row.code;
+      EXPECT_EQ(result.message, usertexts::kRequestFailed) << row.code;
       continue;
     }
     EXPECT_TRUE(result.loaded) << row.code;

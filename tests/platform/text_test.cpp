@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/recordingui.h"
 #include "platform/text.h"
+#include "platform/textlines.h"
 
 using namespace platform;
 
@@ -13,6 +14,21 @@ TEST(Text, CountsCharactersNotBytes) {
   EXPECT_EQ(CutToWidth("дополнительного языка", 20), "дополнительного язык");
   EXPECT_EQ(PadLeft("5", 3), "  5");
   EXPECT_EQ(CharSubstr("Класс 7Б", 6, 2), "7Б");
+}
+
+TEST(Text, SplitsLinesAtLfOrCrLf) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    Lines lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},  // a final line end adds no empty line
+      {"a\nb\n\n", {"a", "b", ""}},
+      {"a", {"a"}},
+      {"", {}},
+      {"a\rb", {"a\rb"}},  // a lone CR ends no line
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
 
 TEST(Codepage, RoundTripsCyrillic) {

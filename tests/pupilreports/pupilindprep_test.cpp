@@ -109,21 +109,21 @@ TEST(PupIndPrep, NativDateCopiesThePupilsRowAndThresholds) {
   }
 }
 
-TEST(PupIndPrep, NativDateFindsThePupilByKeyAfterASort) {
+TEST(PupIndPrep, NativDateAndTheShowHandlerReadThePupilsRowWhereverItStands) {
   auto f = Fetched(Spec(9), 3);
   auto& pup = f->state.GridOnLinePup;
   pup.SortRowsByColumn(72, false);
-  const int p = NativDate(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code});
+  const reportmodel::StringGrid before = pup;
+  const PupilMatch match{f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code};
+  const int p = NativDate(f->state, match);
   EXPECT_EQ(pup.Cell(0, p), f->matches[0].pupil_key);
-  // The slots NativDate filled are the ones the show handler reads after its own key sort.
-  const int communication = f->state.model.SociometryCommunication[p];
-  pup.SortRowsByColumn(91, true);
-  PrepareIndFormShow(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code});
+  EXPECT_EQ(f->state.model.SociometryCommunication[p], ParseInteger(pup.Cell(91, p)));
+  PrepareIndFormShow(f->state, match);
   EXPECT_EQ(f->state.model.CurrentPupil, p);
-  EXPECT_EQ(ParseInteger(pup.Cell(91, p)), communication);
+  EXPECT_EQ(pup, before);
   EXPECT_THROW(NativDate(f->state, {"nobody", "", f->code}), std::runtime_error);
   pup.SetCell(91, p, "");
-  EXPECT_THROW(NativDate(f->state, {f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code}), platform::ConversionError);
+  EXPECT_THROW(NativDate(f->state, match), platform::ConversionError);
 }
 
 TEST(PupIndPrep, StandardLessonsTableByGrade) {
@@ -148,7 +148,7 @@ TEST(PupIndPrep, StandardLessonsTableByGrade) {
 TEST(PupIndPrep, FormShowMeansOverTaughtSubjectsAndChosenKey) {
   auto f = Fetched(Spec(6), 2);
   auto& pup = f->state.GridOnLinePup;
-  pup.SortRowsByColumn(77, false);  // an earlier report left it sorted otherwise
+  const classdata::ClassState before = f->state;
   const PupilMatch match{f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code};
   const std::string key = PrepareIndFormShow(f->state, match);
   const auto& m = f->state.model;
@@ -166,7 +166,8 @@ TEST(PupIndPrep, FormShowMeansOverTaughtSubjectsAndChosenKey) {
   EXPECT_DOUBLE_EQ(m.ClassMeanMark, class_sum / 8);
   EXPECT_EQ(m.ClassHomeLoadRating, ParseInteger(pup.Cell(98, 1)));
   EXPECT_EQ(m.TeacherTable[5][classdata::kTeacherLessonEff], ParseInteger(f->state.GridOnLinePrep.Cell(13, 5)));
-  for (int row = 2; row < pup.RowCount(); ++row) EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+  EXPECT_EQ(pup, before.GridOnLinePup);
+  EXPECT_EQ(f->state.GridOnLinePrep, before.GridOnLinePrep);
 }
 
 TEST(PupIndPrep, ExamTableHandCheckedRows) {
@@ -255,15 +256,13 @@ TEST(PupIndPrep, PupilsSharingAKeyAreToldApartByTheirPupilNumberKeys) {
       return f->generated.class_code + (number >= 10 ? IntegerText(number) : "0" + IntegerText(number)) +
              pup.Cell(96, row) + pup.Cell(95, row);
     };
-    // Whatever order the two rows of the key were left in, each code reaches its own pupil.
+    // Whichever of the two rows of the key stands first, each code reaches its own pupil.
     for (bool ascending : {true, false}) {
       pup.SortRowsByColumn(97, ascending);
       const int p = NativDate(f->state, pupil);
       EXPECT_EQ(number_code(p), f->code) << i;
-      pup.SortRowsByColumn(97, !ascending);
       EXPECT_EQ(PrepareIndFormShow(f->state, pupil), match.pupil_key);
       EXPECT_EQ(f->state.model.CurrentPupil, p) << i;
-      EXPECT_EQ(number_code(p), f->code) << i;
     }
   }
 }

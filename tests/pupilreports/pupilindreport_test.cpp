@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "common/documentitems.h"
 #include "fixtures/chartpoints.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
@@ -17,6 +18,8 @@ using reportmodel::Chart;
 using platform::IntegerText;
 using reportmodel::ItemKind;
 using reportmodel::RichDocument;
+using reporttest::CountTexts;
+using reporttest::FindChart;
 
 namespace {
 
@@ -49,19 +52,6 @@ Opened Open(const fixtures::ClassSpec& spec, int restrictions_lifted = 0, int da
   if (edit) edit(*o.f);
   o.report->FormShow();
   return o;
-}
-
-int CountTexts(const RichDocument& doc, const std::string& opening) {
-  int n = 0;
-  for (const auto& item : doc.Items())
-    if (item.kind == ItemKind::Text && item.text.starts_with(opening)) ++n;
-  return n;
-}
-
-const Chart* FindChart(const RichDocument& doc, const std::string& title) {
-  for (const auto& item : doc.Items())
-    if (item.chart && item.chart->TitleText() == title) return item.chart.get();
-  return nullptr;
 }
 
 int CountGrids(const RichDocument& doc) {

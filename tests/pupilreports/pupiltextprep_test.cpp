@@ -79,54 +79,52 @@ TEST(PupTextPrep, TeacherValuesRatingsAndIndicators) {
   for (int f = 0; f <= 7; ++f) EXPECT_EQ(m.PupilIndicators[3][f], 30 + f);
 }
 
-TEST(PupTextPrep, PupilFoundByKeyAfterAnotherSort) {
+TEST(PupTextPrep, PupilFoundWhereHeStandsAndTheClassOnlyRead) {
   auto st = SmallClass(9);
-  // An earlier report left the pupils sorted by mark, descending, and the subjects reversed.
-  st.GridOnLinePup.SortRowsByColumn(2, false);
-  st.GridOnLinePrep.SortRowsByColumn(23, false);
-  PrepareFormShow(st, {"AAA0001"});
-  EXPECT_EQ(st.model.CurrentPupil, 1);
-  EXPECT_EQ(st.GridOnLinePup.Cell(0, 1), "AAA0001");
-  EXPECT_DOUBLE_EQ(st.model.PupilMeanMark[1], 3.0);
-  EXPECT_EQ(st.GridOnLinePrep.Cell(23, 1), "1");
-  EXPECT_EQ(st.model.TeacherTable[1][classdata::kTeacherInterest20], 9);
-  // The class ratings come from the first row as the grid stood before it went back into key
-  // order: here AAA0003's.
+  // The pupils stand in descending key order: AAA0003, AAA0002, AAA0001.
+  st.GridOnLinePup.SortRowsByColumn(0, false);
+  const classdata::ClassState before = st;
+  EXPECT_EQ(PrepareFormShow(st, {"AAA0001"}), "AAA0001");
+  EXPECT_EQ(st.GridOnLinePup, before.GridOnLinePup);
+  EXPECT_EQ(st.GridOnLinePrep, before.GridOnLinePrep);
+  EXPECT_EQ(st.model.CurrentPupil, 3);
+  EXPECT_DOUBLE_EQ(st.model.PupilMeanMark[3], 3.0);  // AAA0001's marks are all 3
+  EXPECT_EQ(st.model.TeacherTable[1][classdata::kTeacherInterest20], 9);  // column 8 of subject 1: 8 + 1
+  // The class ratings come from the first row, AAA0003's: columns 98 and 101 hold 8 + 3, 11 + 3.
   EXPECT_EQ(st.model.ClassHomeLoadRating, 11);
   EXPECT_EQ(st.model.ClassInterestRating, 14);
 }
 
 TEST(PupTextPrep, PupilsSharingAKeyAreToldApartByTheirNumberKeys) {
+  // Rows 2 and 3 share the key AAA0002; their pupil number keys are "0200" and "0300".
   const struct {
     PupilMatch match;
-    int number;  // column 97 of the row found; 0: none
+    int number_ascending;   // column 97 of the row found with the rows in ascending number order
+    int number_descending;  // ... in descending number order; 0: no row
   } cases[] = {
-      {{"AAA0002", "0300"}, 3},
-      {{"AAA0002", "0200"}, 2},
-      {{"AAA0002", ""}, 2},  // no number key: the first row of the key in key order
-      {{"AAA0001", "0300"}, 0},
-      {{"ZZZ9999", ""}, 0},
+      {{"AAA0002", "0300"}, 3, 3},
+      {{"AAA0002", "0200"}, 2, 2},
+      {{"AAA0002", ""}, 2, 3},  // no number key: the first row of the key as the rows stand
+      {{"AAA0001", "0300"}, 0, 0},
+      {{"ZZZ9999", ""}, 0, 0},
   };
   for (const auto& c : cases) {
     for (bool ascending : {true, false}) {
+      SCOPED_TRACE(c.match.key + "/" + c.match.number_key + (ascending ? " ascending" : " descending"));
       auto st = SmallClass(9);
       st.GridOnLinePup.SetCell(0, 3, "AAA0002");
-      // However an earlier report left the two rows of the key, each is found by his number.
       st.GridOnLinePup.SortRowsByColumn(97, ascending);
+      const int number = ascending ? c.number_ascending : c.number_descending;
       const int r = FindPupilRow(st.GridOnLinePup, c.match);
-      if (c.number == 0) {
-        EXPECT_EQ(r, -1) << c.match.key;
+      if (number == 0) {
+        EXPECT_EQ(r, -1);
         EXPECT_THROW(PrepareFormShow(st, c.match), std::runtime_error);
         continue;
       }
       ASSERT_GE(r, 1);
-      if (!c.match.number_key.empty()) {
-        EXPECT_EQ(st.GridOnLinePup.Cell(97, r), platform::IntegerText(c.number));
-      }
+      EXPECT_EQ(st.GridOnLinePup.Cell(97, r), platform::IntegerText(number));
       EXPECT_EQ(PrepareFormShow(st, c.match), "AAA0002");
-      // Key order puts a shared key's rows in the order of their numbers: the same rows always.
-      EXPECT_EQ(st.model.CurrentPupil, c.number) << c.match.number_key;
-      EXPECT_EQ(st.GridOnLinePup.Cell(97, st.model.CurrentPupil), platform::IntegerText(c.number));
+      EXPECT_EQ(st.model.CurrentPupil, r);
     }
   }
 }

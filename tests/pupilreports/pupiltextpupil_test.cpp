@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/documentitems.h"
 #include "narrative/pupilparagraphs.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupiltextreport.h"
@@ -15,6 +16,8 @@ using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 using puptexttest::Fetch;
 using puptexttest::Open;
+using reporttest::CountTexts;
+using reporttest::FindChart;
 
 namespace {
 
@@ -24,14 +27,6 @@ fixtures::ClassSpec Spec(int grade, int pupils = 25, unsigned seed = 11) {
   spec.pupils = pupils;
   spec.seed = seed;
   return spec;
-}
-
-int CountTexts(const RichDocument& doc, const std::string& opening, int from = 0, int to = -1) {
-  int n = 0;
-  if (to < 0) to = doc.ItemCount();
-  for (int i = from; i < to; ++i)
-    if (doc.Item(i).kind == ItemKind::Text && doc.Item(i).text.starts_with(opening)) ++n;
-  return n;
 }
 
 int CountCharts(const RichDocument& doc, int from = 0, int to = -1) {
@@ -48,11 +43,6 @@ std::vector<const Chart*> Charts(const RichDocument& doc, const std::string& tit
   for (const auto& item : doc.Items())
     if (item.chart && item.chart->TitleText() == title) out.push_back(item.chart.get());
   return out;
-}
-
-const Chart* Chart1(const RichDocument& doc, const std::string& title) {
-  auto all = Charts(doc, title);
-  return all.empty() ? nullptr : all.front();
 }
 
 // The red bars of a distribution: (index, label).
@@ -130,7 +120,7 @@ TEST(PupTextPupil, ReferenceLinesOfTheCollective) {
     auto report = Open(*f);
     const auto& doc = report->Views().RichView1;
     for (int i = 0; i < 4; ++i) {
-      const Chart* chart = Chart1(doc, titles[i]);
+      const Chart* chart = FindChart(doc, titles[i]);
       ASSERT_NE(chart, nullptr);
       const auto& line = chart->SeriesAt(3).Points();
       ASSERT_EQ(static_cast<int>(line.size()), c.pupils);
@@ -164,7 +154,7 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   }
   auto report = Open(*f);
   const auto& doc = report->Views().RichView1;
-  const Chart* daily = Chart1(doc, "Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)");
+  const Chart* daily = FindChart(doc, "Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)");
   ASSERT_NE(daily, nullptr);
   const int place = key_place(f->generated.pupil_keys[2]);
   const auto red = RedBars(*daily);
@@ -174,12 +164,12 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   EXPECT_EQ(CountTexts(doc, reportdoc::PlaceSentence(place, 8), doc.FindCheckpoint("Demanding"),
                        doc.FindCheckpoint("Intr")),
             1);
-  // Equal communication shares keep the order the humanities distribution left (descending),
-  // not the key order: the character paragraph between them looks the pupil up without sorting.
-  const Chart* communication = Chart1(doc, "Распределение учащихся по коммуникабельности");
+  // Equal communication shares keep the key order too, though the humanities distribution
+  // before them ran against it: no distribution's order carries over into the next.
+  const Chart* communication = FindChart(doc, "Распределение учащихся по коммуникабельности");
   ASSERT_NE(communication, nullptr);
   ASSERT_EQ(RedBars(*communication).size(), 1u);
-  EXPECT_EQ(RedBars(*communication)[0].first + 1, 9 - place);
+  EXPECT_EQ(RedBars(*communication)[0].first + 1, place);
 
   // Ascending and descending columns: the red bar sits at the pupil's rank either way.
   const auto& pup = f->state.GridOnLinePup;
@@ -189,14 +179,14 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   int fewer = 0;
   for (int row = 1; row <= 8; ++row)
     if (platform::ParseInteger(pup.Cell(11 + s, row)) < own_minutes) ++fewer;
-  const Chart* home = Chart1(doc, "Распределение учащихся по времени подготовки домашнего задания по " +
+  const Chart* home = FindChart(doc, "Распределение учащихся по времени подготовки домашнего задания по " +
                                        f->state.norms.SubjectNamesDative[s] + " в минутах");
   ASSERT_NE(home, nullptr);
   const auto& bars = home->SeriesAt(1).Points();
   for (size_t i = 1; i < bars.size(); ++i) EXPECT_LE(bars[i - 1].value, bars[i].value);
   ASSERT_EQ(RedBars(*home).size(), 1u);
   EXPECT_GE(RedBars(*home)[0].first, fewer);
-  const Chart* attention = Chart1(doc, "Распределение учащихся по концентрации внимания на уроках " +
+  const Chart* attention = FindChart(doc, "Распределение учащихся по концентрации внимания на уроках " +
                                            f->state.norms.SubjectNamesGenitive[s] + " в минутах");
   ASSERT_NE(attention, nullptr);
   const auto& att = attention->SeriesAt(1).Points();
@@ -222,7 +212,7 @@ TEST(PupTextPupil, ASharedKeyStillGivesOneRedBarThePupilsOwn) {
   for (size_t i = 0; i < 2; ++i) {
     auto report = Open(*f, i);
     const auto& doc = report->Views().RichView1;
-    const Chart* interest = Chart1(doc, "Распределение учащихся по интересу к учебе");
+    const Chart* interest = FindChart(doc, "Распределение учащихся по интересу к учебе");
     ASSERT_NE(interest, nullptr);
     ASSERT_EQ(RedBars(*interest).size(), 1u);
     const auto& pup = f->state.GridOnLinePup;
@@ -242,7 +232,7 @@ TEST(PupTextPupil, AnotherPupilsBadCellLosesOnlyHisBar) {
   auto f = Fetch(spec);
   auto report = Open(*f);
   EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  const Chart* leadership = Chart1(report->Views().RichView1, "Распределение учащихся по лидерским качествам");
+  const Chart* leadership = FindChart(report->Views().RichView1, "Распределение учащихся по лидерским качествам");
   ASSERT_NE(leadership, nullptr);
   EXPECT_EQ(leadership->SeriesAt(1).Count(), 11);
   EXPECT_EQ(RedBars(*leadership).size(), 1u);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/documentitems.h"
 #include "narrative/classparagraphs.h"
+#include "online/gridtext.h"
 #include "online/onlinetables.h"
 #include "platform/numbertext.h"
 #include "puptextclass.h"
@@ -16,6 +18,8 @@ using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 using puptexttest::Fetch;
 using puptexttest::Open;
+using reporttest::CountTexts;
+using reporttest::FindChart;
 
 namespace {
 
@@ -24,19 +28,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
-}
-
-int CountTexts(const RichDocument& doc, const std::string& opening) {
-  int n = 0;
-  for (const auto& item : doc.Items())
-    if (item.kind == ItemKind::Text && item.text.starts_with(opening)) ++n;
-  return n;
-}
-
-const Chart* FindChart(const RichDocument& doc, const std::string& title) {
-  for (const auto& item : doc.Items())
-    if (item.chart && item.chart->TitleText() == title) return item.chart.get();
-  return nullptr;
 }
 
 std::vector<std::string> Labels(const reportmodel::Series& series) {
@@ -247,57 +238,128 @@ std::vector<double> PupilPoints(const RichDocument& doc, const std::string& titl
   return values;
 }
 
+// `generated` served as it stands, fetched by `code` as the online road fetches it.
+std::unique_ptr<fixtures::FetchedClass> FetchServed(const fixtures::GeneratedClass& generated, const std::string& code) {
+  auto f = std::make_unique<fixtures::FetchedClass>();
+  f->generated = generated;
+  f->code = code;
+  fixtures::ServedClass http(f->generated);
+  const auto result = online::OnLineFetch(f->state, http, code, "", "http://127.0.0.1:1");
+  EXPECT_TRUE(result.loaded) << result.message;
+  f->matches = result.matches;
+  return f;
+}
+
+// The class with its first two pupil rows swapped as served: the other download order.
+fixtures::GeneratedClass FirstTwoSwapped(fixtures::GeneratedClass gen) {
+  for (int c = 0; c < gen.pup.ColCount(); ++c) {
+    const std::string first = gen.pup.Cell(c, 1);
+    gen.pup.SetCell(c, 1, gen.pup.Cell(c, 2));
+    gen.pup.SetCell(c, 2, first);
+  }
+  gen.pup_body = online::FormatGridText(gen.pup);
+  return gen;
+}
+
 TEST(PupTextReport, PupilsSharingAKeyEachGetAReportOfTheirOwn) {
-  // The sample class whose first two pupils share a key, and a ninth grade with the same quirk.
+  // The sample class whose first two pupils share a key, and a ninth grade with the same quirk,
+  // each served with either of the two first.
   fixtures::ClassSpec sixth = fixtures::SampleClassSpecs().at(1);
   ASSERT_TRUE(sixth.duplicate_key);
   fixtures::ClassSpec ninth = Spec(9);
   ninth.duplicate_key = true;
   for (const fixtures::ClassSpec& spec : {sixth, ninth}) {
-    auto f = Fetch(spec, 0);
-    ASSERT_EQ(f->matches.size(), 2u);
-    ASSERT_NE(f->matches[0].pupil_number_key, f->matches[1].pupil_number_key);
-    // Both windows are open at once, the second built after the first.
-    auto a = Open(*f, 0);
-    auto b = Open(*f, 1);
-    EXPECT_EQ(a->PrintTitle(), b->PrintTitle());
-    const reportmodel::StringGrid& served = f->generated.pup;
-    for (const auto* report : {a.get(), b.get()}) {
-      // His row as served, told by his pupil number key.
-      int own = -1;
-      for (int r = 1; r < served.RowCount(); ++r)
-        if (online::PupilNumberKey(served, r) == report->Match().number_key) own = r;
-      ASSERT_GE(own, 1);
-      std::vector<double> marks, minutes;
-      for (int s = 1; s <= 10; ++s) {
-        if (!SubjectTaughtInGrade(spec.grade, s)) continue;
-        marks.push_back(static_cast<double>(platform::ParseReal(served.Cell(1 + s, own))));
-        minutes.push_back(platform::ParseInteger(served.Cell(11 + s, own)));
+    const fixtures::GeneratedClass generated = fixtures::GenerateClass(spec);
+    for (const fixtures::GeneratedClass& served : {generated, FirstTwoSwapped(generated)}) {
+      SCOPED_TRACE(served.pup.Cell(97, 1));
+      auto f = FetchServed(served, served.class_code + served.pupil_keys[0]);
+      ASSERT_EQ(f->matches.size(), 2u);
+      ASSERT_NE(f->matches[0].pupil_number_key, f->matches[1].pupil_number_key);
+      // Both windows are open at once, the second built after the first.
+      auto a = Open(*f, 0);
+      auto b = Open(*f, 1);
+      EXPECT_EQ(a->PrintTitle(), b->PrintTitle());
+      for (const auto* report : {a.get(), b.get()}) {
+        // His row as served, told by his pupil number key.
+        int own = -1;
+        for (int r = 1; r < served.pup.RowCount(); ++r)
+          if (online::PupilNumberKey(served.pup, r) == report->Match().number_key) own = r;
+        ASSERT_GE(own, 1);
+        std::vector<double> marks, minutes;
+        for (int s = 1; s <= 10; ++s) {
+          if (!SubjectTaughtInGrade(spec.grade, s)) continue;
+          marks.push_back(static_cast<double>(platform::ParseReal(served.pup.Cell(1 + s, own))));
+          minutes.push_back(platform::ParseInteger(served.pup.Cell(11 + s, own)));
+        }
+        const RichDocument& doc = report->Views().RichView1;
+        EXPECT_EQ(PupilPoints(doc, "Оценка знаний"), marks) << spec.grade;
+        EXPECT_EQ(PupilPoints(doc, "Средняя домашняя нагрузка"), minutes) << spec.grade;
+        const reportmodel::GridControl* table = nullptr;
+        for (const auto& item : doc.Items())
+          if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") table = item.grid.get();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->grid.Cell(1, 6), served.pup.Cell(73, own));
+        EXPECT_EQ(table->grid.Cell(1, 29), served.pup.Cell(94, own));
+        // Every class distribution marks one bar, his.
+        for (const auto& item : doc.Items()) {
+          if (!item.chart || !item.chart->TitleText().starts_with("Распределение учащихся")) continue;
+          int red = 0;
+          for (int i = 0; i < item.chart->SeriesCount(); ++i)
+            for (const auto& point : item.chart->SeriesAt(i).Points())
+              red += point.color == reportdoc::kChosenPupilColor ? 1 : 0;
+          EXPECT_EQ(red, 1) << item.chart->TitleText();
+        }
       }
-      const RichDocument& doc = report->Views().RichView1;
-      EXPECT_EQ(PupilPoints(doc, "Оценка знаний"), marks) << spec.grade;
-      EXPECT_EQ(PupilPoints(doc, "Средняя домашняя нагрузка"), minutes) << spec.grade;
-      const reportmodel::GridControl* table = nullptr;
-      for (const auto& item : doc.Items())
-        if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") table = item.grid.get();
-      ASSERT_NE(table, nullptr);
-      EXPECT_EQ(table->grid.Cell(1, 6), served.Cell(73, own));
-      EXPECT_EQ(table->grid.Cell(1, 29), served.Cell(94, own));
-      // Every class distribution marks one bar, his.
-      for (const auto& item : doc.Items()) {
-        if (!item.chart || !item.chart->TitleText().starts_with("Распределение учащихся")) continue;
-        int red = 0;
-        for (int i = 0; i < item.chart->SeriesCount(); ++i)
-          for (const auto& point : item.chart->SeriesAt(i).Points())
-            red += point.color == reportdoc::kChosenPupilColor ? 1 : 0;
-        EXPECT_EQ(red, 1) << item.chart->TitleText();
+      // The slide show opened from either window marks that window's pupil.
+      for (auto* report : {a.get(), b.get(), a.get()}) {
+        ASSERT_TRUE(report->ChoosePupilForShow());
+        EXPECT_EQ(online::PupilNumberKey(f->state.GridOnLinePup, f->state.model.CurrentPupil),
+                  report->Match().number_key);
       }
     }
-    // The slide show opened from either window marks that window's pupil.
-    for (auto* report : {a.get(), b.get(), a.get()}) {
-      report->ChoosePupilForShow();
-      EXPECT_EQ(online::PupilNumberKey(f->state.GridOnLinePup, f->state.model.CurrentPupil),
-                report->Match().number_key);
+  }
+}
+
+TEST(PupTextReport, AnOlderReportsShowPlaysItsOwnPupilOrNothing) {
+  const fixtures::GeneratedClass first = fixtures::GenerateClass(Spec(9, 12, 7));
+  // Another class in which the fourth row carries the report's pupil's key and pupil number key:
+  // a stranger who looks like him.
+  fixtures::ClassSpec other_spec = Spec(8, 10, 8);
+  other_spec.region = "47";
+  fixtures::GeneratedClass other = fixtures::GenerateClass(other_spec);
+  for (int c : {0, 95, 96, 97}) other.pup.SetCell(c, 4, first.pup.Cell(c, 1));
+  other.pup_body = online::FormatGridText(other.pup);
+  const struct {
+    const char* name;
+    const fixtures::GeneratedClass& next;
+    std::string code;
+    bool started;
+  } cases[] = {
+      {"a classmate's code loads the same class again", first, first.class_code + first.pupil_keys[3], true},
+      {"another class", other, other.class_code + other.pupil_keys[6], false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto f = FetchServed(first, first.class_code + first.pupil_keys[0]);
+    auto report = Open(*f);
+    fixtures::ServedClass http(c.next);
+    const auto result = online::OnLineFetch(f->state, http, c.code, "", "http://127.0.0.1:1");
+    ASSERT_TRUE(result.loaded);
+    ASSERT_EQ(result.matches.size(), 1u);
+    online::PrepareForReport(f->state, result.matches[0]);
+    const int classmate = f->state.model.CurrentPupil;
+    ASSERT_NE(f->state.GridOnLinePup.Cell(0, classmate), first.pupil_keys[0]);
+
+    EXPECT_EQ(report->ChoosePupilForShow(), c.started);
+    if (c.started) {
+      EXPECT_TRUE(f->ui.messages.empty());
+      const int row = f->state.model.CurrentPupil;
+      EXPECT_EQ(f->state.GridOnLinePup.Cell(0, row), first.pupil_keys[0]);
+      EXPECT_EQ(online::PupilNumberKey(f->state.GridOnLinePup, row), online::PupilNumberKey(first.pup, 1));
+    } else {
+      EXPECT_EQ(f->ui.messages, std::vector<std::string>{"Презентация не начата: в загруженном классе нет "
+                                                         "ученика этого отчета. Введите его код еще раз."});
+      EXPECT_EQ(f->state.model.CurrentPupil, classmate);
     }
   }
 }
@@ -373,9 +435,7 @@ TEST(PupTextReport, DailyHomeLoadOverTheStandardWeek) {
   auto report = Open(*f);
   const int r = FindPupilRow(f->state.GridOnLinePup, report->Match());
   EXPECT_EQ(f->state.model.DailyHomeLoad[r], 45);
-  const Chart* load = nullptr;
-  for (const auto& item : report->Views().RichView1.Items())
-    if (item.chart && item.chart->TitleText() == "Суммарная домашняя нагрузка (мин)") load = item.chart.get();
+  const Chart* load = FindChart(report->Views().RichView1, "Суммарная домашняя нагрузка (мин)");
   ASSERT_NE(load, nullptr);
   const auto& points = load->SeriesAt(0).Points();
   ASSERT_EQ(points.size(), 3u);

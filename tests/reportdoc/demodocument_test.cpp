@@ -1,4 +1,4 @@
-#include "reportdoc/demodocument.h"
+#include "fixtures/demodocument.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 #include <fstream>
 #include <string>
 
-namespace reportdoc {
 namespace {
+
+using fixtures::BuildDemoReport;
+using fixtures::DemoReport;
 
 // The smallest file the picture reader takes: start marker, a baseline frame header of
 // 640 × 480 and the end marker.
@@ -108,4 +110,3 @@ TEST(DemoDocument, MissingPictureIsLeftOut) {
 }
 
 }  // namespace
-}  // namespace reportdoc

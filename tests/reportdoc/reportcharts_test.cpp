@@ -148,6 +148,7 @@ TEST(AddClassDistribution, MarksTheChosenPupilByTrimmedKeyWithHisPlace) {
   RichDocument doc;
   ScratchChart scratch;
   StringGrid pupils = PupilGrid({{"A1", "90"}, {" B2 ", "120"}, {"C3", "75"}, {"D4", "150"}});
+  const StringGrid before = pupils;
   DistributionOptions options;
   options.introduction = "  Введение.";
   options.marks_font_size = 7;
@@ -171,7 +172,7 @@ TEST(AddClassDistribution, MarksTheChosenPupilByTrimmedKeyWithHisPlace) {
   EXPECT_EQ(chart.SeriesAt(3).Points()[0], (ChartPoint{100, "", 0x000000}));
   EXPECT_FALSE(chart.view3d);
   EXPECT_EQ(chart.SeriesAt(1).marks.font_size, 7);
-  EXPECT_EQ(pupils.Cell(0, 1), "D4");  // the grid is left sorted by the column
+  EXPECT_EQ(pupils, before);  // the bars are sorted, the grid is left as it stands
 }
 
 TEST(AddClassDistribution, NoMatchOrDuplicatedKey) {

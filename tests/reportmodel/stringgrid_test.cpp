@@ -52,6 +52,29 @@ TEST(StringGridSort, StableBothWays) {
   EXPECT_EQ(Col(g, 1), (std::vector<std::string>{"1", "3", "5", "2", "4"}));
 }
 
+TEST(StringGridSort, SortedRowsGiveTheOrderAndLeaveTheGrid) {
+  // Rows 1..6 hold "5", "", "x", "3", "5", "-2"; column 1 their row numbers.
+  const StringGrid grid = Column({"5", "", "x", "3", "5", "-2"});
+  const struct {
+    bool ascending;
+    std::vector<int> rows;
+  } whole[] = {{true, {2, 6, 4, 1, 5, 3}}, {false, {3, 1, 5, 4, 6, 2}}};
+  for (const auto& c : whole) {
+    EXPECT_EQ(grid.SortedRows(0, c.ascending), c.rows);
+    // The order in which sorting the grid itself leaves the rows.
+    StringGrid sorted = grid;
+    sorted.SortRowsByColumn(0, c.ascending);
+    std::vector<std::string> numbers;
+    for (int r : c.rows) numbers.push_back(std::to_string(r));
+    EXPECT_EQ(Col(sorted, 1), numbers);
+  }
+  EXPECT_EQ(grid, Column({"5", "", "x", "3", "5", "-2"}));
+  // From a given order of some rows: equal cells keep that order.
+  EXPECT_EQ(grid.SortedRows(0, true, {5, 4, 1}), (std::vector<int>{4, 5, 1}));
+  EXPECT_EQ(grid.SortedRows(0, false, {5, 4, 1}), (std::vector<int>{5, 1, 4}));
+  EXPECT_EQ(StringGrid(2, 1).SortedRows(0, true), std::vector<int>{});
+}
+
 TEST(StringGridSort, RowColourMovesWithRowAndRowsAreFoundByKey) {
   StringGrid g = Column({"c", "a", "b"});
   g.SetRowColor(1, 0xFF0000);

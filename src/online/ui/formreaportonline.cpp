@@ -16,17 +16,13 @@
 
 #include <limits>
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "classdata/ui/formconst.h"
+#include "online/downloadlist.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
-#include "platform/numbertext.h"
+#include "platform/localaddress.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/windowregistry.h"
@@ -404,6 +400,7 @@ void TFormReaportOnLine::AdvGlassButReaportOnLineClick() {
     const std::string code = kSampleClassCode;
     const std::string folder = OnLineDataFolder();
     ui_.OpenDocument(server_url_ + "/ZEV//62/" + code + ".17p");
+    state_.loaded_class = code;
     LoadStringGridOnLine(state_.GridOnLinePrep, folder + code + ".17p");
     RefreshGrids();
     ui_.OpenDocument(server_url_ + "/ZEV//62/" + code + ".17s");
@@ -424,7 +421,7 @@ void TFormReaportOnLine::Button0Click() {
 }
 
 void TFormReaportOnLine::But_GetIPClick() {
-  Guarded([this] { ui_.InfoMessage(GetLocalIP()); });
+  Guarded([this] { ui_.InfoMessage(platform::GetLocalIP()); });
 }
 
 void TFormReaportOnLine::BtScreenClick() {
@@ -480,6 +477,7 @@ void TFormReaportOnLine::Button1Click() {
     // The older request reads the class from the hidden lists, then fetches the fixed test
     // class instead.
     const std::string base = server_url_ + "/ZEV/62/62/39/" + kSampleClassCode;
+    state_.loaded_class = kSampleClassCode;
     try {
       MemoHttp http(http_, memo1_);
       GetPrep(http.Get(base + ".17p"), state_.GridOnLinePrep);
@@ -491,16 +489,8 @@ void TFormReaportOnLine::Button1Click() {
       ui_.InfoMessage("Вероятно отсутствует подключение Internet");
       return;
     }
-    reportmodel::StringGrid& pup = state_.GridOnLinePup;
-    state_.model.PupilCount = pup.RowCount() - 1;
-    for (int r = 1; r <= state_.model.PupilCount; ++r) {
-      for (int s = 1; s <= classdata::kSubjects; ++s) {
-        const int attention = platform::ParseInteger(pup.Cell(kPupFirstAttention - 1 + s, r));
-        pup.SetCell(kPupFirstAttention - 1 + s, r, platform::IntegerText(40LL - attention));
-        const int interest = platform::ParseInteger(pup.Cell(kPupFirstInterest - 1 + s, r));
-        pup.SetCell(kPupFirstInterest - 1 + s, r, platform::IntegerText(2LL * interest));
-      }
-    }
+    state_.model.PupilCount = state_.GridOnLinePup.RowCount() - 1;
+    RescaleAttentionAndInterest(state_.GridOnLinePup, state_.model.PupilCount);
     RefreshGrids();
   });
 }
@@ -521,43 +511,5 @@ void TFormReaportOnLine::ButtonPredmClick() {
 }
 
 void TFormReaportOnLine::AdvGlassBut_PrepClick() {}
-
-std::string GetLocalIP() {
-  char host[128] = {};
-  if (gethostname(host, sizeof host - 1) != 0) return {};
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &found) != 0 || found == nullptr) return {};
-  std::string text;
-  char buffer[INET_ADDRSTRLEN] = {};
-  const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-  if (inet_ntop(AF_INET, &address->sin_addr, buffer, sizeof buffer) != nullptr) text = buffer;
-  freeaddrinfo(found);
-  return text;
-}
-
-std::vector<std::string> DownloadListMessages(const std::string& utf8_body) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < utf8_body.size()) {
-    size_t end = utf8_body.find('\n', start);
-    if (end == std::string::npos) end = utf8_body.size();
-    std::string line = utf8_body.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  std::vector<std::string> messages;
-  if (lines.empty()) return messages;
-  const int count = platform::ParseInteger(lines[0]);
-  // A count larger than the list stops at its last line.
-  for (int i = 1; i <= count && i < static_cast<int>(lines.size()); ++i) {
-    // One box per line; a keyword line also carries the whole line.
-    const std::string head = platform::CutToWidth(lines[i], 7);
-    messages.push_back(head == kDownloadListKeyword ? head + "\n" + lines[i] : head);
-  }
-  return messages;
-}
 
 }  // namespace online::ui

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "classdata/classstate.h"
 #include "online/ui/reportopener.h"
@@ -130,14 +129,5 @@ class TFormReaportOnLine : public QMainWindow {
   QComboBox* combo_class_ = nullptr;
   QComboBox* combo_pot_ = nullptr;
 };
-
-// The first IPv4 address of the local host's name, or empty when the look-up fails.
-std::string GetLocalIP();
-
-// The message boxes of the hidden download list: its first line holds a count n; lines 1 to n
-// (as far as the body has lines) give one box each with their first seven characters; for a line
-// whose first seven characters are kDownloadListKeyword the box shows the whole line as well.
-inline constexpr const char* kDownloadListKeyword = "Новости";
-std::vector<std::string> DownloadListMessages(const std::string& utf8_body);
 
 }  // namespace online::ui

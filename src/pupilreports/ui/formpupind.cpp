@@ -59,14 +59,8 @@ void TForm_Pup_Ind::NativDate() {
 }
 
 void TForm_Pup_Ind::FormShow() {
-  BuildReport();
-  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
-  ShowDocuments(report_->Views());
+  BuildCaptionedReport();
   view_->DocumentBrowser()->setFocus();
-}
-
-void TForm_Pup_Ind::BeforeHide() {
-  RunGuarded(ui_, [this] { report_->FormClose(); });
 }
 
 void TForm_Pup_Ind::N3Click() { close(); }

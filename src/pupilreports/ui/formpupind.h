@@ -31,12 +31,6 @@ class TForm_Pup_Ind : public reportdoc::ui::ReportWindowFor<PupIndReport> {
   void FormShow() override;
   void N3Click();
   void N4Click();
-
-
- protected:
-  void BeforeHide() override;
-
- private:
 };
 
 }  // namespace pupilreports::ui

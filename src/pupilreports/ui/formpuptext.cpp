@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -67,15 +66,7 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
 
 TForm_Pup_Text::~TForm_Pup_Text() = default;
 
-void TForm_Pup_Text::FormShow() {
-  BuildReport();
-  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
-  ShowDocuments(report_->Views());
-}
-
-void TForm_Pup_Text::BeforeHide() {
-  RunGuarded(ui_, [this] { report_->FormClose(); });
-}
+void TForm_Pup_Text::FormShow() { BuildCaptionedReport(); }
 
 void TForm_Pup_Text::ComboBoxSitsChange(int index) {
   RunGuarded(ui_, [this, index] { report_->ComboBoxSitsChange(index); });
@@ -84,8 +75,7 @@ void TForm_Pup_Text::ComboBoxSitsChange(int index) {
 void TForm_Pup_Text::AdvGlassButPrezentClick() {
   if (!presentation_) return;
   RunGuarded(ui_, [this] {
-    report_->ChoosePupilForShow();
-    presentation_();
+    if (report_->ChoosePupilForShow()) presentation_();
   });
 }
 

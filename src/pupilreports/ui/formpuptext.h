@@ -46,9 +46,6 @@ class TForm_Pup_Text : public reportdoc::ui::ReportWindowFor<PupTextReport> {
   QPushButton* ExitButton() const { return button_exit_; }
   QPushButton* PresentationButton() const { return button_prezent_; }
 
- protected:
-  void BeforeHide() override;
-
  private:
   QComboBox* combo_sits_ = nullptr;
   QPushButton* button_exit_ = nullptr;

@@ -72,7 +72,6 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  BeforeHide();
   hide();
   event->ignore();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 #include "reportmodel/richdocument.h"
 #include "platform/ui.h"
@@ -50,9 +51,6 @@ class ReportWindow : public QMainWindow {
   // Puts the window in the middle of the primary screen's free area.
   void CentreOnScreen();
 
-  // Runs before a close hides the window.
-  virtual void BeforeHide() {}
-
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -89,6 +87,14 @@ class ReportWindowFor : public ReportWindow {
   void BuildReport() {
     built_ = true;
     platform::qt::RunGuarded(ui_, [this] { report_->FormShow(); });
+  }
+
+  // The show handler of a window titled by its report (`R` has Caption() as well): the build,
+  // the report's caption as the window title, then the contents and the document shown.
+  void BuildCaptionedReport() {
+    BuildReport();
+    setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
+    ShowDocuments(report_->Views());
   }
 
   std::unique_ptr<R> report_;

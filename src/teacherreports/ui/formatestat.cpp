@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
 
 namespace teacherreports::ui {
@@ -70,11 +69,7 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
 
 TForm_Atestat::~TForm_Atestat() = default;
 
-void TForm_Atestat::FormShow() {
-  BuildReport();
-  setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));
-  ShowDocuments(report_->Views());
-}
+void TForm_Atestat::FormShow() { BuildCaptionedReport(); }
 
 void TForm_Atestat::ComboBoxSitsChange(int index) {
   RunGuarded(ui_, [this, index] { report_->ComboBoxSitsChange(index); });

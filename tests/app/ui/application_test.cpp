@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/ui/formtitl.h"
+#include "common/usertexts.h"
 #include "classdata/ui/formconst.h"
 #include "matrix/ui/formtechnical.h"
 #include "online/ui/formreaportonline.h"
@@ -242,7 +243,7 @@ TEST_F(ApplicationTest, AFailedRequestShowsTheMessageAndTheProgramGoesOn) {
   application.MainWindow()->Edit1()->setText("620045921234567");
   application.MainWindow()->AdvGlassButGetReaportClick();
   EXPECT_EQ(http.gets, 1);
-  EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(online::kRequestFailedMessage)});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{usertexts::kRequestFailed});
   EXPECT_EQ(ui.terminated, 0);
   EXPECT_TRUE(application.MainWindow()->isVisible());
 }

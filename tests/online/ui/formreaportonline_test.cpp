@@ -19,10 +19,12 @@
 #include <unistd.h>
 
 #include "classdata/ui/formconst.h"
+#include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/testserver.h"
 #include "platform/codepage.h"
+#include "platform/localaddress.h"
 #include "platform/curlhttpclient.h"
 #include "platform/numbertext.h"
 #include "platform/qt/windowregistry.h"
@@ -34,7 +36,7 @@ using online::ReportKind;
 using online::ReportMatch;
 using online::ui::TFormReaportOnLine;
 
-const std::string kFailed(online::kRequestFailedMessage);
+const std::string kFailed = usertexts::kRequestFailed;
 
 // Types text into a widget key by key, as a user would.
 void TypeText(QWidget* w, const QString& text) {
@@ -340,7 +342,7 @@ TEST_F(OnlineWindowTest, HiddenButtonsShowNormsAddressAndFullScreen) {
 
   Button("But_GetIP")->click();
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0], online::ui::GetLocalIP());
+  EXPECT_EQ(ui.messages[0], platform::GetLocalIP());
 
   window.show();
   Button("BtScreen")->click();

@@ -27,7 +27,7 @@ class DocumentViewTest : public ::testing::Test {
     view_.show();
     QApplication::processEvents();
   }
-  reportdoc::DemoReport& demo() { return fixture_.demo(); }
+  fixtures::DemoReport& demo() { return fixture_.demo(); }
   int ScrollValue() const { return view_.DocumentBrowser()->verticalScrollBar()->value(); }
   void ClickContents(int jump) {
     emit view_.ContentsBrowser()->anchorClicked(JumpUrl(jump));

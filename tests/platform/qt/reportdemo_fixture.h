@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "reportdoc/demodocument.h"
+#include "fixtures/demodocument.h"
 
 namespace platform::qt::testing {
 
@@ -22,15 +22,15 @@ class DemoFixture {
     painter.end();
     picture_ = dir_.filePath("CoverPup.jpg");
     image.save(picture_, "JPEG");
-    demo_ = std::make_unique<reportdoc::DemoReport>(reportdoc::BuildDemoReport(picture_.toStdString()));
+    demo_ = std::make_unique<fixtures::DemoReport>(fixtures::BuildDemoReport(picture_.toStdString()));
   }
-  reportdoc::DemoReport& demo() { return *demo_; }
+  fixtures::DemoReport& demo() { return *demo_; }
   const QTemporaryDir& dir() const { return dir_; }
 
  private:
   QTemporaryDir dir_;
   QString picture_;
-  std::unique_ptr<reportdoc::DemoReport> demo_;
+  std::unique_ptr<fixtures::DemoReport> demo_;
 };
 
 }  // namespace platform::qt::testing

@@ -86,11 +86,8 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
 
   // Closing hides the window with its document; showing it again adds no second copy.
   const int items = window->Report().Views().RichView1.ItemCount();
-  f->state.GridOnLinePup.SortRowsByColumn(72, false);
   window->N3Click();
   EXPECT_FALSE(window->isVisible());
-  for (int row = 2; row <= f->state.model.PupilCount; ++row)
-    EXPECT_LE(reportmodel::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
   window->show();
   QApplication::processEvents();
   EXPECT_EQ(window->Report().Views().RichView1.ItemCount(), items);

@@ -62,12 +62,9 @@ TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   ASSERT_NO_FATAL_FAILURE(reporttest::ClickHotspotThenCaption(*view, top, reportmodel::Tag{7}, "Intr"));
   EXPECT_GT(bar->value(), 0);
 
-  // Closing hides the window and puts the pupils back into key order.
-  f->state.GridOnLinePup.SortRowsByColumn(68, false);
+  // Closing hides the window.
   window->close();
   EXPECT_FALSE(window->isVisible());
-  for (int row = 2; row <= f->state.model.PupilCount; ++row)
-    EXPECT_LE(reportmodel::CompareCells(f->state.GridOnLinePup.Cell(0, row - 1), f->state.GridOnLinePup.Cell(0, row)), 0);
 }
 
 TEST(FormPupText, LinkListFailureSaysNoInternet) {
@@ -90,6 +87,17 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
   window->SetPresentationOpener([&] { ++shown; });
   window->PresentationButton()->click();
   EXPECT_EQ(shown, 1);
+  // Once another class is loaded the show would play that class: nothing opens, the user is told.
+  fixtures::ClassSpec other = Spec(7);
+  other.region = "47";
+  const fixtures::GeneratedClass next = fixtures::GenerateClass(other);
+  fixtures::ServedClass http(next);
+  ASSERT_TRUE(online::OnLineFetch(f->state, http, next.class_code + next.pupil_keys[0], "", "http://127.0.0.1:1").loaded);
+  window->PresentationButton()->click();
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1],
+            "Презентация не начата: в загруженном классе нет ученика этого отчета. Введите его код еще раз.");
   // "Выход из программы" ends the program through the Ui.
   for (QAction* action : window->menuBar()->actions())
     if (action->text() == "Выход из программы") action->trigger();
