@@ -24,7 +24,7 @@ enum class Report { kPupilText, kIndividual, kAttestation, kClass, kSpecialisati
 inline constexpr std::array<Report, 5> kReports = {Report::kPupilText, Report::kIndividual, Report::kAttestation,
                                                    Report::kClass, Report::kSpecialisation};
 // The class sizes every benchmark runs at: the smallest, a usual and the largest class.
-inline constexpr std::array<int, 3> kPupilCounts = {1, 30, 99};
+inline constexpr std::array<int, 3> kPupilCounts = {1, 31, 99};
 
 // "pupil_text", "individual", "attestation", "class", "specialisation".
 std::string_view ReportName(Report report);

@@ -24,6 +24,7 @@ class Samples {
   // Counters: ms and ref_ms (medians), ratio (median of the iterations' ratios) and first_ms
   // (the first iteration, which in a fresh process pays for what later ones find warm).
   void Report(benchmark::State& state) const;
+  size_t Count() const { return measured_.size(); }
 
  private:
   std::vector<double> measured_;

@@ -1,5 +1,6 @@
 // The online request (fetch, parse, derive, match) of a generated class served over loopback
-// HTTP, against a plain libcurl GET of the same two files from the same server.
+// HTTP, against a plain libcurl GET of the same two files from the same server; and a body as
+// large as the client takes (8 MiB) through the client, against the same plain GET.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -66,6 +67,32 @@ void Fetch(benchmark::State& state, int pupils) {
   samples.Report(state);
 }
 
+// The largest body the client accepts, fetched through it and by the plain GET in turn.
+void LargeBody(benchmark::State& state) {
+  const size_t size = platform::CurlHttpClient::kDefaultMaxBody;
+  std::string body(size, '\0');
+  for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>('0' + i % 61);
+  testing_online::TestServer server;
+  server.Set("/large", {200, body});
+  const std::string url = server.BaseUrl() + "/large";
+  platform::CurlHttpClient http;
+  bench::Samples samples;
+  for (auto _ : state) {
+    auto start = bench::Clock::now();
+    const size_t plain = PlainGet(url).size();
+    const double reference = bench::MsSince(start);
+    start = bench::Clock::now();
+    const size_t fetched = http.Get(url).size();
+    const double measured = bench::MsSince(start);
+    if (plain != size || fetched != size) {
+      state.SkipWithError("a GET got another body");
+      break;
+    }
+    samples.Add(state, measured, reference);
+  }
+  samples.Report(state);
+}
+
 const bool registered = [] {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   for (int pupils : bench::kPupilCounts)
@@ -73,6 +100,7 @@ const bool registered = [] {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
+  benchmark::RegisterBenchmark("body/8MiB", LargeBody)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
   return true;
 }();
 

@@ -2,13 +2,20 @@
 """Runs the benchmark programs of a build folder and prints one table, goals beside the values.
 
 The core programs run once each. Every case of the window program runs in a fresh process, so
-that its first open or print pays what a user's first one pays and memory does not pile up;
-start-up runs in fresh processes too, the program and a bare window alternately.
+that its first open or print pays what a user's first one pays and memory does not pile up; a
+print case runs in several, since its first print is one sample per process. Start-up runs in
+fresh processes too, the program and a bare window alternately.
 
-usage: runbench.py BUILD_DIR [REGEX]   (REGEX picks cases by name, e.g. 'print/.*/30')
+With --instructions the open and print cases also run under callgrind (valgrind), which counts
+the instructions of each measured stretch (bench/callgrindzone.h): counts hardly move on a busy
+machine, so the goals that have counts are judged on them.
+
+usage: runbench.py BUILD_DIR [REGEX] [--instructions]   (REGEX picks cases, e.g. 'print/.*/31')
 """
 
+import concurrent.futures
 import datetime
+import glob
 import json
 import os
 import re
@@ -18,14 +25,18 @@ import sys
 import tempfile
 
 STARTS = 7  # start-up processes per case
+PRINT_PROCESSES = 3  # fresh processes per print case: each gives one first print
 
-# Goals at the usual class size; at the largest, the cost may grow at most with the pupils.
-USUAL, LARGEST = 30, 99
+# Every goal holds at the usual class size and, unchanged, at the largest.
+USUAL, LARGEST = 31, 99
 LAYOUT_GOAL_MS = 150
 PRINT_GOAL_MS = 400
+FIRST_PRINT_GOAL = 1.5  # first print over the floor
+FIRST_PRINT_REPORTS = ("pupil_text", "individual", "attestation")
+PDF_GOAL_KIB = 1024
 ONE_REPORT_GOAL_MIB = 150
 TEN_REPORTS_GOAL_MIB = 400
-LINEAR = LARGEST / USUAL
+BODY_GOAL = 2  # an 8 MiB body through the client over the plain GET
 
 SUFFIX = re.compile(r"/(iterations|min_time|repeats):[^/]*|/manual_time|/real_time")
 
@@ -67,7 +78,52 @@ def exact(name):
     return "^" + re.escape(name) + "(/|$)"
 
 
-def collect(build_dir, pick):
+ZONE_LINE = "desc: Trigger: Client Request: "
+
+
+def callgrind(binary, name, out_dir):
+    """Instructions per zone of one case run under callgrind: {zone: count}; empty on failure."""
+    prefix = os.path.join(out_dir, "cg-" + re.sub(r"\W", "_", name))
+    cmd = ["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={prefix}.%p",
+           binary, "--benchmark_filter=" + exact(name)]
+    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    zones = {}
+    for dump in glob.glob(prefix + ".*.*"):
+        zone = total = None
+        with open(dump, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if line.startswith(ZONE_LINE):
+                    zone = line[len(ZONE_LINE):].strip()
+                elif line.startswith("totals: "):
+                    total = int(line.split()[1])
+                    break
+        if zone and total is not None:
+            zones[zone] = total
+    if done.returncode != 0 or not zones:
+        print(f"  callgrind {name}: failed ({done.returncode})", file=sys.stderr)
+    return zones
+
+
+def merged(runs):
+    """One result from the runs of a case in several processes: the median of each counter."""
+    ok = [r for r in runs if not r.get("error_occurred")]
+    if not ok:
+        return runs[0]
+    out = dict(ok[0])
+    for key, value in ok[0].items():
+        if isinstance(value, (int, float)) and not isinstance(value, bool):
+            out[key] = statistics.median(r[key] for r in ok if key in r)
+    out["processes"] = len(ok)
+    return out
+
+
+def counted(name):
+    """The window cases whose instructions are counted: opens, and the prints with a first-print goal."""
+    parts = name.split("/")
+    return parts[0] == "layout" or (parts[0] == "print" and parts[1] in FIRST_PRINT_REPORTS)
+
+
+def collect(build_dir, pick, instructions):
     bench = os.path.join(build_dir, "bench")
     results = {}
     with tempfile.TemporaryDirectory(prefix="bench-") as out_dir:
@@ -77,9 +133,23 @@ def collect(build_dir, pick):
                 print(f"running {program} ({len(names)} cases)", file=sys.stderr)
                 results.update(run(os.path.join(bench, program), "|".join(exact(n) for n in names), out_dir))
         windows = os.path.join(bench, "bench_windows")
-        for name in (n for n in cases(windows) if pick.search(n)):
-            print(f"running {name}", file=sys.stderr)
-            results.update(run(windows, exact(name), out_dir))
+        window_cases = [n for n in cases(windows) if pick.search(n)]
+        for name in window_cases:
+            processes = PRINT_PROCESSES if name.startswith("print/") else 1
+            print(f"running {name}" + (f" ({processes} processes)" if processes > 1 else ""), file=sys.stderr)
+            runs = []
+            for _ in range(processes):
+                runs += [r for n, r in run(windows, exact(name), out_dir).items() if n == name]
+            if runs:
+                results[name] = merged(runs)
+        if instructions:
+            names = [n for n in window_cases if counted(n)]
+            workers = max(1, (os.cpu_count() or 2) // 2)
+            print(f"counting instructions of {len(names)} cases under callgrind ({workers} at a time)",
+                  file=sys.stderr)
+            with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+                for name, zones in zip(names, pool.map(lambda n: callgrind(windows, n, out_dir), names)):
+                    results.setdefault(name, {})["instructions"] = zones
         startup = os.path.join(bench, "bench_startup")
         names = [n for n in cases(startup) if pick.search(n)]
         if names:
@@ -128,14 +198,17 @@ class Table:
 class Verdicts:
     def __init__(self):
         self.met = self.total = 0
+        self.missed = []
 
-    def judge(self, value, limit, text):
+    def judge(self, value, limit, text, case=""):
         """(goal text, verdict) for value ≤ limit; blanks when there is no value."""
         if value is None or limit is None:
             return "", ""
         self.total += 1
         ok = value <= limit
         self.met += ok
+        if not ok:
+            self.missed.append(f"{case}: {text}" if case else text)
         return text, "met" if ok else "NOT MET"
 
 
@@ -150,57 +223,108 @@ def counter(results, name, key):
     return b.get(key)
 
 
+def zone(results, name, key):
+    """Instructions of one counted zone of a case, or None."""
+    return (results.get(name) or {}).get("instructions", {}).get(key)
+
+
+def giga(count):
+    return "—" if count is None else f"{count / 1e9:.2f}"
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
 def report_rows(results, kind):
-    """(report, pupils, case name, ms, ms at the usual size) of every case of `kind` that ran."""
+    """(report, pupils, case name) of every case of `kind` that ran."""
     for r in REPORTS:
-        usual = counter(results, f"{kind}/{r}/{USUAL}", "ms")
         for p in PUPILS:
             n = f"{kind}/{r}/{p}"
             if n in results:
-                yield r, p, n, counter(results, n, "ms"), usual
+                yield r, p, n
 
 
-def print_tables(results):
+def goal_size(p):
+    return p in (USUAL, LARGEST)
+
+
+def print_tables(results, instructions):
     verdicts = Verdicts()
 
     fetch = Table("Online request: fetch + parse + derive + match, against a plain GET of the two files",
-                  "Loopback HTTP server in the process; the plain GET is libcurl alone. Medians.",
-                  ["pupils", "request ms", "plain GET ms", "ratio"])
+                  "Loopback HTTP server in the process; the plain GET is libcurl alone. Medians. The 8 MiB row "
+                  "is one body as large as the client takes, through the client and through the plain GET.",
+                  ["case", "request ms", "plain GET ms", "ratio", "goal", "met"])
     for p in PUPILS:
         n = f"fetch/{p}"
         if n in results:
-            fetch.add(p, num(counter(results, n, "ms"), 2), num(counter(results, n, "ref_ms"), 2),
-                      num(counter(results, n, "ratio"), 2))
+            fetch.add(f"{p} pupils", num(counter(results, n, "ms"), 2), num(counter(results, n, "ref_ms"), 2),
+                      num(counter(results, n, "ratio"), 2), "", "")
+    if "body/8MiB" in results:
+        n = "body/8MiB"
+        body_ratio = counter(results, n, "ratio")
+        fetch.add("8 MiB body", num(counter(results, n, "ms"), 1), num(counter(results, n, "ref_ms"), 1),
+                  num(body_ratio, 2), *verdicts.judge(body_ratio, BODY_GOAL, f"≤ {BODY_GOAL}× plain", n))
 
     build = Table("Report builds (core): the document model",
-                  "Against appending the same items to a fresh document (replay). ×30→99: the 99-pupil "
-                  "time over the 30-pupil one (linear: ≤ 3.3). Medians.",
-                  ["report", "pupils", "ms", "replay ms", "ratio", "items", "×30→99"])
-    for r, p, n, ms, usual in report_rows(results, "build"):
+                  f"Against appending the same items to a fresh document (replay). ×{USUAL}→{LARGEST}: the "
+                  f"{LARGEST}-pupil time over the {USUAL}-pupil one (linear: ≤ {LARGEST / USUAL:.1f}). Medians.",
+                  ["report", "pupils", "ms", "replay ms", "ratio", "items", f"×{USUAL}→{LARGEST}"])
+    for r, p, n in report_rows(results, "build"):
+        ms, usual = counter(results, n, "ms"), counter(results, f"build/{r}/{USUAL}", "ms")
         growth = num(ms / usual, 2) if p == LARGEST and ms and usual else ""
         build.add(r, p, num(ms, 2), num(counter(results, n, "ref_ms"), 3), num(counter(results, n, "ratio"), 0),
                   num(counter(results, n, "items"), 0), growth)
 
-    def timed(kind, title, note, goal_ms):
-        t = Table(title, note, ["report", "pupils", "ms", "first ms", "plain ms", "ratio", "goal", "met"])
-        for r, p, n, ms, usual in report_rows(results, kind):
-            goal, met = "", ""
-            if p == USUAL:
-                goal, met = verdicts.judge(ms, goal_ms, f"≤ {goal_ms} ms")
-            elif p == LARGEST and usual:
-                goal, met = verdicts.judge(ms, LINEAR * usual, f"≤ {num(LINEAR * usual, 0)} ms (linear)")
-            t.add(r, p, num(ms), num(counter(results, n, "first_ms")), num(counter(results, n, "ref_ms")),
-                  num(counter(results, n, "ratio"), 2), goal, met)
-        return t
-
-    layout = timed("layout", "Report window: open to laid out (offscreen)",
+    columns = ["report", "pupils", "ms", "first ms", "plain ms", "ratio"]
+    if instructions:
+        columns += ["G instr", "first G"]
+    layout = Table("Report window: open to laid out (offscreen)",
                    "Prepare, make the window, show, both views laid out; against the document's plain text in a "
                    "browser of the same size. Median of 5 opens in one fresh process; the goal is judged on the "
-                   "median, the first open is shown beside it.", LAYOUT_GOAL_MS)
-    printing = timed("print", "Print to PDF",
-                     "The report's document printed as \"Печать\" prints it; against its plain text printed on the "
-                     "same page. Median of 5 prints after one open in a fresh process; first print beside it.",
-                     PRINT_GOAL_MS)
+                   "median, the first open is shown beside it" +
+                   ("; G instr: instructions of a repeat open and of the first, counted by callgrind." if instructions
+                    else "."), columns + ["goal", "met"])
+    for r, p, n in report_rows(results, "layout"):
+        ms = counter(results, n, "ms")
+        goal = verdicts.judge(ms, LAYOUT_GOAL_MS, f"≤ {LAYOUT_GOAL_MS} ms", n) if goal_size(p) else ("", "")
+        row = [r, p, num(ms), num(counter(results, n, "first_ms")), num(counter(results, n, "ref_ms")),
+               num(counter(results, n, "ratio"), 2)]
+        if instructions:
+            row += [giga(zone(results, n, "layout-repeat")), giga(zone(results, n, "layout-first"))]
+        layout.add(*row, *goal)
+
+    columns = ["report", "pupils", "first ms", "repeat ms", "floor ms", "first/floor"]
+    if instructions:
+        columns += ["first G", "repeat G", "floor G", "first/floor G"]
+    printing = Table("Print to PDF: the first print, repeat prints and the floor",
+                     "The document the window shows, printed as \"Печать\" prints it (A4, 20 mm margins). First: "
+                     "the first print right after the window opened, charts not drawn before. Repeat: charts "
+                     "recorded (as idle time records them), median of 5 prints. Floor: the report's plain text "
+                     "printed plus the same chart pictures written to a PDF with no layout, median of 5. Each "
+                     f"case in {PRINT_PROCESSES} fresh processes, medians over them" +
+                     ("; G: instructions counted by callgrind, which judge the first-print goal." if instructions
+                      else "."),
+                     columns + ["PDF KiB", "goal", "met"])
+    for r, p, n in report_rows(results, "print"):
+        first, repeat = counter(results, n, "first_ms"), counter(results, n, "ms")
+        first_ratio = counter(results, n, "first_ratio")
+        first_g, floor_g = zone(results, n, "print-first"), zone(results, n, "print-floor")
+        goals = []
+        if r in FIRST_PRINT_REPORTS:
+            judged = ratio(first_g, floor_g) if instructions and floor_g else first_ratio
+            goals.append(verdicts.judge(judged, FIRST_PRINT_GOAL, f"first ≤ {FIRST_PRINT_GOAL}× floor", n))
+        if goal_size(p):
+            goals.append(verdicts.judge(repeat, PRINT_GOAL_MS, f"repeat ≤ {PRINT_GOAL_MS} ms", n))
+        pdf = counter(results, n, "pdf_KiB")
+        goals.append(verdicts.judge(pdf, PDF_GOAL_KIB, f"PDF ≤ {PDF_GOAL_KIB} KiB", n))
+        row = [r, p, num(first), num(repeat), num(counter(results, n, "ref_ms")), num(first_ratio, 2)]
+        if instructions:
+            row += [giga(first_g), giga(zone(results, n, "print-repeat")), giga(floor_g),
+                    num(ratio(first_g, floor_g), 2)]
+        row.append(num(pdf, 0))
+        printing.add(*row, "; ".join(g for g, _ in goals if g), ", ".join(v for _, v in goals if v))
 
     memory = Table("Memory: the program started, then the report read through",
                    "Every screen of the document view painted, windows left open as the program leaves them. "
@@ -213,8 +337,8 @@ def print_tables(results):
             if one not in results and ten not in results:
                 continue
             one_peak, ten_peak = counter(results, one, "peak_MiB"), counter(results, ten, "peak_MiB")
-            g1 = verdicts.judge(one_peak, ONE_REPORT_GOAL_MIB, f"≤ {ONE_REPORT_GOAL_MIB}") if p == USUAL else ("", "")
-            g10 = verdicts.judge(ten_peak, TEN_REPORTS_GOAL_MIB, f"≤ {TEN_REPORTS_GOAL_MIB}") if p == USUAL else ("", "")
+            g1 = verdicts.judge(one_peak, ONE_REPORT_GOAL_MIB, f"≤ {ONE_REPORT_GOAL_MIB}", one) if goal_size(p) else ("", "")
+            g10 = verdicts.judge(ten_peak, TEN_REPORTS_GOAL_MIB, f"≤ {TEN_REPORTS_GOAL_MIB}", ten) if goal_size(p) else ("", "")
             base = counter(results, one, "base_MiB") or counter(results, ten, "base_MiB")
             memory.add(r, p, num(base, 0), num(one_peak, 0), *g1, num(ten_peak, 0), *g10,
                        num(counter(results, one, "screens"), 0))
@@ -235,24 +359,30 @@ def print_tables(results):
         t.print()
     if verdicts.total:
         print(f"\nGoals met: {verdicts.met} of {verdicts.total}")
+    for missed in verdicts.missed:
+        print(f"- NOT MET: {missed}")
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = [a for a in sys.argv[1:] if a != "--instructions"]
+    instructions = len(args) < len(sys.argv) - 1
+    if not args:
         sys.exit(__doc__)
-    build_dir = sys.argv[1]
-    pick = re.compile(sys.argv[2] if len(sys.argv) > 2 else "")
+    if instructions and subprocess.run(["which", "valgrind"], capture_output=True).returncode != 0:
+        sys.exit("--instructions needs valgrind (apt-get install valgrind)")
+    build_dir = args[0]
+    pick = re.compile(args[1] if len(args) > 1 else "")
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     commit = subprocess.run(["git", "-C", source, "log", "-1", "--format=%h %s"], capture_output=True,
                             text=True).stdout.strip()
     load_before = os.getloadavg()[0]
-    results = collect(build_dir, pick)
+    results = collect(build_dir, pick, instructions)
     load_after = os.getloadavg()[0]
     print(f"## Talveria benchmarks, {datetime.datetime.now():%Y-%m-%d %H:%M}\n")
     print(f"Commit {commit}; {os.cpu_count()} CPUs, load average {load_before:.1f} at the start and "
           f"{load_after:.1f} at the end (a busy machine slows the ms columns; the ratios to each plain "
-          "reference move less).")
-    print_tables(results)
+          "reference move less" + ("; instruction counts hardly at all)." if instructions else ")."))
+    print_tables(results, instructions)
 
 
 if __name__ == "__main__":

@@ -5,15 +5,23 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
 #include <algorithm>
 
 #include "benchstats.h"
+#include "platform/qt/chartobject.h"
+#include "platform/qt/chartpictures.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
+#include "platform/qt/qchartbuilder.h"
 #include "pupilreports/ui/formpupind.h"
 #include "pupilreports/ui/formpuptext.h"
 #include "teacherreports/ui/formatestat.h"
@@ -37,10 +45,10 @@ OpenedReport Opened(std::unique_ptr<W> window) {
   FinishLayout(raw->View()->ContentsBrowser());
   FinishLayout(raw->View()->DocumentBrowser());
   OpenedReport out;
+  // "Печать" prints the document the view shows.
   out.print_to_pdf = [raw](const QString& path) {
-    auto& report = raw->Report();
-    return platform::qt::PrintToPdf(report.Views().RichView1, reportdoc::ReportPrintSettings(report.PrintTitle()),
-                                    path);
+    return platform::qt::PrintToPdf(*raw->View()->DocumentBrowser()->document(),
+                                    reportdoc::ReportPrintSettings(raw->Report().PrintTitle()), path);
   };
   out.window = std::move(window);
   return out;
@@ -96,19 +104,70 @@ double PlainLayoutMs(const QString& text, QSize size) {
   return MsSince(start);
 }
 
-double PlainPrintMs(const QString& text, const QString& path) {
-  const auto start = Clock::now();
-  QPrinter printer(QPrinter::HighResolution);
+namespace {
+
+void SetUpPdf(QPrinter& printer, const QString& path) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   printer.setPageSize(QPageSize(QPageSize::A4));
   platform::qt::ApplyPrintSettings(printer, reportdoc::ReportPrintSettings("plain"));
+}
+
+}  // namespace
+
+std::vector<ChartPicture> ChartPicturesOf(const reportdoc::ui::ReportWindow& window) {
+  std::vector<ChartPicture> out;
+  const QTextDocument* doc = window.View()->DocumentBrowser()->document();
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.objectType() != platform::qt::kChartObjectType) continue;
+      const auto* chart = reinterpret_cast<const reportmodel::Chart*>(
+          format.property(platform::qt::kChartPointerProperty).value<quintptr>());
+      if (chart == nullptr || chart->width <= 0 || chart->height <= 0) continue;
+      const QSizeF size = platform::qt::DocumentChartSize(*chart);
+      out.push_back({platform::qt::SharedChartPictures().PictureOf(*chart, size), size});
+    }
+  }
+  return out;
+}
+
+double PlainPrintMs(const QString& text, const QString& path) {
+  const auto start = Clock::now();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, path);
   QTextDocument document;
   document.setPlainText(text);
   // The page in screen pixels, as the reports are paginated.
   const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Inch);
   document.setPageSize(QSizeF(paint.width() * 96, paint.height() * 96));
   document.print(&printer);
+  return MsSince(start);
+}
+
+double PicturesPdfMs(const std::vector<ChartPicture>& pictures, const QString& path) {
+  const auto start = Clock::now();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, path);
+  // Document pixels, as the reports print: the screen's resolution.
+  const qreal dpi = std::round(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+  const QSizeF page(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY());
+  QPainter painter(&printer);
+  painter.scale(printer.logicalDpiX() / dpi, printer.logicalDpiY() / dpi);
+  qreal y = 0;
+  for (const ChartPicture& p : pictures) {
+    // Stacked down the page, a new page when the next does not fit; one larger than the page
+    // is scaled down to it.
+    const qreal scale = std::min({1.0, page.width() / p.size.width(), page.height() / p.size.height()});
+    const QSizeF size = p.size * scale;
+    if (y > 0 && y + size.height() > page.height()) {
+      printer.newPage();
+      y = 0;
+    }
+    platform::qt::DrawChartPicture(&painter, QRectF(QPointF(0, y), size), p.size, *p.picture);
+    y += size.height();
+  }
+  painter.end();
   return MsSince(start);
 }
 

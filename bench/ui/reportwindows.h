@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "benchclass.h"
 #include "classdata/classstate.h"
 #include "reportdoc/ui/reportwindow.h"
+
+class QPicture;
 
 namespace bench::ui {
 
@@ -30,10 +33,22 @@ QString DocumentText(const reportdoc::ui::ReportWindow& window);
 // The size of the document view.
 QSize DocumentViewSize(const reportdoc::ui::ReportWindow& window);
 
+// A chart of the document as the view has drawn or printed it: its recorded picture and the
+// size it was recorded at.
+struct ChartPicture {
+  std::shared_ptr<const QPicture> picture;
+  QSizeF size;
+};
+// The pictures of the document's charts, in order (recorded now for any not drawn yet).
+std::vector<ChartPicture> ChartPicturesOf(const reportdoc::ui::ReportWindow& window);
+
 // References: `text` alone in a browser of `size`, shown until laid out; and printed to a PDF
 // file on the report's page and margins. Each gives its time in ms.
 double PlainLayoutMs(const QString& text, QSize size);
 double PlainPrintMs(const QString& text, const QString& path);
+// The pictures written to a PDF file on the same page, one below the other, with no document
+// and no layout.
+double PicturesPdfMs(const std::vector<ChartPicture>& pictures, const QString& path);
 
 // Scrolls the document view from the top to the end a screen at a time, painting every screen
 // as the view shows it. Gives the number of screens.

@@ -4,6 +4,7 @@
 // first open or print pays what a user's first one pays, and memory does not pile up.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 
 #include "benchclass.h"
 #include "benchstats.h"
+#include "callgrindzone.h"
 #include "ui/reportwindows.h"
 #include "ui/startedprogram.h"
 
@@ -19,8 +21,11 @@ namespace {
 
 using bench::Report;
 
-// Opens or prints per case: few, since a 99-pupil report prints for seconds.
+// Opens or prints per case: few, since a 99-pupil report prints for seconds. Under callgrind
+// (instructions counted) two of each: the second is counted as the repeat.
 constexpr int kRuns = 5;
+const int kOpens = bench::CallgrindZone::Counting() ? 2 : kRuns;
+const int kPrints = bench::CallgrindZone::Counting() ? 2 : kRuns;
 
 bool BuildFailed(benchmark::State& state, const bench::BenchClass& c) {
   if (c.fetched.ui.messages.empty()) return false;
@@ -34,7 +39,11 @@ void Layout(benchmark::State& state, Report report, int pupils) {
   for (auto _ : state) {
     classdata::ClassState work = c->fetched.state;
     const auto start = bench::Clock::now();
-    const bench::ui::OpenedReport opened = bench::ui::OpenReport(*c, work);
+    bench::ui::OpenedReport opened;
+    {
+      bench::CallgrindZone zone(samples.Count() == 0 ? "layout-first" : samples.Count() == 1 ? "layout-repeat" : nullptr);
+      opened = bench::ui::OpenReport(*c, work);
+    }
     const double measured = bench::MsSince(start);
     if (BuildFailed(state, *c)) break;
     const double reference = bench::ui::PlainLayoutMs(bench::ui::DocumentText(*opened.window),
@@ -44,6 +53,9 @@ void Layout(benchmark::State& state, Report report, int pupils) {
   samples.Report(state);
 }
 
+// The first print right after the window opened, as a user's first "Печать"; then repeat prints,
+// each beside the floor: the document's plain text printed and its chart pictures written to a
+// PDF with no layout (what any print of the report has to do at least).
 void Print(benchmark::State& state, Report report, int pupils) {
   auto c = bench::FetchClass(report, pupils);
   const bench::ui::OpenedReport opened = bench::ui::OpenReport(*c, c->fetched.state);
@@ -52,18 +64,44 @@ void Print(benchmark::State& state, Report report, int pupils) {
   QTemporaryDir dir(QDir::tempPath() + "/bench-print-XXXXXX");
   const QString report_pdf = dir.filePath("report.pdf");
   const QString plain_pdf = dir.filePath("plain.pdf");
+  const QString pictures_pdf = dir.filePath("pictures.pdf");
+  bool printed = false;
+  auto start = bench::Clock::now();
+  {
+    bench::CallgrindZone zone("print-first");
+    printed = opened.print_to_pdf(report_pdf);
+  }
+  const double first_ms = bench::MsSince(start);
+  const std::vector<bench::ui::ChartPicture> pictures = bench::ui::ChartPicturesOf(*opened.window);
+  std::vector<double> floors;
   bench::Samples samples;
   for (auto _ : state) {
-    const auto start = bench::Clock::now();
-    const bool printed = opened.print_to_pdf(report_pdf);
-    const double measured = bench::MsSince(start);
     if (!printed) {
       state.SkipWithError("the PDF was not written");
       break;
     }
-    samples.Add(state, measured, bench::ui::PlainPrintMs(text, plain_pdf));
+    // The second: the first replays of the pictures read them in once.
+    const bool counted = samples.Count() == 1;
+    start = bench::Clock::now();
+    {
+      bench::CallgrindZone zone(counted ? "print-repeat" : nullptr);
+      printed = opened.print_to_pdf(report_pdf);
+    }
+    const double measured = bench::MsSince(start);
+    double floor = 0;
+    {
+      bench::CallgrindZone zone(counted ? "print-floor" : nullptr);
+      floor = bench::ui::PlainPrintMs(text, plain_pdf) + bench::ui::PicturesPdfMs(pictures, pictures_pdf);
+    }
+    floors.push_back(floor);
+    samples.Add(state, measured, floor);
   }
   samples.Report(state);
+  state.counters["first_ms"] = first_ms;
+  state.counters["floor_ms"] = bench::Median(floors);
+  state.counters["first_ratio"] = first_ms / bench::Median(floors);
+  state.counters["charts"] = static_cast<double>(pictures.size());
+  state.counters["pdf_KiB"] = static_cast<double>(QFileInfo(report_pdf).size()) / 1024;
 }
 
 // The program as started (every window of the run made, the splash pause skipped), then
@@ -97,11 +135,11 @@ const bool registered = [] {
       benchmark::RegisterBenchmark(("layout" + tail).c_str(), Layout, report, pupils)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(kRuns);
+          ->Iterations(kOpens);
       benchmark::RegisterBenchmark(("print" + tail).c_str(), Print, report, pupils)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(kRuns);
+          ->Iterations(kPrints);
       for (const auto& [name, count] : {std::pair{"one", 1}, std::pair{"ten", 10}})
         benchmark::RegisterBenchmark(("memory/" + std::string(name) + tail).c_str(), Memory, report, pupils, count)
             ->UseManualTime()

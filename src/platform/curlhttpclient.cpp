@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -14,17 +15,28 @@ void InitCurlOnce() {
 }
 
 struct Sink {
+  CURL* handle = nullptr;
   std::string body;
   std::size_t max_body = 0;
   bool too_large = false;
+  bool sized = false;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
   const size_t n = size * count;
-  if (sink->body.size() + n > sink->max_body) {
+  if (n > sink->max_body - sink->body.size()) {
     sink->too_large = true;
     return 0;  // makes curl stop with CURLE_WRITE_ERROR
+  }
+  if (!sink->sized) {
+    // Room for the whole announced body (never more than the cap) at once: a large body is then
+    // appended in place instead of moved at every growth.
+    sink->sized = true;
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(sink->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+        announced > 0)
+      sink->body.reserve(std::min(static_cast<std::size_t>(announced), sink->max_body));
   }
   sink->body.append(data, n);
   return n;
@@ -41,6 +53,7 @@ std::string CurlHttpClient::Get(const std::string& url) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) throw HttpError("curl_easy_init failed");
   Sink sink;
+  sink.handle = curl.get();
   sink.max_body = max_body_;
   // The request's content type, accepted types and user agent are those the class data server
   // has always seen.

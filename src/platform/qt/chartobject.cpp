@@ -94,6 +94,22 @@ void ChartObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
   DrawChartPicture(painter, rect, known.size, *picture);
 }
 
+void ChartObject::PrintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format) {
+  const Chart* chart = ChartOf(format);
+  if (chart == nullptr || chart->width <= 0 || chart->height <= 0) return;
+  const Known& known = KnownOf(*chart);
+  if (SharedChartPictures().Contains(known.key)) {
+    DrawChartPicture(painter, rect, known.size, *SharedChartPictures().PictureOf(*chart, known.size, known.key));
+    return;
+  }
+  if (known.size.width() <= 0 || known.size.height() <= 0) return;
+  painter->save();
+  painter->translate(rect.topLeft());
+  painter->scale(rect.width() / known.size.width(), rect.height() / known.size.height());
+  DrawChart(painter, *chart, known.size);
+  painter->restore();
+}
+
 QTextCharFormat RuleObject::Format(const RuleItem& rule) {
   QTextCharFormat format;
   format.setObjectType(kRuleObjectType);

@@ -32,15 +32,8 @@ std::shared_ptr<const QPicture> ChartPictures::PictureOf(const Chart& chart, con
   }
   auto picture = std::make_shared<QPicture>();
   {
-    // The scene and the chart live only while the picture is recorded.
-    QGraphicsScene scene;
-    QChart* qchart = BuildQChart(chart, size);
-    scene.addItem(qchart);
-    const QRectF area(QPointF(0, 0), size);
-    scene.setSceneRect(area);
     QPainter painter(picture.get());
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    scene.render(&painter, area, area, Qt::IgnoreAspectRatio);
+    DrawChart(&painter, chart, size);
   }
   ++recorded_;
   const size_t bytes = picture->size() + key.size();
@@ -65,6 +58,19 @@ ChartPictures& SharedChartPictures() {
   // Enough for the charts of a good many reports; one 99-pupil chart takes some 100 KB.
   static ChartPictures pictures(48u << 20);
   return pictures;
+}
+
+void DrawChart(QPainter* painter, const Chart& chart, const QSizeF& size) {
+  // The scene and the chart live only while they are drawn.
+  QGraphicsScene scene;
+  QChart* qchart = BuildQChart(chart, size);
+  scene.addItem(qchart);
+  const QRectF area(QPointF(0, 0), size);
+  scene.setSceneRect(area);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, true);
+  scene.render(painter, area, area, Qt::IgnoreAspectRatio);
+  painter->restore();
 }
 
 void DrawChartPicture(QPainter* painter, const QRectF& rect, const QSizeF& size, const QPicture& picture) {

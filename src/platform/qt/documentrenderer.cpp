@@ -290,7 +290,9 @@ std::optional<int> JumpIdFromUrl(const QUrl& url) {
 QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
   QTextDocument* out = RenderDocumentContent(doc, parent);
   // The layout is made only now, over the whole document: one made before the inserts would
-  // follow every one of them.
+  // follow every one of them. It lays nothing out while the page size is null, so that the
+  // document is laid out once, at the width its user gives it.
+  out->setPageSize(QSizeF(0, 0));
   HolderOf(out)->chart_handler = RegisterDocumentObjects(out);
   return out;
 }

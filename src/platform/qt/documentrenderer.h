@@ -24,7 +24,8 @@ namespace platform::qt {
 class ChartObject;
 
 // A new QTextDocument (owned by `parent`) showing `doc`. The controls it shows are kept alive by
-// the QTextDocument itself. A picture that cannot be decoded is left out.
+// the QTextDocument itself. A picture that cannot be decoded is left out. Nothing is laid out
+// until a width is given (setTextWidth, setPageSize, or a view's setDocument).
 QTextDocument* RenderDocument(const reportmodel::RichDocument& doc, QObject* parent = nullptr);
 // The same content with no layout and no handlers for charts and rules yet, for a caller that
 // changes it before it lays it out (printing).

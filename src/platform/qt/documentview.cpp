@@ -23,6 +23,15 @@ QTextBrowser* MakeBrowser(QWidget* parent) {
   return browser;
 }
 
+// Hands a rendered document, not laid out yet, to its view, which lays it out at its own width.
+// A change of the wrap mode would lay it out again: the document gets the view's beforehand.
+void ShowIn(QTextBrowser* view, QTextDocument* doc) {
+  QTextOption option = doc->defaultTextOption();
+  option.setWrapMode(view->wordWrapMode());
+  doc->setDefaultTextOption(option);
+  view->setDocument(doc);
+}
+
 }  // namespace
 
 DocumentView::DocumentView(QWidget* parent)
@@ -31,6 +40,9 @@ DocumentView::DocumentView(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   contents_view_->setFixedWidth(345);
+  // The document's width stays as it was laid out: a scroll bar that came and went with the
+  // document's length would lay it out again.
+  document_view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(contents_view_);
   layout->addWidget(document_view_, 1);
   connect(contents_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnContentsClicked);
@@ -44,8 +56,8 @@ void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument
   QTextDocument* top = RenderDocument(contents, contents_view_);
   QTextDocument* body = RenderDocument(document, document_view_);
   // A view deletes the document it replaces when it is that document's parent.
-  contents_view_->setDocument(top);
-  document_view_->setDocument(body);
+  ShowIn(contents_view_, top);
+  ShowIn(document_view_, body);
 }
 
 int DocumentView::CheckpointY(const std::string& name) const {

@@ -43,36 +43,35 @@ qreal LayoutDpi() {
   return 100;
 }
 
-// Draws another handler's objects (the charts) within the text area: a wider or taller one is
-// scaled down whole, so that it is neither cut across pages nor makes the whole page print
-// smaller.
+// Draws the charts within the text area as a print draws them (ChartObject::PrintObject): a
+// wider or taller one is scaled down whole, so that it is neither cut across pages nor makes the
+// whole page print smaller.
 class FittedObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  FittedObject(QObject* handler, QSizeF max_size, QObject* parent)
-      : QObject(parent), handler_(handler), inner_(qobject_cast<QTextObjectInterface*>(handler)),
-        max_size_(max_size) {}
+  FittedObject(ChartObject* charts, QSizeF max_size, QObject* parent)
+      : QObject(parent), charts_(charts), max_size_(max_size) {}
 
   QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override {
-    if (!handler_ || inner_ == nullptr) return {};
-    const QSizeF size = inner_->intrinsicSize(doc, pos, format);
+    if (!charts_) return {};
+    const QSizeF size = charts_->intrinsicSize(doc, pos, format);
     return size * Scale(size);
   }
 
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override {
-    if (!handler_ || inner_ == nullptr) return;
-    const QSizeF natural = inner_->intrinsicSize(doc, pos, format);
+    if (!charts_) return;
+    const QSizeF natural = charts_->intrinsicSize(doc, pos, format);
     if (Scale(natural) >= 1) {
-      inner_->drawObject(painter, rect, doc, pos, format);
+      charts_->PrintObject(painter, rect, format);
       return;
     }
     painter->save();
     painter->translate(rect.topLeft());
     painter->scale(rect.width() / natural.width(), rect.height() / natural.height());
-    inner_->drawObject(painter, QRectF(QPointF(0, 0), natural), doc, pos, format);
+    charts_->PrintObject(painter, QRectF(QPointF(0, 0), natural), format);
     painter->restore();
   }
 
@@ -84,8 +83,7 @@ class FittedObject : public QObject, public QTextObjectInterface {
     return scale;
   }
 
-  QPointer<QObject> handler_;
-  QTextObjectInterface* inner_;
+  QPointer<ChartObject> charts_;
   QSizeF max_size_;
 };
 
@@ -174,7 +172,7 @@ void SplitParagraphsAtPageEnds(QTextDocument& doc) {
 
 // Lays `paged`, a copy not laid out yet, out on the printer's page and prints it. `charts`
 // paints the charts; `grids` are the grids of the document it copies.
-void PrintPaged(QTextDocument& paged, QObject* charts,
+void PrintPaged(QTextDocument& paged, ChartObject* charts,
                 const std::vector<std::shared_ptr<const GridControl>>& grids, QPrinter& printer) {
   const qreal dpi = LayoutDpi();
   const QSizeF page(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY());
@@ -192,6 +190,8 @@ void PrintPaged(QTextDocument& paged, QObject* charts,
     FitWidePictures(paged, text_width);
     edit.endEditBlock();
   }
+  // The layout object comes with the handlers, and lays nothing out until the page is set.
+  paged.setPageSize(QSizeF(0, 0));
   QAbstractTextDocumentLayout* layout = paged.documentLayout();
   layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
   layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
@@ -238,7 +238,7 @@ void PrintDocument(const QTextDocument& shown, QPrinter& printer) {
   // built again but the layout for the page. (Copying finishes the screen's layout first.)
   std::unique_ptr<QTextDocument> paged(shown.clone());
   paged->setUndoRedoEnabled(false);
-  QObject* charts = ChartHandler(&shown);
+  ChartObject* charts = ChartHandler(&shown);
   if (charts == nullptr) charts = new ChartObject(paged.get());
   PrintPaged(*paged, charts, RenderedGrids(&shown), printer);
 }

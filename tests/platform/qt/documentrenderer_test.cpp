@@ -93,6 +93,22 @@ TEST(DocumentRenderer, DemoReport) {
   EXPECT_LT(CheckpointY(out.get(), "missing"), 0);
 }
 
+// A rendered document waits for the width it is shown or printed at: laid out before, it would be
+// laid out twice, and a report's tables cost the most to lay out.
+TEST(DocumentRenderer, NothingIsLaidOutBeforeAWidthIsGiven) {
+  testing::DemoFixture fixture;
+  std::unique_ptr<QTextDocument> out(RenderDocument(fixture.demo().views.RichView1));
+  out->documentLayout()->documentSize();
+  int blocks = 0;
+  for (QTextBlock b = out->begin(); b.isValid(); b = b.next(), ++blocks) EXPECT_EQ(b.layout()->lineCount(), 0);
+  ASSERT_GT(blocks, 10);
+  out->setTextWidth(600);
+  const QSizeF size = out->documentLayout()->documentSize();
+  EXPECT_GT(size.height(), 1000);
+  EXPECT_GT(out->begin().layout()->lineCount(), 0);
+  EXPECT_GT(out->lastBlock().layout()->lineCount(), 0);
+}
+
 TEST(DocumentRenderer, ContentsLinksMatchTheJumps) {
   testing::DemoFixture fixture;
   const RichDocument& top = fixture.demo().views.rvTop;

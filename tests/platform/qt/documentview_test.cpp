@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "platform/qt/documentrenderer.h"
@@ -83,6 +85,26 @@ TEST_F(DocumentViewTest, LinkClicksGoToTheBoundHandler) {
   emit view_.DocumentBrowser()->anchorClicked(JumpUrl(7));
   ASSERT_EQ(ui.opened.size(), 1u);
   EXPECT_EQ(ui.opened[0], "https://ru.wikipedia.org/wiki/ЗУЛТ");
+}
+
+// A report window hands its documents to a view that is already shown at its size. The document
+// is laid out at the view's width, and that width holds when the document turns out longer than
+// the view: a width that changed would lay the whole document out again.
+TEST(DocumentViewLayout, TheDocumentKeepsTheWidthItWasFirstLaidOutAt) {
+  testing::DemoFixture fixture;
+  DocumentView view;
+  view.resize(1200, 500);
+  view.show();
+  QApplication::processEvents();
+  const int width = view.DocumentBrowser()->viewport()->width();
+  view.SetDocuments(fixture.demo().views.rvTop, fixture.demo().views.RichView1);
+  QTextDocument* doc = view.DocumentBrowser()->document();
+  EXPECT_EQ(doc->pageSize().width(), width);
+  doc->documentLayout()->documentSize();
+  QApplication::processEvents();
+  ASSERT_GT(view.DocumentBrowser()->verticalScrollBar()->maximum(), 0);  // longer than the view
+  EXPECT_EQ(view.DocumentBrowser()->viewport()->width(), width);
+  EXPECT_EQ(doc->pageSize().width(), width);
 }
 
 TEST(OpenWebAddress, OnlyHttpAndHttps) {

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 #include <set>
 
 #include "common/reportwindowchecks.h"
+#include "platform/qt/chartpictures.h"
 #include "platform/qt/documentrenderer.h"
 #include "reportdemo_fixture.h"
 
@@ -71,6 +73,40 @@ TEST_F(PrintingTest, DemoPrintsToAReadableVectorPdf) {
   const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(images.size(), 2);
   EXPECT_EQ(images.size() - 2, 1) << RunTool("pdfimages", {"-list", pdf}).toStdString();
+}
+
+// A print right after opening finds charts that nothing has drawn yet: it draws them straight
+// onto the page and leaves their recording to idle time; charts drawn before are replayed from
+// their pictures. Either way every chart prints its texts, as vectors.
+TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
+  testing::DemoFixture fixture;
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn on screen before" : "never drawn");
+    SharedChartPictures().Clear();
+    const std::unique_ptr<QTextDocument> shown(RenderDocument(fixture.demo().views.RichView1));
+    shown->setTextWidth(1004);
+    const QSizeF size = shown->documentLayout()->documentSize();
+    if (drawn) {
+      QImage screen(size.toSize(), QImage::Format_RGB32);
+      QPainter painter(&screen);
+      shown->drawContents(&painter);
+    }
+    const int recorded = SharedChartPictures().Recorded();
+    EXPECT_EQ(recorded > 0, drawn);
+    const QString pdf = fixture.dir().filePath(drawn ? "drawn.pdf" : "fresh.pdf");
+    PrintSettings settings;
+    settings.job_title = "Report_Pup_7_2_Ш-3";
+    ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+    EXPECT_EQ(SharedChartPictures().Recorded(), recorded);
+
+    const QString text = RunTool("pdftotext", {pdf, "-"});
+    for (const char* title : {"Структура нагрузки в классе", "Профессиональные наклонности.", "Спортивное"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
+    }
+    // The cover picture is the only bitmap.
+    const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size() - 2, 1);
+  }
 }
 
 // A bar chart of `bars` bars labelled `label` + number, under a one-word title.
