@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
+#include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 
 namespace platform::qt {
@@ -107,6 +109,12 @@ TEST(PlainText, ANulInAQuotedCellDoesNotCutTheMessage) {
   const ShownBox box = OpenedBox([&] { ui.ErrorMessage("Талверия", message.toStdString()); });
   EXPECT_EQ(box.label_text, shown);
   EXPECT_TRUE(box.label_text.endsWith(QStringLiteral("строки 3")));
+
+  // The way a user meets it: a slot's guard shows the text of a conversion error on such a cell.
+  const ShownBox guarded = OpenedBox([&] {
+    RunGuarded(ui, [] { platform::ParseInteger(std::string("1\0" "2", 3)); });
+  });
+  EXPECT_EQ(guarded.label_text, QStringLiteral("'1\u24002' is not a valid integer value"));
 }
 
 TEST(PlainText, CaptionsAndMenuItemsShowTheirTextAsWritten) {
