@@ -100,11 +100,18 @@ enum class RealRead { kNotANumber, kNumber, kBeyondDouble };
 // also take "inf", hex, ...). A value that a double cannot hold is told apart from text that is
 // no number at all.
 RealRead ReadReal(std::string_view text, long double& value) {
-  std::string s = TrimBlanks(text);
+  // The text within its blanks, checked in place: reading a cell costs no copy unless it is a
+  // number written with a comma.
+  size_t b = 0;
+  size_t e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+  const std::string_view s = text.substr(b, e - b);
   if (s.empty()) return RealRead::kNotANumber;
   size_t p = 0;
   if (s[p] == '+' || s[p] == '-') ++p;
   size_t digits = 0;
+  size_t comma = std::string_view::npos;
   bool separator = false;
   for (; p < s.size(); ++p) {
     const char c = s[p];
@@ -112,7 +119,7 @@ RealRead ReadReal(std::string_view text, long double& value) {
       ++digits;
     } else if ((c == '.' || c == ',') && !separator) {
       separator = true;
-      s[p] = '.';
+      if (c == ',') comma = p;
     } else {
       break;
     }
@@ -126,13 +133,19 @@ RealRead ReadReal(std::string_view text, long double& value) {
     for (; p < s.size(); ++p)
       if (s[p] < '0' || s[p] > '9') return RealRead::kNotANumber;
   }
-  // from_chars ignores the process locale, which Qt sets from the environment.
-  const char* first = s.c_str();
-  if (*first == '+') ++first;
+  // from_chars ignores the process locale, which Qt sets from the environment; it reads '.'.
+  std::string with_point;
+  std::string_view number = s;
+  if (comma != std::string_view::npos) {
+    with_point = s;
+    with_point[comma] = '.';
+    number = with_point;
+  }
+  if (number.front() == '+') number.remove_prefix(1);
   long double read = 0;
-  const auto [ptr, ec] = std::from_chars(first, s.c_str() + s.size(), read);
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), read);
   if (ec == std::errc::result_out_of_range) return RealRead::kBeyondDouble;
-  if (ec != std::errc() || ptr != s.c_str() + s.size()) return RealRead::kNotANumber;
+  if (ec != std::errc() || ptr != number.data() + number.size()) return RealRead::kNotANumber;
   // Every real the program keeps is a double: beyond its range a value would become infinite.
   if (!(std::fabs(read) <= std::numeric_limits<double>::max())) return RealRead::kBeyondDouble;
   value = read;
