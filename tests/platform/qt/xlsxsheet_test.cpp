@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "common/limitedchild.h"
+#include "common/unzipped.h"
 
 namespace platform::qt {
 namespace {
 
-std::string Member(const QString& file, const QString& member) {
-  QProcess unzip;
-  unzip.start("unzip", {"-p", file, member});
-  unzip.waitForFinished();
-  return unzip.readAllStandardOutput().toStdString();
-}
+using testing_zip::Unzipped;
 
 TEST(XlsxSheet, WritesTextsNumbersAndBoldCellsIntoTheNamedSheet) {
   QTemporaryDir dir;
@@ -30,13 +25,13 @@ TEST(XlsxSheet, WritesTextsNumbersAndBoldCellsIntoTheNamedSheet) {
                                      {.row = 2, .col = 0, .text = ""},
                                      {.row = 3, .col = 1, .bold = true}});
   ASSERT_EQ(result.outcome, XlsxOutcome::Saved);
-  const std::string sheet = Member(file, "xl/worksheets/sheet1.xml");
+  const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
   EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\" t=\"s\">"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("<c r=\"C2\"><v>4.5</v></c>"), std::string::npos) << sheet;
   EXPECT_EQ(sheet.find("r=\"A3\""), std::string::npos);
   EXPECT_NE(sheet.find("<c r=\"B4\" s=\"1\"/>"), std::string::npos) << sheet;  // empty, but bold
-  EXPECT_NE(Member(file, "xl/workbook.xml").find("name=\"Лист1\""), std::string::npos);
-  EXPECT_NE(Member(file, "xl/styles.xml").find("<b/>"), std::string::npos);
+  EXPECT_NE(Unzipped(file, "xl/workbook.xml").find("name=\"Лист1\""), std::string::npos);
+  EXPECT_NE(Unzipped(file, "xl/styles.xml").find("<b/>"), std::string::npos);
 }
 
 TEST(XlsxSheet, FailuresSayWhatFailed) {
@@ -59,7 +54,7 @@ TEST(XlsxSheet, FailuresSayWhatFailed) {
   const auto skipped = SaveXlsxSheet(skipping.toStdString(), "s", backwards,
                                      {.constant_memory = true, .stop_at_cell_error = false});
   EXPECT_EQ(skipped.outcome, XlsxOutcome::Saved);
-  const std::string sheet = Member(skipping, "xl/worksheets/sheet1.xml");
+  const std::string sheet = Unzipped(skipping, "xl/worksheets/sheet1.xml");
   EXPECT_EQ(sheet.find("r=\"A1\""), std::string::npos);
   EXPECT_NE(sheet.find("r=\"A3\""), std::string::npos);
 }

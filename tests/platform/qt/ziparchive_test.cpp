@@ -2,23 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <string>
 
 #include "common/limitedchild.h"
+#include "common/unzipped.h"
 #include "platform/qt/xlsxsheet.h"
 
 namespace platform::qt {
 namespace {
 
-std::string Unzipped(const QString& file, const QString& member) {
-  QProcess unzip;
-  unzip.start("unzip", {"-p", file, member});
-  unzip.waitForFinished();
-  return unzip.readAllStandardOutput().toStdString();
-}
+using testing_zip::Unzipped;
 
 // A workbook as the spreadsheet writer makes it reads back member for member as unzip reads it;
 // one cut short or with a damaged member does not read at all.

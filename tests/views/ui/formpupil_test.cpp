@@ -13,7 +13,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -26,6 +25,7 @@
 #include <set>
 
 #include "common/limitedchild.h"
+#include "common/unzipped.h"
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classloader.h"
 #include "platform/numbertext.h"
@@ -79,12 +79,7 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
   return nullptr;
 }
 
-std::string Unzipped(const QString& file, const QString& member) {
-  QProcess unzip;
-  unzip.start("unzip", {"-p", file, member});
-  unzip.waitForFinished();
-  return QString::fromUtf8(unzip.readAllStandardOutput()).toStdString();
-}
+using testing_zip::Unzipped;
 
 int Occurrences(const std::string& text, const std::string& part) {
   int n = 0;
