@@ -10,7 +10,7 @@ namespace {
 
 using platform::IntegerText;
 using platform::ParseInteger;
-using platform::ParseReal;
+using platform::ParseDataReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
@@ -137,10 +137,11 @@ PupilRowNumbers ReadPupilRow(const reportmodel::StringGrid& raw, int row, int ve
 
   const int first = v2 ? 14 : 9;
   const int last = v2 ? 24 : 15;
+  // Reals of the file are within the bounds of outside data, or the file is refused.
   for (int j = first; j <= last; ++j)
-    p.class_marks[static_cast<size_t>(j - first)] = ParseReal(TrimBlanks(raw.Cell(j, row)));
+    p.class_marks[static_cast<size_t>(j - first)] = ParseDataReal(TrimBlanks(raw.Cell(j, row)));
   if (v2)
-    for (int k = 0; k < 5; ++k) p.f100_104[static_cast<size_t>(k)] = ParseReal(TrimBlanks(raw.Cell(100 + k, row)));
+    for (int k = 0; k < 5; ++k) p.f100_104[static_cast<size_t>(k)] = ParseDataReal(TrimBlanks(raw.Cell(100 + k, row)));
   return p;
 }
 

@@ -680,9 +680,10 @@ std::string TextLessonEfficiency(int lesson_level, int effective_minutes, int re
 
   std::string text;
   if (level >= 13) {
-    // Effective and lost minutes of a 40-minute lesson.
+    // Effective and lost minutes of a 40-minute lesson; the lost ones in 64 bits, since e is
+    // whatever a cell held.
     auto cell = [&](std::string_view opening, std::string_view after_lost) {
-      return Join({opening, Num(e), "  минут говорит само за себя, только  ", Num(40 - e),
+      return Join({opening, Num(e), "  минут говорит само за себя, только  ", Num(40 - static_cast<long long>(e)),
                    " минут на посторонние дела -", after_lost, Num(level), " баллов,",
                    " что соответствует проведению уроков на высоком уровне.",
                    " Знания, получаемые учащимися на уроках, не только адекватны уровню их "

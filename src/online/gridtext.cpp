@@ -1,5 +1,6 @@
 #include "online/gridtext.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,15 +36,19 @@ std::vector<std::string_view> SplitLines(std::string_view text, size_t count = s
   return lines;
 }
 
-// The file's bytes, read no further than one byte past the size bound (a device or a huge file
-// costs no more than a body at the cap).
+// The file's bytes, read no further than past the size bound (a device or a huge file costs no
+// more than a body at the cap); a small file costs only what it holds.
 std::string ReadFile(const std::string& file_name) {
   std::ifstream in(file_name, std::ios::binary);
   if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
-  std::string bytes(kMaxGridTextBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::string bytes;
+  std::array<char, 16 << 10> chunk;
+  while (bytes.size() <= kMaxGridTextBytes) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    bytes.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (!in) break;
+  }
   if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
-  bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;
 }
 
@@ -54,6 +59,16 @@ void CheckBounds(std::string_view body, const GridTextCounts& counts) {
   if (!in_bounds(counts.cols) || !in_bounds(counts.rows))
     throw std::length_error("Недопустимый размер таблицы: " + std::to_string(counts.cols) + " x " +
                             std::to_string(counts.rows));
+}
+
+// A cell is refused when it is longer than a table's cell may be, or when it is written as a
+// number that is out of range: the rest of the program never meets either. `raw` is the cell's
+// CP1251 line, whose bytes are its characters.
+void CheckCell(std::string_view raw, int col, int row) {
+  const auto where = [&] { return " (столбец " + std::to_string(col) + ", строка " + std::to_string(row) + ")"; };
+  if (raw.size() > kMaxGridTextCellBytes)
+    throw std::length_error("Ячейка таблицы длиннее " + std::to_string(kMaxGridTextCellBytes) + " байт" + where());
+  if (platform::IsNumberOutOfDataRange(raw)) throw std::range_error("Число вне допустимых пределов" + where());
 }
 
 }  // namespace
@@ -85,6 +100,10 @@ void ParseGridText(std::string_view body, reportmodel::StringGrid& grid) {
   // Only the count and cell lines are split and decoded; line ends keep their places in UTF-8.
   const size_t wanted = 2 + static_cast<size_t>(counts.cols) * static_cast<size_t>(counts.rows);
   const auto raw = SplitLines(body, wanted);
+  for (size_t line = 2; line < raw.size(); ++line) {
+    const auto cell = static_cast<int>(line - 2);
+    CheckCell(raw[line], cell / counts.rows, cell % counts.rows);
+  }
   const size_t used = static_cast<size_t>(raw.back().data() + raw.back().size() - body.data());
   const std::string text = platform::codepage::Cp1251ToUtf8(body.substr(0, used));
   const auto lines = SplitLines(text, wanted);

@@ -19,6 +19,10 @@ namespace online {
 // counts a body declares.
 inline constexpr size_t kMaxGridTextBytes = 8u << 20;
 inline constexpr int kMaxGridTextSide = 256;
+// Bound of one cell, in bytes (CP1251: one byte a character). The tables hold numbers, pupil keys
+// of 7 to 9 characters, headings and subject names (the longest, "Иностранный язык", has 16);
+// 1 KiB is some sixty times the longest and still lays out at once in a report's table.
+inline constexpr size_t kMaxGridTextCellBytes = 1024;
 
 // The grid as GridText bytes (CP1251, CR LF).
 std::string FormatGridText(const reportmodel::StringGrid& grid);
@@ -34,8 +38,10 @@ GridTextCounts ReadGridTextCounts(std::string_view body);
 // Reads a GridText body into `grid` (resized to its counts). Lines end in CR LF or in LF
 // alone. A body with fewer cell lines than C * R leaves the missing cells empty; what follows
 // the last cell is not read at all, so the work is bounded by the cells. Throws
-// platform::ConversionError for a bad count line and std::length_error for a body over
-// kMaxGridTextBytes or a count outside 0..kMaxGridTextSide; the grid is then left as it was.
+// platform::ConversionError for a bad count line, std::length_error for a body over
+// kMaxGridTextBytes, a count outside 0..kMaxGridTextSide or a cell over kMaxGridTextCellBytes,
+// and std::range_error for a cell written as a number out of range
+// (platform::IsNumberOutOfDataRange); the grid is then left as it was.
 void ParseGridText(std::string_view body, reportmodel::StringGrid& grid);
 
 // Creates or replaces `file_name` with the grid in GridText through the safe writer: a failure
@@ -43,9 +49,9 @@ void ParseGridText(std::string_view body, reportmodel::StringGrid& grid);
 void SaveGridText(const reportmodel::StringGrid& grid, const std::string& file_name);
 
 // Reads the GridText file `file_name` into `grid`, within the bounds of a download. Throws
-// std::runtime_error when the file cannot be read, std::length_error when it is larger than
-// kMaxGridTextBytes or declares a count out of bounds, platform::ConversionError for a bad count
-// line. The two names are the online window's
+// std::runtime_error when the file cannot be read or holds a cell ParseGridText refuses,
+// std::length_error when it is larger than kMaxGridTextBytes or declares a count out of bounds,
+// platform::ConversionError for a bad count line. The two names are the online window's
 // and the matrix window's; they are the same reader.
 void LoadStringGridOnLine(reportmodel::StringGrid& grid, const std::string& file_name);
 void LoadGridText(reportmodel::StringGrid& grid, const std::string& file_name);

@@ -17,6 +17,10 @@ constexpr std::string_view kCp1251GapUtf8 = "\xC2\x98";
 // Converts with iconv; an invalid or unconvertible sequence becomes one '?' and is skipped,
 // except the CP1251 gap, which becomes its stand-in in either direction.
 std::string Convert(const char* to, const char* from, std::string_view in) {
+  // The three encodings agree on ASCII, which most fields are (numbers): such text needs no
+  // converter, whose opening costs more than many short fields.
+  if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(in);
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
   std::string out;

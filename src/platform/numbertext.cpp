@@ -6,13 +6,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 namespace {
 
 char g_decimal_separator = '.';
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// The text of a conversion error ends up in a C string (what()), which a NUL would cut: a NUL in
+// the quoted text is written as the NUL symbol U+2400.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\0') quoted += "\u2400";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
 
 }  // namespace
 
@@ -82,13 +92,26 @@ int ParseInteger(std::string_view text) {
   return static_cast<int>(v);
 }
 
-bool TryParseReal(std::string_view text, long double& value) {
-  std::string s = TrimBlanks(text);
-  if (s.empty()) return false;
-  // Only digits, one separator, a sign and an exponent; strtold would also take "inf", hex, ...
+namespace {
+
+enum class RealRead { kNotANumber, kNumber, kBeyondDouble };
+
+// Reads text written as a real: digits with one separator, a sign and an exponent (strtold would
+// also take "inf", hex, ...). A value that a double cannot hold is told apart from text that is
+// no number at all.
+RealRead ReadReal(std::string_view text, long double& value) {
+  // The text within its blanks, checked in place: reading a cell costs no copy unless it is a
+  // number written with a comma.
+  size_t b = 0;
+  size_t e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+  const std::string_view s = text.substr(b, e - b);
+  if (s.empty()) return RealRead::kNotANumber;
   size_t p = 0;
   if (s[p] == '+' || s[p] == '-') ++p;
   size_t digits = 0;
+  size_t comma = std::string_view::npos;
   bool separator = false;
   for (; p < s.size(); ++p) {
     const char c = s[p];
@@ -96,31 +119,64 @@ bool TryParseReal(std::string_view text, long double& value) {
       ++digits;
     } else if ((c == '.' || c == ',') && !separator) {
       separator = true;
-      s[p] = '.';
+      if (c == ',') comma = p;
     } else {
       break;
     }
   }
-  if (digits == 0) return false;
+  if (digits == 0) return RealRead::kNotANumber;
   if (p < s.size()) {
-    if (s[p] != 'e' && s[p] != 'E') return false;
+    if (s[p] != 'e' && s[p] != 'E') return RealRead::kNotANumber;
     ++p;
     if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
-    if (p == s.size()) return false;
+    if (p == s.size()) return RealRead::kNotANumber;
     for (; p < s.size(); ++p)
-      if (s[p] < '0' || s[p] > '9') return false;
+      if (s[p] < '0' || s[p] > '9') return RealRead::kNotANumber;
   }
-  // from_chars ignores the process locale, which Qt sets from the environment.
-  const char* first = s.c_str();
-  if (*first == '+') ++first;
-  const auto [ptr, ec] = std::from_chars(first, s.c_str() + s.size(), value);
-  return ec == std::errc() && ptr == s.c_str() + s.size();
+  // from_chars ignores the process locale, which Qt sets from the environment; it reads '.'.
+  std::string with_point;
+  std::string_view number = s;
+  if (comma != std::string_view::npos) {
+    with_point = s;
+    with_point[comma] = '.';
+    number = with_point;
+  }
+  if (number.front() == '+') number.remove_prefix(1);
+  long double read = 0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), read);
+  if (ec == std::errc::result_out_of_range) return RealRead::kBeyondDouble;
+  if (ec != std::errc() || ptr != number.data() + number.size()) return RealRead::kNotANumber;
+  // Every real the program keeps is a double: beyond its range a value would become infinite.
+  if (!(std::fabs(read) <= std::numeric_limits<double>::max())) return RealRead::kBeyondDouble;
+  value = read;
+  return RealRead::kNumber;
+}
+
+}  // namespace
+
+bool TryParseReal(std::string_view text, long double& value) {
+  return ReadReal(text, value) == RealRead::kNumber;
 }
 
 long double ParseReal(std::string_view text) {
   long double value = 0;
   if (!TryParseReal(text, value)) throw ConversionError(Quoted(text) + " is not a valid floating point value");
   return value;
+}
+
+bool IsNumberOutOfDataRange(std::string_view text) {
+  long double value = 0;
+  switch (ReadReal(text, value)) {
+    case RealRead::kNotANumber: return false;
+    case RealRead::kBeyondDouble: return true;
+    case RealRead::kNumber: return !(std::fabs(value) <= kMaxDataReal);
+  }
+  return true;
+}
+
+long double ParseDataReal(std::string_view text) {
+  if (IsNumberOutOfDataRange(text)) throw ConversionError(Quoted(text) + " is out of range");
+  return ParseReal(text);
 }
 
 long long RoundHalfEven(long double value) {

@@ -27,9 +27,22 @@ std::string RealText(long double value);
 // Leading and trailing blanks are allowed; anything else that is not a number raises
 // ConversionError.
 int ParseInteger(std::string_view text);
-// Accepts both "." and "," as the decimal separator and an optional exponent.
+// Accepts both "." and "," as the decimal separator and an optional exponent. A number beyond
+// what a double holds ("1e400") is no valid value either: no text ever reads as infinite.
 long double ParseReal(std::string_view text);
 bool TryParseReal(std::string_view text, long double& value);
+
+// The largest magnitude of a number in outside data (downloaded tables, grid-text and class data
+// files). Their reals are marks, minutes, shares and ratings, tens at most; 1e15 leaves any
+// legitimate value far inside, and keeps every sum, mean, product and square the reports form
+// of such values far inside a double, every rounding to a 64-bit integer defined and every
+// value written whole in RealText's 15 digits.
+inline constexpr long double kMaxDataReal = 1e15L;
+// Whether `text` is written as a number (as ParseReal reads one) whose value is beyond
+// ±kMaxDataReal or beyond a double. Text that is no number is not.
+bool IsNumberOutOfDataRange(std::string_view text);
+// ParseReal for a field of outside data: a number beyond ±kMaxDataReal is a ConversionError too.
+long double ParseDataReal(std::string_view text);
 
 // Nearest integer, ties to even.
 long long RoundHalfEven(long double value);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace platform {
@@ -30,6 +32,17 @@ void SyncFolder(const std::string& folder) {
   ::close(dir);
 }
 
+// The permissions a file made by open(..., 0666) would get: 0666 less the process's umask, read
+// without changing it (umask() both reads and sets).
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0) return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  const mode_t mask = ::umask(077);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? std::string(".") : folder;
@@ -44,21 +57,26 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
   const std::string name = std::filesystem::path(path_).filename().string();
   if (name.empty()) throw FileWriteError(CannotCreateFileMessage(path_));
   struct stat old {};
+  bool old_file = false;
   if (::lstat(path_.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) throw FileWriteError(CannotCreateFileMessage(path_));
     if (S_ISREG(old.st_mode)) {
       // A file the user may not write is not replaced behind their back.
       if (::access(path_.c_str(), W_OK) != 0) throw FileWriteError(CannotCreateFileMessage(path_));
       mode_ = old.st_mode & 07777;
-      keep_mode_ = true;
+      old_file = true;
     }
   }
+  // The temporary file is as private as the old file from its first byte, a new one private to
+  // the user; a new file gets the usual permissions only once it is whole.
+  const mode_t create_mode = old_file ? static_cast<mode_t>(mode_ & 0777) : 0600;
+  if (!old_file) mode_ = NewFileMode();
   const std::string folder = FolderOf(path_);
   std::mt19937_64 rng(std::random_device{}() ^ (static_cast<unsigned long long>(::getpid()) << 32));
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string temp = folder + "/." + name.substr(0, kNameKept) + ".tmp" + RandomSuffix(rng);
     // O_EXCL with O_NOFOLLOW: a name someone else made, or a link planted there, is never used.
-    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode);
     if (fd_ >= 0) {
       temp_ = std::move(temp);
       return;
@@ -106,7 +124,7 @@ void FileReplacement::Commit() {
   if (fd < 0) fail();
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok && keep_mode_) ok = ::fchmod(fd, static_cast<mode_t>(mode_)) == 0;
+  if (ok) ok = ::fchmod(fd, static_cast<mode_t>(mode_)) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   ::close(fd);
   if (!ok) fail();

@@ -28,7 +28,9 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // For libraries that write by file name (spreadsheets, documents): they write into
 // TemporaryPath() and Commit() puts that file in place of `path` as WriteFileReplacing does.
-// Without a commit the temporary file is removed. An existing target file keeps its permissions.
+// Without a commit the temporary file is removed. The temporary file is made with the old file's
+// permissions (0600 when there is none), so nobody reads it who could not read the old file; an
+// existing target file keeps its permissions, a new one gets 0666 less the umask.
 class FileReplacement {
  public:
   // Creates the temporary file (empty). Throws FileWriteError with the "cannot create" text.
@@ -52,8 +54,7 @@ class FileReplacement {
   std::string path_;
   std::string temp_;
   int fd_ = -1;
-  unsigned mode_ = 0;        // permissions of the old file, when it was a regular file
-  bool keep_mode_ = false;
+  unsigned mode_ = 0;  // permissions the file gets: the old file's, or those of a new file
   bool committed_ = false;
 };
 

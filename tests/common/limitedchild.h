@@ -1,11 +1,13 @@
 // Runs a step of a test in a forked child under limits the test process itself must not take
-// on: a file-size limit (SIGXFSZ ignored, so a write past it fails with EFBIG as on a full disk)
-// and, when the tests run as root, an unprivileged user, so that folder and file permissions
-// hold. Also a temporary folder and small file helpers for the checks around such a write.
+// on: a file-size limit (SIGXFSZ ignored, so a write past it fails with EFBIG as on a full disk),
+// a small disk of its own that fills up and, when the tests run as root, an unprivileged user, so
+// that folder and file permissions hold. Also a temporary folder and small file helpers for the checks around such a write.
 #pragma once
 
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,14 +27,27 @@ namespace fs = std::filesystem;
 struct Limits {
   long long file_size = -1;   // bytes; -1: no limit
   bool unprivileged = false;  // drop root to "nobody"
+  // A full disk: a tmpfs of `small_disk_bytes` mounted over `small_disk` in a mount namespace
+  // of the child's own, so nobody else sees it. Needs root (or CAP_SYS_ADMIN).
+  fs::path small_disk;
+  long long small_disk_bytes = 0;
 };
 
+// The exit status of a child that could not mount its small disk (not root): skip the case.
+inline constexpr int kNoSmallDisk = 77;
+
 // The child's exit status: what `fn` returned (keep it within 0..99), 124 when it threw, 125 when
-// the limits could not be set, 255 when the child did not end normally.
+// the limits could not be set, kNoSmallDisk, 255 when the child did not end normally.
 inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::signal(SIGXFSZ, SIG_IGN);
+    if (!limits.small_disk.empty()) {
+      const std::string size = "size=" + std::to_string(limits.small_disk_bytes);
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("tmpfs", limits.small_disk.c_str(), "tmpfs", 0, size.c_str()) != 0)
+        ::_exit(kNoSmallDisk);
+    }
     if (limits.file_size >= 0) {
       const rlimit limit{static_cast<rlim_t>(limits.file_size), static_cast<rlim_t>(limits.file_size)};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(125);

@@ -225,6 +225,8 @@ TEST(ClassLoader, ABadPupilFieldAfterAGoodClassChangesNothing) {
       {"blank mark", 2, [](ClassFileContent& c) { c.pupils[10][16] = ""; }, "' ' is not a valid integer value"},
       {"real in an indicator", 2, [](ClassFileContent& c) { c.pupils[10][88] = "1.5"; }, "1.5"},
       {"letter in F102", 2, [](ClassFileContent& c) { c.pupils[10][102] = "x"; }, "is not a valid floating point value"},
+      {"F101 beyond a double", 2, [](ClassFileContent& c) { c.pupils[10][101] = "1e400"; }, "1e400"},
+      {"F104 beyond the bound of data", 2, [](ClassFileContent& c) { c.pupils[10][104] = "-1.1e15"; }, "-1.1e15"},
       {"minus alone in home minutes", 2, [](ClassFileContent& c) { c.pupils[10][52] = "-"; }, "-"},
       {"names in the wrong code page", 2, [](ClassFileContent& c) { c.names_in_utf8 = true; }, "is not a valid"},
   };

@@ -629,6 +629,16 @@ TEST(TextLessonEfficiency, HighLevelRow) {
     EXPECT_TRUE(Contains(text, minutes + c.after)) << c.r;
     EXPECT_FALSE(Contains(text, "\r\n")) << c.r;
   }
+  // The lost minutes of any effective minutes an int holds, the ends included.
+  const struct {
+    int e;
+    const char* text;
+  } minute_cases[] = {{40, "40  минут говорит само за себя, только  0 минут"},
+                      {-2147483647 - 1, "-2147483648  минут говорит само за себя, только  2147483688 минут"},
+                      {2147483647, "2147483647  минут говорит само за себя, только  -2147483607 минут"}};
+  for (const auto& c : minute_cases)
+    EXPECT_TRUE(Contains(TextLessonEfficiency(14, c.e, 16, 1, 2, "алгебра", kSg), c.text)) << c.e;
+
   // The percentages and the nominative name take no part.
   EXPECT_EQ(TextLessonEfficiency(11, 25, 8, 1, 2, "алгебра", kSg),
             TextLessonEfficiency(11, 25, 8, 99, 0, "физика", kSg));

@@ -1,5 +1,5 @@
-// A downloaded body is at most 8 MiB. A valid class whose pupils' table is padded (in a column
-// nothing reads) to exactly 8 MiB loads; one byte more is refused, whether the server announces
+// A downloaded body is at most 8 MiB. A valid class whose pupils' table is padded (after its
+// last cell, where a reader stops) to exactly 8 MiB loads; one byte more is refused, whether the server announces
 // the length or sends the body chunked, and whether or not the HTTP client has a cap of its own.
 
 #include <gtest/gtest.h>
@@ -23,16 +23,11 @@ using testing_online::Transfer;
 
 constexpr std::size_t kCap = 8u << 20;
 
-// The class's pupils' body padded to exactly `size` bytes through the first pupil's cell in
-// column 42, which no reader uses.
+// The class's pupils' body padded to exactly `size` bytes after its last cell, which no reader
+// reads (a cell of that size would be refused).
 std::string PaddedPupils(const fixtures::GeneratedClass& gen, std::size_t size) {
-  reportmodel::StringGrid pup = gen.pup;
-  const std::string marker = "@pad@";
-  pup.SetCell(42, 1, marker);
-  std::string body = online::FormatGridText(pup);
-  const std::size_t at = body.find(marker);
-  body.replace(at, marker.size(), std::string(size - (body.size() - marker.size()), 'x'));
-  EXPECT_EQ(body.size(), size);
+  std::string body = online::FormatGridText(gen.pup);
+  body.append(size - body.size(), 'x');
   return body;
 }
 

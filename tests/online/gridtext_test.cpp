@@ -150,40 +150,72 @@ std::string PaddedBody(size_t size) {
   return body;
 }
 
+// A 1 × 1 grid holding `cell` (UTF-8, written in CP1251).
+std::string OneCellBody(const std::string& cell) {
+  return "1\r\n1\r\n" + platform::codepage::Utf8ToCp1251(cell) + "\r\n";
+}
+
+StringGrid OneCell(const std::string& cell) {
+  StringGrid grid(1, 1);
+  grid.SetCell(0, 0, cell);
+  return grid;
+}
+
+// Each count, each cell and the body keep their bounds, whether read from a download or a file;
+// a cell written as a number holds one the program can keep. A refused text leaves the grid.
 TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
-  StringGrid one(1, 1);
-  one.SetCell(0, 0, "a");
+  enum class Refused { kNo, kLength, kRange };
+  std::string kilobyte;  // 1024 characters, one byte each in CP1251
+  for (int i = 0; i < 512; ++i) kilobyte += "Жz";
   const struct {
     const char* name;
     std::string bytes;
-    bool read;  // false: refused with std::length_error
+    Refused refused;
     StringGrid expected;
   } cases[] = {
-      {"10,000 x 10,000 declared in 15 bytes", "10000\r\n10000\r\n", false, {}},
-      {"257 columns", "257\r\n1\r\n", false, {}},
-      {"257 rows", "1\r\n257\r\n", false, {}},
-      {"256 x 256 declared in 12 bytes", "256\r\n256\r\n", true, StringGrid(256, 256)},
-      {"padded to the size cap", PaddedBody(online::kMaxGridTextBytes), true, one},
-      {"one byte over the size cap", PaddedBody(online::kMaxGridTextBytes + 1), false, {}},
+      {"10,000 x 10,000 declared in 15 bytes", "10000\r\n10000\r\n", Refused::kLength, {}},
+      {"257 columns", "257\r\n1\r\n", Refused::kLength, {}},
+      {"257 rows", "1\r\n257\r\n", Refused::kLength, {}},
+      {"256 x 256 declared in 12 bytes", "256\r\n256\r\n", Refused::kNo, StringGrid(256, 256)},
+      {"padded to the size cap", PaddedBody(online::kMaxGridTextBytes), Refused::kNo, OneCell("a")},
+      {"one byte over the size cap", PaddedBody(online::kMaxGridTextBytes + 1), Refused::kLength, {}},
+      {"a cell of 1 KiB", OneCellBody(kilobyte), Refused::kNo, OneCell(kilobyte)},
+      {"a cell one byte longer", OneCellBody(kilobyte + "7"), Refused::kLength, {}},
+      {"a cell of 8 MiB", OneCellBody(std::string((8 << 20) - 16, '7')), Refused::kLength, {}},
+      {"a long line after the last cell", OneCellBody("a") + std::string(4 << 20, 'x'), Refused::kNo, OneCell("a")},
+      {"the largest number", OneCellBody(" 1E15 "), Refused::kNo, OneCell(" 1E15 ")},
+      {"the most negative number", OneCellBody("-1000000000000000,0"), Refused::kNo, OneCell("-1000000000000000,0")},
+      {"a number just beyond", OneCellBody("1000000000000001"), Refused::kRange, {}},
+      {"a number beyond a double", OneCellBody("1e400"), Refused::kRange, {}},
+      {"a number beyond a long double", OneCellBody("-2e99999"), Refused::kRange, {}},
+      {"a number too small for a long double", OneCellBody("1e-99999"), Refused::kRange, {}},
+      {"a tiny number", OneCellBody("1e-300"), Refused::kNo, OneCell("1e-300")},
+      {"a text that is no number", OneCellBody("1e400x"), Refused::kNo, OneCell("1e400x")},
   };
   TempDir dir;
   const std::string file = (dir.path() / "62148517.17p").string();
   for (const auto& c : cases) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
-    StringGrid body_grid(1, 1);
-    body_grid.SetCell(0, 0, "kept");
+    StringGrid body_grid = OneCell("kept");
     StringGrid file_grid = body_grid;
-    if (c.read) {
-      ParseGridText(c.bytes, body_grid);
-      online::LoadStringGridOnLine(file_grid, file);
-      EXPECT_EQ(body_grid, c.expected) << c.name;
-      EXPECT_EQ(file_grid, c.expected) << c.name;
-    } else {
-      EXPECT_THROW(ParseGridText(c.bytes, body_grid), std::length_error) << c.name;
-      EXPECT_THROW(online::LoadStringGridOnLine(file_grid, file), std::length_error) << c.name;
-      EXPECT_EQ(body_grid.Cell(0, 0), "kept") << c.name;
-      EXPECT_EQ(file_grid.Cell(0, 0), "kept") << c.name;
+    switch (c.refused) {
+      case Refused::kNo:
+        ParseGridText(c.bytes, body_grid);
+        online::LoadStringGridOnLine(file_grid, file);
+        EXPECT_EQ(body_grid, c.expected) << c.name;
+        EXPECT_EQ(file_grid, c.expected) << c.name;
+        continue;
+      case Refused::kLength:
+        EXPECT_THROW(ParseGridText(c.bytes, body_grid), std::length_error) << c.name;
+        EXPECT_THROW(online::LoadStringGridOnLine(file_grid, file), std::length_error) << c.name;
+        break;
+      case Refused::kRange:
+        EXPECT_THROW(ParseGridText(c.bytes, body_grid), std::range_error) << c.name;
+        EXPECT_THROW(online::LoadStringGridOnLine(file_grid, file), std::range_error) << c.name;
+        break;
     }
+    EXPECT_EQ(body_grid.Cell(0, 0), "kept") << c.name;
+    EXPECT_EQ(file_grid.Cell(0, 0), "kept") << c.name;
   }
 }
 

@@ -193,7 +193,7 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
   const std::string prep_path = "/" + good.PrepPath();
   const std::string pup_path = "/" + good.PupPath();
 
-  auto with_cell = [&](bool pupils, int col, int row, const char* text) {
+  auto with_cell = [&](bool pupils, int col, int row, const std::string& text) {
     ClassSpec s = next;
     s.bad_cell = fixtures::BadCell{pupils, col, row, text};
     return fixtures::GenerateClass(s);
@@ -234,6 +234,10 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
       {"teacher key cell empty", {200, with_cell(false, 2, 7, "").prep_body}, {200, good.pup_body}},
       {"real in an integer column", {200, with_cell(false, 5, 4, "12.5").prep_body}, {200, good.pup_body}},
       {"subject number no number", {200, with_cell(false, 23, 9, "N").prep_body}, {200, good.pup_body}},
+      {"a cell over 1 KiB in a shown column", {200, good.prep_body},
+       {200, with_cell(true, 48, 2, std::string(1025, 'x')).pup_body}},
+      {"a mark beyond a double", {200, good.prep_body}, {200, with_cell(true, 3, 6, "1e400").pup_body}},
+      {"attention minutes beyond ±1e15", {200, with_cell(false, 6, 1, "-2e15").prep_body}, {200, good.pup_body}},
   };
   platform::CurlHttpClient http(250ms, 256 * 1024);
   for (const auto& c : cases) {

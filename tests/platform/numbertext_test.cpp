@@ -72,6 +72,57 @@ TEST(Parse, RaisesForTextThatIsNoNumber) {
     EXPECT_THROW(ParseInteger(bad), ConversionError) << bad;
 }
 
+// No text reads as infinite: a real is one a double holds. Outside data keep within ±1e15, each
+// bound probed on both sides.
+TEST(Parse, RealsAreFiniteAndDataKeepTheirRange) {
+  const struct {
+    const char* text;
+    bool real;     // ParseReal reads it
+    bool in_data;  // ParseDataReal reads it
+  } cases[] = {
+      {"1.7976931348623157e308", true, false},   // just below the largest double
+      {"1.7976931348623159e308", false, false},  // just above it
+      {"-1e308", true, false},
+      {"1e400", false, false},
+      {"-1,5E+309", false, false},
+      {"1e5000", false, false},                  // beyond a long double as well
+      {"1000000000000000", true, true},
+      {"-1e15", true, true},
+      {"1000000000000000.0001", true, false},
+      {"-1000000000000000.0001", true, false},
+      {"999999999999999.9999", true, true},
+      {"1e-300", true, true},
+      {"0", true, true},
+  };
+  for (const auto& c : cases) {
+    long double value = 0;
+    EXPECT_EQ(TryParseReal(c.text, value), c.real) << c.text;
+    if (c.real) {
+      EXPECT_TRUE(std::isfinite(static_cast<double>(ParseReal(c.text)))) << c.text;
+    } else {
+      EXPECT_THROW(ParseReal(c.text), ConversionError) << c.text;
+    }
+    EXPECT_EQ(IsNumberOutOfDataRange(c.text), !c.in_data) << c.text;
+    if (c.in_data) {
+      EXPECT_EQ(ParseDataReal(c.text), ParseReal(c.text)) << c.text;
+    } else {
+      EXPECT_THROW(ParseDataReal(c.text), ConversionError) << c.text;
+    }
+  }
+  // Text that is no number is not out of range: it is no number.
+  for (const char* text : {"", "abc", "1e400x", "inf"}) EXPECT_FALSE(IsNumberOutOfDataRange(text)) << text;
+}
+
+// The text of a conversion error shows a NUL of the text it quotes, which would end what() there.
+TEST(Parse, AnErrorQuotesANulAsTheNulSymbol) {
+  try {
+    ParseReal(std::string("1\0" "2", 3));
+    FAIL();
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'1\u24002' is not a valid floating point value");
+  }
+}
+
 TEST(TrimBlanks, ControlCharactersAndBlanks) {
   EXPECT_EQ(TrimBlanks("  a b\t\r\n"), "a b");
   EXPECT_EQ(TrimBlanks(std::string("\0x\x1f", 3)), "x");

@@ -39,6 +39,40 @@ TEST(SafeFile, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
   EXPECT_EQ(Names(dir.path()), std::set<std::string>{"91.10R"});
 }
 
+// The temporary file is as private as the old file from the start (0600 with no old file), and
+// the file put in place has the old file's permissions or, when new, 0666 less the umask.
+TEST(SafeFile, TheTemporaryFileIsPrivateFromItsFirstByte) {
+  const mode_t umask_now = ::umask(022);
+  ::umask(umask_now);
+  const struct {
+    const char* what;
+    int old_mode;  // -1: no old file
+    int temporary_mode;
+    int final_mode;
+  } cases[] = {
+      {"no old file", -1, 0600, static_cast<int>(0666 & ~umask_now)},
+      {"an old file only its owner reads", 0600, 0600, 0600},
+      {"an old file the group reads", 0640, 0640, 0640},
+      {"an old file everybody writes", 0666, static_cast<int>(0666 & ~umask_now), 0666},
+  };
+  for (const auto& c : cases) {
+    Folder dir;
+    const fs::path target = dir.path() / "MyExcelFile.xlsx";
+    if (c.old_mode >= 0) {
+      WriteBytes(target, "old");
+      ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.old_mode)), 0);
+    }
+    platform::FileReplacement file(target.string());
+    struct stat st {};
+    ASSERT_EQ(::stat(file.TemporaryPath().c_str(), &st), 0);
+    EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.temporary_mode) << c.what;
+    file.Write("new");
+    file.Commit();
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.final_mode) << c.what;
+  }
+}
+
 // A link planted at the target is replaced by the file; whatever it pointed at stays as it was.
 TEST(SafeFile, ReplacesALinkAtTheTargetWithoutFollowingIt) {
   const struct {

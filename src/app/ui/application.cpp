@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "app/ui/filesizesignal.h"
 #include "app/ui/formtitl.h"
 #include "app/ui/qttranslation.h"
 #include "classdata/ui/formconst.h"
@@ -172,6 +173,7 @@ void Application::Present(QWidget* window) {
 }
 
 int RunApplication(int argc, char** argv, StartOptions options, const std::function<void(Application&)>& started) {
+  IgnoreFileSizeSignal();
   QApplication qt_app(argc, argv);
   // The name titles message boxes; window captions stay as each window sets them.
   QApplication::setApplicationName("Талверия");

@@ -20,9 +20,14 @@ void WriteXlsxSheet(const SheetContent& content, const std::string& path) {
     cells.push_back({.row = cell.row - 1, .col = cell.col - 1, .text = cell.text, .bold = cell.row == 1 && cell.col == 1});
   const auto result = platform::qt::SaveXlsxSheet(path, kSheetName, cells);
   using platform::qt::XlsxOutcome;
-  if (result.outcome == XlsxOutcome::NotCreated) throw std::runtime_error(platform::CannotCreateFileMessage(path));
-  if (result.outcome != XlsxOutcome::Saved)
-    throw std::runtime_error("Не удается записать электронную таблицу " + path + ": " + result.error);
+  switch (result.outcome) {
+    case XlsxOutcome::Saved: return;
+    case XlsxOutcome::NotCreated:
+    case XlsxOutcome::WriteFailed: throw platform::FileWriteError(result.error);
+    case XlsxOutcome::SheetRefused:
+    case XlsxOutcome::CellRefused: break;
+  }
+  throw std::runtime_error("Не удается записать электронную таблицу " + path + ": " + result.error);
 }
 
 }  // namespace matrix::ui

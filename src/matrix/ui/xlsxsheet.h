@@ -9,8 +9,9 @@
 
 namespace matrix::ui {
 
-// Replaces `path` with the workbook. Throws std::runtime_error when it cannot be written; the
-// old file then stays as it was.
+// Replaces `path` with the workbook. Throws platform::FileWriteError with the safe writer's
+// message when the file cannot be made or written, std::runtime_error when the sheet refuses
+// it; the old file then stays as it was.
 void WriteXlsxSheet(const SheetContent& content, const std::string& path);
 
 }  // namespace matrix::ui

@@ -190,7 +190,7 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
       if (text.empty()) {
         cell_cursor.setBlockCharFormat(formats.Chars(look));
       } else {
-        cell_cursor.insertText(FromUtf8(text), formats.Chars(look));
+        cell_cursor.insertText(BreakableText(FromUtf8(text)), formats.Chars(look));
       }
     }
   }
@@ -358,7 +358,7 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
         text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
         text.replace(QChar('\n'), QChar::LineSeparator);
         text.replace(QChar('\r'), QChar::LineSeparator);
-        cursor.insertText(text, chars);
+        cursor.insertText(BreakableText(text), chars);
         break;
       }
       case ItemKind::Rule: {

@@ -31,6 +31,35 @@ void SetPlainText(QMessageBox& box, const QString& text) {
   box.setText(WithVisibleNul(text));
 }
 
+QString BreakableText(const QString& text) {
+  constexpr QChar kZeroWidthSpace(0x200B);
+  const auto breaks_run = [&](QChar c) { return c.isSpace() || c == kZeroWidthSpace; };
+  // Only a character that starts a letter may take a break before it: never inside a surrogate
+  // pair, never before a combining mark.
+  const auto starts_letter = [](QChar c) { return !c.isLowSurrogate() && !c.isMark(); };
+  int run = 0;
+  bool long_run = false;
+  for (const QChar c : text) {
+    run = breaks_run(c) ? 0 : run + 1;
+    long_run = long_run || run > kMaxUnbrokenRun;
+  }
+  if (!long_run) return text;
+  QString out;
+  out.reserve(text.size() + text.size() / kMaxUnbrokenRun + 1);
+  run = 0;
+  for (const QChar c : text) {
+    if (breaks_run(c)) {
+      run = 0;
+    } else if (run >= kMaxUnbrokenRun && starts_letter(c)) {
+      out += kZeroWidthSpace;
+      run = 0;
+    }
+    if (!breaks_run(c) && starts_letter(c)) ++run;
+    out += c;
+  }
+  return out;
+}
+
 QString WindowTitleText(std::string_view text) {
   // Qt shows "[*][*]" as one literal "[*]".
   QString title = FromUtf8(text);

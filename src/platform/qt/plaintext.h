@@ -24,6 +24,14 @@ QString EscapedForRichText(std::string_view text);
 void SetPlainText(QLabel& label, const QString& text);
 void SetPlainText(QMessageBox& box, const QString& text);
 
+// Document text that lays out in time proportional to its length: a run of more than
+// kMaxUnbrokenRun characters without a blank gets a zero-width space (U+200B) after every
+// kMaxUnbrokenRun of them. Qt looks ahead to the end of a run for each line it breaks, so a long
+// run would cost the square of its length. Shorter runs, and so every ordinary text, stay as
+// they are.
+inline constexpr int kMaxUnbrokenRun = 64;
+QString BreakableText(const QString& text);
+
 // A window caption that shows as written: "[*]" would otherwise be taken for the "modified"
 // mark and vanish.
 QString WindowTitleText(std::string_view text);

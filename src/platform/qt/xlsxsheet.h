@@ -30,17 +30,21 @@ enum class XlsxOutcome {
   Saved,
   NotCreated,    // the workbook could not even be started: its file may not be made there
   SheetRefused,  // the sheet name was refused: nothing is written
-  Failed,        // a cell or the save failed; `error` says why
+  CellRefused,   // a cell was refused (with stop_at_cell_error): nothing is written
+  WriteFailed,   // writing the workbook failed (a full disk, a file-size limit)
 };
 
 struct XlsxResult {
   XlsxOutcome outcome = XlsxOutcome::Saved;
-  std::string error;  // libxlsxwriter's text for the failure
+  // Why it failed: the safe writer's message for NotCreated and WriteFailed ("Не удается создать
+  // файл …", "Ошибка записи файла …"), libxlsxwriter's text for a refused sheet name or cell.
+  std::string error;
 };
 
 // Writes `cells`, in their order, into the sheet `sheet_name` of a new workbook and saves it at
-// `path` through the safe writer (platform/safefile.h): the workbook is renamed over a file of
-// that name only once it is whole, so any failure leaves the old file as it was.
+// `path` through the safe writer (platform/safefile.h). Every step is checked, and the saved
+// workbook is read back (a whole archive whose sheet has every row written) before it is renamed
+// over a file of that name, so any failure leaves the old file as it was.
 XlsxResult SaveXlsxSheet(const std::string& path, const std::string& sheet_name, const std::vector<XlsxCell>& cells,
                          const XlsxOptions& options = {});
 

@@ -1,6 +1,7 @@
 #include "views/ui/formpupil.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QChart>
 #include <QCloseEvent>
 #include <QDir>
@@ -76,10 +77,12 @@ bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& she
   // Rows go out in order, so constant memory does; a cell the sheet refuses is left out.
   const auto result = platform::qt::SaveXlsxSheet(file_name, sheet_name, cells,
                                                   {.constant_memory = true, .stop_at_cell_error = false});
-  if (result.outcome == platform::qt::XlsxOutcome::SheetRefused)
-    throw std::runtime_error("Недопустимое имя листа: " + sheet_name);
-  // A failed save is not reported: the caller shows success alone.
-  return result.outcome == platform::qt::XlsxOutcome::Saved;
+  using platform::qt::XlsxOutcome;
+  if (result.outcome == XlsxOutcome::SheetRefused) throw std::runtime_error("Недопустимое имя листа: " + sheet_name);
+  // A file that may not be made there (read-only, a folder in its place) is a save that fails
+  // silently, the caller showing success alone; a write that failed half-way is said.
+  if (result.outcome == XlsxOutcome::WriteFailed) throw platform::FileWriteError(result.error);
+  return result.outcome == XlsxOutcome::Saved;
 }
 
 std::unique_ptr<QTextDocument> MakeWordDocument(const reportmodel::StringGrid& grid) {
@@ -283,10 +286,14 @@ void TForm_Pupil::Word1Click() {
   RunGuarded(ui_, [this] {
     const auto doc = MakeWordDocument(core_.ASG_Export());
     const std::string path = WordFilePath().toStdString();
-    platform::FileReplacement file(path);
-    QTextDocumentWriter writer(QString::fromStdString(file.TemporaryPath()), "odf");
-    if (!writer.write(doc.get())) throw platform::FileWriteError(platform::FileWriteFailedMessage(path));
-    file.Commit();
+    // The writer does not report failed writes of its own file: the document is made in memory
+    // and the safe writer puts those bytes in place.
+    QBuffer odt;
+    odt.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&odt, "odf");
+    if (!writer.write(doc.get()) || odt.data().isEmpty())
+      throw platform::FileWriteError(platform::FileWriteFailedMessage(path));
+    platform::WriteFileReplacing(path, std::string_view(odt.data().constData(), static_cast<size_t>(odt.data().size())));
     // The document is left open for the user, or the user is told where it is.
     if (!ui_.OpenWrittenDocument(path)) ui_.InfoMessage(views::WordSavedMessage(path));
   });

@@ -34,8 +34,10 @@ namespace views::ui {
 
 // Writes every cell of `grid` into the first sheet of a new workbook, each in the spreadsheet
 // cell of the same position (cells that read as numbers as numbers), and saves it at
-// `file_name`, replacing a file of that name. False when the file could not be saved; a
-// sheet name the workbook refuses raises std::runtime_error and writes nothing.
+// `file_name`, replacing a file of that name. False when the file may not be made there (the
+// save fails silently); a write that fails (a full disk) raises platform::FileWriteError with
+// "Ошибка записи файла …", a sheet name the workbook refuses std::runtime_error; the old file
+// then stays as it was.
 bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& sheet_name, const std::string& file_name);
 
 // The word-processor export of the summary: three times the caption "Внешние данные." and the

@@ -7,16 +7,21 @@
 // Steps: open:<window> (text, ind, att: type the sample code and ask for the report; show: the
 // pupil text report's "Презентация"; pupils, teachers, spec, matrix: show the start-up window),
 // run (">" of the slide show), raise:<window>, close:<window> (the window's close box),
-// quit:<window> (that window's exit command). Before the exit command the driver prints
-// "exit" on its own line. Windows: main, text, ind, att, show, pupils, teachers, spec, matrix.
-// A message box that a step brings up is answered with OK, as the user would.
+// quit:<window> (that window's exit command), fsize:<bytes> (the process's file-size limit, as
+// "ulimit -f" sets it), export:word (the pupils' window's "Word"). Before the exit command the
+// driver prints "exit" on its own line. Windows: main, text, ind, att, show, pupils, teachers,
+// spec, matrix. A message box that a step brings up is answered with OK, as the user would, and
+// its text printed on a line of its own after "box: ".
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +111,12 @@ void Step(Application& app, const std::string& step) {
     Present(Window(app, name));
   } else if (verb == "close") {
     Window(app, name)->close();
+  } else if (verb == "fsize") {
+    const auto bytes = static_cast<rlim_t>(std::stoll(name));
+    const rlimit limit{bytes, bytes};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) Fail("no file-size limit");
+  } else if (verb == "export" && name == "word") {
+    static_cast<views::ui::TForm_Pupil*>(Window(app, "pupils"))->Word1Click();
   } else if (verb == "quit") {
     QWidget* w = Window(app, name);
     std::printf("exit\n");
@@ -140,7 +151,13 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [next] { (*next)(0); });
     auto* answer = new QTimer(app.MainWindow());
     QObject::connect(answer, &QTimer::timeout, [] {
-      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        std::printf("box: %s\n", box->text().toStdString().c_str());
+        std::fflush(stdout);
+      }
+      dialog->accept();
     });
     answer->start(50);
   });

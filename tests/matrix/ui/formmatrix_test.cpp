@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "fixtures/classfilegenerator.h"
@@ -416,25 +417,37 @@ TEST(FormMatrix, FirstCellBoldAfterALoad) {
   EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\"/>"), std::string::npos) << sheet;
 }
 
-// "Загрузить класс" on a full disk (a file-size limit, in a child process): the message says the
-// file could not be written and the old results file is there byte for byte.
-TEST(FormMatrix, AFailedSaveKeepsTheOldResultsFile) {
-  matrixtest::TempHome home;
-  MatrixWindow w;
-  w.state.model.PupilCount = 2;
-  w.state.model.ClassFileFolder = home.path().string();
-  w.state.model.ClassFilePath = (home.path() / "91.10").string();
-  const fs::path results = home.path() / "91.10R";
-  limitedchild::WriteBytes(results, " 45         previous results\r\n");
-  const int rc = limitedchild::RunInChild(
-      [&] {
-        w.form->Button("AdvGlassButtonR")->click();
-        return w.ui.messages.size() == 2 && w.ui.messages[1] == "Ошибка записи файла " + results.string() ? 0 : 1;
-      },
-      {.file_size = 64});
-  EXPECT_EQ(rc, 0);
-  EXPECT_EQ(matrixtest::ReadBytes(results), " 45         previous results\r\n");
-  EXPECT_EQ(limitedchild::Names(home.path()), std::set<std::string>{"91.10R"});
+// "Загрузить класс" and "В Excel" on a full disk (a file-size limit, in a child process): the
+// last message says the file could not be written and the old file is there byte for byte.
+TEST(FormMatrix, AFailedSaveKeepsTheOldFile) {
+  const struct {
+    const char* button;
+    const char* file;
+    long long limit;
+    std::function<void(matrix::ui::TForm1&)> click;
+  } cases[] = {
+      {"Загрузить класс", "91.10R", 64, [](matrix::ui::TForm1& f) { f.Button("AdvGlassButtonR")->click(); }},
+      // "В Excel" is enabled only once a class is loaded: its handler runs without one.
+      {"В Excel", "MyExcelFile.xlsx", 512, [](matrix::ui::TForm1& f) { f.AdvGlassButton_ExcelClick(); }},
+  };
+  for (const auto& c : cases) {
+    matrixtest::TempHome home;
+    MatrixWindow w;
+    w.state.model.PupilCount = 2;
+    w.state.model.ClassFileFolder = home.path().string();
+    w.state.model.ClassFilePath = (home.path() / "91.10").string();
+    const fs::path file = home.path() / c.file;
+    limitedchild::WriteBytes(file, " 45         previous results\r\n");
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          c.click(*w.form);
+          return !w.ui.messages.empty() && w.ui.messages.back() == "Ошибка записи файла " + file.string() ? 0 : 1;
+        },
+        {.file_size = c.limit});
+    EXPECT_EQ(rc, 0) << c.button;
+    EXPECT_EQ(matrixtest::ReadBytes(file), " 45         previous results\r\n") << c.button;
+    EXPECT_EQ(limitedchild::Names(home.path()), std::set<std::string>{c.file}) << c.button;
+  }
 }
 
 }  // namespace

@@ -246,8 +246,9 @@ TEST(DocumentRenderer, WideGridIsFittedToAWidth) {
 // Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no
 // image and no formatting.
 TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
+  // The last is a run that lays out with breaks (zero-width spaces) and still reads whole.
   const std::vector<std::string> hostile = {R"(<a href="file:///etc/passwd">x</a>)", R"(<img src="/dev/zero">)",
-                                            "<b>жирный</b> &amp; <script>x</script>"};
+                                            "<b>жирный</b> &amp; <script>x</script>", std::string(1024, '7')};
   RichDocument doc;
   auto grid = std::make_shared<GridControl>();
   grid->grid = StringGrid(2, static_cast<int>(hostile.size()));
@@ -257,7 +258,7 @@ TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
   }
   doc.AddControlItem(grid, 1);
   std::unique_ptr<QTextDocument> out(RenderDocument(doc));
-  const QString text = out->toPlainText();
+  const QString text = out->toPlainText().remove(QChar(0x200B));
   for (const std::string& h : hostile) EXPECT_EQ(text.count(QString::fromStdString(h)), 2) << h;
   EXPECT_TRUE(Hrefs(*out).empty());
   for (QTextBlock b = out->begin(); b.isValid(); b = b.next()) {

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
+#include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 
 namespace platform::qt {
@@ -107,6 +109,42 @@ TEST(PlainText, ANulInAQuotedCellDoesNotCutTheMessage) {
   const ShownBox box = OpenedBox([&] { ui.ErrorMessage("Талверия", message.toStdString()); });
   EXPECT_EQ(box.label_text, shown);
   EXPECT_TRUE(box.label_text.endsWith(QStringLiteral("строки 3")));
+
+  // The way a user meets it: a slot's guard shows the text of a conversion error on such a cell.
+  const ShownBox guarded = OpenedBox([&] {
+    RunGuarded(ui, [] { platform::ParseInteger(std::string("1\0" "2", 3)); });
+  });
+  EXPECT_EQ(guarded.label_text, QStringLiteral("'1\u24002' is not a valid integer value"));
+}
+
+// Document text keeps what it says; only a run of more than 64 characters without a blank gets
+// a zero-width space after each 64, never inside a character or before a mark.
+TEST(PlainText, LongRunsOfDocumentTextBreakEvery64Characters) {
+  const QString zwsp(QChar(0x200B));
+  const QString sixty_four(64, QChar(u'Ж'));
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+  const QString marked = QStringLiteral("e\u0301");              // a letter and its combining accent
+  const struct {
+    const char* what;
+    QString text;
+    QString shown;
+  } cases[] = {
+      {"short", QStringLiteral("Алгебра 4,5"), QStringLiteral("Алгебра 4,5")},
+      {"a run of 64", sixty_four, sixty_four},
+      {"words of any number", (sixty_four + " ").repeated(3), (sixty_four + " ").repeated(3)},
+      {"a run of 65", sixty_four + "7", sixty_four + zwsp + "7"},
+      {"a run of 129", sixty_four + sixty_four + "7", sixty_four + zwsp + sixty_four + zwsp + "7"},
+      {"a long run after a word", "слово " + sixty_four + "77", "слово " + sixty_four + zwsp + "77"},
+      {"pairs of UTF-16 units", emoji.repeated(65), emoji.repeated(64) + zwsp + emoji},
+      {"combining marks", marked.repeated(65), marked.repeated(64) + zwsp + marked},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BreakableText(c.text), c.shown) << c.what;
+
+  // A 1 KiB cell of one run: every run between breaks is at most 64 long, the text is whole.
+  const QString cell(1024, QChar('7'));
+  const QString shown = BreakableText(cell);
+  for (const QString& run : shown.split(zwsp)) EXPECT_LE(run.size(), 64);
+  EXPECT_EQ(QString(shown).remove(zwsp), cell);
 }
 
 TEST(PlainText, CaptionsAndMenuItemsShowTheirTextAsWritten) {

@@ -3,22 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "common/limitedchild.h"
+#include "common/unzipped.h"
 
 namespace platform::qt {
 namespace {
 
-std::string Member(const QString& file, const QString& member) {
-  QProcess unzip;
-  unzip.start("unzip", {"-p", file, member});
-  unzip.waitForFinished();
-  return unzip.readAllStandardOutput().toStdString();
-}
+using testing_zip::Unzipped;
 
 TEST(XlsxSheet, WritesTextsNumbersAndBoldCellsIntoTheNamedSheet) {
   QTemporaryDir dir;
@@ -29,13 +25,13 @@ TEST(XlsxSheet, WritesTextsNumbersAndBoldCellsIntoTheNamedSheet) {
                                      {.row = 2, .col = 0, .text = ""},
                                      {.row = 3, .col = 1, .bold = true}});
   ASSERT_EQ(result.outcome, XlsxOutcome::Saved);
-  const std::string sheet = Member(file, "xl/worksheets/sheet1.xml");
+  const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
   EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\" t=\"s\">"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("<c r=\"C2\"><v>4.5</v></c>"), std::string::npos) << sheet;
   EXPECT_EQ(sheet.find("r=\"A3\""), std::string::npos);
   EXPECT_NE(sheet.find("<c r=\"B4\" s=\"1\"/>"), std::string::npos) << sheet;  // empty, but bold
-  EXPECT_NE(Member(file, "xl/workbook.xml").find("name=\"Лист1\""), std::string::npos);
-  EXPECT_NE(Member(file, "xl/styles.xml").find("<b/>"), std::string::npos);
+  EXPECT_NE(Unzipped(file, "xl/workbook.xml").find("name=\"Лист1\""), std::string::npos);
+  EXPECT_NE(Unzipped(file, "xl/styles.xml").find("<b/>"), std::string::npos);
 }
 
 TEST(XlsxSheet, FailuresSayWhatFailed) {
@@ -53,19 +49,18 @@ TEST(XlsxSheet, FailuresSayWhatFailed) {
   // with stop_at_cell_error off it is left out and the rest is saved.
   const std::vector<XlsxCell> backwards = {{.row = 1, .text = "b"}, {.row = 0, .text = "a"}, {.row = 2, .text = "c"}};
   const auto stopped = SaveXlsxSheet(dir.filePath("d.xlsx").toStdString(), "s", backwards, {.constant_memory = true});
-  EXPECT_EQ(stopped.outcome, XlsxOutcome::Failed);
+  EXPECT_EQ(stopped.outcome, XlsxOutcome::CellRefused);
   const QString skipping = dir.filePath("e.xlsx");
   const auto skipped = SaveXlsxSheet(skipping.toStdString(), "s", backwards,
                                      {.constant_memory = true, .stop_at_cell_error = false});
   EXPECT_EQ(skipped.outcome, XlsxOutcome::Saved);
-  const std::string sheet = Member(skipping, "xl/worksheets/sheet1.xml");
+  const std::string sheet = Unzipped(skipping, "xl/worksheets/sheet1.xml");
   EXPECT_EQ(sheet.find("r=\"A1\""), std::string::npos);
   EXPECT_NE(sheet.find("r=\"A3\""), std::string::npos);
 }
 
-// The workbook goes through the safe writer: a link at its place is replaced, not followed, and a
-// save that fails on a full disk (a file-size limit) keeps the old workbook byte for byte.
-TEST(XlsxSheet, ReplacesALinkAndKeepsTheOldFileWhenTheSaveFails) {
+// The workbook goes through the safe writer: a link at its place is replaced, not followed.
+TEST(XlsxSheet, ReplacesALinkAtItsPlace) {
   QTemporaryDir dir, other;
   const std::string victim = other.filePath("victim").toStdString();
   limitedchild::WriteBytes(victim, "victim");
@@ -74,16 +69,46 @@ TEST(XlsxSheet, ReplacesALinkAndKeepsTheOldFileWhenTheSaveFails) {
   ASSERT_EQ(SaveXlsxSheet(file, "Лист1", {{.text = "первый"}}).outcome, XlsxOutcome::Saved);
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
   EXPECT_EQ(limitedchild::ReadBytes(victim), "victim");
+}
 
-  const std::string old_bytes = limitedchild::ReadBytes(file);
+// A full disk under the writer: the workbook of 20,000 rows does not fit, whether the disk is
+// full or the file-size limit stops its files. The save says so, the old workbook stays byte
+// for byte and nothing is left beside it.
+TEST(XlsxSheet, AFullDiskKeepsTheOldWorkbook) {
   std::vector<XlsxCell> many;
-  for (int r = 0; r < 2000; ++r) many.push_back({.row = r, .text = "строка " + std::to_string(r)});
-  const int rc = limitedchild::RunInChild(
-      [&] { return SaveXlsxSheet(file, "Лист1", many).outcome == XlsxOutcome::Failed ? 0 : 1; },
-      {.file_size = static_cast<long long>(old_bytes.size())});
-  EXPECT_EQ(rc, 0);
-  EXPECT_EQ(limitedchild::ReadBytes(file), old_bytes);
-  EXPECT_EQ(limitedchild::Names(dir.path().toStdString()), std::set<std::string>{"MyExcelFile.xlsx"});
+  for (int r = 0; r < 20000; ++r) many.push_back({.row = r, .text = "строка " + std::to_string(r)});
+  const struct {
+    const char* what;
+    bool small_disk;
+    bool constant_memory;
+  } cases[] = {{"file-size limit", false, false},
+               {"file-size limit, constant memory", false, true},
+               {"small full disk", true, false},
+               {"small full disk, constant memory", true, true}};
+  for (const auto& c : cases) {
+    limitedchild::TempFolder dir;
+    const std::string file = (dir.path() / "MyExcelFile.xlsx").string();
+    limitedchild::Limits limits;
+    if (c.small_disk) limits = {.small_disk = dir.path(), .small_disk_bytes = 128 << 10};
+    else limits.file_size = 64 << 10;
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          if (SaveXlsxSheet(file, "Лист1", {{.text = "первый"}}).outcome != XlsxOutcome::Saved) return 1;
+          const std::string old_bytes = limitedchild::ReadBytes(file);
+          const XlsxResult result = SaveXlsxSheet(file, "Лист1", many, {.constant_memory = c.constant_memory});
+          if (result.outcome != XlsxOutcome::WriteFailed) return 2;
+          if (result.error != "Ошибка записи файла " + file) return 3;
+          if (limitedchild::ReadBytes(file) != old_bytes) return 4;
+          if (limitedchild::Names(dir.path()) != std::set<std::string>{"MyExcelFile.xlsx"}) return 5;
+          return 0;
+        },
+        limits);
+    if (rc == limitedchild::kNoSmallDisk) {
+      std::cout << "[ skipped  ] " << c.what << ": no small disk without root\n";
+      continue;
+    }
+    EXPECT_EQ(rc, 0) << c.what;
+  }
 }
 
 }  // namespace

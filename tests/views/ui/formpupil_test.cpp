@@ -13,7 +13,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +24,8 @@
 #include <regex>
 #include <set>
 
+#include "common/limitedchild.h"
+#include "common/unzipped.h"
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classloader.h"
 #include "platform/numbertext.h"
@@ -78,12 +79,7 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
   return nullptr;
 }
 
-std::string Unzipped(const QString& file, const QString& member) {
-  QProcess unzip;
-  unzip.start("unzip", {"-p", file, member});
-  unzip.waitForFinished();
-  return QString::fromUtf8(unzip.readAllStandardOutput()).toStdString();
-}
+using testing_zip::Unzipped;
 
 int Occurrences(const std::string& text, const std::string& part) {
   int n = 0;
@@ -227,6 +223,31 @@ TEST(FormPupil, FailedSpreadsheetSaveShowsNothing) {
   EXPECT_THROW(views::ui::SaveGridAsExcel(window.Core().ASG_Export(), "bad[name]", home.Path("y.xlsx").toStdString()),
                std::runtime_error);
   EXPECT_FALSE(QFile::exists(home.Path("y.xlsx")));
+}
+
+// On a full disk (a file-size limit, in a child process) each export says that the write failed
+// and keeps the old file byte for byte, with nothing left beside it.
+TEST(FormPupil, ExportsOnAFullDiskSaySoAndKeepTheOldFile) {
+  const struct {
+    const char* item;
+    const char* file;
+  } cases[] = {{"Exel", "MyExcelFile.xlsx"}, {"Word", "MyWordFile.odt"}};
+  for (const auto& k : cases) {
+    HomeFolder home;
+    PupilClass c;
+    TForm_Pupil window(c.state, c.ui, c.grids);
+    const std::string file = home.Path(k.file).toStdString();
+    limitedchild::WriteBytes(file, "the old export");
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          MenuItem(window, k.item)->trigger();
+          return c.ui.messages == std::vector<std::string>{"Ошибка записи файла " + file} ? 0 : 1;
+        },
+        {.file_size = 512});
+    EXPECT_EQ(rc, 0) << k.item;
+    EXPECT_EQ(limitedchild::ReadBytes(file), "the old export") << k.item;
+    EXPECT_EQ(limitedchild::Names(home.Folder()), std::set<std::string>{k.file}) << k.item;
+  }
 }
 
 TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
