@@ -72,6 +72,15 @@ TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
                               "Гуманитарная специализация.", "Рекомендации по выбору экзамена.",
                               "Химия отсутствует.", "Рекомендация:Физика"})
     EXPECT_NE(body->find(heading), std::string::npos) << heading;
+  // The exam tables' last heading is printed whole, not broken as "Рекомендаци / я".
+  if (const auto words = reporttest::PdfWords(path)) {
+    int whole = 0;
+    for (const auto& w : *words) {
+      whole += w.text == "Рекомендация" ? 1 : 0;
+      EXPECT_NE(w.text, "Рекомендаци") << "page " << w.page;
+    }
+    EXPECT_GE(whole, 1);
+  }
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Spec_7 3 класс"), std::string::npos) << *meta;
   }
