@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/stringgridmodel.h"
+#include "platform/qt/screenfit.h"
 
 namespace classdata::ui {
 
 TForm_Const::TForm_Const(ClassState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("Form_Const");
   setWindowTitle("Нормативы");
-  resize(980, 330);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   model_ = new platform::qt::StringGridModel(state_.Grid_Pred0, this);
@@ -25,6 +25,7 @@ TForm_Const::TForm_Const(ClassState& state, QWidget* parent) : QMainWindow(paren
   connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   layout->addWidget(button1);
   setCentralWidget(central);
+  platform::qt::FitToScreen(*this, {980, 330});
 }
 
 void TForm_Const::Button1Click() {

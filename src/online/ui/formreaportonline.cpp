@@ -30,6 +30,7 @@
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/windowregistry.h"
+#include "platform/qt/screenfit.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -107,8 +108,6 @@ TFormReaportOnLine::TFormReaportOnLine(classdata::ClassState& state, platform::U
     : QMainWindow(parent), state_(state), ui_(ui), http_(http), server_url_(platform::ServerBaseUrl()) {
   setObjectName("FormReaportOnLine");
   setWindowTitle("Введите код школьника");
-  resize(kWidth, kHeight);
-  setMinimumSize(kWidth, kMinHeight);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kWindowColor);
   setPalette(pal);
@@ -120,10 +119,7 @@ TFormReaportOnLine::TFormReaportOnLine(classdata::ClassState& state, platform::U
   BuildVisibleControls(central);
   BuildHiddenControls(central);
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kWidth / 2, kHeight / 2));
-  }
+  platform::qt::FitToScreen(*this, {kWidth, kHeight}, {kWidth, kMinHeight});
 }
 
 void TFormReaportOnLine::BuildVisibleControls(QWidget* central) {

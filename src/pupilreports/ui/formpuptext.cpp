@@ -11,6 +11,7 @@
 #include "platform/qt/documentview.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/slotguard.h"
+#include "platform/qt/screenfit.h"
 
 namespace pupilreports::ui {
 
@@ -22,7 +23,6 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
                           QCoreApplication::applicationDirPath().toStdString()),
                       parent) {
   setObjectName("Form_Pup_Text");
-  setMinimumSize(kMinWidth, kMinHeight);
   setStyleSheet("QMainWindow { background-color: #263037; }");
 
   auto* central = new QWidget(this);
@@ -61,8 +61,7 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
   connect(button_prezent_, &QPushButton::clicked, this, [this] { AdvGlassButPrezentClick(); });
   connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
 
-  resize(kMinWidth, kMinHeight);
-  CentreOnScreen();
+  platform::qt::FitToScreen(*this, {kMinWidth, kMinHeight}, {kMinWidth, kMinHeight});
 }
 
 TForm_Pup_Text::~TForm_Pup_Text() = default;

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "classdata/ui/formconst.h"
+#include "common/windowonscreen.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/testserver.h"
@@ -87,8 +88,9 @@ struct OnlineWindowTest : ::testing::Test {
 
 TEST_F(OnlineWindowTest, DrawsTheWindowWithItsVisibleAndHiddenControls) {
   EXPECT_EQ(window.windowTitle(), "Введите код школьника");
-  EXPECT_EQ(window.size(), QSize(1170, 730));
-  EXPECT_EQ(window.minimumSize(), QSize(1170, 715));
+  EXPECT_EQ(window.size(), screentest::Fitted(window, QSize(1170, 730)));
+  EXPECT_EQ(window.minimumSize(), screentest::Fitted(window, QSize(1170, 715)));
+  screentest::ExpectWholeOnScreen(window);
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x1E, 0x29, 0x2D));
   EXPECT_EQ(window.findChild<QLabel*>("sLabelFX9")->text(), "Введите код ученика");
   EXPECT_EQ(Button("AdvGlassButGetReaport")->text(), "Сформировать отчет");

@@ -11,6 +11,7 @@
 
 #include "../specialisationreportclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/windowonscreen.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -34,7 +35,8 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   window.show();
   QApplication::processEvents();
   ASSERT_TRUE(c->ui.messages.empty()) << c->ui.messages.front();
-  EXPECT_EQ(window.width(), TForm_Specialization::kClientWidth);
+  EXPECT_EQ(window.width(), std::min(TForm_Specialization::kClientWidth, screentest::FreeArea(window).width()));
+  screentest::ExpectWholeOnScreen(window);
   EXPECT_GT(c->state.model.ExamRecommendation[12][10], 0);
 
   auto* view = window.View();
