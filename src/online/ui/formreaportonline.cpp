@@ -27,10 +27,11 @@
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
+#include "platform/qt/busycursor.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/windowregistry.h"
-#include "platform/qt/screenfit.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -346,6 +347,9 @@ void TFormReaportOnLine::AdvGlassButGetReaportClick() {
     MemoHttp http(http_, memo1_);
     OnlineRequestResult result;
     try {
+      // The window stays unresponsive for up to 20 s; the cursor says so. It is back before a
+      // message box or a report window shows.
+      const platform::qt::BusyCursor busy;
       result = OnLineFetch(state_, http, code, combo_pot_->currentText().toStdString(), server_url_);
     } catch (...) {
       RefreshGrids();
