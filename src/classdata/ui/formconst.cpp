@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "platform/qt/stringgridmodel.h"
 #include "platform/qt/screenfit.h"
+#include "platform/qt/stringgridmodel.h"
 
 namespace classdata::ui {
 

@@ -29,8 +29,8 @@
 
 #include "platform/qt/qchartbuilder.h"
 #include "platform/qt/qtmedia.h"
-#include "platform/qt/slotguard.h"
 #include "platform/qt/screenfit.h"
+#include "platform/qt/slotguard.h"
 #include "presentation/showmenu.h"
 #include "presentation/ui/qtshowclock.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/qt/documentview.h"
 #include "platform/qt/plaintext.h"
-#include "platform/qt/slotguard.h"
 #include "platform/qt/screenfit.h"
+#include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
 

@@ -22,9 +22,9 @@
 #include <functional>
 
 #include "platform/qt/lazychartviews.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
-#include "platform/qt/screenfit.h"
 
 namespace teacherreports::ui {
 

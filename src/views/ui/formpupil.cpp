@@ -28,10 +28,10 @@
 #include "platform/numbertext.h"
 #include "platform/qt/lazychartviews.h"
 #include "platform/qt/plaintext.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/xlsxsheet.h"
-#include "platform/qt/screenfit.h"
 #include "platform/safefile.h"
 #include "views/pupilsummary.h"
 

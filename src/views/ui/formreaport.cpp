@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
-#include "platform/qt/slotguard.h"
 #include "platform/qt/screenfit.h"
+#include "platform/qt/slotguard.h"
 
 namespace views::ui {
 
