@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
-#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -15,12 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "jpegpicture.h"
 #include "platform/qt/documentrenderer.h"
 
 namespace platform::qt {
 
 using reportmodel::GridControl;
-using reportmodel::Picture;
 using reportmodel::ReportSheet;
 using reportmodel::RichDocument;
 using reportmodel::StringGrid;
@@ -56,21 +54,6 @@ void AddTable(RichDocument& doc, int body_rows) {
   }
   grid->col_widths = {120, 80};
   doc.AddControlItem(grid, 1);
-}
-
-void AddPicture(RichDocument& doc, int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::gray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG");
-  auto picture = std::make_shared<Picture>();
-  picture->name = "tall.jpg";
-  picture->bytes = bytes.toStdString();
-  picture->width = width;
-  picture->height = height;
-  doc.AddPictureItem(picture, 1);
 }
 
 QTextBlock BlockStarting(const QTextDocument& doc, const QString& start) {
@@ -182,7 +165,7 @@ TEST(PageBreaks, WhatNoPageHoldsStaysWhereItIs) {
   RichDocument doc = NewDocument();
   AddLines(doc, "в", 3);
   AddHeading(doc, "Заголовок");
-  AddPicture(doc, 200, 500);
+  doc.AddPictureItem(testing::JpegPicture("tall.jpg", 200, 500, Qt::gray), 1);
   std::unique_ptr<QTextDocument> out(RenderDocument(doc));
   out->setPageSize(QSizeF(kPageWidth, 400));
   out->documentLayout()->documentSize();

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,6 +16,7 @@
 
 #include "common/reportwindowchecks.h"
 #include "platform/qt/documentrenderer.h"
+#include "jpegpicture.h"
 #include "reportdemo_fixture.h"
 
 namespace platform::qt {
@@ -25,7 +24,6 @@ namespace platform::qt {
 using reportmodel::CellLook;
 using reportmodel::Chart;
 using reportmodel::GridControl;
-using reportmodel::Picture;
 using reportmodel::PrintSettings;
 using reportmodel::ReportSheet;
 using reportmodel::RichDocument;
@@ -115,20 +113,7 @@ struct WideReport {
     doc.AddControlItem(grid, 1);
   }
   void AddWideChart() { doc.AddControlItem(BarChart(690, 150, "Широкаядиаграмма", "б", 10), 1); }
-  void AddWidePicture() {
-    QImage image(690, 300, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    auto picture = std::make_shared<Picture>();
-    picture->name = "wide.jpg";
-    picture->bytes = bytes.toStdString();
-    picture->width = 690;
-    picture->height = 300;
-    doc.AddPictureItem(picture, 1);
-  }
+  void AddWidePicture() { doc.AddPictureItem(testing::JpegPicture("wide.jpg", 690, 300, Qt::darkCyan), 1); }
   RichDocument doc;
 };
 
