@@ -21,8 +21,8 @@ namespace {
 struct Unit {
   QTextBlock block;
   QTextTable* table = nullptr;
-  bool heading = false;  // introduces what follows
-  bool blank = false;    // blanks or a rule: goes with the heading before it
+  bool centred_text = false;  // a heading when it is short
+  bool blank = false;         // blanks or a rule: goes with the heading before it
 };
 
 // The vertical extent of a piece of the flow, in document coordinates (pages stacked).
@@ -54,17 +54,12 @@ Unit Classify(const QTextBlock& block) {
     }
   }
   if (other_object) return unit;
-  if (!text) {
-    unit.blank = true;
-    return unit;
-  }
-  // A heading is short: a paragraph of more lines is text of its own, even when centred.
-  const QTextLayout* layout = block.layout();
-  unit.heading = !rule && (block.blockFormat().alignment() & Qt::AlignHCenter) && layout != nullptr &&
-                 layout->lineCount() <= 2;
+  unit.blank = !text;
+  unit.centred_text = text && !rule && (block.blockFormat().alignment() & Qt::AlignHCenter);
   return unit;
 }
 
+// Made without laying anything out.
 std::vector<Unit> FlowUnits(const QTextDocument& doc) {
   std::vector<Unit> units;
   for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
@@ -79,7 +74,8 @@ std::vector<Unit> FlowUnits(const QTextDocument& doc) {
   return units;
 }
 
-// The first line of a paragraph (a heading's start), or the first `lines` lines of it.
+// The first `lines` lines of a paragraph. Asking for the block's place lays the document out as
+// far as it.
 Span LinesSpan(QAbstractTextDocumentLayout& layout, const QTextBlock& block, int lines) {
   const QRectF rect = layout.blockBoundingRect(block);
   const QTextLayout* text = block.layout();
@@ -100,6 +96,13 @@ Span RowsSpan(QAbstractTextDocumentLayout& layout, QTextTable& table, int body_r
   return {row_rect(0).top() - padding, row_rect(std::max(0, last_row)).bottom() + padding};
 }
 
+// A heading is short: a centred paragraph of more lines is text of its own.
+bool IsHeading(QAbstractTextDocumentLayout& layout, const Unit& unit) {
+  if (!unit.centred_text) return false;
+  layout.blockBoundingRect(unit.block);  // lays it out
+  return unit.block.layout()->lineCount() <= 2;
+}
+
 // Where a unit starts, and how far it must go on with it for what it holds to be readable.
 Span Start(QAbstractTextDocumentLayout& layout, const Unit& unit) {
   return unit.table != nullptr ? RowsSpan(layout, *unit.table, 0) : LinesSpan(layout, unit.block, 1);
@@ -109,17 +112,27 @@ Span Kept(QAbstractTextDocumentLayout& layout, const Unit& unit) {
   return unit.table != nullptr ? RowsSpan(layout, *unit.table, 2) : LinesSpan(layout, unit.block, 2);
 }
 
-void SetBreakBefore(const Unit& unit, bool on) {
+// Sets or clears a page break before `unit`. The document is marked changed from there to its
+// end in the same step: Qt lays a paginated document out in steps, and a change that its layout
+// runs past leaves what it has not laid out yet without height (and out of print).
+void SetBreakBefore(QTextDocument& doc, const Unit& unit, bool on) {
   const auto policy = on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto;
+  QTextCursor edit(&doc);
+  edit.beginEditBlock();
+  int from = 0;
   if (unit.table != nullptr) {
     QTextTableFormat format = unit.table->format();
     format.setPageBreakPolicy(policy);
     unit.table->setFormat(format);
-    return;
+    from = unit.table->firstPosition() - 1;
+  } else {
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(policy);
+    QTextCursor(unit.block).mergeBlockFormat(format);
+    from = unit.block.position();
   }
-  QTextBlockFormat format;
-  format.setPageBreakPolicy(policy);
-  QTextCursor(unit.block).mergeBlockFormat(format);
+  doc.markContentsDirty(from, doc.characterCount() - from);
+  edit.endEditBlock();
 }
 
 }  // namespace
@@ -127,8 +140,9 @@ void SetBreakBefore(const Unit& unit, bool on) {
 void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
   const qreal page_height = doc.pageSize().height();
   if (!(page_height > 0) || !std::isfinite(page_height)) return;
+  // The pages are looked at from the top down and laid out only as far as they are looked at,
+  // so that a break lays out again only the little that was laid out after it.
   QAbstractTextDocumentLayout& layout = *doc.documentLayout();
-  layout.documentSize();  // the whole layout, paginated
   auto page_of = [page_height](qreal y) { return static_cast<int>(std::floor(y / page_height)); };
 
   const std::vector<Unit> units = FlowUnits(doc);
@@ -136,8 +150,8 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
   while (i < units.size()) {
     const Unit& first = units[i];
     size_t last = i;
-    if (first.heading) {
-      while (last < units.size() && (units[last].heading || units[last].blank)) ++last;
+    if (IsHeading(layout, first)) {
+      while (last < units.size() && (units[last].blank || IsHeading(layout, units[last]))) ++last;
       if (last == units.size()) break;  // nothing follows the heading
     } else if (first.table == nullptr) {
       ++i;
@@ -147,13 +161,9 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
       return page_of(Start(layout, first).top) == page_of(Kept(layout, units[last]).bottom - 1);
     };
     if (!together()) {
-      SetBreakBefore(first, true);
-      layout.documentSize();  // what follows is laid out again
+      SetBreakBefore(doc, first, true);
       // Taller than a page: a break would only leave a gap.
-      if (!together()) {
-        SetBreakBefore(first, false);
-        layout.documentSize();
-      }
+      if (!together()) SetBreakBefore(doc, first, false);
     }
     i = last + 1;
   }

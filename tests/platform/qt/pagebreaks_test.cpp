@@ -146,11 +146,18 @@ TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
     int apart_before = 0;
     for (qreal height = from; height < from + 200; height += 2) {
       SCOPED_TRACE("page height " + std::to_string(height));
-      auto out = render(height);
-      const auto [first, last] = c.first_and_last_page(*out);
+      auto before = render(height);
+      const auto [first, last] = c.first_and_last_page(*before);
       apart_before += first != last ? 1 : 0;
-      const int pages = out->pageCount();
+      const int pages = before->pageCount();
+      // As printing does: the breaks are made while the pages are still being laid out.
+      RichDocument doc = NewDocument();
+      c.build(doc);
+      std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+      out->setPageSize(QSizeF(kPageWidth, height));
       KeepHeadingsWithWhatFollows(*out);
+      // Nothing is lost on the way: the text is all laid out, on as many pages or one more.
+      EXPECT_GE(out->documentLayout()->documentSize().height(), before->documentLayout()->documentSize().height());
       const auto [first_after, last_after] = c.first_and_last_page(*out);
       EXPECT_EQ(first_after, last_after);
       EXPECT_LE(out->pageCount(), pages + 1);
