@@ -14,7 +14,6 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -255,8 +254,10 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   if (cols == 0 || grid.grid.RowCount() == 0) return;
   std::vector<int> all(static_cast<size_t>(cols));
   for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
-  // On paper a word may take at most half the line; on screen the view scrolls.
-  const qreal word_cap = max_width > 0 ? max_width / 2 : std::numeric_limits<qreal>::max();
+  // A run wider than any word (downloaded data) still wraps inside; on paper a word takes at most
+  // half the line.
+  constexpr qreal kWidestWord = 320;
+  const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
   std::vector<qreal> widths = DesignedWidths(grid, all, word_cap);
   if (max_width <= 0 || TableWidth(widths) <= max_width) {
     InsertGridTable(cursor, grid, grid_index, all, widths);
