@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/qt/screenfit.h"
 #include "platform/qt/stringgridmodel.h"
 
 namespace classdata::ui {
@@ -11,7 +12,6 @@ namespace classdata::ui {
 TForm_Const::TForm_Const(ClassState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("Form_Const");
   setWindowTitle("Нормативы");
-  resize(980, 330);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   model_ = new platform::qt::StringGridModel(state_.Grid_Pred0, this);
@@ -25,6 +25,7 @@ TForm_Const::TForm_Const(ClassState& state, QWidget* parent) : QMainWindow(paren
   connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   layout->addWidget(button1);
   setCentralWidget(central);
+  platform::qt::FitToScreen(*this, {980, 330});
 }
 
 void TForm_Const::Button1Click() {

@@ -23,6 +23,8 @@
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
 #include "platform/localaddress.h"
+#include "platform/qt/busycursor.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/windowregistry.h"
@@ -103,8 +105,6 @@ TFormReaportOnLine::TFormReaportOnLine(classdata::ClassState& state, platform::U
     : QMainWindow(parent), state_(state), ui_(ui), http_(http), server_url_(platform::ServerBaseUrl()) {
   setObjectName("FormReaportOnLine");
   setWindowTitle("Введите код школьника");
-  resize(kWidth, kHeight);
-  setMinimumSize(kWidth, kMinHeight);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kWindowColor);
   setPalette(pal);
@@ -116,10 +116,7 @@ TFormReaportOnLine::TFormReaportOnLine(classdata::ClassState& state, platform::U
   BuildVisibleControls(central);
   BuildHiddenControls(central);
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kWidth / 2, kHeight / 2));
-  }
+  platform::qt::FitToScreen(*this, {kWidth, kHeight}, {kWidth, kMinHeight});
 }
 
 void TFormReaportOnLine::BuildVisibleControls(QWidget* central) {
@@ -346,6 +343,9 @@ void TFormReaportOnLine::AdvGlassButGetReaportClick() {
     MemoHttp http(http_, memo1_);
     OnlineRequestResult result;
     try {
+      // The window stays unresponsive for up to 20 s; the cursor says so. It is back before a
+      // message box or a report window shows.
+      const platform::qt::BusyCursor busy;
       result = OnLineFetch(state_, http, code, combo_pot_->currentText().toStdString(), server_url_);
     } catch (...) {
       RefreshGrids();

@@ -168,6 +168,8 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
   table_format.setBorder(0);
   table_format.setBackground(kGridLineColor);
   table_format.setProperty(kGridIndexProperty, grid_index);
+  // On paper the heading rows are repeated at the top of every page the table runs onto.
+  if (g.fixed_rows > 0 && g.fixed_rows < rows) table_format.setHeaderRowCount(g.fixed_rows);
   QList<QTextLength> constraints;
   for (const qreal w : widths) constraints << QTextLength(QTextLength::FixedLength, w);
   table_format.setColumnWidthConstraints(constraints);
@@ -204,9 +206,28 @@ qreal TableWidth(const std::vector<qreal>& widths) {
   return sum;
 }
 
-std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols) {
+qreal CellWidth(qreal text_width) { return std::ceil(text_width) + 2 * kCellPadding + 2; }
+
+// The designed widths, widened where a column is narrower than its longest word, which would
+// otherwise break inside ("Рекомендаци / я"). A word is given at most `cap` pixels.
+std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap) {
+  const QFontMetricsF normal(CellFont(false));
+  const QFontMetricsF bold(CellFont(true));
   std::vector<qreal> widths;
-  for (const int c : cols) widths.push_back(g.ColWidth(c));
+  for (const int c : cols) {
+    qreal width = g.ColWidth(c);
+    for (int r = 0; r < g.grid.RowCount(); ++r) {
+      const std::string& cell = g.grid.Cell(c, r);
+      if (cell.empty()) continue;
+      const QFontMetricsF& metrics = g.Look(c, r).bold ? bold : normal;
+      const QString text = FromUtf8(cell);
+      // Only a cell wider than its column can hold a word wider than it.
+      if (CellWidth(metrics.horizontalAdvance(text)) <= width) continue;
+      for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+        width = std::max(width, std::min(cap, CellWidth(metrics.horizontalAdvance(word))));
+    }
+    widths.push_back(width);
+  }
   return widths;
 }
 
@@ -221,7 +242,7 @@ std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& c
       const QString text = FromUtf8(g.grid.Cell(c, r));
       widest = std::max(widest, (g.Look(c, r).bold ? bold : normal).horizontalAdvance(text));
     }
-    widths.push_back(std::ceil(widest) + 2 * kCellPadding + 2);
+    widths.push_back(CellWidth(widest));
   }
   return widths;
 }
@@ -233,7 +254,11 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   if (cols == 0 || grid.grid.RowCount() == 0) return;
   std::vector<int> all(static_cast<size_t>(cols));
   for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
-  std::vector<qreal> widths = DesignedWidths(grid, all);
+  // A run wider than any word (downloaded data) still wraps inside; on paper a word takes at most
+  // half the line.
+  constexpr qreal kWidestWord = 320;
+  const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
+  std::vector<qreal> widths = DesignedWidths(grid, all, word_cap);
   if (max_width <= 0 || TableWidth(widths) <= max_width) {
     InsertGridTable(cursor, grid, grid_index, all, widths);
     return;

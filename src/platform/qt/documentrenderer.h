@@ -51,9 +51,10 @@ int GridIndexOf(const QTextTable& table);
 qreal TableWidth(const QTextTable& table);
 
 // Inserts `grid` at the cursor as a table (the renderer's look, `grid_index` as its index) and
-// leaves the cursor in the block after it. A grid wider than `max_width` (> 0) gets narrower
-// columns, then is cut into parts of whole columns that each repeat the heading columns; its
-// font keeps its size.
+// leaves the cursor in the block after it. Each column is at least as wide as its longest word,
+// and the heading rows repeat on every page the table runs onto. A grid wider than `max_width`
+// (> 0) gets narrower columns, then is cut into parts of whole columns that each repeat the
+// heading columns; its font keeps its size.
 void InsertGrid(QTextCursor& cursor, const reportmodel::GridControl& grid, int grid_index, qreal max_width = 0);
 
 }  // namespace platform::qt

@@ -24,6 +24,7 @@
 
 #include "platform/qt/chartobject.h"
 #include "platform/qt/documentrenderer.h"
+#include "platform/qt/pagebreaks.h"
 #include "platform/qt/plaintext.h"
 
 namespace platform::qt {
@@ -196,6 +197,7 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
   layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
   paged.setPageSize(page);
+  KeepHeadingsWithWhatFollows(paged);
   SplitParagraphsAtPageEnds(paged);
   paged.print(&printer);
 }

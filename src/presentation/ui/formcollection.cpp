@@ -29,6 +29,7 @@
 
 #include "platform/qt/qchartbuilder.h"
 #include "platform/qt/qtmedia.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "presentation/showmenu.h"
 #include "presentation/ui/qtshowclock.h"
@@ -105,7 +106,6 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
     : QMainWindow(parent), state_(state), ui_(ui) {
   setObjectName("Form_Collection");
   setWindowTitle("Form_Collection");
-  resize(1100, 760);
   if (program_folder.isEmpty()) program_folder = QCoreApplication::applicationDirPath();
   qt_media_ = media == nullptr ? new platform::qt::QtMedia : nullptr;
   if (qt_media_ != nullptr) own_media_.reset(qt_media_);
@@ -122,6 +122,7 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
   layout->addWidget(BuildBottom(central));
   setCentralWidget(central);
   BuildMenus();
+  platform::qt::FitToScreen(*this, {1100, 760});
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -148,7 +149,8 @@ QWidget* TForm_Collection::BuildStage(QWidget* parent) {
   QPalette pal = stage_->palette();
   pal.setColor(QPalette::Window, QColor(kDark));
   stage_->setPalette(pal);
-  stage_->setMinimumSize(640, 400);
+  // Room for the settings panel, small enough for the window to fit a laptop screen at 150 %.
+  stage_->setMinimumSize(640, 320);
 
   picture_ = new QLabel(stage_);
   picture_->setObjectName("AdvPicture1");

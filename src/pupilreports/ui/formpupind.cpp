@@ -8,6 +8,7 @@
 
 #include "platform/qt/documentview.h"
 #include "platform/qt/plaintext.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -48,8 +49,7 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
   QAction* print_many = menu->addAction("Печать много");
   print_many->setVisible(false);
 
-  resize(kWidth, kHeight);
-  CentreOnScreen();
+  platform::qt::FitToScreen(*this, {kWidth, kHeight});
 }
 
 TForm_Pup_Ind::~TForm_Pup_Ind() = default;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 
 namespace pupilreports::ui {
@@ -21,7 +22,6 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
                           QCoreApplication::applicationDirPath().toStdString()),
                       parent) {
   setObjectName("Form_Pup_Text");
-  setMinimumSize(kMinWidth, kMinHeight);
   setStyleSheet("QMainWindow { background-color: #263037; }");
 
   auto* central = new QWidget(this);
@@ -60,8 +60,7 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
   connect(button_prezent_, &QPushButton::clicked, this, [this] { AdvGlassButPrezentClick(); });
   connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
 
-  resize(kMinWidth, kMinHeight);
-  CentreOnScreen();
+  platform::qt::FitToScreen(*this, {kMinWidth, kMinHeight}, {kMinWidth, kMinHeight});
 }
 
 TForm_Pup_Text::~TForm_Pup_Text() = default;

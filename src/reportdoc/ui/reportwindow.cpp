@@ -2,11 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTextBrowser>
 
 #include "platform/qt/documentview.h"
@@ -53,11 +50,6 @@ QAction* ReportWindow::AddQuitItem(const QString& text) {
   QAction* item = menuBar()->addAction(text);
   connect(item, &QAction::triggered, this, [this] { ui_.TerminateApplication(); });
   return item;
-}
-
-void ReportWindow::CentreOnScreen() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 void ReportWindow::showEvent(QShowEvent* event) {

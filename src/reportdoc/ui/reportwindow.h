@@ -1,6 +1,6 @@
 // What every report window shares: the contents view beside the document view, the build on the
 // first show, closing that only hides, printing through the print dialog, the menu items that
-// close the window or the program, and centring on the screen. Each window keeps its own sizes,
+// close the window or the program. Each window keeps its own sizes (fitted to the screen),
 // colours, captions and extra controls.
 #pragma once
 
@@ -48,8 +48,6 @@ class ReportWindow : public QMainWindow {
   // A menu item that closes (hides) the window, and one that ends the program.
   QAction* AddCloseItem(const QString& text);
   QAction* AddQuitItem(const QString& text);
-  // Puts the window in the middle of the primary screen's free area.
-  void CentreOnScreen();
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 
 namespace teacherreports::ui {
@@ -22,7 +23,6 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
                           QCoreApplication::applicationDirPath().toStdString()),
                       parent) {
   setObjectName("Form_Atestat");
-  setMinimumSize(kMinWidth, kMinHeight);
   setStyleSheet("QMainWindow { background-color: #263037; }");
 
   auto* central = new QWidget(this);
@@ -63,8 +63,7 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
   connect(button_exit_, &QPushButton::clicked, this, [this] { AdvGlassButtonExitClick(); });
   connect(combo_sits_, &QComboBox::activated, this, [this](int index) { ComboBoxSitsChange(index); });
 
-  resize(kMinWidth, kMinHeight);
-  CentreOnScreen();
+  platform::qt::FitToScreen(*this, {kMinWidth, kMinHeight}, {kMinWidth, kMinHeight});
 }
 
 TForm_Atestat::~TForm_Atestat() = default;

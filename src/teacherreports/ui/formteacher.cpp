@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "platform/qt/lazychartviews.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 
@@ -125,7 +126,6 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
     : QMainWindow(parent), ui_(ui), core_(state, grids), charts_(kTeacherCharts + 1, QSize(380, 240)) {
   setObjectName("Form_Teacher");
   setWindowTitle("Характеристики преподавателей");
-  resize(1200, 800);
 
   pages_ = new QTabWidget(this);
   setCentralWidget(pages_);
@@ -233,6 +233,7 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
     else Grid_Prep_CopyButtonClick(index.column(), index.row());
   });
   Render();
+  platform::qt::FitToScreen(*this, {1200, 800});
 }
 
 TForm_Teacher::~TForm_Teacher() = default;

@@ -29,6 +29,7 @@
 #include "platform/numbertext.h"
 #include "platform/qt/lazychartviews.h"
 #include "platform/qt/plaintext.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 #include "platform/qt/stringgridmodel.h"
 #include "platform/qt/xlsxsheet.h"
@@ -126,7 +127,6 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
     : QMainWindow(parent), ui_(ui), core_(state, grids), charts_(kPupilCharts, QSize(kChartMinWidth, kChartMinHeight)) {
   setObjectName("Form_Pupil");
   setWindowTitle("Индивидуальные характеристики ученика");
-  resize(1100, 780);
 
   pages_ = new QTabWidget(this);
   setCentralWidget(pages_);
@@ -190,6 +190,7 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
   addAction(flag_);
   connect(flag_, &QAction::triggered, this, [this] { Flag1Click(); });
   RefreshPupilMenu();
+  platform::qt::FitToScreen(*this, {1100, 780});
 }
 
 TForm_Pupil::~TForm_Pupil() = default;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/screenfit.h"
 #include "platform/qt/slotguard.h"
 
 namespace views::ui {
@@ -46,8 +47,7 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
   n3_ = AddCloseItem("Выход");
 
   const int menu_height = menu->sizeHint().height();
-  setFixedSize(kClientWidth, kClientHeight + menu_height);
-  CentreOnScreen();
+  platform::qt::FitFixedToScreen(*this, {kClientWidth, kClientHeight + menu_height});
 }
 
 TForm_Reaport::~TForm_Reaport() = default;

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include "platform/qt/documentview.h"
+#include "platform/qt/screenfit.h"
 
 namespace views::ui {
 
@@ -31,8 +32,7 @@ TForm_Specialization::TForm_Specialization(classdata::ClassState& state, platfor
   n2_ = AddQuitItem("Закрыть программу");
 
   // A fixed single border: the client area keeps its designed size.
-  setFixedSize(kClientWidth, kClientHeight + menu->sizeHint().height());
-  CentreOnScreen();
+  platform::qt::FitFixedToScreen(*this, {kClientWidth, kClientHeight + menu->sizeHint().height()});
 }
 
 TForm_Specialization::~TForm_Specialization() = default;

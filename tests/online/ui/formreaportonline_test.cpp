@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 
 #include "classdata/ui/formconst.h"
 #include "common/usertexts.h"
+#include "common/windowonscreen.h"
 #include "fixtures/classgenerator.h"
 #include "online/gridtext.h"
 #include "online/testserver.h"
@@ -89,8 +91,9 @@ struct OnlineWindowTest : ::testing::Test {
 
 TEST_F(OnlineWindowTest, DrawsTheWindowWithItsVisibleAndHiddenControls) {
   EXPECT_EQ(window.windowTitle(), "Введите код школьника");
-  EXPECT_EQ(window.size(), QSize(1170, 730));
-  EXPECT_EQ(window.minimumSize(), QSize(1170, 715));
+  EXPECT_EQ(window.size(), screentest::Fitted(window, QSize(1170, 730)));
+  EXPECT_EQ(window.minimumSize(), screentest::Fitted(window, QSize(1170, 715)));
+  screentest::ExpectWholeOnScreen(window);
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x1E, 0x29, 0x2D));
   EXPECT_EQ(window.findChild<QLabel*>("sLabelFX9")->text(), "Введите код ученика");
   EXPECT_EQ(Button("AdvGlassButGetReaport")->text(), "Сформировать отчет");
@@ -221,6 +224,58 @@ TEST(OnlineWindow, ABodyOverTheSizeCapIsRefusedBeforeMemo1MirrorsIt) {
   window.AdvGlassButGetReaportClick();
   EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
   EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
+}
+
+// Notes the cursor the program shows while each download runs, then answers with the class's
+// two tables (`pup_body` for the pupils'), or fails as a refused request does.
+class CursorWatchingHttp : public platform::HttpClient {
+ public:
+  CursorWatchingHttp(const fixtures::GeneratedClass& generated, std::string pup_body, bool refuse)
+      : generated_(generated), pup_body_(std::move(pup_body)), refuse_(refuse) {}
+  std::string Get(const std::string& url) override {
+    const QCursor* cursor = QApplication::overrideCursor();
+    shapes.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+    if (refuse_) throw platform::HttpError("HTTP status 500: " + url);
+    return url.ends_with(".17p") ? generated_.prep_body : pup_body_;
+  }
+  std::vector<Qt::CursorShape> shapes;
+
+ private:
+  const fixtures::GeneratedClass& generated_;
+  std::string pup_body_;
+  bool refuse_;
+};
+
+// The window does not answer while a request runs, and says so with the busy cursor; the cursor
+// is back before the report opens or the message shows, whether the request succeeds, is
+// refused or brings a table that is not one.
+TEST(OnlineWindow, TheBusyCursorShowsWhileARequestRuns) {
+  const fixtures::GeneratedClass generated = fixtures::GenerateClass(OnlineWindowTest::Spec());
+  struct Case {
+    const char* name;
+    std::string pup_body;
+    bool refuse;
+    size_t downloads;
+    bool opens;
+  };
+  const Case cases[] = {{"both tables", generated.pup_body, false, 2, true},
+                        {"refused", generated.pup_body, true, 1, false},
+                        {"not a table", "no table", false, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CursorWatchingHttp http(generated, c.pup_body, c.refuse);
+    platform::RecordingUi ui;
+    classdata::ClassState state;
+    TFormReaportOnLine window{state, ui, http};
+    std::vector<const QCursor*> cursor_at_open;
+    window.SetReportOpener([&](const ReportMatch&) { cursor_at_open.push_back(QApplication::overrideCursor()); });
+    window.Edit1()->setText(QString::fromStdString(generated.class_code + generated.pupil_keys[0]));
+    window.AdvGlassButGetReaportClick();
+    EXPECT_EQ(http.shapes, std::vector<Qt::CursorShape>(c.downloads, Qt::WaitCursor));
+    EXPECT_EQ(cursor_at_open, std::vector<const QCursor*>(c.opens ? 1 : 0, nullptr));
+    EXPECT_EQ(ui.messages, c.opens ? std::vector<std::string>{} : std::vector<std::string>{kFailed});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
 }
 
 TEST_F(OnlineWindowTest, CornerButtonSwitchesTheRestriction) {

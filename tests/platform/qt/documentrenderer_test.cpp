@@ -243,6 +243,64 @@ TEST(DocumentRenderer, WideGridIsFittedToAWidth) {
   }
 }
 
+// A column narrower than the longest word of its cells is widened, so that no word breaks inside
+// ("Рекомендаци / я"); a column wide enough keeps its designed width. The grid's heading rows are
+// the table's header, which repeats on every page the table runs onto.
+TEST(DocumentRenderer, ColumnsHoldTheirLongestWordsAndHeadingRowsRepeat) {
+  struct Case {
+    const char* name;
+    int col_width, fixed_rows, rows;
+    std::string heading;
+    int header_rows;
+    bool designed_width;
+    bool longer_than_words = false;  // a run of data, not a word
+  };
+  std::string run;
+  for (int i = 0; i < 200; ++i) run += "ж";
+  for (const Case& c : std::vector<Case>{{"a word wider than its column", 20, 1, 4, "Рекомендация", 1, false},
+                                         {"words in a narrow column", 20, 1, 4, "Знания за ед.нагрузки", 1, false},
+                                         {"a column wide enough", 300, 1, 4, "Рекомендация", 1, true},
+                                         {"two heading rows", 300, 2, 5, "Оценка", 2, true},
+                                         {"no heading rows", 300, 0, 3, "Оценка", 0, true},
+                                         {"headings only", 300, 1, 1, "Оценка", 0, true},
+                                         {"a run longer than any word", 20, 1, 4, run, 1, false, true}}) {
+    SCOPED_TRACE(c.name);
+    auto grid = BandedGrid(3, c.rows, c.col_width);
+    grid->fixed_rows = c.fixed_rows;
+    grid->grid.SetCell(1, 0, c.heading);
+    CellLook bold;
+    bold.bold = true;
+    grid->SetLook(1, 0, bold);
+    RichDocument doc;
+    doc.AddControlItem(grid, 1);
+    std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+    const auto tables = Tables(*out);
+    ASSERT_EQ(tables.size(), 1u);
+    QTextTable* table = tables[0];
+    EXPECT_EQ(table->format().headerRowCount(), c.header_rows);
+    if (c.designed_width) EXPECT_DOUBLE_EQ(TableWidth(*table), 3 * c.col_width + 4);
+    out->setTextWidth(2000);
+    out->documentLayout()->documentSize();
+    if (c.longer_than_words) {
+      // Its column grows, but the run wraps inside it rather than making it as wide as the run.
+      EXPECT_GT(table->format().columnWidthConstraints().at(1).rawValue(), c.col_width);
+      EXPECT_GE(table->cellAt(0, 1).firstCursorPosition().block().layout()->lineCount(), 2);
+      continue;
+    }
+    // Every line of a cell after its first begins after a blank: no word is cut.
+    for (int r = 0; r < table->rows(); ++r) {
+      for (int col = 0; col < table->columns(); ++col) {
+        const QTextBlock block = table->cellAt(r, col).firstCursorPosition().block();
+        const QString text = block.text();
+        for (int i = 1; i < block.layout()->lineCount(); ++i) {
+          const int start = block.layout()->lineAt(i).textStart();
+          EXPECT_TRUE(start > 0 && text.at(start - 1).isSpace()) << text.toStdString() << " line " << i;
+        }
+      }
+    }
+  }
+}
+
 // Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no
 // image and no formatting.
 TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {

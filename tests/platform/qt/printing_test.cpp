@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -13,12 +12,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "common/reportwindowchecks.h"
 #include "platform/qt/chartpictures.h"
 #include "platform/qt/documentrenderer.h"
+#include "jpegpicture.h"
 #include "reportdemo_fixture.h"
 
 namespace platform::qt {
@@ -26,7 +27,6 @@ namespace platform::qt {
 using reportmodel::CellLook;
 using reportmodel::Chart;
 using reportmodel::GridControl;
-using reportmodel::Picture;
 using reportmodel::PrintSettings;
 using reportmodel::ReportSheet;
 using reportmodel::RichDocument;
@@ -151,20 +151,7 @@ struct WideReport {
     doc.AddControlItem(grid, 1);
   }
   void AddWideChart() { doc.AddControlItem(BarChart(690, 150, "Широкаядиаграмма", "б", 10), 1); }
-  void AddWidePicture() {
-    QImage image(690, 300, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    auto picture = std::make_shared<Picture>();
-    picture->name = "wide.jpg";
-    picture->bytes = bytes.toStdString();
-    picture->width = 690;
-    picture->height = 300;
-    doc.AddPictureItem(picture, 1);
-  }
+  void AddWidePicture() { doc.AddPictureItem(testing::JpegPicture("wide.jpg", 690, 300, Qt::darkCyan), 1); }
   RichDocument doc;
 };
 
@@ -257,6 +244,86 @@ TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
   EXPECT_EQ(chart_pages.size(), 1u);
   for (const auto& w : reporttest::WordsInMargins(*words, 20))
     ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
+}
+
+// Sections whose starts fall all over the page: a little text of varying length, a centred
+// heading, then a paragraph or a table (a heading row and body rows; the last table runs over
+// more than a page). Words are unique: "з7" heads section 7, "ш7" begins its table's heading row,
+// "р7.3" the third body row, "т7.1" is the first word of its paragraph.
+struct SectionedReport {
+  static constexpr int kSections = 36;
+  static constexpr int kLongTableRows = 70;
+  SectionedReport() : doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil))) {
+    for (int s = 0; s < kSections; ++s) {
+      const std::string n = std::to_string(s);
+      for (int line = 0; line <= s % 7; ++line) doc.AddTextItem("в" + n + "." + std::to_string(line), 0, 0);
+      doc.AddTextItem("з" + n, 1, 1);
+      if (s % 2 == 0) {
+        std::string text;
+        for (int w = 1; w <= 40; ++w) text += "т" + n + "." + std::to_string(w) + " ";
+        doc.AddTextItem(text, 0, 0);
+      } else {
+        AddTable(n, s + 1 == kSections ? kLongTableRows : 4);
+      }
+    }
+  }
+  void AddTable(const std::string& n, int body_rows) {
+    auto grid = std::make_shared<GridControl>();
+    grid->grid = StringGrid(3, body_rows + 1);
+    grid->grid.SetCell(0, 0, "ш" + n);
+    for (int r = 1; r <= body_rows; ++r) grid->grid.SetCell(0, r, "р" + n + "." + std::to_string(r));
+    for (int r = 0; r <= body_rows; ++r)
+      for (int c = 1; c < 3; ++c) grid->grid.SetCell(c, r, "к" + n + "." + std::to_string(r) + "." + std::to_string(c));
+    grid->col_widths.assign(3, 120);
+    doc.AddControlItem(grid, 1);
+  }
+  RichDocument doc;
+};
+
+// On paper a heading stands on the page of the first lines of its paragraph, or of its table's
+// heading row and first two body rows. A table that runs onto another page repeats its heading
+// row there, and every body row prints once.
+TEST_F(PrintingTest, HeadingsStayWithWhatFollowsAndTableHeadingsRepeat) {
+  SectionedReport report;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("sections.pdf");
+  PrintSettings settings;
+  settings.job_title = "Report_Sections";
+  ASSERT_TRUE(PrintToPdf(report.doc, settings, pdf));
+  const auto words = reporttest::PdfWords(pdf);
+  ASSERT_TRUE(words);
+  std::map<std::string, std::vector<int>> pages;  // word -> the pages it prints on
+  for (const auto& w : *words) pages[w.text].push_back(w.page);
+  auto page_of = [&](const std::string& word) {
+    const auto it = pages.find(word);
+    return it == pages.end() || it->second.size() != 1 ? -1 : it->second.front();
+  };
+  int tables_run_on = 0;
+  for (int s = 0; s < SectionedReport::kSections; ++s) {
+    SCOPED_TRACE("section " + std::to_string(s));
+    const std::string n = std::to_string(s);
+    const int heading = page_of("з" + n);
+    ASSERT_GT(heading, 0);
+    if (s % 2 == 0) {
+      EXPECT_EQ(page_of("т" + n + ".1"), heading);
+      continue;
+    }
+    EXPECT_EQ(page_of("р" + n + ".1"), heading);
+    EXPECT_EQ(page_of("р" + n + ".2"), heading);
+    // The heading row on each page of the table, once.
+    const int rows = s + 1 == SectionedReport::kSections ? SectionedReport::kLongTableRows : 4;
+    std::multiset<int> row_pages;
+    for (int r = 1; r <= rows; ++r) {
+      const int page = page_of("р" + n + "." + std::to_string(r));
+      EXPECT_GT(page, 0) << r;  // once
+      row_pages.insert(page);
+    }
+    const std::set<int> table_pages(row_pages.begin(), row_pages.end());
+    const auto& printed = pages["ш" + n];
+    EXPECT_EQ(std::vector<int>(table_pages.begin(), table_pages.end()), printed);
+    if (table_pages.size() > 1) ++tables_run_on;
+  }
+  EXPECT_GE(tables_run_on, 1);  // the fixture shows the fault
 }
 
 TEST_F(PrintingTest, PrinterSettings) {

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 
 #include "common/reportwindowchecks.h"
+#include "common/windowonscreen.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -57,6 +58,9 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
     if (action->isVisible()) menu << action->text() + (action->isEnabled() ? "" : " (off)");
   EXPECT_EQ(menu.join("|").toStdString(),
             "Добавить дополнительная информацию (off)|Печать|Выход|Выход из программы");
+
+  EXPECT_EQ(window->size(), screentest::Fitted(*window, QSize(TForm_Pup_Ind::kWidth, TForm_Pup_Ind::kHeight)));
+  screentest::ExpectWholeOnScreen(*window);
 
   auto* view = window->View();
   // The contents 321 wide at x 8, the document from x 370; both 18 below the menu.

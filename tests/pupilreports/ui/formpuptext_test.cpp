@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include "common/reportwindowchecks.h"
+#include "common/windowonscreen.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -49,7 +50,10 @@ TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   auto window = OpenWindow(*f, f->ui);
   EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   EXPECT_EQ(window->windowTitle().toStdString(), "Код школьника: " + f->generated.pupil_keys[0]);
-  EXPECT_GE(window->width(), TForm_Pup_Text::kMinWidth);
+  const QSize smallest(TForm_Pup_Text::kMinWidth, TForm_Pup_Text::kMinHeight);
+  EXPECT_EQ(window->size(), screentest::Fitted(*window, smallest));
+  EXPECT_EQ(window->minimumSize(), screentest::Fitted(*window, smallest));
+  screentest::ExpectWholeOnScreen(*window);
   EXPECT_EQ(window->ComboBoxSits()->count(), 5);
   EXPECT_EQ(window->ComboBoxSits()->placeholderText().toStdString(), "                           Ссылки");
   EXPECT_EQ(window->ComboBoxSits()->itemText(4).toStdString(), "            Результаты , сравнение");

@@ -15,6 +15,7 @@
 
 #include "../atestatclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/windowonscreen.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -44,7 +45,10 @@ TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
   auto f = atestattest::Fetch(atestattest::Spec(9), 4);
   auto window = OpenWindow(*f, f->ui);
   EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  EXPECT_GE(window->width(), TForm_Atestat::kMinWidth);
+  const QSize smallest(TForm_Atestat::kMinWidth, TForm_Atestat::kMinHeight);
+  EXPECT_EQ(window->size(), screentest::Fitted(*window, smallest));
+  EXPECT_EQ(window->minimumSize(), screentest::Fitted(*window, smallest));
+  screentest::ExpectWholeOnScreen(*window);
   EXPECT_EQ(window->ComboBoxSits()->count(), 5);
   EXPECT_EQ(window->ComboBoxSits()->placeholderText().toStdString(), "                           Ссылки");
   ASSERT_TRUE(window->AddInformationItem());

@@ -10,6 +10,7 @@
 
 #include "../classreportclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/windowonscreen.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -33,7 +34,8 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   auto window = OpenWindow(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   EXPECT_EQ(window->windowTitle().toStdString(), "ОТЧЕТ");
-  EXPECT_EQ(window->width(), TForm_Reaport::kClientWidth);
+  EXPECT_EQ(window->width(), std::min(TForm_Reaport::kClientWidth, screentest::FreeArea(*window).width()));
+  screentest::ExpectWholeOnScreen(*window);
   EXPECT_EQ(window->View()->ContentsBrowser()->width(), 421);
   EXPECT_EQ(window->PrintItem()->text().toStdString(), "Печать");
   EXPECT_EQ(window->ExitItem()->text().toStdString(), "Выход");

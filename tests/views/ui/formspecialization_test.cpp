@@ -11,6 +11,7 @@
 
 #include "../specialisationreportclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/windowonscreen.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/documentview.h"
 #include "platform/qt/printing.h"
@@ -34,7 +35,8 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   window.show();
   QApplication::processEvents();
   ASSERT_TRUE(c->ui.messages.empty()) << c->ui.messages.front();
-  EXPECT_EQ(window.width(), TForm_Specialization::kClientWidth);
+  EXPECT_EQ(window.width(), std::min(TForm_Specialization::kClientWidth, screentest::FreeArea(window).width()));
+  screentest::ExpectWholeOnScreen(window);
   EXPECT_GT(c->state.model.ExamRecommendation[12][10], 0);
 
   auto* view = window.View();
@@ -72,6 +74,15 @@ TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
                               "Гуманитарная специализация.", "Рекомендации по выбору экзамена.",
                               "Химия отсутствует.", "Рекомендация:Физика"})
     EXPECT_TRUE(reporttest::FlowHolds(*body, heading)) << heading;
+  // The exam tables' last heading is printed whole, not broken as "Рекомендаци / я".
+  if (const auto words = reporttest::PdfWords(path)) {
+    int whole = 0;
+    for (const auto& w : *words) {
+      whole += w.text == "Рекомендация" ? 1 : 0;
+      EXPECT_NE(w.text, "Рекомендаци") << "page " << w.page;
+    }
+    EXPECT_GE(whole, 1);
+  }
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Spec_7 3 класс"), std::string::npos) << *meta;
   }
