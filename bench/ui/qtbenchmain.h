@@ -2,6 +2,8 @@
 // display is chosen), then the benchmarks the command line selects.
 #pragma once
 
+#include <string>
+
 #include "benchstats.h"
 
 namespace bench::ui {
@@ -12,5 +14,7 @@ struct ProcessStart {
   double application_ms = 0;       // how long that took
 };
 const ProcessStart& StartOfProcess();
+// The offscreen platform with a 1920 × 1080 screen.
+std::string DesktopScreenPlatform();
 
 }  // namespace bench::ui
