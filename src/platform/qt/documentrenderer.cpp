@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -208,23 +209,42 @@ qreal TableWidth(const std::vector<qreal>& widths) {
 
 qreal CellWidth(qreal text_width) { return std::ceil(text_width) + 2 * kCellPadding + 2; }
 
+// Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
+// (marks, counts, "да") over and over, and measuring shapes the text as laying it out does.
+class CellAdvances {
+ public:
+  qreal Of(const QString& text, bool bold) {
+    QHash<QString, qreal>& known = bold ? bold_ : normal_;
+    auto it = known.constFind(text);
+    if (it != known.constEnd()) return *it;
+    const qreal advance = (bold ? bold_metrics_ : normal_metrics_).horizontalAdvance(text);
+    known.insert(text, advance);
+    return advance;
+  }
+
+ private:
+  QFontMetricsF normal_metrics_{CellFont(false)};
+  QFontMetricsF bold_metrics_{CellFont(true)};
+  QHash<QString, qreal> normal_;
+  QHash<QString, qreal> bold_;
+};
+
 // The designed widths, widened where a column is narrower than its longest word, which would
 // otherwise break inside ("Рекомендаци / я"). A word is given at most `cap` pixels.
-std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap) {
-  const QFontMetricsF normal(CellFont(false));
-  const QFontMetricsF bold(CellFont(true));
+std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap,
+                                  CellAdvances& advances) {
   std::vector<qreal> widths;
   for (const int c : cols) {
     qreal width = g.ColWidth(c);
     for (int r = 0; r < g.grid.RowCount(); ++r) {
       const std::string& cell = g.grid.Cell(c, r);
       if (cell.empty()) continue;
-      const QFontMetricsF& metrics = g.Look(c, r).bold ? bold : normal;
+      const bool bold = g.Look(c, r).bold;
       const QString text = FromUtf8(cell);
       // Only a cell wider than its column can hold a word wider than it.
-      if (CellWidth(metrics.horizontalAdvance(text)) <= width) continue;
+      if (CellWidth(advances.Of(text, bold)) <= width) continue;
       for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
-        width = std::max(width, std::min(cap, CellWidth(metrics.horizontalAdvance(word))));
+        width = std::max(width, std::min(cap, CellWidth(advances.Of(word, bold))));
     }
     widths.push_back(width);
   }
@@ -232,15 +252,12 @@ std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& 
 }
 
 // The narrowest widths that still show every cell on one line.
-std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& cols) {
-  const QFontMetricsF normal(CellFont(false));
-  const QFontMetricsF bold(CellFont(true));
+std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& cols, CellAdvances& advances) {
   std::vector<qreal> widths;
   for (const int c : cols) {
     qreal widest = 0;
     for (int r = 0; r < g.grid.RowCount(); ++r) {
-      const QString text = FromUtf8(g.grid.Cell(c, r));
-      widest = std::max(widest, (g.Look(c, r).bold ? bold : normal).horizontalAdvance(text));
+      widest = std::max(widest, advances.Of(FromUtf8(g.grid.Cell(c, r)), g.Look(c, r).bold));
     }
     widths.push_back(CellWidth(widest));
   }
@@ -258,14 +275,15 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   // half the line.
   constexpr qreal kWidestWord = 320;
   const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
-  std::vector<qreal> widths = DesignedWidths(grid, all, word_cap);
+  CellAdvances advances;
+  std::vector<qreal> widths = DesignedWidths(grid, all, word_cap, advances);
   if (max_width <= 0 || TableWidth(widths) <= max_width) {
     InsertGridTable(cursor, grid, grid_index, all, widths);
     return;
   }
   // Too wide: first as narrow as the cells allow, then in parts of whole columns, each part
   // repeating the heading columns. The cells keep their font size.
-  widths = ContentWidths(grid, all);
+  widths = ContentWidths(grid, all, advances);
   if (TableWidth(widths) <= max_width) {
     InsertGridTable(cursor, grid, grid_index, all, widths);
     return;
