@@ -1,12 +1,13 @@
 #include "platform/qt/chartpictures.h"
 
 #include <QChart>
-#include <QGraphicsScene>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
 #include <QRectF>
 
+#include "platform/qt/itempainting.h"
+#include "platform/qt/paperscale.h"
 #include "platform/qt/qchartbuilder.h"
 
 namespace platform::qt {
@@ -32,15 +33,11 @@ std::shared_ptr<const QPicture> ChartPictures::PictureOf(const Chart& chart, con
   }
   auto picture = std::make_shared<QPicture>();
   {
-    // The scene and the chart live only while the picture is recorded.
-    QGraphicsScene scene;
-    QChart* qchart = BuildQChart(chart, size);
-    scene.addItem(qchart);
-    const QRectF area(QPointF(0, 0), size);
-    scene.setSceneRect(area);
+    // The chart lives only while the picture is recorded; it is painted without a scene.
+    const std::unique_ptr<QChart> qchart(BuildQChart(chart, size, DocumentLeastPlot(size.width())));
     QPainter painter(picture.get());
     painter.setRenderHint(QPainter::Antialiasing, true);
-    scene.render(&painter, area, area, Qt::IgnoreAspectRatio);
+    PaintItemTree(&painter, qchart.get());
   }
   ++recorded_;
   const size_t bytes = picture->size() + key.size();
