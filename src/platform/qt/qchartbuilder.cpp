@@ -170,12 +170,14 @@ Hatch HatchOf(BrushStyle brush) {
   }
 }
 
-// A hatched bar: white, hatched in its colour (Qt Charts draws its outline).
+// A hatched bar: white, hatched and outlined in its colour.
 Swatch HatchedSwatch(const QColor& colour, Hatch hatch) {
   Swatch s;
   s.fill = Qt::white;
   s.hatch = hatch;
   s.ink = colour;
+  s.outline = 0.8;
+  s.outline_colour = colour;
   return s;
 }
 
@@ -192,31 +194,55 @@ Swatch SingledOutSwatch(const QColor& colour) {
   return s;
 }
 
-// The swatch of series `index`'s legend entry.
-Swatch LegendSwatch(const Chart& model, int index) {
+// A bar of a series beside another that prints in the same grey keeps its colour, striped white
+// the other way from a singled-out bar, so that the two series differ on a black-and-white
+// printer and in the legend.
+Swatch StripedSwatch(const QColor& colour) {
+  Swatch s;
+  s.fill = colour;
+  s.hatch = Hatch::Backward;
+  s.ink = Qt::white;
+  s.ink_width = 1.4;
+  return s;
+}
+
+// Whether bar series `index` stands beside an earlier unhatched one whose colour prints in
+// nearly its grey.
+bool Striped(const Chart& model, const Layout& l, int index) {
+  if (l.bars.size() < 2 || HatchOf(model.SeriesAt(index).brush) != Hatch::None) return false;
+  const double grey = Grey(ColoursOf(model, index).main);
+  for (int earlier : l.bars) {
+    if (earlier == index) return false;
+    if (HatchOf(model.SeriesAt(earlier).brush) == Hatch::None &&
+        std::abs(Grey(ColoursOf(model, earlier).main) - grey) < kAlikeGreys) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The swatch of bar series `index`'s legend entry.
+Swatch LegendSwatch(const Chart& model, const Layout& l, int index) {
   const Series& s = model.SeriesAt(index);
   const QColor colour = ToQColor(s.Count() > 0 ? ColoursOf(model, index).main : model.SeriesColor(index));
   const Hatch hatch = HatchOf(s.brush);
-  if (hatch != Hatch::None) {
-    Swatch swatch = HatchedSwatch(colour, hatch);
-    swatch.outline = 0.8;
-    swatch.outline_colour = colour;
-    return swatch;
-  }
+  if (hatch != Hatch::None) return HatchedSwatch(colour, hatch);
+  if (Striped(model, l, index)) return StripedSwatch(colour);
   Swatch swatch;
   if (s.brush != BrushStyle::Clear) swatch.fill = colour;
   return swatch;
 }
 
-// The marks' size: the chart's own text size, or the marks' own where that is larger.
+// The marks' size: the size of the chart's values on its axis, or the marks' own where that is
+// larger.
 int MarksSize(const Chart& model, const Layout& l) {
   int size = 0;
   for (int i = 0; i < model.SeriesCount(); ++i) {
     const Series& s = model.SeriesAt(i);
     if (s.active && s.marks.visible) size = std::max(size, s.marks.font_size);
   }
-  const ChartAxis& category_axis = l.horizontal ? model.left_axis : model.bottom_axis;
-  return std::max(size, l.pies.empty() ? category_axis.label_font_size : 8);
+  const ChartAxis& value_axis = l.horizontal ? model.bottom_axis : model.left_axis;
+  return std::max(size, value_axis.label_font_size);
 }
 
 ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
@@ -323,7 +349,7 @@ ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
       for (int index : l.bars) {
         const QString entry = FromUtf8(model.SeriesAt(index).title).trimmed();
         if (entry.isEmpty() || !seen.insert(entry).second) continue;
-        look.legend.push_back(LegendSwatch(model, index));
+        look.legend.push_back(LegendSwatch(model, l, index));
       }
     }
   }
@@ -338,11 +364,14 @@ ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
     const Series& s = model.SeriesAt(index);
     const Hatch hatch = HatchOf(s.brush);
     const PointColours colours = ColoursOf(model, index);
+    const bool striped = Striped(model, l, index);
     std::vector<std::optional<Swatch>> swatches(static_cast<size_t>(l.categories));
     for (int k = 0; k < s.Count(); ++k) {
       const Color c = model.DrawColor(index, k);
       if (hatch != Hatch::None) {
         swatches[static_cast<size_t>(k)] = HatchedSwatch(ToQColor(c), hatch);
+      } else if (striped) {
+        swatches[static_cast<size_t>(k)] = StripedSwatch(ToQColor(c));
       } else if (l.bars.size() == 1 && colours.singled_out.count(c) != 0) {
         swatches[static_cast<size_t>(k)] = SingledOutSwatch(ToQColor(c));
       }
@@ -355,8 +384,12 @@ ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
 void StyleBarSet(QBarSet* set, const Series& s, const QColor& color) {
   set->setColor(color);
   set->setBorderColor(s.brush == BrushStyle::Solid ? color.darker(130) : color);
-  // Bars the chart fills itself (hatched ones) show only their outline here.
-  if (HatchOf(s.brush) != Hatch::None || s.brush == BrushStyle::Clear) set->setBrush(Qt::NoBrush);
+  if (s.brush == BrushStyle::Clear) set->setBrush(Qt::NoBrush);
+  // Hatched bars the chart draws itself, outline and all.
+  if (HatchOf(s.brush) != Hatch::None) {
+    set->setBrush(Qt::NoBrush);
+    set->setPen(Qt::NoPen);
+  }
 }
 
 // A slice of its own near-white colour would vanish on the white page: it gets a grey edge.
@@ -437,7 +470,10 @@ QAbstractBarSeries* SideBySideBars(const Chart& model, const Layout& l) {
     const Color main = uses.empty() ? model.SeriesColor(index) : uses.front().first;
     auto* set = new QBarSet(QString());
     StyleBarSet(set, s, ToQColor(main));
-    const bool decorated = HatchOf(s.brush) != Hatch::None;
+    // Bars the chart fills itself show only their outline here, the selected ones too.
+    const bool striped = Striped(model, l, index);
+    if (striped) set->setBrush(Qt::NoBrush);
+    const bool decorated = striped || HatchOf(s.brush) != Hatch::None;
     if (uses.size() > 1) set->setSelectedColor(decorated ? QColor(Qt::transparent) : ToQColor(uses[1].first));
     for (int k = 0; k < l.categories; ++k) *set << (k < s.Count() ? s.Points()[static_cast<size_t>(k)].value : 0.0);
     for (int k = 0; k < s.Count(); ++k) {

@@ -314,11 +314,24 @@ TEST(BuildQChart, BarsStandWhereTheChartDrawsAroundThem) {
   const QImage image = Drawn(chart.get());
   const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
   const QColor normal[4] = {QColor(0xC0, 0xC0, 0xC0), QColor(0xC0, 0xC0, 0xC0), QColor(Qt::white), QColor(Qt::blue)};
+  // The country's bars print in the class's grey: they are striped in white, the class's are not.
   for (int j = 0; j < 4; ++j) {
     for (int k = 0; k < 4; ++k) {
-      const QPoint middle = BarRect(scale, j, 4, k, values[k]).center().toPoint();
+      SCOPED_TRACE(::testing::Message() << "series " << j << " bar " << k);
+      const QRect inner = BarRect(scale, j, 4, k, values[k]).adjusted(2, 2, -2, -2).toRect();
       const QColor want = k == 2 && j < 3 ? QColor(Qt::black) : normal[j];
-      EXPECT_EQ(image.pixelColor(middle), want) << "series " << j << " bar " << k;
+      int same = 0;
+      int white = 0;
+      for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+          same += image.pixelColor(x, y) == want ? 1 : 0;
+          white += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        }
+      }
+      const int all = inner.width() * inner.height();
+      EXPECT_GT(same, all / 4);
+      if (j == 0) EXPECT_EQ(white, 0);
+      if (j == 1) EXPECT_GT(white, all / 8);
     }
   }
 }
@@ -823,6 +836,23 @@ TEST(BuildQChart, LegendsNameWhatTheyShowWithTheirBarsLook) {
     EXPECT_EQ(bar.swatch.ink, QColor(Qt::black));
     EXPECT_EQ(bar.swatch.fill, QColor(Qt::white));
   }
+
+  // The pupil text report's pair in the automatic red and green, which print in the same grey:
+  // the country's bars, and its marker, are striped.
+  Chart coloured = PupilAndCountry();
+  for (int i = 0; i < 2; ++i) {
+    coloured.SeriesAt(i).color.reset();
+    coloured.SeriesAt(i).brush = BrushStyle::Solid;
+  }
+  chart.reset(BuildQChart(coloured));
+  fitted = &Fitted(chart.get());
+  ASSERT_EQ(fitted->Drawing().markers.size(), 2u);
+  EXPECT_EQ(fitted->Drawing().markers[0].swatch.hatch, Hatch::None);
+  EXPECT_EQ(fitted->Drawing().markers[0].swatch.fill, QColor(Qt::red));
+  EXPECT_EQ(fitted->Drawing().markers[1].swatch.hatch, Hatch::Backward);
+  EXPECT_EQ(fitted->Drawing().markers[1].swatch.fill, QColor(0x00, 0x80, 0x00));
+  ASSERT_EQ(fitted->Drawing().bars.size(), 10u);
+  for (const DrawnSwatch& bar : fitted->Drawing().bars) EXPECT_EQ(bar.swatch, fitted->Drawing().markers[1].swatch);
 
   chart.reset(BuildQChart(ThreeBars(289, 270, {"Учащийся", "Санит.нормы", "Среднее"})));
   EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
