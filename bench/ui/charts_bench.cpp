@@ -1,7 +1,8 @@
-// Chart pictures, per chart: recording every chart of a report as its document draws it (the
-// chart built, laid out and recorded), and replaying the recorded pictures into a PDF as a print
-// does; each against a plain picture of the same texts and bars drawn straight with QPainter (the
-// least a picture of that content costs). For repeatable counts run one case under callgrind,
+// Chart pictures, per chart: the size a document gives each chart of a report (as its layout asks
+// for it), recording every chart as the document draws it (the chart built, laid out and
+// recorded), and replaying the recorded pictures into a PDF as a print does; each against a plain
+// picture of the same texts and bars drawn straight with QPainter (the least a picture of that
+// content costs). For repeatable counts run one case under callgrind,
 // counting inside the recording only:
 //   valgrind --tool=callgrind --toggle-collect='*ChartPictures::PictureOf(reportmodel::Chart const&, QSizeF const&, std::*'
 //     build-bench/bench/bench_charts --benchmark_filter='^chart_picture/attestation/99/'
@@ -113,24 +114,48 @@ qint64 ReplayToPdf(const std::vector<std::shared_ptr<const QPicture>>& pictures,
   return QFile(path).size();
 }
 
-void Record(benchmark::State& state, Report which, int pupils) {
-  const auto r = ChartsOf(which, pupils);
-  if (r->charts.empty()) {
-    state.SkipWithError("the report holds no chart");
-    return;
+// The report's charts; none when it holds none, the case marked as skipped.
+std::unique_ptr<ReportCharts> ChartsOrSkip(benchmark::State& state, Report which, int pupils) {
+  auto r = ChartsOf(which, pupils);
+  if (!r->charts.empty()) return r;
+  state.SkipWithError("the report holds no chart");
+  return nullptr;
+}
+
+// The plain pictures' cost, in ms per chart.
+double PlainMs(const ReportCharts& r) {
+  const auto start = bench::Clock::now();
+  for (size_t i = 0; i < r.charts.size(); ++i) benchmark::DoNotOptimize(PlainPicture(*r.charts[i], r.sizes[i]));
+  return bench::MsSince(start) / static_cast<double>(r.charts.size());
+}
+
+void Size(benchmark::State& state, Report which, int pupils) {
+  const auto r = ChartsOrSkip(state, which, pupils);
+  if (!r) return;
+  bench::Samples samples;
+  for (auto _ : state) {
+    const auto start = bench::Clock::now();
+    for (const Chart* chart : r->charts) benchmark::DoNotOptimize(platform::qt::DocumentChartSize(*chart));
+    const double measured = bench::MsSince(start) / static_cast<double>(r->charts.size());
+    samples.Add(state, measured, PlainMs(*r));
   }
+  samples.Report(state);
+  state.counters["charts"] = static_cast<double>(r->charts.size());
+}
+
+void Record(benchmark::State& state, Report which, int pupils) {
+  const auto r = ChartsOrSkip(state, which, pupils);
+  if (!r) return;
   const double count = static_cast<double>(r->charts.size());
   bench::Samples samples;
   size_t bytes = 0;
   for (auto _ : state) {
     platform::qt::ChartPictures pictures(size_t{1} << 30);
-    auto start = bench::Clock::now();
+    const auto start = bench::Clock::now();
     for (size_t i = 0; i < r->charts.size(); ++i) benchmark::DoNotOptimize(pictures.PictureOf(*r->charts[i], r->sizes[i]));
     const double measured = bench::MsSince(start) / count;
     bytes = pictures.Bytes();
-    start = bench::Clock::now();
-    for (size_t i = 0; i < r->charts.size(); ++i) benchmark::DoNotOptimize(PlainPicture(*r->charts[i], r->sizes[i]));
-    samples.Add(state, measured, bench::MsSince(start) / count);
+    samples.Add(state, measured, PlainMs(*r));
   }
   samples.Report(state);
   state.counters["charts"] = count;
@@ -138,11 +163,8 @@ void Record(benchmark::State& state, Report which, int pupils) {
 }
 
 void Replay(benchmark::State& state, Report which, int pupils) {
-  const auto r = ChartsOf(which, pupils);
-  if (r->charts.empty()) {
-    state.SkipWithError("the report holds no chart");
-    return;
-  }
+  const auto r = ChartsOrSkip(state, which, pupils);
+  if (!r) return;
   platform::qt::ChartPictures recorded(size_t{1} << 30);
   std::vector<std::shared_ptr<const QPicture>> pictures;
   std::vector<std::shared_ptr<const QPicture>> plain;
@@ -168,17 +190,17 @@ void Replay(benchmark::State& state, Report which, int pupils) {
 }
 
 const bool registered = [] {
+  using Case = void (*)(benchmark::State&, Report, int);
+  const std::pair<const char*, Case> cases[] = {{"chart_size/", Size}, {"chart_picture/", Record}, {"chart_replay/", Replay}};
   for (Report which : kChartReports) {
     for (int pupils : bench::kPupilCounts) {
       const std::string tail = std::string(bench::ReportName(which)) + "/" + std::to_string(pupils);
-      benchmark::RegisterBenchmark(("chart_picture/" + tail).c_str(), Record, which, pupils)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(kRuns);
-      benchmark::RegisterBenchmark(("chart_replay/" + tail).c_str(), Replay, which, pupils)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(kRuns);
+      for (const auto& [name, run] : cases) {
+        benchmark::RegisterBenchmark((name + tail).c_str(), run, which, pupils)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kRuns);
+      }
     }
   }
   return true;

@@ -27,6 +27,22 @@ const QFontMetricsF& Metrics(int point_size) {
   return *slot;
 }
 
+// A size's line height and ascent, asked for at every step of every plan, each taken once.
+struct LineMetrics {
+  qreal height = 0;
+  qreal ascent = 0;
+};
+
+const LineMetrics& LineMetricsOf(int point_size) {
+  static std::map<int, LineMetrics> known;
+  auto found = known.find(point_size);
+  if (found == known.end()) {
+    const QFontMetricsF& m = Metrics(point_size);
+    found = known.emplace(point_size, LineMetrics{std::ceil(m.height()), m.ascent()}).first;
+  }
+  return found->second;
+}
+
 // Sizes from `from` down to the smallest, largest first.
 std::vector<int> SizesDown(int from) {
   std::vector<int> sizes;
@@ -173,6 +189,22 @@ class LabelWays {
     return ways_.emplace(key, std::move(way)).first->second;
   }
 
+  // The title's lines at `size`, each line broken to `room`.
+  const QStringList& Title(const QStringList& title, int size, qreal room) {
+    const auto key = std::make_pair(size, room);
+    auto found = titles_.find(key);
+    if (found != titles_.end()) return found->second;
+    QStringList lines;
+    for (const QString& line : title) {
+      if (line.trimmed().isEmpty()) {
+        lines << line;
+        continue;
+      }
+      lines << Wrapped(line, size, room);
+    }
+    return titles_.emplace(key, std::move(lines)).first->second;
+  }
+
   // The key's lines: each named category's number and name.
   const QStringList& Key() const { return key_; }
   qreal KeyWidth(int size) {
@@ -204,11 +236,15 @@ class LabelWays {
   std::map<std::tuple<LabelList, int, bool, bool>, LabelWay> ways_;
   std::map<std::tuple<LabelList, int, bool>, std::vector<QStringList>> lines_;
   std::map<int, qreal> key_widths_;
+  std::map<std::pair<int, qreal>, QStringList> titles_;
 };
 
 class Planner {
  public:
-  Planner(const ChartTexts& texts, LabelWays& ways) : t_(texts), ways_(ways) {}
+  // A plan `for_height` decides only what a readable height depends on: the plot, the title and
+  // the labels, not how far the value axis reaches beyond the tallest value.
+  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false)
+      : t_(texts), ways_(ways), for_height_(for_height) {}
 
   ChartPlan Plan() {
     plan_.size = t_.size;
@@ -268,6 +304,7 @@ class Planner {
       if (!chosen) Fallback();
     }
     plan_.plot = PlotFor(plan_.categories);
+    if (for_height_) return plan_;
     PlanMarks();
     PlanValues();
     return plan_;
@@ -280,15 +317,7 @@ class Planner {
 
   void SetTitle(int size) {
     plan_.title_size = size;
-    plan_.title_lines.clear();
-    const qreal room = Width() - 2 * (plan_.margin + t_.frame);
-    for (const QString& line : t_.title) {
-      if (line.trimmed().isEmpty()) {
-        plan_.title_lines << line;
-        continue;
-      }
-      plan_.title_lines << Wrapped(line, size, room);
-    }
+    plan_.title_lines = ways_.Title(t_.title, size, Width() - 2 * (plan_.margin + t_.frame));
   }
 
   qreal TitleHeight() const {
@@ -505,7 +534,7 @@ class Planner {
     // get all they need, even past a fixed end.
     if (t_.automatic_max && !t_.BarMarks()) plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : plan_.value_max;
     const double fixed_max = plan_.value_max;
-    if (t_.BarMarks() || t_.LineMarks()) plan_.value_max = RoomyMaximum(t_, plan_);
+    if (!for_height_ && (t_.BarMarks() || t_.LineMarks())) plan_.value_max = RoomyMaximum(t_, plan_);
     // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
     const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
     if (t_.automatic_max || plan_.value_max > fixed_max) {
@@ -558,6 +587,7 @@ class Planner {
 
   const ChartTexts& t_;
   LabelWays& ways_;
+  bool for_height_;
   ChartPlan plan_;
   qreal value_labels_width_ = 0;
 };
@@ -584,9 +614,9 @@ QFont ChartFont(int point_size) {
   return font;
 }
 
-qreal LineHeight(int point_size) { return std::ceil(Metrics(point_size).height()); }
+qreal LineHeight(int point_size) { return LineMetricsOf(point_size).height; }
 
-qreal Ascent(int point_size) { return Metrics(point_size).ascent(); }
+qreal Ascent(int point_size) { return LineMetricsOf(point_size).ascent; }
 
 // Widths are asked for again and again while plans are tried: each text is shaped once.
 qreal TextWidth(const QString& text, int point_size) {
@@ -656,37 +686,47 @@ qreal ReadableHeight(const ChartTexts& texts) {
   LabelWays ways(texts);
   const int title_size = std::max(texts.title_size, kSmallestPoint);
   const int label_size = std::max(texts.category_size, kSmallestPoint);
+  ChartTexts tall = texts;
+  auto plan_at = [&](qreal height) {
+    tall.size.setHeight(height);
+    return Planner(tall, ways, true).Plan();
+  };
   // Readable: every label clear, the title at its own size, the plot at least its least height;
   // and, as far as some height gives them that, the names at their bars rather than numbers and
   // a key, and at their own size.
   enum Names { kOwnSize, kAtBars, kAny };
-  auto readable = [&](const ChartTexts& t, Names names) {
-    const ChartPlan plan = Planner(t, ways).Plan();
+  auto readable = [&](const ChartPlan& plan, Names names) {
     const CategoryLabels& labels = plan.categories;
     const bool at_bars = labels.lines.empty() || labels.key.isEmpty();
     const bool own = labels.lines.empty() || labels.point_size >= label_size;
-    return plan.labels_fit && plan.title_size == title_size && plan.plot.height() >= t.LeastPlot() - 0.5 &&
+    return plan.labels_fit && plan.title_size == title_size && plan.plot.height() >= texts.LeastPlot() - 0.5 &&
            (names == kAny || (at_bars && (names == kAtBars || own)));
   };
   const qreal own = texts.size.height();
-  if (texts.pie || readable(texts, kOwnSize)) return own;
+  const ChartPlan at_own = plan_at(own);
+  if (texts.pie || readable(at_own, kOwnSize)) return own;
   // Up to four times its own height, or a line of the smallest labels for each category.
   const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
-  ChartTexts tall = texts;
-  tall.size.setHeight(most);
+  const ChartPlan at_most = plan_at(most);
   Names names = kOwnSize;
-  while (!readable(tall, names)) {
+  while (!readable(at_most, names)) {
     if (names == kAny) return own;
     names = static_cast<Names>(names + 1);
-    if (readable(texts, names)) return own;
+    if (readable(at_own, names)) return own;
   }
-  // Fitting grows with the height: halve the gap down to a few pixels.
+  // Fitting grows with the height. Mostly it is the plot that lacks height: the chart grows by what
+  // it lacks, and a few pixels less do not do.
   qreal low = own;
   qreal high = most;
+  const qreal guess = std::ceil(own + std::max<qreal>(0, texts.LeastPlot() - at_own.plot.height()));
+  if (guess > own && guess < most && readable(plan_at(guess), names)) {
+    if (!readable(plan_at(guess - 4), names)) return guess;
+    high = guess - 4;
+  }
+  // Otherwise halve the gap down to a few pixels.
   while (high - low > 4) {
     const qreal middle = std::floor((low + high) / 2);
-    tall.size.setHeight(middle);
-    (readable(tall, names) ? high : low) = middle;
+    (readable(plan_at(middle), names) ? high : low) = middle;
   }
   return std::ceil(high);
 }

@@ -181,33 +181,23 @@ Swatch HatchedSwatch(const QColor& colour, Hatch hatch) {
   return s;
 }
 
-// A singled-out bar keeps its colour, striped white and outlined in black, so that on a
-// black-and-white printer it prints lighter than its neighbours and framed.
-Swatch SingledOutSwatch(const QColor& colour) {
+// A bar that would print in the grey of bars beside it keeps its colour, striped white: a bar
+// singled out in its series "\" and framed in black, a series beside another "/".
+Swatch WhiteStriped(const QColor& colour, bool singled_out) {
   Swatch s;
   s.fill = colour;
-  s.hatch = Hatch::Forward;
+  s.hatch = singled_out ? Hatch::Forward : Hatch::Backward;
   s.ink = Qt::white;
   s.ink_width = 1.4;
-  s.outline = 1.6;
-  s.outline_colour = Qt::black;
-  return s;
-}
-
-// A bar of a series beside another that prints in the same grey keeps its colour, striped white
-// the other way from a singled-out bar, so that the two series differ on a black-and-white
-// printer and in the legend.
-Swatch StripedSwatch(const QColor& colour) {
-  Swatch s;
-  s.fill = colour;
-  s.hatch = Hatch::Backward;
-  s.ink = Qt::white;
-  s.ink_width = 1.4;
+  if (singled_out) {
+    s.outline = 1.6;
+    s.outline_colour = Qt::black;
+  }
   return s;
 }
 
 // Whether bar series `index` stands beside an earlier unhatched one whose colour prints in
-// nearly its grey.
+// nearly its grey: its bars and its legend marker are then striped.
 bool Striped(const Chart& model, const Layout& l, int index) {
   if (l.bars.size() < 2 || HatchOf(model.SeriesAt(index).brush) != Hatch::None) return false;
   const double grey = Grey(ColoursOf(model, index).main);
@@ -227,7 +217,7 @@ Swatch LegendSwatch(const Chart& model, const Layout& l, int index) {
   const QColor colour = ToQColor(s.Count() > 0 ? ColoursOf(model, index).main : model.SeriesColor(index));
   const Hatch hatch = HatchOf(s.brush);
   if (hatch != Hatch::None) return HatchedSwatch(colour, hatch);
-  if (Striped(model, l, index)) return StripedSwatch(colour);
+  if (Striped(model, l, index)) return WhiteStriped(colour, false);
   Swatch swatch;
   if (s.brush != BrushStyle::Clear) swatch.fill = colour;
   return swatch;
@@ -371,9 +361,9 @@ ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
       if (hatch != Hatch::None) {
         swatches[static_cast<size_t>(k)] = HatchedSwatch(ToQColor(c), hatch);
       } else if (striped) {
-        swatches[static_cast<size_t>(k)] = StripedSwatch(ToQColor(c));
+        swatches[static_cast<size_t>(k)] = WhiteStriped(ToQColor(c), false);
       } else if (l.bars.size() == 1 && colours.singled_out.count(c) != 0) {
-        swatches[static_cast<size_t>(k)] = SingledOutSwatch(ToQColor(c));
+        swatches[static_cast<size_t>(k)] = WhiteStriped(ToQColor(c), true);
       }
     }
     look.bars.push_back(std::move(swatches));

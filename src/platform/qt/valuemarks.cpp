@@ -17,11 +17,15 @@ struct LineBand {
   qreal half = 0;
 };
 
+// A line's value at category `k`: a constant line has one for every category, another one at
+// its points, its last beyond them.
+double ValueAt(const LineValues& line, int k) {
+  if (line.values.empty()) return 0;
+  return line.values[static_cast<size_t>(std::clamp<int>(k, 0, static_cast<int>(line.values.size()) - 1))];
+}
+
 LineBand BandOf(const LineValues& line, const ValueScale& scale, int k) {
-  const size_t index = line.Constant() || line.values.empty()
-                           ? 0
-                           : static_cast<size_t>(std::clamp<int>(k, 0, static_cast<int>(line.values.size()) - 1));
-  return {scale.At(line.values.empty() ? 0 : line.values[index]), line.width / 2 + 0.5};
+  return {scale.At(ValueAt(line, k)), line.width / 2 + 0.5};
 }
 
 // The extent of `rect` along the value axis, and the same across.
@@ -45,11 +49,10 @@ bool StepOver(QRectF& rect, const LineBand& band, bool horizontal) {
   return true;
 }
 
-// Whether `line` crosses category `k`: a constant line the whole plot, another one where it
-// has a point.
+// Whether `line` crosses category `k`: a constant line the whole plot, another one where it has
+// a point.
 bool LineAcross(const LineValues& line, int k) {
-  if (line.values.empty()) return false;
-  return line.Constant() || k < static_cast<int>(line.values.size());
+  return k < static_cast<int>(line.values.size()) || (!line.values.empty() && line.Constant());
 }
 
 }  // namespace
@@ -142,8 +145,7 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
           const LineBand band = BandOf(l, scale, k);
           if (StepOver(mark.rect, band, horizontal)) {
             moved = true;
-            const bool constant = l.Constant();
-            mark.anchor = std::max(mark.anchor, l.values[constant ? 0 : static_cast<size_t>(k)]);
+            mark.anchor = std::max(mark.anchor, ValueAt(l, k));
           }
         }
         if (!moved) break;
@@ -167,7 +169,7 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
       PlacedMark mark;
       mark.text = l.mark;
       mark.line = index;
-      mark.anchor = l.values[l.Constant() ? 0 : static_cast<size_t>(k)];
+      mark.anchor = ValueAt(l, k);
       if (horizontal) {
         mark.rect = QRectF(band.at + band.half + kMarkGap, scale.Centre(k) - line / 2, width, line);
       } else {

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "chart_fixture.h"
 #include "platform/qt/documentrenderer.h"
 #include "platform/qt/paperscale.h"
 #include "reportdemo_fixture.h"
@@ -26,18 +27,6 @@ using reportmodel::SeriesKind;
 
 namespace {
 
-Chart Subjects() {  // a subject chart across the page
-  Chart model;
-  model.width = 690;
-  model.height = 150;
-  model.SetTitleText("Распределение среднего времени подготовки домашнего задания (в минутах) по предметам");
-  model.legend_visible = false;
-  Series& s = model.AddSeries(SeriesKind::Bar);
-  s.marks.visible = true;
-  const char* names[] = {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф"};
-  for (int i = 0; i < 10; ++i) s.Add(32 - 2 * i, names[i], 0x485968);
-  return model;
-}
 
 Chart Pupils(int pupils) {  // one bar per pupil, only the chosen one labelled, and a reference line
   Chart model;
@@ -120,8 +109,8 @@ TEST(ChartPictures, APictureClipsOnceHoweverManyBars) {
 
 TEST(ChartPictures, RecordedOncePerContentAndBounded) {
   ChartPictures pictures(64u << 20);
-  const Chart a = Subjects();
-  const Chart same = Subjects();  // another chart with the same contents
+  const Chart a = testing::SubjectsChart();
+  const Chart same = testing::SubjectsChart();  // another chart with the same contents
   const Chart b = Pupils(30);
   const QSizeF size(690, 150);
   const auto first = pictures.PictureOf(a, size);

@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-#include "drawntexts_fixture.h"
+#include "chart_fixture.h"
 #include "platform/numbertext.h"
 #include "platform/qt/chartfit.h"
 #include "platform/qt/fittedchart.h"
@@ -72,16 +72,6 @@ Chart Sized(int width, int height) {
   return model;
 }
 
-Chart Subjects() {  // a subject chart across the page
-  Chart model = Sized(690, 150);
-  model.SetTitleText("Распределение среднего времени подготовки домашнего задания (в минутах) по предметам");
-  model.legend_visible = false;
-  Series& s = model.AddSeries(SeriesKind::Bar);
-  s.marks.visible = true;
-  const char* names[] = {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф"};
-  for (int i = 0; i < 10; ++i) s.Add(32 - 2 * i, names[i], 0x485968);
-  return model;
-}
 
 Chart ThreeBars(int width, int height, std::vector<std::string> names) {
   Chart model = Sized(width, height);
@@ -366,7 +356,7 @@ TEST(BuildQChart, PieAndLyingBars) {
 }
 
 TEST(BuildQChart, QtChartsDrawsNoTextOfItsOwn) {
-  for (const Chart& model : {Subjects(), PupilAndCountry(), HomeLoadPie(true, true), Inclinations()}) {
+  for (const Chart& model : {testing::SubjectsChart(), PupilAndCountry(), HomeLoadPie(true, true), Inclinations()}) {
     std::unique_ptr<QChart> chart(BuildQChart(model));
     std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
       auto* text = dynamic_cast<QGraphicsTextItem*>(item);
@@ -511,7 +501,7 @@ TEST(BuildQChart, SmallChartsShowWholeTexts) {
     std::vector<QString> shown;  // texts that must be drawn whole (blanks ignored)
   };
   const std::vector<Case> cases = {
-      {"subjects", Subjects, {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф", "0", "32", "14",
+      {"subjects", testing::SubjectsChart, {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф", "0", "32", "14",
                               "Распределениесреднеговремениподготовкидомашнегозадания(вминутах)попредметам"}},
       {"three small bars", [] { return ThreeBars(230, 150, {"Страна", "Учащийся", "Класс"}); },
        {"Страна", "Учащийся", "Класс", "0", "26.32", "126.32", "226.32"}},
@@ -566,7 +556,7 @@ TEST(BuildQChart, ChartsKeepTheirOwnFontSizesWhereTheyFit) {
   cases.push_back({"slide show, 12 pupils", slide(12), QSizeF(1000, 600), "Уч", 20, 20});
   cases.push_back({"slide show, 99 pupils", slide(99), QSizeF(1000, 600), "Уч", 36, 36});
   cases.push_back({"small chart", ThreeBars(207, 120, {"Учащийся", "Класс", "Страна"}), QSizeF(207, 120), "Учащийся", 8, 6});
-  cases.push_back({"wide chart", Subjects(), QSizeF(690, 150), "Алг", 8, 8});
+  cases.push_back({"wide chart", testing::SubjectsChart(), QSizeF(690, 150), "Алг", 8, 8});
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QChart> chart(BuildQChart(c.model, c.size));
@@ -633,7 +623,7 @@ TEST(BuildQChart, ValuesAtTheChartsOwnSizeWhereTheyHaveRoom) {
     }
   }
   // A chart asking for larger values keeps them.
-  Chart large = Subjects();
+  Chart large = testing::SubjectsChart();
   large.SeriesAt(0).marks.font_size = 10;
   std::unique_ptr<QChart> chart(BuildQChart(large));
   EXPECT_EQ(OfRole(DrawnTexts(chart.get()), TextRole::Value).front().point_size, 10);
@@ -959,7 +949,7 @@ TEST(DocumentChartSize, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
 
 TEST(BuildQChart, DegenerateSizesDoNotHang) {
   for (auto [width, height] : {std::pair{0, 0}, {40, 30}, {690, 20}}) {
-    Chart model = Subjects();
+    Chart model = testing::SubjectsChart();
     model.width = width;
     model.height = height;
     std::unique_ptr<QChart> chart(BuildQChart(model));

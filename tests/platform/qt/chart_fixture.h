@@ -1,4 +1,5 @@
-// The texts a fitted chart draws, as tests look them up: blanks and line breaks left out.
+// Charts as the tests use them: a subject chart as the reports draw it, and the texts a fitted
+// chart draws, looked up with blanks and line breaks left out.
 #pragma once
 
 #include <QChart>
@@ -10,8 +11,23 @@
 
 #include "platform/qt/chartdrawing.h"
 #include "platform/qt/fittedchart.h"
+#include "reportmodel/chart.h"
 
 namespace platform::qt::testing {
+
+// A subject chart across the page: ten subjects, their values marked.
+inline reportmodel::Chart SubjectsChart() {
+  reportmodel::Chart model;
+  model.width = 690;
+  model.height = 150;
+  model.SetTitleText("Распределение среднего времени подготовки домашнего задания (в минутах) по предметам");
+  model.legend_visible = false;
+  reportmodel::Series& s = model.AddSeries(reportmodel::SeriesKind::Bar);
+  s.marks.visible = true;
+  const char* names[] = {"Алг", "Рус", "Физ", "Ист", "Хим", "Ино", "Лит", "Био", "Гео", "Инф"};
+  for (int i = 0; i < 10; ++i) s.Add(32 - 2 * i, names[i], 0x485968);
+  return model;
+}
 
 struct PlacedText {
   QString text;  // blanks and line breaks left out
