@@ -23,8 +23,9 @@ constexpr qreal kBackground = -0.5;
 constexpr qreal kUnderSeries = 3.5;
 constexpr qreal kOverAll = 10;
 
-// Paints a part of what the chart draws itself: its background (Qt lays a chart's background out
-// only with the plot), the bars it fills, under Qt's series, or everything else over them.
+// Paints a part of what the chart draws itself: its background (Qt stops laying a chart's
+// background out once the plot's place is fixed), the bars it fills, under Qt's series, or
+// everything else over them.
 class DrawingLayer : public QGraphicsItem {
  public:
   enum class Part { Background, Under, Over };
