@@ -1,35 +1,24 @@
 #include "platform/qt/chartfit.h"
 
-#include <QChart>
-#include <QFont>
 #include <QFontMetricsF>
-#include <QGraphicsTextItem>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "platform/qt/pielabels.h"
+#include "platform/qt/valuemarks.h"
+
 namespace platform::qt {
 
 namespace {
 
-// Qt Charts' own layout around the plot, measured on its charts: a value axis on the left takes
-// its widest label, the text item's margins and a padding growing with the font; the first and
-// last value labels stand out half their height above and below the plot; a title or a legend
-// above the plot takes its lines and a fixed padding; a legend row or column takes its texts,
-// markers and paddings.
-constexpr qreal kTextMargins = 8;           // a text item's document margins, both sides
-constexpr qreal kValuePadding = 0.83;       // times the label height, beside a value axis
-constexpr qreal kTitlePadding = 4;
-constexpr qreal kLegendPadding = 27;        // a legend row above the plot, beside its text
-constexpr qreal kLegendRowPadding = 8.5;    // between the rows of a legend beside the plot
-constexpr qreal kBottomAxisPadding = 7.5;   // under a value axis at the bottom, beside its labels
-constexpr int kMostRows = 32;               // rows of category labels taking turns
-constexpr qreal kLegendShare = 0.4;         // Qt gives a side legend at most this share
+constexpr qreal kBesideRoom = 6;  // around a line's value shown beside the plot
+constexpr int kMostRows = 32;     // rows of category labels taking turns
+constexpr qreal kLegendShare = 0.4;  // a side legend or key takes at most this share of the width
 
 const QFontMetricsF& Metrics(int point_size) {
   static std::map<int, std::unique_ptr<QFontMetricsF>> cache;
@@ -38,24 +27,20 @@ const QFontMetricsF& Metrics(int point_size) {
   return *slot;
 }
 
-// A line as a text item lays it out: whole pixels.
-qreal LineHeight(int point_size) { return std::ceil(Metrics(point_size).height()); }
+// A size's line height and ascent, asked for at every step of every plan, each taken once.
+struct LineMetrics {
+  qreal height = 0;
+  qreal ascent = 0;
+};
 
-// Widths are asked for again and again while plans are tried: each text is shaped once.
-qreal TextWidth(const QString& text, int point_size) {
-  static std::map<int, QHash<QString, qreal>> known;
-  QHash<QString, qreal>& widths = known[point_size];
-  if (auto found = widths.constFind(text); found != widths.constEnd()) return *found;
-  if (widths.size() > 20000) widths.clear();
-  const qreal width = Metrics(point_size).horizontalAdvance(text);
-  widths.insert(text, width);
-  return width;
-}
-
-qreal WidestLine(const QStringList& lines, int point_size) {
-  qreal widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, TextWidth(line, point_size));
-  return widest;
+const LineMetrics& LineMetricsOf(int point_size) {
+  static std::map<int, LineMetrics> known;
+  auto found = known.find(point_size);
+  if (found == known.end()) {
+    const QFontMetricsF& m = Metrics(point_size);
+    found = known.emplace(point_size, LineMetrics{std::ceil(m.height()), m.ascent()}).first;
+  }
+  return found->second;
 }
 
 // Sizes from `from` down to the smallest, largest first.
@@ -108,8 +93,6 @@ double NiceStep(double raw) {
   }
   return 10 * power;
 }
-
-QString NumberLabel(double value) { return QString::number(value, 'g', 6); }
 
 // Room between two neighbouring labels: side by side they need a blank's width, stacked or
 // upright a pixel.
@@ -206,6 +189,22 @@ class LabelWays {
     return ways_.emplace(key, std::move(way)).first->second;
   }
 
+  // The title's lines at `size`, each line broken to `room`.
+  const QStringList& Title(const QStringList& title, int size, qreal room) {
+    const auto key = std::make_pair(size, room);
+    auto found = titles_.find(key);
+    if (found != titles_.end()) return found->second;
+    QStringList lines;
+    for (const QString& line : title) {
+      if (line.trimmed().isEmpty()) {
+        lines << line;
+        continue;
+      }
+      lines << Wrapped(line, size, room);
+    }
+    return titles_.emplace(key, std::move(lines)).first->second;
+  }
+
   // The key's lines: each named category's number and name.
   const QStringList& Key() const { return key_; }
   qreal KeyWidth(int size) {
@@ -237,12 +236,15 @@ class LabelWays {
   std::map<std::tuple<LabelList, int, bool, bool>, LabelWay> ways_;
   std::map<std::tuple<LabelList, int, bool>, std::vector<QStringList>> lines_;
   std::map<int, qreal> key_widths_;
+  std::map<std::pair<int, qreal>, QStringList> titles_;
 };
 
 class Planner {
  public:
-  Planner(const ChartTexts& texts, const PlotCorrection& correction, LabelWays& ways)
-      : t_(texts), c_(correction), ways_(ways) {}
+  // A plan `for_height` decides only what a readable height depends on: the plot, the title and
+  // the labels, not how far the value axis reaches beyond the tallest value.
+  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false)
+      : t_(texts), ways_(ways), for_height_(for_height) {}
 
   ChartPlan Plan() {
     plan_.size = t_.size;
@@ -252,29 +254,29 @@ class Planner {
     plan_.legend_shown = !t_.legend.isEmpty();
     plan_.legend_beside = t_.pie;
     plan_.legend_size = std::max(t_.legend_size, kSmallestPoint);
+    if (!t_.pie && t_.LineMarks()) {
+      qreal widest = 0;
+      for (const LineValues& line : t_.lines) widest = std::max(widest, TextWidth(line.mark, plan_.marks_size));
+      plan_.line_room = widest + kBesideRoom;
+    }
     SetTitle(std::max(t_.title_size, kSmallestPoint));
     FitLegend();
     // The value labels' width shapes the plot: they are taken from a first plan of the ticks
     // on the plot without category labels.
     if (!t_.pie && t_.values_shown) {
-      value_labels_width_ = std::max(TextWidth(NumberLabel(t_.value_max), plan_.value_size),
-                                     TextWidth(NumberLabel(t_.value_min), plan_.value_size));
-      plan_.plot = PlotFor({});
+      value_labels_width_ = std::max(TextWidth(TickText(t_.value_max), plan_.value_size),
+                                     TextWidth(TickText(t_.value_min), plan_.value_size));
+      plan_.plot = PlotFor(0, 0);
       PlanValues();
       value_labels_width_ = 0;
-      const double first = std::ceil(plan_.value_min / plan_.tick_step - 1e-9) * plan_.tick_step;
-      for (int k = 0; k <= 11; ++k) {
-        const double v = first + k * plan_.tick_step;
-        if (v > plan_.value_max + plan_.tick_step * 1e-6) break;
-        const double tick = std::abs(v) < plan_.tick_step * 1e-9 ? 0.0 : v;
-        value_labels_width_ = std::max(value_labels_width_, TextWidth(NumberLabel(tick), plan_.value_size));
+      for (double tick : Ticks(plan_)) {
+        value_labels_width_ = std::max(value_labels_width_, TextWidth(TickText(tick), plan_.value_size));
       }
     }
     if (t_.pie) {
       // A pie keeps its title whole above it and its legend beside it, shrinking both to fit.
-      while (plan_.title_size > kSmallestPoint && PlotFor({}).height() < MinPlot()) SetTitle(plan_.title_size - 1);
-      plan_.plot = PlotFor({});
-      plan_.margins = MarginsFor({});
+      while (plan_.title_size > kSmallestPoint && PlotFor(0, 0).height() < MinPlot()) SetTitle(plan_.title_size - 1);
+      plan_.plot = PlotFor(0, 0);
       PlanPie();
       return plan_;
     }
@@ -286,73 +288,57 @@ class Planner {
         plan_.legend_beside = LegendBesideFits();
         if (!plan_.legend_beside) plan_.legend_shown = false;
       }
+      const int own_title = plan_.title_size;
       bool chosen = ChooseCategories();
       for (int size : SizesDown(plan_.title_size - 1)) {
         if (chosen) break;
         SetTitle(size);
         chosen = ChooseCategories();
       }
-      if (!chosen) chosen = ChooseKey();
-      if (!chosen) chosen = ChooseRows();
+      // Numbers and a key, or rows taking turns, with the title as large as they leave it.
+      for (int size : SizesDown(own_title)) {
+        if (chosen) break;
+        SetTitle(size);
+        chosen = ChooseKey() || ChooseRows();
+      }
       if (!chosen) Fallback();
     }
     plan_.plot = PlotFor(plan_.categories);
-    plan_.margins = MarginsFor(plan_.categories);
+    if (for_height_) return plan_;
     PlanMarks();
     PlanValues();
     return plan_;
   }
 
-  // Labels fit when no two neighbours overlap.
-  static bool Fits(const CategoryLabels& labels, bool horizontal, const QRectF& plot, const QSizeF& size) {
-    const qreal line = LineHeight(labels.point_size);
-    std::vector<qreal> along;
-    along.reserve(labels.lines.size());
-    for (const QStringList& lines : labels.lines) {
-      along.push_back(lines.isEmpty() ? -1 : AlongAxis(lines, labels.point_size, labels.upright, horizontal, line));
-    }
-    return LabelsApart(along, labels.tiers, horizontal, labels.upright, plot, size);
-  }
-
  private:
   qreal Height() const { return t_.size.height(); }
   qreal Width() const { return t_.size.width(); }
-  qreal MinPlot() const { return MinPlotHeight(Height()); }
+  qreal MinPlot() const { return t_.LeastPlot(); }
 
   void SetTitle(int size) {
     plan_.title_size = size;
-    plan_.title_lines.clear();
-    const qreal room = Width() - 2 * plan_.margin - kTextMargins - 6;
-    for (const QString& line : t_.title) {
-      if (line.trimmed().isEmpty()) {
-        plan_.title_lines << line;
-        continue;
-      }
-      plan_.title_lines << Wrapped(line, size, room);
-    }
+    plan_.title_lines = ways_.Title(t_.title, size, Width() - 2 * (plan_.margin + t_.frame));
   }
 
   qreal TitleHeight() const {
     const bool any = std::any_of(plan_.title_lines.begin(), plan_.title_lines.end(),
                                  [](const QString& l) { return !l.trimmed().isEmpty(); });
     if (!any) return 0;
-    return plan_.title_lines.size() * LineHeight(plan_.title_size) + kTitlePadding;
+    return plan_.title_lines.size() * LineHeight(plan_.title_size) + kTitleGap;
   }
 
-  // A legend entry in a row above the plot: marker, text and paddings.
+  // A legend entry: its marker, the text and the room to the next entry.
   qreal LegendEntryWidth(const QString& entry) const {
-    return TextWidth(entry, plan_.legend_size) + LineHeight(plan_.legend_size) + 12;
+    return LineHeight(plan_.legend_size) + TextWidth(entry, plan_.legend_size) + kLegendSpacing;
   }
 
   qreal LegendBesideWidth() const {
     qreal widest = 0;
     for (const QString& e : t_.legend) widest = std::max(widest, TextWidth(e, plan_.legend_size));
-    return widest + 32 + 0.4 * LineHeight(plan_.legend_size);
+    return LineHeight(plan_.legend_size) + widest + kLegendGap;
   }
 
-  qreal LegendBesideHeight() const {
-    return t_.legend.size() * (LineHeight(plan_.legend_size) + kLegendRowPadding) + 12;
-  }
+  qreal LegendBesideHeight() const { return t_.legend.size() * LineHeight(plan_.legend_size); }
 
   bool LegendBesideFits() const {
     return LegendBesideWidth() <= Width() * kLegendShare &&
@@ -373,7 +359,7 @@ class Planner {
     }
     for (int size : SizesDown(plan_.legend_size)) {
       plan_.legend_size = size;
-      qreal row = 20;
+      qreal row = 0;
       for (const QString& e : t_.legend) row += LegendEntryWidth(e);
       if (row <= Width() - 2 * plan_.margin) return;
     }
@@ -388,18 +374,17 @@ class Planner {
       if (plan_.legend_beside) {
         f.legend_side = std::min(LegendBesideWidth(), Width() * kLegendShare);
       } else {
-        f.legend_top = LineHeight(plan_.legend_size) + kLegendPadding;
+        f.legend_top = LineHeight(plan_.legend_size) + kLegendGap;
       }
     }
     if (!t_.pie && t_.values_shown) {
       const qreal h = LineHeight(plan_.value_size);
-      const qreal widest = value_labels_width_;
       if (t_.horizontal) {
-        f.value_bottom = h + kBottomAxisPadding;
-        f.value_overhang = widest / 2 + 0.45 * (h + kTextMargins);
+        f.value_bottom = h + kTickRoom;
+        f.value_overhang = value_labels_width_ / 2;
       } else {
-        f.value_side = widest + kTextMargins + kValuePadding * h;
-        f.value_overhang = h / 2 + 1.3;
+        f.value_side = value_labels_width_ + kTickRoom;
+        f.value_overhang = h / 2;
       }
     }
     return f;
@@ -413,20 +398,18 @@ class Planner {
     top += f.title + f.legend_top;
     right -= f.legend_side + key_room;
     if (!t_.pie) {
+      right -= plan_.line_room;
       if (t_.horizontal) {
-        // The labels stand left of the plot, where Qt already leaves the first value label's half.
         left += std::max(depth + kLabelGap, f.value_overhang);
         right -= f.value_overhang;
         bottom -= f.value_bottom;
-        top += 0.5;
       } else {
         left += f.value_side;
-        right -= 0.5;
         top += f.value_overhang;
         bottom -= std::max(depth + kLabelGap, f.value_overhang);
       }
     }
-    QRectF plot(QPointF(left + c_.left, top + c_.top), QPointF(right + c_.right, bottom + c_.bottom));
+    QRectF plot(QPointF(left, top), QPointF(right, bottom));
     if (plot.width() < 0) plot.setWidth(0);
     if (plot.height() < 0) plot.setHeight(0);
     return plot;
@@ -438,26 +421,10 @@ class Planner {
     return PlotFor(labels.depth, KeyRoom(labels.key, labels.key_width));
   }
 
-  // The chart's margins: ours all round, room for the category labels beyond what Qt leaves for
-  // the value labels' overhang, and for the key.
-  QMarginsF MarginsFor(const CategoryLabels& labels) const {
-    const qreal m = plan_.margin;
-    QMarginsF margins(m, m, m, m);
-    if (!labels.key.isEmpty()) margins.setRight(m + labels.key_width + kKeyGap);
-    if (t_.pie || labels.depth <= 0) return margins;
-    const qreal extra = std::max<qreal>(0, labels.depth + kLabelGap - FrameNow().value_overhang);
-    if (t_.horizontal) {
-      margins.setLeft(m + extra);
-    } else {
-      margins.setBottom(m + extra);
-    }
-    return margins;
-  }
-
   bool DepthAllowed(qreal depth, qreal key_room) const {
     const QRectF plot = PlotFor(depth, key_room);
     if (t_.horizontal) return depth <= Width() * 0.45 && plot.height() >= MinPlot();
-    return plot.height() >= MinPlot() && plot.width() >= MinPlot();
+    return plot.height() >= MinPlot() && plot.width() >= std::min(MinPlot(), kMinPlotHeight);
   }
 
   bool Apart(const LabelWay& way, int tiers, qreal depth, qreal key_room) const {
@@ -562,30 +529,27 @@ class Planner {
   void PlanValues() {
     plan_.value_min = t_.value_min;
     plan_.value_max = t_.value_max;
-    const QRectF plot = plan_.plot;
-    const qreal extent = t_.horizontal ? plot.width() : plot.height();
-    // Bar marks stand beyond the bars: an automatic maximum leaves them room.
-    if (t_.automatic_max && !t_.widest_mark.isEmpty() && extent > 0 && t_.value_max > t_.value_min) {
-      const qreal needed = t_.horizontal || plan_.marks_upright ? TextWidth(t_.widest_mark, plan_.marks_size) + 8
-                                                                : LineHeight(plan_.marks_size) + 4;
-      const double share = needed / extent;
-      if (share < 0.5) plan_.value_max = (t_.value_max - share * t_.value_min) / (1 - share);
-    } else if (t_.automatic_max) {
-      plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : 1.0;
-    }
     if (plan_.value_max <= plan_.value_min) plan_.value_max = plan_.value_min + 1;
+    // An automatic end leaves a little room above the tallest bar; the values beyond the bars
+    // get all they need, even past a fixed end.
+    if (t_.automatic_max && !t_.BarMarks()) plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : plan_.value_max;
+    const double fixed_max = plan_.value_max;
+    if (!for_height_ && (t_.BarMarks() || t_.LineMarks())) plan_.value_max = RoomyMaximum(t_, plan_);
     // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
     const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
-    if (t_.automatic_max) plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
+    if (t_.automatic_max || plan_.value_max > fixed_max) {
+      plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
+    }
     if (t_.automatic_min) plan_.value_min = std::floor(plan_.value_min / fine + 1e-9) * fine;
-    // Labels at the finest round step whose labels keep apart (Qt hides a value label that
-    // would touch the one before), and no more than eleven of them.
+    // Labels at the finest round step whose labels keep apart, and no more than eleven of them.
     const double range = plan_.value_max - plan_.value_min;
-    const qreal room = t_.horizontal ? 12 : LineHeight(plan_.value_size) + 7;
+    const QRectF plot = plan_.plot;
+    const qreal extent = t_.horizontal ? plot.width() : plot.height();
+    const qreal room = t_.horizontal ? 12 : LineHeight(plan_.value_size) + 4;
     qreal needed = room;
     if (t_.horizontal) {
-      needed += std::max(TextWidth(NumberLabel(plan_.value_max), plan_.value_size),
-                         TextWidth(NumberLabel(plan_.value_min), plan_.value_size));
+      needed += std::max(TextWidth(TickText(plan_.value_max), plan_.value_size),
+                         TextWidth(TickText(plan_.value_min), plan_.value_size));
     }
     double step = NiceStep(range / 10);
     for (int tries = 0; tries < 40; ++tries, step = NiceStep(step * 1.01)) {
@@ -596,48 +560,34 @@ class Planner {
     plan_.tick_step = step;
   }
 
-  // Qt cuts a slice mark short at the plot's edge and drops one beyond it: the pie shrinks,
-  // then the marks, until the widest mark at the end of its arm stays inside the plot.
+  // The pie and its marks around it (see pielabels.h).
   void PlanPie() {
-    if (t_.widest_mark.isEmpty()) return;
-    constexpr qreal kArm = 1.15;  // radius and label arm, in radii
-    constexpr qreal kArmGap = 6;  // between the pie and its arms
     const qreal half_side = std::min(plan_.plot.width(), plan_.plot.height()) / 2;
     if (half_side <= 0) return;
-    auto share = [&](int size) {
-      const qreal across = TextWidth(t_.widest_mark, size) + kTextMargins + 4;
-      const qreal down = LineHeight(size) + 2 * kTextMargins + 4;
-      const qreal radius = (std::min(plan_.plot.width() / 2 - across, plan_.plot.height() / 2 - down) - kArmGap) / kArm;
-      return radius / half_side;
-    };
-    for (double least : {0.5, 0.35}) {
-      for (int size : SizesDown(plan_.marks_size)) {
-        if (share(size) >= least) {
-          plan_.marks_size = size;
-          plan_.pie_size = std::min(0.6, share(size));
-          return;
-        }
-      }
-    }
-    plan_.marks_size = kSmallestPoint;
-    plan_.pie_size = std::clamp(share(kSmallestPoint), 0.2, 0.6);
+    const PieLabels labels = PlacePieLabels(plan_.plot, t_.slices, t_.slice_marks, plan_.marks_size);
+    plan_.marks_size = labels.point_size;
+    plan_.pie_size = labels.radius / half_side;
   }
 
-  // Marks wider than their bar turn upright, at a size whose line fits the bar's slot.
+  // Marks wider than their bar's share of the plot turn upright, at a size whose line fits it.
   void PlanMarks() {
-    if (t_.widest_mark.isEmpty() || t_.categories.isEmpty() || t_.horizontal) return;
-    const qreal slot = plan_.plot.width() / t_.categories.size();
-    if (TextWidth(t_.widest_mark, plan_.marks_size) + 2 <= slot) return;
+    if (!t_.BarMarks() || t_.categories.isEmpty() || t_.horizontal) return;
+    const int series = std::max<int>(1, static_cast<int>(t_.bars.size()));
+    const qreal slot = plan_.plot.width() / t_.categories.size() / (series > 1 ? series / kBarShare : 1);
+    qreal widest = 0;
+    for (const BarValues& bars : t_.bars) widest = std::max(widest, WidestLine(bars.marks, plan_.marks_size));
+    if (widest + 2 <= slot) return;
     plan_.marks_upright = true;
     for (int size : SizesDown(plan_.marks_size)) {
       plan_.marks_size = size;
-      if (LineHeight(size) <= slot) break;
+      if (LineHeight(size) <= slot) return;
     }
+    plan_.marks_tiers = std::min(3, static_cast<int>(std::ceil((LineHeight(plan_.marks_size) + 1) / std::max<qreal>(slot, 1))));
   }
 
   const ChartTexts& t_;
-  PlotCorrection c_;
   LabelWays& ways_;
+  bool for_height_;
   ChartPlan plan_;
   qreal value_labels_width_ = 0;
 };
@@ -646,11 +596,58 @@ class Planner {
 
 qreal MinPlotHeight(qreal chart_height) { return std::min(kMinPlotHeight, chart_height * 0.4); }
 
+qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPlotHeight(size.height()); }
+
+bool ChartTexts::BarMarks() const {
+  return std::any_of(bars.begin(), bars.end(), [](const BarValues& b) {
+    return std::any_of(b.marks.begin(), b.marks.end(), [](const QString& m) { return !m.isEmpty(); });
+  });
+}
+
+bool ChartTexts::LineMarks() const {
+  return std::any_of(lines.begin(), lines.end(), [](const LineValues& l) { return !l.mark.isEmpty(); });
+}
+
 QFont ChartFont(int point_size) {
-  QFont font;
+  QFont font(QStringLiteral("Arial"));
   font.setPointSize(std::max(point_size, 1));
   return font;
 }
+
+qreal LineHeight(int point_size) { return LineMetricsOf(point_size).height; }
+
+qreal Ascent(int point_size) { return LineMetricsOf(point_size).ascent; }
+
+// Widths are asked for again and again while plans are tried: each text is shaped once.
+qreal TextWidth(const QString& text, int point_size) {
+  static std::map<int, QHash<QString, qreal>> known;
+  QHash<QString, qreal>& widths = known[point_size];
+  if (auto found = widths.constFind(text); found != widths.constEnd()) return *found;
+  if (widths.size() > 20000) widths.clear();
+  const qreal width = Metrics(point_size).horizontalAdvance(text);
+  widths.insert(text, width);
+  return width;
+}
+
+qreal WidestLine(const QStringList& lines, int point_size) {
+  qreal widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, TextWidth(line, point_size));
+  return widest;
+}
+
+std::vector<double> Ticks(const ChartPlan& plan) {
+  std::vector<double> ticks;
+  if (!(plan.tick_step > 0)) return ticks;
+  const double first = std::ceil(plan.value_min / plan.tick_step - 1e-9) * plan.tick_step;
+  for (int k = 0; k <= 11; ++k) {
+    const double v = first + k * plan.tick_step;
+    if (v > plan.value_max + plan.tick_step * 1e-6) break;
+    ticks.push_back(std::abs(v) < plan.tick_step * 1e-9 ? 0.0 : v);
+  }
+  return ticks;
+}
+
+QString TickText(double value) { return QString::number(value, 'g', 6); }
 
 QStringList TwoLines(const QString& text, int point_size) {
   // Break places: after a blank (dropped), a hyphen or a point (kept).
@@ -679,47 +676,59 @@ QStringList TwoLines(const QString& text, int point_size) {
   return best;
 }
 
-ChartPlan PlanChart(const ChartTexts& texts, const PlotCorrection& correction) {
+ChartPlan PlanChart(const ChartTexts& texts) {
   LabelWays ways(texts);
-  return Planner(texts, correction, ways).Plan();
-}
-
-bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF& plot) {
-  return Planner::Fits(plan.categories, texts.horizontal, plot, plan.size);
+  return Planner(texts, ways).Plan();
 }
 
 qreal ReadableHeight(const ChartTexts& texts) {
   // Every height tried draws the same labels: their ways are worked out once.
   LabelWays ways(texts);
+  const int title_size = std::max(texts.title_size, kSmallestPoint);
+  const int label_size = std::max(texts.category_size, kSmallestPoint);
+  ChartTexts tall = texts;
+  auto plan_at = [&](qreal height) {
+    tall.size.setHeight(height);
+    return Planner(tall, ways, true).Plan();
+  };
+  // Readable: every label clear, the title at its own size, the plot at least its least height;
+  // and, as far as some height gives them that, the names at their bars rather than numbers and
+  // a key, and at their own size.
+  enum Names { kOwnSize, kAtBars, kAny };
+  auto readable = [&](const ChartPlan& plan, Names names) {
+    const CategoryLabels& labels = plan.categories;
+    const bool at_bars = labels.lines.empty() || labels.key.isEmpty();
+    const bool own = labels.lines.empty() || labels.point_size >= label_size;
+    return plan.labels_fit && plan.title_size == title_size && plan.plot.height() >= texts.LeastPlot() - 0.5 &&
+           (names == kAny || (at_bars && (names == kAtBars || own)));
+  };
   const qreal own = texts.size.height();
-  if (Planner(texts, {}, ways).Plan().labels_fit) return own;
+  const ChartPlan at_own = plan_at(own);
+  if (texts.pie || readable(at_own, kOwnSize)) return own;
   // Up to four times its own height, or a line of the smallest labels for each category.
   const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
-  ChartTexts tall = texts;
-  tall.size.setHeight(most);
-  if (!Planner(tall, {}, ways).Plan().labels_fit) return own;
-  // Fitting grows with the height: halve the gap down to a few pixels.
+  const ChartPlan at_most = plan_at(most);
+  Names names = kOwnSize;
+  while (!readable(at_most, names)) {
+    if (names == kAny) return own;
+    names = static_cast<Names>(names + 1);
+    if (readable(at_own, names)) return own;
+  }
+  // Fitting grows with the height. Mostly it is the plot that lacks height: the chart grows by what
+  // it lacks, and a few pixels less do not do.
   qreal low = own;
   qreal high = most;
+  const qreal guess = std::ceil(own + std::max<qreal>(0, texts.LeastPlot() - at_own.plot.height()));
+  if (guess > own && guess < most && readable(plan_at(guess), names)) {
+    if (!readable(plan_at(guess - 4), names)) return guess;
+    high = guess - 4;
+  }
+  // Otherwise halve the gap down to a few pixels.
   while (high - low > 4) {
     const qreal middle = std::floor((low + high) / 2);
-    tall.size.setHeight(middle);
-    (Planner(tall, {}, ways).Plan().labels_fit ? high : low) = middle;
+    (readable(plan_at(middle), names) ? high : low) = middle;
   }
   return std::ceil(high);
-}
-
-QStringList ElidedTexts(QChart* chart) {
-  QStringList elided;
-  std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
-    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-      const QString plain = text->toPlainText();
-      if (plain.endsWith(QLatin1String("...")) || plain.endsWith(QChar(0x2026))) elided << plain;
-    }
-    for (QGraphicsItem* child : item->childItems()) walk(child);
-  };
-  walk(chart);
-  return elided;
 }
 
 }  // namespace platform::qt

@@ -1,41 +1,70 @@
-// Fits a chart's texts to its size in one pass over font metrics, before Qt Charts lays the
-// chart out: the chart's own point sizes where they have room, smaller ones, titles and
-// category names in two lines or upright where they have not, value ticks the plot can hold,
-// and a plot of at least kMinPlotHeight (the legend gives way first, then the title's size).
-// No text is elided and no category loses its label.
+// Fits a chart's texts to its size in one pass over font metrics: the chart's own point sizes
+// where they have room, smaller ones, titles and category names in two lines or upright where
+// they have not, value ticks the plot can hold, a value axis long enough for the values beyond
+// the bars, and a plot of at least its least height (the legend gives way first, then the
+// title's size). The plan fixes the plot exactly: Qt Charts draws the plot there and the chart
+// draws every text itself (see chartdrawing.h). No text is elided and no category loses its label.
 #pragma once
 
 #include <QFont>
-#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
+#include <optional>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-class QChart;
-QT_END_NAMESPACE
 
 namespace platform::qt {
 
 constexpr int kSmallestPoint = 6;
 
-// The font of every chart text at `point_size`: the metrics the fitting measures with.
+// The font of every chart text at `point_size`: the reports' own face ("Arial", which the system
+// gives as Liberation Sans where that is installed), so that a page keeps one face.
 QFont ChartFont(int point_size);
+// A line of chart text as the chart draws it: its width, its height and its baseline below its top.
+qreal TextWidth(const QString& text, int point_size);
+qreal LineHeight(int point_size);
+qreal Ascent(int point_size);
+qreal WidestLine(const QStringList& lines, int point_size);
 
-// Between the plot and the category labels under (or beside) it, and the key beside it.
+// The chart's own layout around its plot: under the title; between the legend and the plot, and
+// between the entries of a legend row; between the value labels and the plot (Qt Charts' ticks
+// stand there); between the plot and the category labels under (or beside) it, and the key
+// beside it; between a value and the end of its bar or the line it stands above.
+constexpr qreal kTitleGap = 4;
+constexpr qreal kLegendGap = 6;
+constexpr qreal kLegendSpacing = 12;
+constexpr qreal kTickRoom = 7;
 constexpr qreal kLabelGap = 3;
 constexpr qreal kKeyGap = 6;
+constexpr qreal kMarkGap = 2;
 
-// The least plot height a chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100 pixels.
+// The least plot height a window's chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100
+// pixels. Documents ask for more (ChartTexts::least_plot).
 constexpr qreal kMinPlotHeight = 40;
 qreal MinPlotHeight(qreal chart_height);
 
-// What a chart shows in text, read from its model: everything the fitting decides on.
+// A bar series as drawn: per category its value (none: no bar) and the text of its value mark
+// (empty: none).
+struct BarValues {
+  std::vector<std::optional<double>> values;
+  QStringList marks;
+};
+
+// A line: its value at each category (a constant line runs across the whole plot), its pen's
+// width and its value mark (empty: none).
+struct LineValues {
+  std::vector<double> values;
+  qreal width = 1;
+  QString mark;
+  bool Constant() const;
+};
+
+// What a chart shows, read from its model: everything the fitting decides on.
 struct ChartTexts {
   QSizeF size;
-  qreal frame = 0;  // the border's room inside the chart's edge
-  QStringList title;  // its lines
+  qreal frame = 0;       // the border's room inside the chart's edge
+  qreal least_plot = 0;  // the plot's least height; 0: MinPlotHeight of the chart's height
+  QStringList title;     // its lines
   int title_size = 8;
   bool pie = false;
   // Bars and lines: one label per category, blank where the point has none.
@@ -54,9 +83,17 @@ struct ChartTexts {
   // Legend entries as shown; none: no legend.
   QStringList legend;
   int legend_size = 8;
-  // Marks beside the bars (or around a pie): the widest of them; empty: no marks.
-  QString widest_mark;
+  // Value marks: their size, the bar series side by side in each category, the lines.
   int marks_size = 8;
+  std::vector<BarValues> bars;
+  std::vector<LineValues> lines;
+  // A pie's slices and their marks (empty: none).
+  std::vector<double> slices;
+  QStringList slice_marks;
+
+  qreal LeastPlot() const;
+  bool BarMarks() const;  // any bar shows its value
+  bool LineMarks() const;
 };
 
 // How the category labels are drawn: every non-blank label whole, in one or two lines. Where
@@ -95,34 +132,31 @@ struct ChartPlan {
   double tick_step = 0;  // 0: no value axis
   int marks_size = 8;
   bool marks_upright = false;
-  double pie_size = 0.85;  // of the plot's smaller side, room for the slice marks left around it
-  // The chart's margins (room for the category labels included) and the plot area Qt Charts is
-  // expected to give with them.
-  QMarginsF margins;
-  QRectF plot;
+  // Rows the values of neighbouring bars take turns in, where even upright at the smallest size
+  // they are wider than their bars' room.
+  int marks_tiers = 1;
+  // Room beside the plot for a line's value shown once (see valuemarks.h).
+  qreal line_room = 0;
+  double pie_size = 0.85;  // the pie's diameter over the plot's smaller side
+  QRectF plot;             // where Qt Charts draws the plot
 };
 
-// Geometry of the chart's fixed parts as Qt Charts lays them out, measured once after the first
-// layout and handed back to the planner when the estimate missed.
-struct PlotCorrection {
-  qreal left = 0, top = 0, right = 0, bottom = 0;  // actual minus planned plot edges
-};
+ChartPlan PlanChart(const ChartTexts& texts);
 
-ChartPlan PlanChart(const ChartTexts& texts, const PlotCorrection& correction = {});
-
-// Whether labels of `plan` still fit categories of the actual plot width (or height).
-bool CategoriesFit(const ChartPlan& plan, const ChartTexts& texts, const QRectF& plot);
+// The value axis' ticks of a plan, from its lowest.
+std::vector<double> Ticks(const ChartPlan& plan);
+// A tick's label.
+QString TickText(double value);
 
 // `text` split into at most two lines at a blank, hyphen or point so that the wider line is as
 // narrow as it can be; one line when it has no such place.
 QStringList TwoLines(const QString& text, int point_size);
 
-// The least height, from the texts' own up, at which the labels fit (ChartPlan::labels_fit);
-// the texts' own height when they fit there, or nowhere up to four times it (or a line for each
-// category).
+// The least height, from the texts' own up, at which the labels fit (ChartPlan::labels_fit),
+// the title keeps its own size and the plot its least height: with the names at their bars at
+// their own size where some height gives them that, else at their bars at any size, else in any
+// way. The texts' own height when that holds there, or nowhere up to four times it (or a line
+// for each category).
 qreal ReadableHeight(const ChartTexts& texts);
-
-// The visible texts of the chart that Qt Charts elided ("...") after layout (tests).
-QStringList ElidedTexts(QChart* chart);
 
 }  // namespace platform::qt

@@ -103,11 +103,14 @@ void ChartObject::PrintObject(QPainter* painter, const QRectF& rect, const QText
     return;
   }
   if (known.size.width() <= 0 || known.size.height() <= 0) return;
-  painter->save();
-  painter->translate(rect.topLeft());
-  painter->scale(rect.width() / known.size.width(), rect.height() / known.size.height());
-  DrawChart(painter, *chart, known.size);
-  painter->restore();
+  // Drawn through a picture of its own, not kept: chart texts take their point sizes from the
+  // device they are drawn on, and a picture measures them as the screen does.
+  QPicture picture;
+  {
+    QPainter recorder(&picture);
+    DrawChart(&recorder, *chart, known.size);
+  }
+  DrawChartPicture(painter, rect, known.size, picture);
 }
 
 QTextCharFormat RuleObject::Format(const RuleItem& rule) {

@@ -39,8 +39,8 @@ class ChartObject : public QObject, public QTextObjectInterface {
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override;
 
-  // Draws as drawObject does, for a print: a chart with no picture yet is drawn straight onto the
-  // printer and not recorded (the print is its only drawing for now; idle time records it).
+  // Draws as drawObject does, for a print: a chart with no picture yet is drawn for the print
+  // alone and not kept (the print is its only drawing for now; idle time records it).
   void PrintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format);
 
   // The character format that stands for `chart` in a document; the chart must outlive it.

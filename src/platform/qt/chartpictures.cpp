@@ -1,12 +1,14 @@
 #include "platform/qt/chartpictures.h"
 
 #include <QChart>
-#include <QGraphicsScene>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
 #include <QRectF>
+#include <memory>
 
+#include "platform/qt/itempainting.h"
+#include "platform/qt/paperscale.h"
 #include "platform/qt/qchartbuilder.h"
 
 namespace platform::qt {
@@ -61,15 +63,11 @@ ChartPictures& SharedChartPictures() {
 }
 
 void DrawChart(QPainter* painter, const Chart& chart, const QSizeF& size) {
-  // The scene and the chart live only while they are drawn.
-  QGraphicsScene scene;
-  QChart* qchart = BuildQChart(chart, size);
-  scene.addItem(qchart);
-  const QRectF area(QPointF(0, 0), size);
-  scene.setSceneRect(area);
+  // The chart lives only while it is drawn; it is painted without a scene.
+  const std::unique_ptr<QChart> qchart(BuildQChart(chart, size, DocumentLeastPlot(size.width())));
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, true);
-  scene.render(painter, area, area, Qt::IgnoreAspectRatio);
+  PaintItemTree(painter, qchart.get());
   painter->restore();
 }
 

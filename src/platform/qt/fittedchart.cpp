@@ -1,22 +1,13 @@
 #include "platform/qt/fittedchart.h"
 
-#include <QAbstractBarSeries>
-#include <QBarCategoryAxis>
-#include <QBarSet>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsSceneResizeEvent>
-#include <QGraphicsTextItem>
-#include <QLegend>
-#include <QLineSeries>
+#include <QPainter>
 #include <QPieSeries>
-#include <QPieSlice>
-#include <QTextDocument>
-#include <QTextOption>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-
-#include "platform/qt/plaintext.h"
 
 namespace platform::qt {
 
@@ -26,21 +17,68 @@ namespace {
 constexpr qreal kLeastFittedWidth = 120;
 constexpr qreal kLeastFittedHeight = 80;
 
+// Qt Charts stacks the plot's parts from its background (-1) through bands, grid and axes (1 to
+// 3) to the series (4) and its legend (5).
+constexpr qreal kBackground = -0.5;
+constexpr qreal kUnderSeries = 3.5;
+constexpr qreal kOverAll = 10;
+
+// Paints a part of what the chart draws itself: its background (Qt stops laying a chart's
+// background out once the plot's place is fixed), the bars it fills, under Qt's series, or
+// everything else over them.
+class DrawingLayer : public QGraphicsItem {
+ public:
+  enum class Part { Background, Under, Over };
+
+  DrawingLayer(FittedChart* chart, Part part) : QGraphicsItem(chart), chart_(chart), part_(part) {
+    setZValue(part == Part::Background ? kBackground : part == Part::Under ? kUnderSeries : kOverAll);
+    setAcceptedMouseButtons(Qt::NoButton);
+  }
+  QRectF boundingRect() const override { return QRectF(QPointF(0, 0), chart_->size()); }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    painter->save();
+    switch (part_) {
+      case Part::Background: {
+        const qreal frame = chart_->Texts().frame;
+        painter->setPen(chart_->backgroundPen());
+        painter->setBrush(chart_->backgroundBrush());
+        painter->drawRect(boundingRect().adjusted(frame, frame, -frame, -frame));
+        break;
+      }
+      case Part::Under: PaintUnder(painter, chart_->Drawing()); break;
+      case Part::Over: PaintOver(painter, chart_->Drawing()); break;
+    }
+    painter->restore();
+  }
+  void Changed() {
+    prepareGeometryChange();
+    update();
+  }
+
+ private:
+  const FittedChart* chart_;
+  Part part_;
+};
+
 }  // namespace
 
-FittedChart::FittedChart(ChartTexts texts) : texts_(std::move(texts)), plan_(PlanChart(texts_)) {
-  connect(this, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
-}
-
-void FittedChart::AttachAxes(QBarCategoryAxis* categories, QValueAxis* values) {
-  categories_ = categories;
-  values_ = values;
+FittedChart::FittedChart(ChartTexts texts, ChartLook look)
+    : texts_(std::move(texts)), look_(std::move(look)), plan_(PlanChart(texts_)) {
+  // Qt draws no text of its own: no title, no legend (the axes' labels go as they are added),
+  // and the background goes with the texts.
+  legend()->setVisible(false);
+  setBackgroundVisible(false);
+  drawing_ = DrawChart(texts_, plan_, look_);
+  for (auto part : {DrawingLayer::Part::Background, DrawingLayer::Part::Under, DrawingLayer::Part::Over}) {
+    new DrawingLayer(this, part);
+  }
 }
 
 void FittedChart::FitAtOwnSize() {
   Apply();
   resize(texts_.size);
-  Settle();
+  layout()->invalidate();
+  layout()->activate();
 }
 
 void FittedChart::resizeEvent(QGraphicsSceneResizeEvent* event) {
@@ -51,82 +89,25 @@ void FittedChart::resizeEvent(QGraphicsSceneResizeEvent* event) {
   if (size.width() >= kLeastFittedWidth && size.height() >= kLeastFittedHeight && size != texts_.size) {
     texts_.size = size;
     plan_ = PlanChart(texts_);
+    drawing_ = DrawChart(texts_, plan_, look_);
     Apply();
-    Settle();
   }
-}
-
-void FittedChart::Settle() {
-  LayOut();
-  const QRectF actual = plotArea();
-  const bool lower = actual.height() + 1 < plan_.plot.height();
-  // The labels' room across their axis is what the plan gave them beside the plot.
-  const bool crowded = texts_.horizontal ? actual.left() + 0.5 < plan_.plot.left()
-                                         : actual.bottom() > plan_.plot.bottom() + 0.5;
-  if (lower || crowded || (plan_.labels_fit && !CategoriesFit(plan_, texts_, actual))) {
-    PlotCorrection c;
-    c.left = actual.left() - plan_.plot.left();
-    c.top = actual.top() - plan_.plot.top();
-    c.right = actual.right() - plan_.plot.right();
-    c.bottom = actual.bottom() - plan_.plot.bottom();
-    plan_ = PlanChart(texts_, c);
-    Apply();
-    LayOut();
+  for (QGraphicsItem* child : childItems()) {
+    if (auto* layer = dynamic_cast<DrawingLayer*>(child)) layer->Changed();
   }
-  PlaceLabels();
-}
-
-void FittedChart::LayOut() {
-  layout()->invalidate();
-  layout()->activate();
 }
 
 void FittedChart::Apply() {
-  QStringList lines;
-  for (const QString& line : plan_.title_lines) lines << EscapedForRichText(line);
-  const QString title = lines.join("<br>");
-  if (this->title() != title) setTitle(title);
-  const QFont title_font = ChartFont(plan_.title_size);
-  if (titleFont() != title_font) setTitleFont(title_font);
-  if (margins() != plan_.margins.toMargins()) setMargins(plan_.margins.toMargins());
-  const QFont legend_font = ChartFont(plan_.legend_size);
-  if (legend()->font() != legend_font) legend()->setFont(legend_font);
-  const Qt::Alignment side = plan_.legend_beside ? Qt::AlignRight : Qt::AlignTop;
-  if (legend()->alignment() != side) legend()->setAlignment(side);
-  if (legend()->isVisible() != plan_.legend_shown) legend()->setVisible(plan_.legend_shown);
-  const QFont marks = ChartFont(plan_.marks_size);
-  const qreal angle = plan_.marks_upright ? -90 : 0;
+  if (plotArea() != plan_.plot) setPlotArea(plan_.plot);
+  if (values_ != nullptr) ApplyValues(values_, plan_);
   for (QAbstractSeries* series : this->series()) {
-    if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
-      if (bars->labelsAngle() != angle) bars->setLabelsAngle(angle);
-      for (QBarSet* set : bars->barSets()) {
-        if (set->labelFont() != marks) set->setLabelFont(marks);
-      }
-    } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
-      const bool marked = !pie->slices().isEmpty() && pie->slices().front()->isLabelVisible();
-      if (marked && pie->pieSize() != plan_.pie_size) pie->setPieSize(plan_.pie_size);
-      for (QPieSlice* slice : pie->slices()) {
-        if (slice->labelFont() != marks) slice->setLabelFont(marks);
-      }
-    } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
-      if (line->pointLabelsFont() != marks) line->setPointLabelsFont(marks);
+    if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+      if (pie->pieSize() != plan_.pie_size) pie->setPieSize(plan_.pie_size);
     }
   }
-  if (values_ != nullptr) ApplyValues(values_, plan_);
-  if (categories_ != nullptr) ApplyCategories(categories_, plan_);
-  if (made_ != plan_.categories) MakeLabels();
-}
-
-void FittedChart::ApplyCategories(QBarCategoryAxis* categories, const ChartPlan& plan) {
-  const QFont font = ChartFont(plan.categories.point_size);
-  if (categories->labelsFont() != font) categories->setLabelsFont(font);
-  const int angle = plan.categories.upright ? -90 : 0;
-  if (categories->labelsAngle() != angle) categories->setLabelsAngle(angle);
 }
 
 void FittedChart::ApplyValues(QValueAxis* values, const ChartPlan& plan) {
-  const QFont font = ChartFont(plan.value_size);
-  if (values->labelsFont() != font) values->setLabelsFont(font);
   if (values->min() != plan.value_min || values->max() != plan.value_max) {
     values->setRange(plan.value_min, plan.value_max);
   }
@@ -138,70 +119,14 @@ void FittedChart::ApplyValues(QValueAxis* values, const ChartPlan& plan) {
   }
 }
 
-QGraphicsTextItem* FittedChart::PlainText(QGraphicsItem* parent, const QStringList& lines, int point_size,
-                                                                           const QColor& colour, Qt::Alignment alignment) {
-  auto* item = new QGraphicsTextItem(parent);
-  item->document()->setDocumentMargin(0);
-  item->setFont(ChartFont(point_size));
-  item->setDefaultTextColor(colour.isValid() ? colour : QColor(Qt::black));
-  QTextOption option;
-  option.setAlignment(alignment);
-  option.setWrapMode(QTextOption::NoWrap);
-  item->document()->setDefaultTextOption(option);
-  item->setPlainText(lines.join('\n'));
-  item->setTextWidth(item->document()->idealWidth() + 1);
-  item->setZValue(10);
-  return item;
+const ChartDrawing* DrawingOf(const QChart* chart) {
+  const auto* fitted = dynamic_cast<const FittedChart*>(chart);
+  return fitted != nullptr ? &fitted->Drawing() : nullptr;
 }
 
-void FittedChart::MakeLabels() {
-  for (QGraphicsTextItem* item : labels_) delete item;
-  labels_.clear();
-  delete key_;
-  key_ = nullptr;
-  made_ = plan_.categories;
-  const CategoryLabels& plan = plan_.categories;
-  const QColor colour = categories_ ? categories_->labelsBrush().color() : QColor(Qt::black);
-  for (const QStringList& lines : plan.lines) {
-    if (lines.isEmpty()) {
-      labels_.push_back(nullptr);
-      continue;
-    }
-    QGraphicsTextItem* item = PlainText(this, lines, plan.point_size, colour,
-                                        texts_.horizontal || plan.upright ? Qt::AlignRight : Qt::AlignHCenter);
-    if (plan.upright) item->setRotation(-90);
-    labels_.push_back(item);
-  }
-  if (!plan.key.isEmpty()) key_ = PlainText(this, plan.key, plan.key_point_size, colour, Qt::AlignLeft);
-}
-
-void FittedChart::PlaceLabels() {
-  const QRectF plot = plotArea();
-  if (key_ != nullptr) key_->setPos(plot.right() + kKeyGap, plot.top());
-  const int n = static_cast<int>(labels_.size());
-  const qreal gap = kLabelGap;
-  const int tiers = std::max(1, plan_.categories.tiers);
-  int labelled = 0;
-  for (int i = 0; i < n; ++i) {
-    QGraphicsTextItem* item = labels_[static_cast<size_t>(i)];
-    if (item == nullptr) continue;
-    const QRectF box = item->boundingRect();
-    const qreal row = (labelled++ % tiers) * box.height();
-    // A label crowded towards an edge is kept inside the chart.
-    auto within = [](qreal at, qreal extent, qreal room) { return std::clamp(at, 0.0, std::max(0.0, room - extent)); };
-    if (texts_.horizontal) {
-      const qreal y = plot.bottom() - (i + 0.5) * plot.height() / n;
-      item->setPos(within(plot.left() - gap - box.width(), box.width(), size().width()),
-                   within(y - box.height() / 2, box.height(), size().height()));
-    } else {
-      const qreal x = plot.left() + (i + 0.5) * plot.width() / n;
-      if (plan_.categories.upright) {
-        item->setPos(within(x - box.height() / 2, box.height(), size().width()), plot.bottom() + gap + box.width());
-      } else {
-        item->setPos(within(x - box.width() / 2, box.width(), size().width()), plot.bottom() + gap + row);
-      }
-    }
-  }
+QString TitleOf(const QChart* chart) {
+  const auto* fitted = dynamic_cast<const FittedChart*>(chart);
+  return fitted != nullptr ? fitted->Texts().title.join('\n') : chart->title();
 }
 
 }  // namespace platform::qt

@@ -1,16 +1,15 @@
 // A Qt chart that keeps its texts fitted to its size (see chartfit.h): it plans them when built
-// and again when a view resizes it, and draws the category labels itself as plain text, every
-// one of them.
+// and again when a view resizes it. Qt Charts draws the plot only (background, grid, bands,
+// bars and lines, the pie's slices) where the plan puts it; the chart draws every text itself,
+// as plain text, and the bars it fills itself (see chartdrawing.h).
 #pragma once
 
 #include <QChart>
-#include <vector>
 
+#include "platform/qt/chartdrawing.h"
 #include "platform/qt/chartfit.h"
 
 QT_BEGIN_NAMESPACE
-class QBarCategoryAxis;
-class QGraphicsTextItem;
 class QValueAxis;
 QT_END_NAMESPACE
 
@@ -18,46 +17,41 @@ namespace platform::qt {
 
 class FittedChart : public QChart {
  public:
-  explicit FittedChart(ChartTexts texts);
+  FittedChart(ChartTexts texts, ChartLook look);
 
-  // The plan for the chart's size as built: series, axes and fonts take it before they are
-  // added, when setting them costs nothing.
+  // The plan for the chart's size as built: series and axes take it before they are added.
   const ChartPlan& Plan() const { return plan_; }
+  const ChartTexts& Texts() const { return texts_; }
+  // Everything the chart draws itself, in chart coordinates.
+  const ChartDrawing& Drawing() const { return drawing_; }
 
-  void AttachAxes(QBarCategoryAxis* categories, QValueAxis* values);
+  // The value axis, whose range and ticks follow the plan.
+  void AttachValueAxis(QValueAxis* values) { values_ = values; }
 
   // Lays the chart out at its own size with the plan it was built with.
   void FitAtOwnSize();
 
-  // The category axis draws no label; it still carries the labels' font and angle.
-  static void ApplyCategories(QBarCategoryAxis* categories, const ChartPlan& plan);
   static void ApplyValues(QValueAxis* values, const ChartPlan& plan);
 
  protected:
   void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
  private:
-  // After the layout: where Qt's plot differs from the plan enough to matter, plans once more
-  // with the difference known; then the labels go to their bars.
-  void Settle();
-  void LayOut();
-  // Hands the plan to Qt. Every change of a font, a range or a margin makes Qt redo the bars
-  // and their marks, so only real changes are passed on.
+  // Hands the plan to Qt: the plot's place, the axes' ranges, the pie's size. Every change makes
+  // Qt redo the plot, so only real changes are passed on.
   void Apply();
-  static QGraphicsTextItem* PlainText(QGraphicsItem* parent, const QStringList& lines, int point_size,
-                                      const QColor& colour, Qt::Alignment alignment);
-  void MakeLabels();
-  // Each label under (or beside) the middle of its bar, where Qt placed the bars; rows taken in
-  // turn where the labels need several.
-  void PlaceLabels();
 
   ChartTexts texts_;
+  ChartLook look_;
   ChartPlan plan_;
-  CategoryLabels made_;  // what the label items show
-  QBarCategoryAxis* categories_ = nullptr;
+  ChartDrawing drawing_;
   QValueAxis* values_ = nullptr;
-  std::vector<QGraphicsTextItem*> labels_;  // per category; none for a blank one
-  QGraphicsTextItem* key_ = nullptr;
 };
+
+// The drawing of a chart made by BuildQChart; null for another chart.
+const ChartDrawing* DrawingOf(const QChart* chart);
+// The title a chart made by BuildQChart shows, its lines joined by "\n" (Qt's own title stays
+// empty); another chart's own title.
+QString TitleOf(const QChart* chart);
 
 }  // namespace platform::qt

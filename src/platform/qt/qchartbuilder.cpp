@@ -1,13 +1,9 @@
 #include "platform/qt/qchartbuilder.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPieSeries>
@@ -19,8 +15,9 @@
 
 #include "platform/numbertext.h"
 #include "platform/qt/chartfit.h"
-#include "platform/qt/modelstyle.h"
 #include "platform/qt/fittedchart.h"
+#include "platform/qt/modelstyle.h"
+#include "platform/qt/paperscale.h"
 #include "platform/qt/plaintext.h"
 
 namespace platform::qt {
@@ -51,6 +48,12 @@ QString MarkText(const SeriesMarks& marks, const ChartPoint& p, double total) {
     case MarksStyle::LabelPercent: return label + " " + percent;
   }
   return {};
+}
+
+double Total(const Series& s) {
+  double total = 0;
+  for (const ChartPoint& p : s.Points()) total += p.value;
+  return total;
 }
 
 bool IsBar(SeriesKind kind) { return kind == SeriesKind::Bar || kind == SeriesKind::HorizBar; }
@@ -88,29 +91,6 @@ Layout LayoutOf(const Chart& model) {
   return l;
 }
 
-// Category names must differ for Qt Charts, which drops a repeated one with its bar. A blank or
-// repeated label gets its index appended in invisible digits (the axis never shows them: the
-// labels are drawn apart), so no two can meet.
-QStringList CategoryKeys(const QStringList& labels) {
-  static const QChar kDigits[4] = {QChar(0x200C), QChar(0x200D), QChar(0x2060), QChar(0xFEFF)};
-  QStringList keys;
-  std::set<QString> seen;
-  for (int i = 0; i < labels.size(); ++i) {
-    QString key = EscapedForRichText(labels[i]);
-    if (key.trimmed().isEmpty() || seen.count(key) != 0) {
-      key += QChar(0x200B);
-      for (int n = i;; n /= 4) {
-        key += kDigits[n % 4];
-        if (n < 4) break;
-      }
-    }
-    while (seen.count(key) != 0) key += QChar(0x200B);
-    seen.insert(key);
-    keys << key;
-  }
-  return keys;
-}
-
 // One label per category: the first bar series' labels, blank beyond its points.
 QStringList CategoryLabelsOf(const Layout& l) {
   QStringList labels;
@@ -119,6 +99,140 @@ QStringList CategoryLabelsOf(const Layout& l) {
     labels << (labelled ? FromUtf8((*l.label_points)[static_cast<size_t>(k)].label) : QString());
   }
   return labels;
+}
+
+// How light a colour prints in grey (0 black to 255 white).
+double Grey(Color c) { return 0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF); }
+
+// Two colours that print in greys this close look alike on a black-and-white printer.
+constexpr double kAlikeGreys = 40;
+
+// The colours of one bar series' points: the one most of them share (the series' bars), and
+// those of the bars it singles out.
+struct PointColours {
+  std::vector<Color> colours;  // by first use
+  Color main = 0;
+  std::set<Color> singled_out;  // printing like the main colour: the chart marks them itself
+};
+
+PointColours ColoursOf(const Chart& model, int index) {
+  const Series& s = model.SeriesAt(index);
+  PointColours out;
+  struct Use {
+    int count = 0;
+    int unlabelled = 0;
+  };
+  std::vector<Use> uses;
+  for (int k = 0; k < s.Count(); ++k) {
+    const Color c = model.DrawColor(index, k);
+    auto at = std::find(out.colours.begin(), out.colours.end(), c);
+    if (at == out.colours.end()) {
+      out.colours.push_back(c);
+      uses.emplace_back();
+      at = out.colours.end() - 1;
+    }
+    Use& use = uses[static_cast<size_t>(at - out.colours.begin())];
+    ++use.count;
+    if (platform::TrimBlanks(s.Points()[static_cast<size_t>(k)].label).empty()) ++use.unlabelled;
+  }
+  if (out.colours.empty()) {
+    out.main = model.SeriesColor(index);
+    return out;
+  }
+  // The most frequent colour; among equals the one with the most unlabelled bars.
+  size_t main = 0;
+  for (size_t i = 1; i < uses.size(); ++i) {
+    if (uses[i].count > uses[main].count ||
+        (uses[i].count == uses[main].count && uses[i].unlabelled > uses[main].unlabelled)) {
+      main = i;
+    }
+  }
+  out.main = out.colours[main];
+  // A colour of fewer bars (or of the labelled bars among unlabelled ones) that prints in
+  // nearly the main colour's grey is singled out.
+  for (size_t i = 0; i < uses.size(); ++i) {
+    if (i == main) continue;
+    const bool fewer = uses[i].count < uses[main].count;
+    const bool named = uses[i].unlabelled == 0 && uses[main].unlabelled == uses[main].count;
+    if ((fewer || named) && std::abs(Grey(out.colours[i]) - Grey(out.main)) < kAlikeGreys) {
+      out.singled_out.insert(out.colours[i]);
+    }
+  }
+  return out;
+}
+
+Hatch HatchOf(BrushStyle brush) {
+  switch (brush) {
+    case BrushStyle::ForwardDiagonal: return Hatch::Forward;
+    case BrushStyle::BackwardDiagonal: return Hatch::Backward;
+    case BrushStyle::Cross: return Hatch::Cross;
+    default: return Hatch::None;
+  }
+}
+
+// A hatched bar: white, hatched and outlined in its colour.
+Swatch HatchedSwatch(const QColor& colour, Hatch hatch) {
+  Swatch s;
+  s.fill = Qt::white;
+  s.hatch = hatch;
+  s.ink = colour;
+  s.outline = 0.8;
+  s.outline_colour = colour;
+  return s;
+}
+
+// A bar that would print in the grey of bars beside it keeps its colour, striped white: a bar
+// singled out in its series "\" and framed in black, a series beside another "/".
+Swatch WhiteStriped(const QColor& colour, bool singled_out) {
+  Swatch s;
+  s.fill = colour;
+  s.hatch = singled_out ? Hatch::Forward : Hatch::Backward;
+  s.ink = Qt::white;
+  s.ink_width = 1.4;
+  if (singled_out) {
+    s.outline = 1.6;
+    s.outline_colour = Qt::black;
+  }
+  return s;
+}
+
+// Whether bar series `index` stands beside an earlier unhatched one whose colour prints in
+// nearly its grey: its bars and its legend marker are then striped.
+bool Striped(const Chart& model, const Layout& l, int index) {
+  if (l.bars.size() < 2 || HatchOf(model.SeriesAt(index).brush) != Hatch::None) return false;
+  const double grey = Grey(ColoursOf(model, index).main);
+  for (int earlier : l.bars) {
+    if (earlier == index) return false;
+    if (HatchOf(model.SeriesAt(earlier).brush) == Hatch::None &&
+        std::abs(Grey(ColoursOf(model, earlier).main) - grey) < kAlikeGreys) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The swatch of bar series `index`'s legend entry.
+Swatch LegendSwatch(const Chart& model, const Layout& l, int index) {
+  const Series& s = model.SeriesAt(index);
+  const QColor colour = ToQColor(s.Count() > 0 ? ColoursOf(model, index).main : model.SeriesColor(index));
+  const Hatch hatch = HatchOf(s.brush);
+  if (hatch != Hatch::None) return HatchedSwatch(colour, hatch);
+  if (Striped(model, l, index)) return WhiteStriped(colour, false);
+  Swatch swatch;
+  if (s.brush != BrushStyle::Clear) swatch.fill = colour;
+  return swatch;
+}
+
+// The marks' size: the size of the chart's values on its axis, or the marks' own where that is
+// larger.
+int MarksSize(const Chart& model, const Layout& l) {
+  int size = 0;
+  for (int i = 0; i < model.SeriesCount(); ++i) {
+    const Series& s = model.SeriesAt(i);
+    if (s.active && s.marks.visible) size = std::max(size, s.marks.font_size);
+  }
+  const ChartAxis& value_axis = l.horizontal ? model.bottom_axis : model.left_axis;
+  return std::max(size, value_axis.label_font_size);
 }
 
 ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
@@ -139,43 +253,46 @@ ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
   t.automatic_min = value_axis.automatic_minimum;
   t.automatic_max = value_axis.automatic_maximum;
   t.categories = CategoryLabelsOf(l);
+  t.marks_size = MarksSize(model, l);
   double lo = 0;
   double hi = 0;
-  int marks = 8;
-  bool any_marks = false;
   for (int index : l.bars) {
     const Series& s = model.SeriesAt(index);
-    for (const ChartPoint& p : s.Points()) {
+    const double total = Total(s);
+    BarValues bars;
+    for (int k = 0; k < l.categories; ++k) {
+      if (k >= s.Count()) {
+        bars.values.emplace_back();
+        bars.marks << QString();
+        continue;
+      }
+      const ChartPoint& p = s.Points()[static_cast<size_t>(k)];
+      bars.values.emplace_back(p.value);
+      bars.marks << (s.marks.visible ? MarkText(s.marks, p, total) : QString());
       lo = std::min(lo, p.value);
       hi = std::max(hi, p.value);
-      if (s.marks.visible) {
-        const QString text = ValueText(p.value);
-        if (text.size() > t.widest_mark.size()) t.widest_mark = text;
-      }
     }
+    t.bars.push_back(std::move(bars));
   }
   for (int index : l.lines) {
+    const Series& s = model.SeriesAt(index);
+    LineValues line;
     for (const ChartPoint& p : model.ShownPoints(index)) {
+      line.values.push_back(p.value);
       lo = std::min(lo, p.value);
       hi = std::max(hi, p.value);
     }
+    line.width = s.line_width;
+    // A line's value is one number: shown to hundredths.
+    if (s.marks.visible && line.Constant()) line.mark = ValueText(RoundToDigits(line.values.front(), 2));
+    t.lines.push_back(std::move(line));
   }
-  for (int i = 0; i < model.SeriesCount(); ++i) {
-    const Series& s = model.SeriesAt(i);
-    if (s.active && s.marks.visible) {
-      marks = any_marks ? std::min(marks, s.marks.font_size) : s.marks.font_size;
-      any_marks = true;
-    }
-  }
-  t.marks_size = marks;
   for (int index : l.pies) {
     const Series& s = model.SeriesAt(index);
-    if (!s.marks.visible) continue;
-    double total = 0;
-    for (const ChartPoint& p : s.Points()) total += p.value;
+    const double total = Total(s);
     for (const ChartPoint& p : s.Points()) {
-      const QString text = MarkText(s.marks, p, total);
-      if (text.size() > t.widest_mark.size()) t.widest_mark = text;
+      t.slices.push_back(p.value);
+      t.slice_marks << (s.marks.visible ? MarkText(s.marks, p, total) : QString());
     }
   }
   t.value_min = value_axis.automatic_minimum ? lo : value_axis.minimum;
@@ -185,7 +302,9 @@ ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
     std::set<QString> seen;
     auto add = [&](const std::string& text) {
       const QString entry = FromUtf8(text).trimmed();
-      if (!entry.isEmpty() && seen.insert(entry).second) t.legend << entry;
+      if (entry.isEmpty() || !seen.insert(entry).second) return false;
+      t.legend << entry;
+      return true;
     };
     if (t.pie) {
       for (int index : l.pies) {
@@ -198,47 +317,177 @@ ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
   return t;
 }
 
-void StyleBarSet(QBarSet* set, const Series& s, QColor color, const ChartPlan& plan) {
-  set->setLabelFont(ChartFont(plan.marks_size));
+ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
+  ChartLook look;
+  look.title = ToQColor(model.title_font_color);
+  if (model.band_tool) look.bands = ToQColor(model.band_tool->color1);
+  if (model.legend_visible) {
+    // The same entries as the texts' legend, in its order.
+    std::set<QString> seen;
+    if (t.pie) {
+      for (int index : l.pies) {
+        const Series& s = model.SeriesAt(index);
+        for (int k = 0; k < s.Count(); ++k) {
+          const QString entry = FromUtf8(s.Points()[static_cast<size_t>(k)].label).trimmed();
+          if (entry.isEmpty() || !seen.insert(entry).second) continue;
+          Swatch swatch;
+          swatch.fill = ToQColor(model.DrawColor(index, k));
+          look.legend.push_back(swatch);
+        }
+      }
+    } else {
+      for (int index : l.bars) {
+        const QString entry = FromUtf8(model.SeriesAt(index).title).trimmed();
+        if (entry.isEmpty() || !seen.insert(entry).second) continue;
+        look.legend.push_back(LegendSwatch(model, l, index));
+      }
+    }
+  }
+  for (int index : l.lines) {
+    const Series& s = model.SeriesAt(index);
+    const std::vector<ChartPoint> shown = model.ShownPoints(index);
+    look.lines.push_back(s.color ? ToQColor(*s.color)
+                                 : (shown.empty() || !shown.front().color ? ToQColor(model.SeriesColor(index))
+                                                                          : ToQColor(*shown.front().color)));
+  }
+  for (int index : l.bars) {
+    const Series& s = model.SeriesAt(index);
+    const Hatch hatch = HatchOf(s.brush);
+    const PointColours colours = ColoursOf(model, index);
+    const bool striped = Striped(model, l, index);
+    std::vector<std::optional<Swatch>> swatches(static_cast<size_t>(l.categories));
+    for (int k = 0; k < s.Count(); ++k) {
+      const Color c = model.DrawColor(index, k);
+      if (hatch != Hatch::None) {
+        swatches[static_cast<size_t>(k)] = HatchedSwatch(ToQColor(c), hatch);
+      } else if (striped) {
+        swatches[static_cast<size_t>(k)] = WhiteStriped(ToQColor(c), false);
+      } else if (l.bars.size() == 1 && colours.singled_out.count(c) != 0) {
+        swatches[static_cast<size_t>(k)] = WhiteStriped(ToQColor(c), true);
+      }
+    }
+    look.bars.push_back(std::move(swatches));
+  }
+  return look;
+}
+
+void StyleBarSet(QBarSet* set, const Series& s, const QColor& color) {
   set->setColor(color);
-  QBrush brush(color, ToBrushStyle(s.brush));
-  set->setBrush(brush);
   set->setBorderColor(s.brush == BrushStyle::Solid ? color.darker(130) : color);
-  set->setLabelColor(Qt::black);
-}
-
-void StyleBarSeries(QAbstractBarSeries* series, const Series& s, const ChartPlan& plan) {
-  series->setLabelsAngle(plan.marks_upright ? -90 : 0);
-  series->setLabelsVisible(s.marks.visible);
-  series->setLabelsFormat("@value");
-  series->setLabelsPrecision(15);
-  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-}
-
-// Legend entries without a name (lines of averages, the colour sets of a single bar series) or
-// repeating one tell nothing.
-void HideBlankLegendEntries(QChart* chart) {
-  std::set<QString> shown;
-  for (QLegendMarker* marker : chart->legend()->markers()) {
-    const QString label = marker->label().trimmed();
-    marker->setVisible(!label.isEmpty() && shown.insert(label).second);
+  if (s.brush == BrushStyle::Clear) set->setBrush(Qt::NoBrush);
+  // Hatched bars the chart draws itself, outline and all.
+  if (HatchOf(s.brush) != Hatch::None) {
+    set->setBrush(Qt::NoBrush);
+    set->setPen(Qt::NoPen);
   }
 }
 
 // A slice of its own near-white colour would vanish on the white page: it gets a grey edge.
 bool NearWhite(const QColor& c) { return c.lightness() >= 240; }
 
-// The chart with the model's contents, its texts not yet fitted.
-FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size) {
+void AddPies(FittedChart* chart, const Chart& model, const Layout& l) {
+  for (int i : l.pies) {
+    const Series& s = model.SeriesAt(i);
+    auto* pie = new QPieSeries();
+    for (int k = 0; k < s.Count(); ++k) {
+      const ChartPoint& p = s.Points()[static_cast<size_t>(k)];
+      auto* slice = pie->append(QString(), p.value);
+      const QColor colour = ToQColor(model.DrawColor(i, k));
+      slice->setColor(colour);
+      slice->setBorderColor(NearWhite(colour) ? QColor(Qt::darkGray) : QColor(Qt::black));
+      slice->setLabelVisible(false);
+    }
+    pie->setPieSize(chart->Plan().pie_size);
+    chart->addSeries(pie);
+  }
+}
+
+// One bar series: one set in its main colour whose other bars are selected in the second colour;
+// where the points have more colours, a stacked series with one set per colour, holding 0 at
+// the other sets' points.
+QAbstractBarSeries* SingleBarSeries(const Chart& model, const Layout& l, const ChartLook& look) {
+  const int index = l.bars.front();
+  const Series& s = model.SeriesAt(index);
+  const PointColours colours = ColoursOf(model, index);
+  const bool decorated = HatchOf(s.brush) != Hatch::None;
+  auto filled_by_chart = [&](int k) { return look.bars.front()[static_cast<size_t>(k)].has_value(); };
+  if (colours.colours.size() <= 2) {
+    QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
+                                              : static_cast<QAbstractBarSeries*>(new QBarSeries());
+    auto* set = new QBarSet(QString());
+    StyleBarSet(set, s, ToQColor(colours.main));
+    for (int k = 0; k < s.Count(); ++k) *set << s.Points()[static_cast<size_t>(k)].value;
+    for (int k = 0; k < s.Count(); ++k) {
+      const Color c = model.DrawColor(index, k);
+      if (c == colours.main && !filled_by_chart(k)) continue;
+      set->selectBar(k);
+      set->setSelectedColor(filled_by_chart(k) ? QColor(Qt::transparent) : ToQColor(c));
+    }
+    series->append(set);
+    return series;
+  }
+  QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries())
+                                            : static_cast<QAbstractBarSeries*>(new QStackedBarSeries());
+  for (Color c : colours.colours) {
+    auto* set = new QBarSet(QString());
+    StyleBarSet(set, s, ToQColor(c));
+    if (decorated || colours.singled_out.count(c) != 0) set->setBrush(Qt::NoBrush);
+    for (int k = 0; k < s.Count(); ++k) {
+      *set << (model.DrawColor(index, k) == c ? s.Points()[static_cast<size_t>(k)].value : 0.0);
+    }
+    series->append(set);
+  }
+  return series;
+}
+
+// Several bar series stand side by side, one set each. A set has one colour and one for its
+// selected bars, so a series shows its most frequent point colour and, on the bars selected for
+// it, its second one (the report's own bar among the others); a rarer third colour is drawn in
+// the second.
+QAbstractBarSeries* SideBySideBars(const Chart& model, const Layout& l) {
+  QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
+                                            : static_cast<QAbstractBarSeries*>(new QBarSeries());
+  for (int index : l.bars) {
+    const Series& s = model.SeriesAt(index);
+    std::vector<std::pair<Color, int>> uses;  // draw colours by first use, with their counts
+    for (int k = 0; k < s.Count(); ++k) {
+      const Color c = model.DrawColor(index, k);
+      auto use = std::find_if(uses.begin(), uses.end(), [c](const auto& u) { return u.first == c; });
+      if (use == uses.end()) uses.emplace_back(c, 1);
+      else ++use->second;
+    }
+    std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    const Color main = uses.empty() ? model.SeriesColor(index) : uses.front().first;
+    auto* set = new QBarSet(QString());
+    StyleBarSet(set, s, ToQColor(main));
+    // Bars the chart fills itself show only their outline here, the selected ones too.
+    const bool striped = Striped(model, l, index);
+    if (striped) set->setBrush(Qt::NoBrush);
+    const bool decorated = striped || HatchOf(s.brush) != Hatch::None;
+    if (uses.size() > 1) set->setSelectedColor(decorated ? QColor(Qt::transparent) : ToQColor(uses[1].first));
+    for (int k = 0; k < l.categories; ++k) *set << (k < s.Count() ? s.Points()[static_cast<size_t>(k)].value : 0.0);
+    for (int k = 0; k < s.Count(); ++k) {
+      if (model.DrawColor(index, k) != main) set->selectBar(k);
+    }
+    series->append(set);
+  }
+  return series;
+}
+
+// The chart with the model's contents; Qt draws the plot, the chart its texts.
+FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size, qreal least_plot) {
   const Layout l = LayoutOf(model);
-  auto* chart = new FittedChart(TextsOf(model, l, size));
+  ChartTexts texts = TextsOf(model, l, size);
+  texts.least_plot = least_plot;
+  ChartLook look = LookOf(model, l, texts);
+  QAbstractBarSeries* bars = nullptr;
+  if (l.bars.size() == 1) bars = SingleBarSeries(model, l, look);
+  if (l.bars.size() > 1) bars = SideBySideBars(model, l);
+  const std::vector<QColor> line_colours = look.lines;
+  auto* chart = new FittedChart(std::move(texts), std::move(look));
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setDropShadowEnabled(false);
   chart->setBackgroundRoundness(0);
-  chart->setTitleBrush(ToQColor(model.title_font_color));
-  // A border is drawn on the chart's edge: half of it would fall outside the chart.
-  const qreal frame = model.border_visible ? (model.border_width + 1) / 2.0 : 0;
-  chart->layout()->setContentsMargins(frame, frame, frame, frame);
   if (model.gradient) {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -248,168 +497,84 @@ FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size) {
   } else {
     chart->setBackgroundBrush(ToQColor(model.back_color));
   }
-  chart->setBackgroundPen(model.border_visible
-                              ? QPen(ToQColor(model.border_color), model.border_width)
-                              : QPen(Qt::NoPen));
+  chart->setBackgroundPen(model.border_visible ? QPen(ToQColor(model.border_color), model.border_width)
+                                               : QPen(Qt::NoPen));
 
-  // Pies stand alone; bars and lines share one category axis and one value axis.
-  for (int i : l.pies) {
-    const Series& s = model.SeriesAt(i);
-    auto* pie = new QPieSeries();
-    double total = 0;
-    for (const ChartPoint& p : s.Points()) total += p.value;
-    for (int k = 0; k < s.Count(); ++k) {
-      const ChartPoint& p = s.Points()[static_cast<size_t>(k)];
-      auto* slice = pie->append(EscapedForRichText(p.label), p.value);
-      const QColor colour = ToQColor(model.DrawColor(i, k));
-      slice->setColor(colour);
-      slice->setBorderColor(NearWhite(colour) ? QColor(Qt::darkGray) : QColor(Qt::black));
-      slice->setLabelFont(ChartFont(chart->Plan().marks_size));
-      slice->setLabelVisible(s.marks.visible);
-      slice->setLabel(EscapedForRichText(MarkText(s.marks, p, total)));
-    }
-    // Slice marks need room around the pie; without them the pie may fill its area.
-    pie->setPieSize(s.marks.visible ? chart->Plan().pie_size : 0.85);
-    chart->addSeries(pie);
-    // The legend names the slices by their labels, even where the marks show percentages.
-    const QList<QLegendMarker*> markers = chart->legend()->markers(pie);
-    for (int k = 0; k < markers.size() && k < s.Count(); ++k) {
-      markers[k]->setLabel(EscapedForRichText(s.Points()[static_cast<size_t>(k)].label));
-    }
-  }
-  if (l.bars.empty() && l.lines.empty()) {
-    HideBlankLegendEntries(chart);
-    return chart;
-  }
-
+  // Pies stand alone; bars and lines share one value axis and one hidden axis across the
+  // categories, each category a unit wide, so that bar k stands at k.
+  AddPies(chart, model, l);
+  if (l.bars.empty() && l.lines.empty()) return chart;
   std::vector<QAbstractSeries*> placed;
-  if (l.bars.size() == 1) {
-    // One bar series: a stacked series with one set per colour shows every point in its own
-    // colour; the other sets hold 0 there.
-    const int index = l.bars.front();
-    const Series& s = model.SeriesAt(index);
-    QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries())
-                                              : static_cast<QAbstractBarSeries*>(new QStackedBarSeries());
-    std::vector<Color> colours;
-    for (int k = 0; k < s.Count(); ++k) {
-      const Color c = model.DrawColor(index, k);
-      if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
-    }
-    for (Color c : colours) {
-      auto* set = new QBarSet(EscapedForRichText(s.title));
-      StyleBarSet(set, s, ToQColor(c), chart->Plan());
-      for (int k = 0; k < s.Count(); ++k) {
-        *set << (model.DrawColor(index, k) == c ? s.Points()[static_cast<size_t>(k)].value : 0.0);
-      }
-      series->append(set);
-    }
-    StyleBarSeries(series, s, chart->Plan());
-    chart->addSeries(series);
-    placed.push_back(series);
-  } else if (!l.bars.empty()) {
-    // Several bar series stand side by side, one set each. A set has one colour and one for its
-    // selected bars, so a series shows its most frequent point colour and, on the bars selected
-    // for it, its second one (the report's own bar among the others); a rarer third colour is
-    // drawn in the second.
-    QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
-                                              : static_cast<QAbstractBarSeries*>(new QBarSeries());
-    for (int index : l.bars) {
-      const Series& s = model.SeriesAt(index);
-      std::vector<std::pair<Color, int>> uses;  // draw colours by first use, with their counts
-      for (int k = 0; k < s.Count(); ++k) {
-        const Color c = model.DrawColor(index, k);
-        auto use = std::find_if(uses.begin(), uses.end(), [c](const auto& u) { return u.first == c; });
-        if (use == uses.end()) uses.emplace_back(c, 1);
-        else ++use->second;
-      }
-      std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-      const Color main = uses.empty() ? model.SeriesColor(index) : uses.front().first;
-      auto* set = new QBarSet(EscapedForRichText(s.title));
-      StyleBarSet(set, s, ToQColor(main), chart->Plan());
-      if (uses.size() > 1) set->setSelectedColor(ToQColor(uses[1].first));
-      for (int k = 0; k < l.categories; ++k) {
-        *set << (k < s.Count() ? s.Points()[static_cast<size_t>(k)].value : 0.0);
-      }
-      for (int k = 0; k < s.Count(); ++k) {
-        if (model.DrawColor(index, k) != main) set->selectBar(k);
-      }
-      series->append(set);
-      StyleBarSeries(series, s, chart->Plan());
-    }
-    chart->addSeries(series);
-    placed.push_back(series);
+  if (bars != nullptr) {
+    bars->setLabelsVisible(false);
+    chart->addSeries(bars);
+    placed.push_back(bars);
   }
-  for (int index : l.lines) {
-    const Series& s = model.SeriesAt(index);
+  const double last = l.categories - 0.5;
+  for (size_t n = 0; n < l.lines.size(); ++n) {
+    const Series& s = model.SeriesAt(l.lines[n]);
+    const LineValues& values = chart->Texts().lines[n];
     auto* line = new QLineSeries();
-    const std::vector<ChartPoint> shown = model.ShownPoints(index);
-    QColor colour = s.color ? ToQColor(*s.color)
-                            : (shown.empty() || !shown.front().color
-                                   ? ToQColor(model.SeriesColor(index))
-                                   : ToQColor(*shown.front().color));
-    line->setPen(QPen(colour, s.line_width, ToPenStyle(s.line_style)));
-    for (size_t k = 0; k < shown.size(); ++k) {
-      if (l.horizontal) {
-        line->append(shown[k].value, static_cast<double>(k));
-      } else {
-        line->append(static_cast<double>(k), shown[k].value);
-      }
+    line->setPen(QPen(line_colours[n], s.line_width, ToPenStyle(s.line_style)));
+    QList<QPointF> points;
+    // A line of one value runs across the whole plot.
+    if (values.Constant()) {
+      points = {{-0.5, values.values.front()}, {last, values.values.front()}};
+    } else {
+      for (size_t k = 0; k < values.values.size(); ++k) points.append(QPointF(static_cast<double>(k), values.values[k]));
     }
-    line->setPointLabelsFont(ChartFont(chart->Plan().marks_size));
-    line->setPointLabelsVisible(s.marks.visible);
-    line->setPointLabelsFormat("@yPoint");
+    if (l.horizontal) {
+      for (QPointF& p : points) p = QPointF(p.y(), p.x());
+    }
+    line->replace(points);
     chart->addSeries(line);
     placed.push_back(line);
   }
-
-  // The category axis carries one category per point and draws none of their names: the chart
-  // draws them itself, whole, as plain text.
-  auto* category_axis = new QBarCategoryAxis();
-  category_axis->append(CategoryKeys(CategoryLabelsOf(l)));
-  category_axis->setLabelsVisible(false);
-  category_axis->setLineVisible(false);
-  category_axis->setVisible(false);
-  category_axis->setTruncateLabels(false);
-  FittedChart::ApplyCategories(category_axis, chart->Plan());
+  // The axes only carry the ranges: the chart draws the value axis itself. Bars stand at their
+  // category numbers on their own; a line through its points needs an axis across that puts its
+  // points there too.
   auto* value_axis = new QValueAxis();
-  const ChartAxis& value_model = l.horizontal ? model.bottom_axis : model.left_axis;
   FittedChart::ApplyValues(value_axis, chart->Plan());
-  value_axis->setLabelFormat("%g");
-  value_axis->setTruncateLabels(false);
-  value_axis->setVisible(value_model.visible);
-  if (model.band_tool) {
-    value_axis->setShadesVisible(true);
-    value_axis->setShadesBrush(ToQColor(model.band_tool->color1));
-    value_axis->setShadesPen(Qt::NoPen);
-  }
-  chart->addAxis(category_axis, l.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+  value_axis->setVisible(false);
+  value_axis->setTickCount(2);
   chart->addAxis(value_axis, l.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-  for (QAbstractSeries* series : placed) {
-    series->attachAxis(category_axis);
-    series->attachAxis(value_axis);
+  const bool through_points = std::any_of(chart->Texts().lines.begin(), chart->Texts().lines.end(),
+                                          [](const LineValues& line) { return !line.Constant(); });
+  QValueAxis* across = nullptr;
+  if (through_points) {
+    across = new QValueAxis();
+    across->setRange(-0.5, last);
+    across->setVisible(false);
+    across->setTickCount(2);
+    chart->addAxis(across, l.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
   }
-  chart->AttachAxes(category_axis, value_axis);
-  HideBlankLegendEntries(chart);
+  for (QAbstractSeries* series : placed) {
+    series->attachAxis(value_axis);
+    if (across != nullptr) series->attachAxis(across);
+  }
+  chart->AttachValueAxis(value_axis);
   return chart;
 }
 
 }  // namespace
 
-QChart* BuildQChart(const Chart& model, const QSizeF& size) {
-  FittedChart* chart = BuildUnfitted(model, size);
+QChart* BuildQChart(const Chart& model, const QSizeF& size, qreal least_plot) {
+  FittedChart* chart = BuildUnfitted(model, size, least_plot);
   chart->FitAtOwnSize();
   return chart;
 }
 
 QChart* BuildQChart(const Chart& model) { return BuildQChart(model, QSizeF(model.width, model.height)); }
 
-int ReadableHeight(const Chart& model, int width) {
-  return static_cast<int>(ReadableHeight(TextsOf(model, LayoutOf(model), QSizeF(width, model.height))));
+int ReadableHeight(const Chart& model, int width, qreal least_plot) {
+  ChartTexts texts = TextsOf(model, LayoutOf(model), QSizeF(width, model.height));
+  texts.least_plot = least_plot;
+  return static_cast<int>(ReadableHeight(texts));
 }
 
 QSizeF DocumentChartSize(const Chart& model) {
   if (model.width <= 0 || model.height <= 0) return QSizeF(std::max(model.width, 0), std::max(model.height, 0));
-  return QSizeF(model.width, ReadableHeight(model, model.width));
+  return QSizeF(model.width, ReadableHeight(model, model.width, DocumentLeastPlot(model.width)));
 }
 
 }  // namespace platform::qt

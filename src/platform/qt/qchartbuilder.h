@@ -16,14 +16,17 @@ namespace platform::qt {
 // as plain text. Resized (as a chart view does), it fits its texts to the new size.
 QChart* BuildQChart(const reportmodel::Chart& chart);
 
-// The same at another size (a view's, or the document's readable size).
-QChart* BuildQChart(const reportmodel::Chart& chart, const QSizeF& size);
+// The same at another size (a view's, or the document's readable size), its plot at least
+// `least_plot` high (0: a window's least, kMinPlotHeight).
+QChart* BuildQChart(const reportmodel::Chart& chart, const QSizeF& size, qreal least_plot = 0);
 
-// The height at which the chart, `width` wide, shows every label clear of its neighbours above
-// a plot of its least height: its own height where that is enough (see ReadableHeight in
-// chartfit.h). Documents draw charts this high; windows give their views this height.
-int ReadableHeight(const reportmodel::Chart& chart, int width);
-// The size a document gives the chart: its own width, its readable height.
+// The height at which the chart, `width` wide, shows every label clear of its neighbours and its
+// title at its own size above a plot of at least `least_plot` (0: a window's least): its own
+// height where that is enough (see ReadableHeight in chartfit.h). Windows give their views this
+// height.
+int ReadableHeight(const reportmodel::Chart& chart, int width, qreal least_plot = 0);
+// The size a document gives the chart: its own width, its readable height above a plot that
+// keeps its height on paper (DocumentLeastPlot).
 QSizeF DocumentChartSize(const reportmodel::Chart& chart);
 
 }  // namespace platform::qt

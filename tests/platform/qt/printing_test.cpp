@@ -127,7 +127,8 @@ struct WideReport {
   WideReport() : doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil))) {
     for (int p = 0; p < 24; ++p) {
       std::string text;
-      for (int w = 0; w < 90; ++w) text += "п" + std::to_string(p) + "с" + std::to_string(w) + " ";
+      // Paragraphs of unlike lengths, so that pages do not end where paragraphs do.
+      for (int w = 0; w < 90 + 7 * (p % 3); ++w) text += "п" + std::to_string(p) + "с" + std::to_string(w) + " ";
       doc.AddTextItem(text, 0, 0);
       if (p == 2) AddTeachersTable();
       if (p == 5) AddWideChart();

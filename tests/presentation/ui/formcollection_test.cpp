@@ -23,6 +23,7 @@
 #include "presentation/fakeshowclock.h"
 #include "presentation/showstate.h"
 #include "presentation/ui/qtshowclock.h"
+#include "platform/qt/fittedchart.h"
 
 namespace presentation::ui {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(FormCollectionTest, SettingsPanelPresetsAndTheChartMenu) {
   window.ChartMenuActions()[0]->trigger();  // the national mean mark
   EXPECT_TRUE(window.MainChart()->isVisibleTo(&window));
   EXPECT_FALSE(window.Picture()->isVisibleTo(&window));
-  EXPECT_EQ(window.MainChart()->chart()->title(), "Средний балл по стране в 5-балльной шкале для 9 классов (мин)");
+  EXPECT_EQ(platform::qt::TitleOf(window.MainChart()->chart()), "Средний балл по стране в 5-балльной шкале для 9 классов (мин)");
   window.BackButton()->click();
   EXPECT_TRUE(window.Picture()->isVisibleTo(&window));
   EXPECT_FALSE(window.MainChart()->isVisibleTo(&window));

@@ -29,6 +29,7 @@
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classloader.h"
 #include "platform/numbertext.h"
+#include "platform/qt/fittedchart.h"
 #include "platform/qt/qtui.h"
 #include "platform/recordingui.h"
 
@@ -133,7 +134,7 @@ TEST(FormPupil, CreatedHiddenAndShowBuildsChartsPagesAndMenus) {
   QApplication::processEvents();
   EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
   EXPECT_EQ(window.findChildren<QChartView*>().size(), static_cast<size_t>(views::kPupilCharts));
-  EXPECT_EQ(window.ChartView(0)->chart()->title().toStdString(), "Домашня нагрузка (мин)");
+  EXPECT_EQ(platform::qt::TitleOf(window.ChartView(0)->chart()).toStdString(), "Домашня нагрузка (мин)");
   EXPECT_EQ(window.Core().ChartNamed("Chart_Urd").SeriesAt(0).Count(), 4);
   EXPECT_TRUE(window.PageControl()->isTabEnabled(views::kPageProfessionTable));
   EXPECT_FALSE(window.PageControl()->isTabEnabled(views::kPageSociology));
