@@ -127,7 +127,7 @@ def collect(build_dir, pick, instructions):
     bench = os.path.join(build_dir, "bench")
     results = {}
     with tempfile.TemporaryDirectory(prefix="bench-") as out_dir:
-        for program in ("bench_online", "bench_reports"):
+        for program in ("bench_online", "bench_reports", "bench_charts"):
             names = [n for n in cases(os.path.join(bench, program)) if pick.search(n)]
             if names:
                 print(f"running {program} ({len(names)} cases)", file=sys.stderr)
@@ -277,6 +277,19 @@ def print_tables(results, instructions):
         build.add(r, p, num(ms, 2), num(counter(results, n, "ref_ms"), 3), num(counter(results, n, "ratio"), 0),
                   num(counter(results, n, "items"), 0), growth)
 
+    charts = Table("Chart pictures, per chart",
+                   "Every chart of the report's document at the size the document gives it: recorded (built, "
+                   "laid out, painted into a picture) and replayed into a PDF, each against a plain picture of "
+                   "the same texts and bars drawn straight with QPainter. Medians.",
+                   ["report", "pupils", "charts", "record ms", "plain ms", "ratio", "replay ms", "plain ms",
+                    "ratio", "picture KiB"])
+    for r, p, n in report_rows(results, "chart_picture"):
+        replay = f"chart_replay/{r}/{p}"
+        charts.add(r, p, num(counter(results, n, "charts"), 0), num(counter(results, n, "ms"), 2),
+                   num(counter(results, n, "ref_ms"), 2), num(counter(results, n, "ratio"), 1),
+                   num(counter(results, replay, "ms"), 2), num(counter(results, replay, "ref_ms"), 2),
+                   num(counter(results, replay, "ratio"), 1), num(counter(results, n, "picture_kib"), 0))
+
     columns = ["report", "pupils", "ms", "first ms", "plain ms", "ratio"]
     if instructions:
         columns += ["G instr", "first G"]
@@ -355,7 +368,7 @@ def print_tables(results, instructions):
         start.add("program − bare", num(program["ms"] - bare["ms"]), "", num(program["peak_MiB"] - bare["peak_MiB"], 0))
         start.add("ratio", num(program["ms"] / bare["ms"], 2), "", "")
 
-    for t in (fetch, build, layout, printing, memory, start):
+    for t in (fetch, build, charts, layout, printing, memory, start):
         t.print()
     if verdicts.total:
         print(f"\nGoals met: {verdicts.met} of {verdicts.total}")
