@@ -7,7 +7,9 @@
 
 namespace platform::qt {
 
-// Pixels per inch of a document's layout (the print lays its page out at the same resolution).
+// The resolution Qt lays out a document at when it has no device of its own, as the screen's
+// view does: the pixels of chart, picture and column sizes and of the fonts. A print measures its
+// page in the same pixels, so that the text prints at its own point size.
 qreal DocumentDpi();
 
 // A chart's plot prints at least this high.

@@ -2,14 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,6 +22,7 @@
 
 #include "platform/qt/chartobject.h"
 #include "platform/qt/documentrenderer.h"
+#include "platform/qt/paperscale.h"
 #include "platform/qt/pagebreaks.h"
 #include "platform/qt/plaintext.h"
 
@@ -34,15 +33,6 @@ using reportmodel::PrintSettings;
 using reportmodel::RichDocument;
 
 namespace {
-
-// The resolution Qt lays out a document at when it has no device of its own, as the screen's
-// view does: the pixels of chart, picture and column sizes and of the fonts. The page is measured
-// in the same pixels, so that the text prints at its own point size.
-qreal LayoutDpi() {
-  if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) return 96;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) return std::round(screen->logicalDotsPerInchY());
-  return 100;
-}
 
 // Draws the charts within the text area as a print draws them (ChartObject::PrintObject): a
 // wider or taller one is scaled down whole, so that it is neither cut across pages nor makes the
@@ -175,7 +165,7 @@ void SplitParagraphsAtPageEnds(QTextDocument& doc) {
 // paints the charts; `grids` are the grids of the document it copies.
 void PrintPaged(QTextDocument& paged, ChartObject* charts,
                 const std::vector<std::shared_ptr<const GridControl>>& grids, QPrinter& printer) {
-  const qreal dpi = LayoutDpi();
+  const qreal dpi = DocumentDpi();
   const QSizeF page(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY());
   const QTextFrameFormat root = paged.rootFrame()->frameFormat();
   const qreal text_width = page.width() - root.leftMargin() - root.rightMargin();

@@ -320,8 +320,8 @@ TEST(BuildQChart, BarsStandWhereTheChartDrawsAroundThem) {
       }
       const int all = inner.width() * inner.height();
       EXPECT_GT(same, all / 4);
-      if (j == 0) EXPECT_EQ(white, 0);
-      if (j == 1) EXPECT_GT(white, all / 8);
+      if (j == 0) { EXPECT_EQ(white, 0); }
+      if (j == 1) { EXPECT_GT(white, all / 8); }
     }
   }
 }
@@ -411,7 +411,7 @@ TEST(BuildQChart, EveryPupilHasHisBarAndTheChosenOneStandsOut) {
     for (size_t n = 0; n < c.chosen.size(); ++n) {
       const int k = c.chosen[n];
       const qreal x = scale.Centre(k);
-      if (c.pupils > 1) EXPECT_NEAR(filled[n].rect.center().x(), x, 0.5);
+      if (c.pupils > 1) { EXPECT_NEAR(filled[n].rect.center().x(), x, 0.5); }
       // The chosen pupil's place stands under his bar, whole and inside the chart.
       const PlacedText* place = FindText(labels, QString::number(k + 1), plot.bottom());
       ASSERT_NE(place, nullptr) << TextsOf(labels).join(" | ").toStdString();
@@ -480,7 +480,7 @@ TEST(BuildQChart, LabelsStayWholeAtTheReportSizes) {
       EXPECT_EQ(readable.width(), width);
       EXPECT_GE(readable.height(), height);
       chart.reset(BuildQChart(model, readable, DocumentLeastPlot(width)));
-      if (apart) EXPECT_GE(chart->plotArea().height(), DocumentLeastPlot(width) - 0.5);
+      if (apart) { EXPECT_GE(chart->plotArea().height(), DocumentLeastPlot(width) - 0.5); }
       const std::vector<QRectF> rects = LabelRects(chart.get(), set.labels);
       for (size_t i = 0; i < rects.size(); ++i) {
         EXPECT_TRUE(Inside(rects[i], readable));
@@ -650,7 +650,7 @@ TEST(BuildQChart, ValuesStandOutsideTheirBarsAndClearOfTheLines) {
     int k = 0;
     for (const DrawnText& t : fitted.Drawing().texts) {
       if (t.role != TextRole::Value) continue;
-      if (c.upright) EXPECT_EQ(t.upright, *c.upright);
+      if (c.upright) { EXPECT_EQ(t.upright, *c.upright); }
       const double value = fitted.Texts().bars[0].values[static_cast<size_t>(k)].value();
       const QRectF bar = BarRect(scale, 0, 1, k, value);
       EXPECT_LE(t.rect.bottom(), bar.top() + 0.01) << k;
@@ -706,7 +706,7 @@ TEST(BuildQChart, ALinesValueIsShownOnceWhereItsPointsWouldMeetTheBars) {
     ASSERT_EQ(static_cast<int>(line_values.size()), c.shown);
     const double value = Fitted(chart.get()).Texts().lines.front().values.front();
     EXPECT_EQ(line_values.front().text, QString::fromStdString(RealText(RoundToDigits(value, 2))));
-    if (c.shown == 1) EXPECT_GE(line_values.front().rect.left(), chart->plotArea().right());
+    if (c.shown == 1) { EXPECT_GE(line_values.front().rect.left(), chart->plotArea().right()); }
     for (const PlacedText& v : line_values) {
       EXPECT_TRUE(Inside(v.rect, chart->size()));
       for (const PlacedText& other : OfRole(texts, TextRole::Value)) EXPECT_FALSE(Overlap(v.rect, other.rect));
