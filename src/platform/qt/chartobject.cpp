@@ -87,30 +87,15 @@ void ChartObject::RecordSome() {
 
 void ChartObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                              const QTextFormat& format) {
+  PaintObject(painter, rect, format);
+}
+
+void ChartObject::PaintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format) {
   const Chart* chart = ChartOf(format);
   if (chart == nullptr || chart->width <= 0 || chart->height <= 0) return;
   const Known& known = KnownOf(*chart);
   const std::shared_ptr<const QPicture> picture = SharedChartPictures().PictureOf(*chart, known.size, known.key);
   DrawChartPicture(painter, rect, known.size, *picture);
-}
-
-void ChartObject::PrintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format) {
-  const Chart* chart = ChartOf(format);
-  if (chart == nullptr || chart->width <= 0 || chart->height <= 0) return;
-  const Known& known = KnownOf(*chart);
-  if (SharedChartPictures().Contains(known.key)) {
-    DrawChartPicture(painter, rect, known.size, *SharedChartPictures().PictureOf(*chart, known.size, known.key));
-    return;
-  }
-  if (known.size.width() <= 0 || known.size.height() <= 0) return;
-  // Drawn through a picture of its own, not kept: chart texts take their point sizes from the
-  // device they are drawn on, and a picture measures them as the screen does.
-  QPicture picture;
-  {
-    QPainter recorder(&picture);
-    DrawChart(&recorder, *chart, known.size);
-  }
-  DrawChartPicture(painter, rect, known.size, picture);
 }
 
 QTextCharFormat RuleObject::Format(const RuleItem& rule) {

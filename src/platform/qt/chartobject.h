@@ -39,9 +39,9 @@ class ChartObject : public QObject, public QTextObjectInterface {
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override;
 
-  // Draws as drawObject does, for a print: a chart with no picture yet is drawn for the print
-  // alone and not kept (the print is its only drawing for now; idle time records it).
-  void PrintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format);
+  // Draws the chart that `format` stands for into `rect` of any painter (screen or printer) from
+  // its picture, recorded now when it has none: a print right after opening keeps what it drew.
+  void PaintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format);
 
   // The character format that stands for `chart` in a document; the chart must outlive it.
   static QTextCharFormat Format(const reportmodel::Chart* chart);

@@ -15,6 +15,20 @@ namespace platform::qt {
 
 using reportmodel::Chart;
 
+namespace {
+
+// Draws `chart` at `size` (0,0 to its width × height) into any painter.
+void DrawChart(QPainter* painter, const Chart& chart, const QSizeF& size) {
+  // The chart lives only while it is drawn; it is painted without a scene.
+  const std::unique_ptr<QChart> qchart(BuildQChart(chart, size, DocumentLeastPlot(size.width())));
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, true);
+  PaintItemTree(painter, qchart.get());
+  painter->restore();
+}
+
+}  // namespace
+
 ChartPictures::~ChartPictures() = default;
 
 std::string ChartPictures::PictureKey(const Chart& chart, const QSizeF& size) {
@@ -60,15 +74,6 @@ ChartPictures& SharedChartPictures() {
   // Enough for the charts of a good many reports; one 99-pupil chart takes some 100 KB.
   static ChartPictures pictures(48u << 20);
   return pictures;
-}
-
-void DrawChart(QPainter* painter, const Chart& chart, const QSizeF& size) {
-  // The chart lives only while it is drawn; it is painted without a scene.
-  const std::unique_ptr<QChart> qchart(BuildQChart(chart, size, DocumentLeastPlot(size.width())));
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, true);
-  PaintItemTree(painter, qchart.get());
-  painter->restore();
 }
 
 void DrawChartPicture(QPainter* painter, const QRectF& rect, const QSizeF& size, const QPicture& picture) {

@@ -52,9 +52,6 @@ class ChartPictures {
 // The pictures every document's charts share.
 ChartPictures& SharedChartPictures();
 
-// Draws `chart` at `size` (0,0 to its width × height) into any painter, as its picture records it.
-void DrawChart(QPainter* painter, const reportmodel::Chart& chart, const QSizeF& size);
-
 // Draws `picture`, recorded at `size`, into `rect` of any painter: screen or printer.
 void DrawChartPicture(QPainter* painter, const QRectF& rect, const QSizeF& size, const QPicture& picture);
 

@@ -34,7 +34,7 @@ using reportmodel::RichDocument;
 
 namespace {
 
-// Draws the charts within the text area as a print draws them (ChartObject::PrintObject): a
+// Draws the charts within the text area as a print draws them (ChartObject::PaintObject): a
 // wider or taller one is scaled down whole, so that it is neither cut across pages nor makes the
 // whole page print smaller.
 class FittedObject : public QObject, public QTextObjectInterface {
@@ -56,13 +56,13 @@ class FittedObject : public QObject, public QTextObjectInterface {
     if (!charts_) return;
     const QSizeF natural = charts_->intrinsicSize(doc, pos, format);
     if (Scale(natural) >= 1) {
-      charts_->PrintObject(painter, rect, format);
+      charts_->PaintObject(painter, rect, format);
       return;
     }
     painter->save();
     painter->translate(rect.topLeft());
     painter->scale(rect.width() / natural.width(), rect.height() / natural.height());
-    charts_->PrintObject(painter, QRectF(QPointF(0, 0), natural), format);
+    charts_->PaintObject(painter, QRectF(QPointF(0, 0), natural), format);
     painter->restore();
   }
 

@@ -278,7 +278,7 @@ TEST(DocumentRenderer, ColumnsHoldTheirLongestWordsAndHeadingRowsRepeat) {
     ASSERT_EQ(tables.size(), 1u);
     QTextTable* table = tables[0];
     EXPECT_EQ(table->format().headerRowCount(), c.header_rows);
-    if (c.designed_width) EXPECT_DOUBLE_EQ(TableWidth(*table), 3 * c.col_width + 4);
+    if (c.designed_width) { EXPECT_DOUBLE_EQ(TableWidth(*table), 3 * c.col_width + 4); }
     out->setTextWidth(2000);
     out->documentLayout()->documentSize();
     if (c.longer_than_words) {

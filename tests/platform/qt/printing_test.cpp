@@ -75,9 +75,9 @@ TEST_F(PrintingTest, DemoPrintsToAReadableVectorPdf) {
   EXPECT_EQ(images.size() - 2, 1) << RunTool("pdfimages", {"-list", pdf}).toStdString();
 }
 
-// A print right after opening finds charts that nothing has drawn yet: it draws them straight
-// onto the page and leaves their recording to idle time; charts drawn before are replayed from
-// their pictures. Either way every chart prints its texts, as vectors.
+// A print right after opening finds charts that nothing has drawn yet: it records them as it
+// prints and keeps them, so nothing draws them again; charts drawn before are replayed from their
+// pictures. Either way every chart prints its texts, as vectors.
 TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
   testing::DemoFixture fixture;
   for (const bool drawn : {false, true}) {
@@ -97,7 +97,10 @@ TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
     PrintSettings settings;
     settings.job_title = "Report_Pup_7_2_Ш-3";
     ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
-    EXPECT_EQ(SharedChartPictures().Recorded(), recorded);
+    const int printed = SharedChartPictures().Recorded();
+    EXPECT_EQ(printed > recorded, !drawn);
+    ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+    EXPECT_EQ(SharedChartPictures().Recorded(), printed);
 
     const QString text = RunTool("pdftotext", {pdf, "-"});
     for (const char* title : {"Структура нагрузки в классе", "Профессиональные наклонности.", "Спортивное"}) {
