@@ -2,22 +2,10 @@
 
 namespace platform::qt {
 
-using reportmodel::BrushStyle;
 using reportmodel::Color;
 using reportmodel::PenStyle;
 
 QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
-Qt::BrushStyle ToBrushStyle(BrushStyle style) {
-  switch (style) {
-    case BrushStyle::Solid: return Qt::SolidPattern;
-    case BrushStyle::Clear: return Qt::NoBrush;
-    case BrushStyle::ForwardDiagonal: return Qt::FDiagPattern;
-    case BrushStyle::BackwardDiagonal: return Qt::BDiagPattern;
-    case BrushStyle::Cross: return Qt::CrossPattern;
-  }
-  return Qt::SolidPattern;
-}
 
 Qt::PenStyle ToPenStyle(PenStyle style) {
   switch (style) {

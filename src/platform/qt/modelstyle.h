@@ -1,4 +1,4 @@
-// The model's colours, brushes and pens in Qt's terms.
+// The model's colours and pens in Qt's terms.
 #pragma once
 
 #include <QColor>
@@ -9,7 +9,6 @@
 namespace platform::qt {
 
 QColor ToQColor(reportmodel::Color c);
-Qt::BrushStyle ToBrushStyle(reportmodel::BrushStyle style);
 Qt::PenStyle ToPenStyle(reportmodel::PenStyle style);
 
 }  // namespace platform::qt

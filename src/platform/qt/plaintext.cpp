@@ -9,10 +9,6 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString EscapedForRichText(const QString& text) { return text.toHtmlEscaped(); }
-
-QString EscapedForRichText(std::string_view text) { return EscapedForRichText(FromUtf8(text)); }
-
 namespace {
 
 // Qt ends a widget's text at a NUL; a NUL in a quoted cell shows as the NUL symbol instead, so

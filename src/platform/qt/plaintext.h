@@ -15,11 +15,6 @@ namespace platform::qt {
 // UTF-8 program text as a QString, unchanged.
 QString FromUtf8(std::string_view text);
 
-// `text` made safe for a sink that always reads rich text (chart titles, axis labels, legend
-// entries, bar marks): markup characters are escaped, so it shows exactly as written.
-QString EscapedForRichText(const QString& text);
-QString EscapedForRichText(std::string_view text);
-
 // Sets the text of a label or message box as plain text: nothing in it is read as markup.
 void SetPlainText(QLabel& label, const QString& text);
 void SetPlainText(QMessageBox& box, const QString& text);
