@@ -24,8 +24,8 @@ fixtures::FetchCode CodeOf(Report report) {
 // The per-pupil values the class file road derives and the specialisation report reads: each
 // pupil's row copied into the model and his exam table computed, in key order.
 void DerivePupilValues(classdata::ClassState& state) {
-  reportmodel::StringGrid& pupils = state.GridOnLinePup;
-  reportmodel::StringGrid exam;
+  grids::StringGrid& pupils = state.GridOnLinePup;
+  grids::StringGrid exam;
   pupils.SortRowsByColumn(0, true);
   for (int r = 1; r <= state.model.PupilCount; ++r) {
     pupilreports::NativDate(state, {pupils.Cell(0, r), "", ""});

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "classdata/classstate.h"
+#include "classdata/technical.h"
 #include "fixtures/fetchedclass.h"
-#include "matrix/technical.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "pupilreports/pupiltextprep.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
 #include "views/pupilnamegrids.h"
 
 namespace bench {
@@ -35,11 +35,11 @@ std::string_view ReportName(Report report);
 struct BenchClass {
   Report report = Report::kPupilText;
   fixtures::FetchedClass fetched;
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
   // The teachers' table copy that the attestation report's opener builds.
-  reportmodel::StringGrid teacher_copy;
-  reportmodel::StringGrid names_old{112, 100};
-  reportmodel::StringGrid names_new{139, 100};
+  grids::StringGrid teacher_copy;
+  grids::StringGrid names_old{112, 100};
+  grids::StringGrid names_new{139, 100};
 
   views::PupilNameGrids Names() const { return {&names_old, &names_new}; }
   // The pupil of the pupil reports, as the request matched him.

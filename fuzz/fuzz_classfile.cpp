@@ -17,7 +17,7 @@ namespace {
 struct Window {
   classdata::ClassState state;
   matrix::MatrixState matrix;
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
   platform::RecordingUi ui;
 
   // Loads the file through the loader's dialog; returns the teachers' grid cell that the loader

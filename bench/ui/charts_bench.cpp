@@ -4,7 +4,7 @@
 // picture of the same texts and bars drawn straight with QPainter (the least a picture of that
 // content costs). For repeatable counts run one case under callgrind,
 // counting inside the recording only:
-//   valgrind --tool=callgrind --toggle-collect='*ChartPictures::PictureOf(reportmodel::Chart const&, QSizeF const&, std::*'
+//   valgrind --tool=callgrind --toggle-collect='*ChartPictures::PictureOf(charts::Chart const&, QSizeF const&, std::*'
 //     build-bench/bench/bench_charts --benchmark_filter='^chart_picture/attestation/99/'
 #include <QFile>
 #include <QPageLayout>
@@ -21,13 +21,13 @@
 
 #include "benchclass.h"
 #include "benchstats.h"
-#include "platform/qt/chartpictures.h"
-#include "platform/qt/qchartbuilder.h"
+#include "reportmodel/qt/chartpictures.h"
+#include "reportmodel/qt/paperscale.h"
 
 namespace {
 
 using bench::Report;
-using reportmodel::Chart;
+using charts::Chart;
 
 // Runs per case: a 99-pupil report records for seconds.
 constexpr int kRuns = 5;
@@ -51,7 +51,7 @@ std::unique_ptr<ReportCharts> ChartsOf(Report which, int pupils) {
   r->report = bench::BuildReport(*r->c, r->state, TALVERIA_SOURCE_DIR);
   for (const reportmodel::DocumentItem& item : r->report->Views().RichView1.Items()) {
     if (!item.chart) continue;
-    const QSizeF size = platform::qt::DocumentChartSize(*item.chart);
+    const QSizeF size = reportmodel::qt::DocumentChartSize(*item.chart);
     if (size.width() <= 0 || size.height() <= 0) continue;
     r->charts.push_back(item.chart.get());
     r->sizes.push_back(size);
@@ -68,7 +68,7 @@ std::shared_ptr<QPicture> PlainPicture(const Chart& chart, const QSizeF& size) {
   painter.drawText(QRectF(0, 0, size.width(), 14), Qt::AlignCenter, QString::fromStdString(chart.TitleText()));
   painter.drawLine(QPointF(30, 20), QPointF(30, size.height() - 20));
   for (int s = 0; s < chart.SeriesCount(); ++s) {
-    const std::vector<reportmodel::ChartPoint> points = chart.ShownPoints(s);
+    const std::vector<charts::ChartPoint> points = chart.ShownPoints(s);
     if (points.empty()) continue;
     const qreal slot = (size.width() - 40) / points.size();
     for (size_t k = 0; k < points.size(); ++k) {
@@ -107,7 +107,7 @@ qint64 ReplayToPdf(const std::vector<std::shared_ptr<const QPicture>>& pictures,
         pdf.newPage();
         y = 0;
       }
-      platform::qt::DrawChartPicture(&painter, QRectF(QPointF(0, y), at), sizes[i], *pictures[i]);
+      reportmodel::qt::DrawChartPicture(&painter, QRectF(QPointF(0, y), at), sizes[i], *pictures[i]);
       y += at.height();
     }
   }
@@ -135,7 +135,7 @@ void Size(benchmark::State& state, Report which, int pupils) {
   bench::Samples samples;
   for (auto _ : state) {
     const auto start = bench::Clock::now();
-    for (const Chart* chart : r->charts) benchmark::DoNotOptimize(platform::qt::DocumentChartSize(*chart));
+    for (const Chart* chart : r->charts) benchmark::DoNotOptimize(reportmodel::qt::DocumentChartSize(*chart));
     const double measured = bench::MsSince(start) / static_cast<double>(r->charts.size());
     samples.Add(state, measured, PlainMs(*r));
   }
@@ -150,7 +150,7 @@ void Record(benchmark::State& state, Report which, int pupils) {
   bench::Samples samples;
   size_t bytes = 0;
   for (auto _ : state) {
-    platform::qt::ChartPictures pictures(size_t{1} << 30);
+    reportmodel::qt::ChartPictures pictures(size_t{1} << 30);
     const auto start = bench::Clock::now();
     for (size_t i = 0; i < r->charts.size(); ++i) benchmark::DoNotOptimize(pictures.PictureOf(*r->charts[i], r->sizes[i]));
     const double measured = bench::MsSince(start) / count;
@@ -165,7 +165,7 @@ void Record(benchmark::State& state, Report which, int pupils) {
 void Replay(benchmark::State& state, Report which, int pupils) {
   const auto r = ChartsOrSkip(state, which, pupils);
   if (!r) return;
-  platform::qt::ChartPictures recorded(size_t{1} << 30);
+  reportmodel::qt::ChartPictures recorded(size_t{1} << 30);
   std::vector<std::shared_ptr<const QPicture>> pictures;
   std::vector<std::shared_ptr<const QPicture>> plain;
   for (size_t i = 0; i < r->charts.size(); ++i) {

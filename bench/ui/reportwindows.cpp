@@ -17,13 +17,13 @@
 #include <algorithm>
 
 #include "benchstats.h"
-#include "platform/qt/chartobject.h"
-#include "platform/qt/chartpictures.h"
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
-#include "platform/qt/qchartbuilder.h"
 #include "pupilreports/ui/formpupind.h"
 #include "pupilreports/ui/formpuptext.h"
+#include "reportmodel/qt/chartobject.h"
+#include "reportmodel/qt/chartpictures.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/paperscale.h"
+#include "reportmodel/qt/printing.h"
 #include "teacherreports/ui/formatestat.h"
 #include "views/ui/formreaport.h"
 #include "views/ui/formspecialization.h"
@@ -47,7 +47,7 @@ OpenedReport Opened(std::unique_ptr<W> window) {
   OpenedReport out;
   // "Печать" prints the document the view shows.
   out.print_to_pdf = [raw](const QString& path) {
-    return platform::qt::PrintToPdf(*raw->View()->DocumentBrowser()->document(),
+    return reportmodel::qt::PrintToPdf(*raw->View()->DocumentBrowser()->document(),
                                     reportdoc::ReportPrintSettings(raw->Report().PrintTitle()), path);
   };
   out.window = std::move(window);
@@ -110,7 +110,7 @@ void SetUpPdf(QPrinter& printer, const QString& path) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  platform::qt::ApplyPrintSettings(printer, reportdoc::ReportPrintSettings("plain"));
+  reportmodel::qt::ApplyPrintSettings(printer, reportdoc::ReportPrintSettings("plain"));
 }
 
 }  // namespace
@@ -121,12 +121,12 @@ std::vector<ChartPicture> ChartPicturesOf(const reportdoc::ui::ReportWindow& win
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat format = it.fragment().charFormat();
-      if (format.objectType() != platform::qt::kChartObjectType) continue;
-      const auto* chart = reinterpret_cast<const reportmodel::Chart*>(
-          format.property(platform::qt::kChartPointerProperty).value<quintptr>());
+      if (format.objectType() != reportmodel::qt::kChartObjectType) continue;
+      const auto* chart = reinterpret_cast<const charts::Chart*>(
+          format.property(reportmodel::qt::kChartPointerProperty).value<quintptr>());
       if (chart == nullptr || chart->width <= 0 || chart->height <= 0) continue;
-      const QSizeF size = platform::qt::DocumentChartSize(*chart);
-      out.push_back({platform::qt::SharedChartPictures().PictureOf(*chart, size), size});
+      const QSizeF size = reportmodel::qt::DocumentChartSize(*chart);
+      out.push_back({reportmodel::qt::SharedChartPictures().PictureOf(*chart, size), size});
     }
   }
   return out;
@@ -164,7 +164,7 @@ double PicturesPdfMs(const std::vector<ChartPicture>& pictures, const QString& p
       printer.newPage();
       y = 0;
     }
-    platform::qt::DrawChartPicture(&painter, QRectF(QPointF(0, y), size), p.size, *p.picture);
+    reportmodel::qt::DrawChartPicture(&painter, QRectF(QPointF(0, y), size), p.size, *p.picture);
     y += size.height();
   }
   painter.end();

@@ -6,7 +6,7 @@
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace classdata {
 
@@ -16,10 +16,10 @@ struct ClassState {
   // The matrix window's "к статистике 1995 года" choice; clear unless a user ticks it.
   bool use_1995_statistics = false;
   // The norm grid of the norm-table window.
-  reportmodel::StringGrid Grid_Pred0 = MakeNormGrid();
+  grids::StringGrid Grid_Pred0 = MakeNormGrid();
   // The two downloaded tables: teachers (per subject) and pupils (one row each).
-  reportmodel::StringGrid GridOnLinePrep;
-  reportmodel::StringGrid GridOnLinePup;
+  grids::StringGrid GridOnLinePrep;
+  grids::StringGrid GridOnLinePup;
   // The class now loaded, as a report built from it remembers it: the class code on the online
   // road, the class data file on the file road; empty while no class is. Nothing reorders the
   // two tables while it stays, and a report finds its pupil in them by key.

@@ -109,8 +109,8 @@ void LoadGradeNorms(NationalNorms& n, int grade, bool use_1995) {
   n.NationalMeanMark = (use_1995 && grade >= 7) ? 3.78 : 3.95;
 }
 
-reportmodel::StringGrid MakeNormGrid() {
-  reportmodel::StringGrid grid(24, 11);
+grids::StringGrid MakeNormGrid() {
+  grids::StringGrid grid(24, 11);
   static const char* const kRows[10] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
   static const char* const kCols[10] = {"Балл5", "ДНмин", "ВНмин", "Инт20", "Инт100",
                                         "Отн", "ОтСтр", "ЛюбПр", "ТребПр", "Имя"};
@@ -122,7 +122,7 @@ reportmodel::StringGrid MakeNormGrid() {
   return grid;
 }
 
-void ShowGradeNorms(const NationalNorms& n, int class_grade, int subject_count, reportmodel::StringGrid& grid) {
+void ShowGradeNorms(const NationalNorms& n, int class_grade, int subject_count, grids::StringGrid& grid) {
   for (int i = 1; i <= subject_count && i < grid.RowCount(); ++i) {
     if ((class_grade <= 7 && i == kChemistry) || (class_grade <= 6 && i == kPhysics)) {
       for (int c = 1; c <= 11; ++c) grid.SetCell(c, i, "-");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "classdata/classmodel.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace classdata {
 
@@ -35,8 +35,8 @@ struct NationalNorms {
 void LoadGradeNorms(NationalNorms& norms, int grade, bool use_1995 = false);
 
 // The norm grid: 24 columns × 11 rows with its headings.
-reportmodel::StringGrid MakeNormGrid();
+grids::StringGrid MakeNormGrid();
 // Writes the norms into the norm grid for `class_grade`: "-" rows for subjects not taught.
-void ShowGradeNorms(const NationalNorms& norms, int class_grade, int subject_count, reportmodel::StringGrid& grid);
+void ShowGradeNorms(const NationalNorms& norms, int class_grade, int subject_count, grids::StringGrid& grid);
 
 }  // namespace classdata

@@ -64,7 +64,7 @@ ClassFileData Stage(std::string_view bytes, const std::string& file_name) {
   const int record_fields = v2 ? kPupilFieldsV2 : kPupilFieldsV0;
   const int mark_first = v2 ? 14 : 9;
   const int mark_last = v2 ? 25 : 15;
-  s.records = reportmodel::StringGrid(record_fields, s.pupils + 1);
+  s.records = grids::StringGrid(record_fields, s.pupils + 1);
   for (int w = 1; w <= s.pupils; ++w) {
     for (int f = 0; f < record_fields; ++f) {
       std::string_view field = fields.Next();
@@ -129,7 +129,7 @@ void ApplyBlock(classdata::ClassModel& m, const ClassFileData::Block& b, int s, 
 std::string Hundredths(long double v) { return RealText(RoundToDigits(v, 2)); }
 std::string Whole(long double v) { return IntegerText(RoundHalfEven(v)); }
 
-void WriteTeacherRows(const classdata::ClassModel& m, reportmodel::StringGrid& g, int subjects) {
+void WriteTeacherRows(const classdata::ClassModel& m, grids::StringGrid& g, int subjects) {
   const int n = m.PupilCount;
   for (int s = 1; s <= subjects; ++s) {
     const auto& t = m.TeacherTable[s];
@@ -199,12 +199,12 @@ ClassFileData ReadClassFile(const std::string& file_name) { return Stage(ReadWho
 
 void CheckClassFile(const std::string& file_name) { ReadClassFile(file_name); }
 
-void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid& grid,
+void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid& grid,
                     const std::string& file_name) {
   ApplyClassFile(model, matrix, grid, ReadClassFile(file_name));
 }
 
-void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid& grid,
+void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid& grid,
                     const ClassFileData& s) {
   matrix.Memo1.clear();
   for (const auto& line : s.lines) matrix.Memo1.push_back(platform::codepage::Cp1251ToUtf8(line));
@@ -241,7 +241,7 @@ void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmod
   }
   matrix.Caption = IntegerText(model.ClassGrade) + " " + IntegerText(model.ClassLetterIndex) + " класс";
 
-  for (int i = 1; i <= kPupilMenuItems; ++i) {
+  for (int i = 1; i <= classdata::kPupilMenuItems; ++i) {
     const std::string& caption = grid.Cell(0, i);
     matrix.N9Items[i].caption = i <= s.pupils ? caption : std::string();
     if (model.DataVersion > 2 && !matrix.N9Items[i].caption.empty()) matrix.N9Items[i].visible = true;

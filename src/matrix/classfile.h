@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "classdata/classmodel.h"
+#include "grids/stringgrid.h"
 #include "matrix/matrixstate.h"
-#include "reportmodel/stringgrid.h"
 
 namespace matrix {
 
@@ -71,7 +71,7 @@ struct ClassFileData {
   int version = 0;
   int pupils = 0;
   NameClass name;
-  reportmodel::StringGrid records;  // the pupil rows as the raw grid will hold them (row 0 unused)
+  grids::StringGrid records;  // the pupil rows as the raw grid will hold them (row 0 unused)
   bool extra_study = false;
   std::vector<Block> blocks;
   std::array<int, kTailFields + 1> tail{};
@@ -84,7 +84,7 @@ ClassFileData ReadClassFile(const std::string& file_name);
 void CheckClassFile(const std::string& file_name);
 // Puts a file read by ReadClassFile into the model, `grid` and the windows, as ParseClassFile
 // does; nothing here can fail.
-void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid& grid,
+void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid& grid,
                     const ClassFileData& data);
 
 // Reads the class data file `file_name` (full path) into `grid` (normally
@@ -93,7 +93,7 @@ void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmod
 // grade and letter from the name), the teachers' grid rows 1..13 and 15..21, the matrix
 // window's caption and Memo1 and both pupil menus. Expects the caller to have run AllNull.
 // A version other than 0 and 2 is read no further than its pupil count.
-void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid& grid,
+void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid& grid,
                     const std::string& file_name);
 
 }  // namespace matrix

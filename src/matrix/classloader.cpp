@@ -29,12 +29,12 @@ constexpr const char* kSummaryRows[] = {
     "Оптимальная отметка в 5 бл.", "Требовательность", "Любимые", "Требовательные",
     "Отношение к преподавателю", "Образовательный рейтинг", "Воспитательный рейтинг", "Общий рейтинг"};
 
-void ClearColumn0(reportmodel::StringGrid& grid) {
+void ClearColumn0(grids::StringGrid& grid) {
   for (int r = 1; r < grid.RowCount() && grid.ColCount() > 0; ++r) grid.SetCell(0, r, "");
 }
 
 // Cells past the grid are skipped: the teachers' window keeps its grids smaller than the range.
-void FillGrid(reportmodel::StringGrid& grid, int col_first, int col_last, int row_first, int row_last) {
+void FillGrid(grids::StringGrid& grid, int col_first, int col_last, int row_first, int row_last) {
   col_last = std::min(col_last, grid.ColCount() - 1);
   row_last = std::min(row_last, grid.RowCount() - 1);
   for (int c = col_first; c <= col_last; ++c)
@@ -45,7 +45,7 @@ void FillGrid(reportmodel::StringGrid& grid, int col_first, int col_last, int ro
 }  // namespace
 
 void HidePupilMenus(MatrixState& matrix) {
-  for (int i = 1; i <= kPupilMenuItems; ++i) {
+  for (int i = 1; i <= classdata::kPupilMenuItems; ++i) {
     matrix.N9Items[i].visible = false;
     matrix.pupils.pupil_menu[i].visible = false;
   }
@@ -130,7 +130,7 @@ double OptimalMark(double knowledge_slot2, double national_mark) {
   return v == 2 ? 0.0 : static_cast<double>(v);
 }
 
-LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, TechnicalIndicators& tech,
+LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, classdata::TechnicalIndicators& tech,
                          platform::Ui& ui) {
   auto& m = state.model;
   m.ResultsFilePresent = 1;
@@ -215,7 +215,7 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, Tech
 
   DeriveClassFilePupils(m, matrix, tech);
 
-  for (int i = 1; i <= kPupilMenuItems; ++i)
+  for (int i = 1; i <= classdata::kPupilMenuItems; ++i)
     matrix.pupils.pupil_menu[i].caption = matrix.AdvStringGridOld.Cell(0, i);
 
   auto& summary = matrix.AdvStringGrid6;
@@ -223,7 +223,7 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, Tech
   for (int r = 1; r <= 21; ++r) summary.SetCell(0, r, kSummaryRows[r - 1]);
 
   matrix.Edit6 = VersionLabel(m.DataVersion);
-  ComputeClassVariances(m, tech);
+  classdata::ComputeClassVariances(m, tech);
   return LoadResult::Loaded;
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "classdata/classstate.h"
+#include "classdata/technical.h"
 #include "matrix/matrixstate.h"
-#include "matrix/technical.h"
 #include "platform/ui.h"
 
 namespace matrix {
@@ -56,7 +56,7 @@ enum class LoadResult {
 // (unreadable, a bad field anywhere the load or its derivations read, a pupil count outside
 // 1..99) or a results file that cannot be read throws before the reset: the class loaded before,
 // its grids and labels stay exactly as they were.
-LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, TechnicalIndicators& tech,
+LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, classdata::TechnicalIndicators& tech,
                          platform::Ui& ui);
 
 }  // namespace matrix

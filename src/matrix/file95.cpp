@@ -30,7 +30,7 @@ std::string PerLine(Fn field_of_slot) {
 
 std::string File95Head(const classdata::ClassModel& model) { return ResultIntegerField(model.PupilCount); }
 
-std::string File95PupilRecord(const classdata::ClassModel& m, const reportmodel::StringGrid& matrix,
+std::string File95PupilRecord(const classdata::ClassModel& m, const grids::StringGrid& matrix,
                               int c) {
   std::string text;
   text += ResultField(m.PupilNames[c]);                                                            // 0
@@ -108,7 +108,7 @@ std::string File95Tail(const classdata::ClassModel& m, int school_number) {
   return text;
 }
 
-std::string BuildFile95Text(const classdata::ClassModel& model, const reportmodel::StringGrid& matrix,
+std::string BuildFile95Text(const classdata::ClassModel& model, const grids::StringGrid& matrix,
                             int school_number) {
   std::string text = File95Head(model);
   for (int c = 1; c <= model.PupilCount && c <= classdata::kMaxPupils; ++c)
@@ -132,7 +132,7 @@ std::string AppendFile95Line(const classdata::ClassModel& model, const std::stri
   return path;
 }
 
-File95Outcome N6Click(classdata::ClassModel& model, const reportmodel::StringGrid& matrix,
+File95Outcome N6Click(classdata::ClassModel& model, const grids::StringGrid& matrix,
                       const std::string& school_number_text, platform::Ui& ui,
                       const std::string& folder) {
   if (model.DataVersion != 3 && model.DataVersion != 4) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "classdata/classmodel.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 
 namespace matrix {
@@ -22,13 +22,13 @@ inline const std::string kFile95InvalidValue = "НЕДОПУСТИМОЕ ЗНА�
 // The parts of the line. `matrix` is the class matrix grid (AdvStringGrid1): the sex code in
 // column 1 and the values of columns 42..47, 118..122 and 123..134 of each pupil's row.
 std::string File95Head(const classdata::ClassModel& model);
-std::string File95PupilRecord(const classdata::ClassModel& model, const reportmodel::StringGrid& matrix,
+std::string File95PupilRecord(const classdata::ClassModel& model, const grids::StringGrid& matrix,
                               int pupil);
 std::string File95SubjectBlock(const classdata::ClassModel& model, int block);
 // The tail carries `school_number` (the number typed in Edit5).
 std::string File95Tail(const classdata::ClassModel& model, int school_number);
 // The whole line (head, PupilCount records, 12 blocks, tail), without the line end.
-std::string BuildFile95Text(const classdata::ClassModel& model, const reportmodel::StringGrid& matrix,
+std::string BuildFile95Text(const classdata::ClassModel& model, const grids::StringGrid& matrix,
                             int school_number);
 
 // Grade, letter number and the school number text (Edit5) as integers, then ".15".
@@ -51,7 +51,7 @@ enum class File95Outcome {
 // shows the results text) and then the File95 line into `folder`, refusing a class of 100 or more
 // pupils, a school number above 9999, a grade above 99 or a letter number above 9 with their
 // messages; after an invalid value it asks the Ui to end the program.
-File95Outcome N6Click(classdata::ClassModel& model, const reportmodel::StringGrid& matrix,
+File95Outcome N6Click(classdata::ClassModel& model, const grids::StringGrid& matrix,
                       const std::string& school_number_text, platform::Ui& ui,
                       const std::string& folder = {});
 

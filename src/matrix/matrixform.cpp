@@ -17,10 +17,10 @@ using platform::kEncyclopaedia;
 
 namespace {
 
-constexpr reportmodel::Color kGreyGreen = FromWindowsColor(12765630);
-constexpr reportmodel::Color kGreyBlue = FromWindowsColor(13814206);
-constexpr reportmodel::Color kPaleTeal = FromWindowsColor(13551784);
-constexpr reportmodel::Color kWhite = 0xFFFFFF;
+constexpr grids::Color kGreyGreen = FromWindowsColor(12765630);
+constexpr grids::Color kGreyBlue = FromWindowsColor(13814206);
+constexpr grids::Color kPaleTeal = FromWindowsColor(13551784);
+constexpr grids::Color kWhite = 0xFFFFFF;
 
 const char* const kAbbrev[] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино1", "Лит", "Рус", "Гео", "Инф"};
 
@@ -68,7 +68,7 @@ const std::array<AttestationItem, 10>& AttestationItems() {
   return items;
 }
 
-void WriteMatrixHeadings(classdata::ClassModel& model, MatrixState& matrix, TechnicalIndicators& tech) {
+void WriteMatrixHeadings(classdata::ClassModel& model, MatrixState& matrix, classdata::TechnicalIndicators& tech) {
   model.SubjectCount = classdata::kSubjects;
 
   auto& g1 = matrix.AdvStringGrid1;
@@ -103,14 +103,14 @@ void WriteMatrixHeadings(classdata::ClassModel& model, MatrixState& matrix, Tech
       "Отношение к преподавателю", "Образовательный рейтинг", "Воспитательный рейтинг", "Общий рейтинг"};
   for (int r = 0; r < 21; ++r) g5.SetCell(0, 1 + r, indicators[r]);
 
-  const reportmodel::StringGrid headings = MakeTechnicalGrid();
+  const grids::StringGrid headings = classdata::MakeTechnicalGrid();
   auto& g7 = tech.matrix_grid;
   for (int c = 0; c < headings.ColCount(); ++c) g7.SetCell(c, 0, headings.Cell(c, 0));
   for (int r = 1; r < headings.RowCount(); ++r) g7.SetCell(0, r, headings.Cell(0, r));
 }
 
 void PreparePupilItem(classdata::ClassModel& model, MatrixState& matrix, int pupil) {
-  if (pupil >= 1 && pupil <= kPupilMenuItems) {
+  if (pupil >= 1 && pupil <= classdata::kPupilMenuItems) {
     auto& item = matrix.N9Items[static_cast<size_t>(pupil)];
     if (model.DataVersion == 4) item.caption = matrix.AdvStringGrid1.Cell(0, pupil);
     if (model.DataVersion == 0 || model.DataVersion == 2) item.caption = matrix.AdvStringGridOld.Cell(0, pupil);
@@ -148,7 +148,7 @@ void AppendFirstLine(MatrixState& matrix, const std::string& file_name) {
 
 bool MatrixCellCentered(int col, int row) { return row == 5 || col > 0; }
 
-std::optional<reportmodel::Color> MatrixCellColor(int col, int /*row*/) {
+std::optional<grids::Color> MatrixCellColor(int col, int /*row*/) {
   if (InRanges(col, {{2, 11}, {22, 31}, {42, 44}, {48, 57}, {68, 77}, {88, 97}, {108, 117}, {123, 125}, {129, 131}}))
     return kGreyGreen;
   return std::nullopt;
@@ -156,8 +156,8 @@ std::optional<reportmodel::Color> MatrixCellColor(int col, int /*row*/) {
 
 bool SummaryCellCentered(int col, int row) { return row == 0 || col > 0; }
 
-std::optional<reportmodel::Color> SummaryCellColor(int col, int row) {
-  std::optional<reportmodel::Color> color;
+std::optional<grids::Color> SummaryCellColor(int col, int row) {
+  std::optional<grids::Color> color;
   if (col == 1 || col == 3 || col == 5 || col == 7) color = kGreyGreen;
   if (row == 1 || row == 3 || row == 5 || row == 7 || row == 9) color = kGreyBlue;
   if (row == 0 || row == 11 || col == 0) color = kWhite;
@@ -166,12 +166,12 @@ std::optional<reportmodel::Color> SummaryCellColor(int col, int row) {
 
 bool TeacherCellCentered(int col, int /*row*/) { return col > 0; }
 
-std::optional<reportmodel::Color> TeacherCellColor(int /*col*/, int row) {
+std::optional<grids::Color> TeacherCellColor(int /*col*/, int row) {
   if (row >= 1 && row <= 21 && row % 2 == 1) return kPaleTeal;
   return std::nullopt;
 }
 
-std::optional<reportmodel::Color> OldCellColor(int col, int /*row*/) {
+std::optional<grids::Color> OldCellColor(int col, int /*row*/) {
   if (InRanges(col, {{2, 13}, {26, 37}, {50, 61}, {74, 85}, {94, 96}, {100, 111}})) return kGreyGreen;
   return std::nullopt;
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "classdata/classstate.h"
+#include "classdata/technical.h"
+#include "grids/stringgrid.h"
 #include "matrix/matrixstate.h"
-#include "matrix/technical.h"
-#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 
 namespace matrix {
@@ -26,7 +26,7 @@ inline const std::string kTextFilesFilter = "Text files (*.txt);;All files (*.*)
 inline const std::string kFixedDatabasePath = "C:\\Program Files\\SEVLO-D\\db2.mdb";
 
 // A Windows colour value (0x00BBGGRR) as 0xRRGGBB.
-constexpr reportmodel::Color FromWindowsColor(std::uint32_t bgr) {
+constexpr grids::Color FromWindowsColor(std::uint32_t bgr) {
   return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
@@ -51,7 +51,7 @@ const std::array<AttestationItem, 10>& AttestationItems();
 
 // FormActivate's headings: SubjectCount := 10, row 0 of AdvStringGrid1, AdvStringGrid4,
 // AdvStringGrid5 and the technical indicators table of the matrix window.
-void WriteMatrixHeadings(classdata::ClassModel& model, MatrixState& matrix, TechnicalIndicators& tech);
+void WriteMatrixHeadings(classdata::ClassModel& model, MatrixState& matrix, classdata::TechnicalIndicators& tech);
 
 // A pupil of the "Учащийся" submenu was chosen: with DataVersion 4 its item takes the name in
 // column 0 of row `pupil` of AdvStringGrid1, with 0 or 2 that of AdvStringGridOld; CurPupil :=
@@ -73,12 +73,12 @@ void AppendFirstLine(MatrixState& matrix, const std::string& file_name);
 
 // Display of the grids. Alignment: true for centred cells.
 bool MatrixCellCentered(int col, int row);          // AdvStringGrid1, GridOnLinePup, AdvStringGridOld
-std::optional<reportmodel::Color> MatrixCellColor(int col, int row);  // AdvStringGrid1, GridOnLinePup
+std::optional<grids::Color> MatrixCellColor(int col, int row);  // AdvStringGrid1, GridOnLinePup
 bool SummaryCellCentered(int col, int row);          // AdvStringGrid4
-std::optional<reportmodel::Color> SummaryCellColor(int col, int row);
+std::optional<grids::Color> SummaryCellColor(int col, int row);
 bool TeacherCellCentered(int col, int row);          // AdvStringGrid5, AdvStringGrid6
-std::optional<reportmodel::Color> TeacherCellColor(int col, int row);
-std::optional<reportmodel::Color> OldCellColor(int col, int row);     // AdvStringGridOld
+std::optional<grids::Color> TeacherCellColor(int col, int row);
+std::optional<grids::Color> OldCellColor(int col, int row);     // AdvStringGridOld
 bool Row0Centered(int col, int row);                 // AdvStringGrid2
 
 }  // namespace matrix

@@ -15,8 +15,8 @@ std::string OnLineDataFileBase(int school_number, int grade, int letter_index) {
 }
 
 void FillOnLinePupGrid(const classdata::ClassModel& model, const classdata::NationalNorms& norms,
-                       const reportmodel::StringGrid& matrix_grid, PupilGridRefs pupils,
-                       reportmodel::StringGrid& out) {
+                       const grids::StringGrid& matrix_grid, PupilGridRefs pupils,
+                       grids::StringGrid& out) {
   const int n = std::clamp(model.PupilCount, 0, classdata::kMaxPupils);
   out.Resize(std::max(out.ColCount(), online::kPupColumns), n + 1);
   // The matrix keeps its order; the pupils' window grids are put in pupil order to match it.
@@ -46,10 +46,10 @@ void FillOnLinePupGrid(const classdata::ClassModel& model, const classdata::Nati
 }
 
 std::string WriteOnLineDataFiles(const classdata::ClassModel& model, const classdata::NationalNorms& norms,
-                                 const reportmodel::StringGrid& matrix_grid, PupilGridRefs pupils,
+                                 const grids::StringGrid& matrix_grid, PupilGridRefs pupils,
                                  const TeacherTableBuilder& build_teacher_table,
-                                 reportmodel::StringGrid& grid_on_line_prep,
-                                 reportmodel::StringGrid& grid_on_line_pup, platform::Ui& ui) {
+                                 grids::StringGrid& grid_on_line_prep,
+                                 grids::StringGrid& grid_on_line_pup, platform::Ui& ui) {
   FillOnLinePupGrid(model, norms, matrix_grid, pupils, grid_on_line_pup);
   const std::string base = OnLineDataFileBase(model.SchoolNumber, model.ClassGrade, model.ClassLetterIndex);
   if (build_teacher_table) build_teacher_table(grid_on_line_prep);
@@ -61,7 +61,7 @@ std::string WriteOnLineDataFiles(const classdata::ClassModel& model, const class
   return prep_path;
 }
 
-void ReadSampleOnLineData(reportmodel::StringGrid& grid_on_line_prep, reportmodel::StringGrid& grid_on_line_pup) {
+void ReadSampleOnLineData(grids::StringGrid& grid_on_line_prep, grids::StringGrid& grid_on_line_pup) {
   const std::string folder = online::OnLineDataFolder();
   online::LoadGridText(grid_on_line_prep, folder + kSampleOnLineClass + ".17p");
   online::LoadGridText(grid_on_line_pup, folder + kSampleOnLineClass + ".17s");

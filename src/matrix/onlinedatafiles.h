@@ -8,7 +8,7 @@
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 
 namespace matrix {
@@ -19,9 +19,9 @@ inline const std::string kSampleOnLineClass = "62148517";
 
 // The pupils' window grids the pupils' table is assembled from.
 struct PupilGridRefs {
-  reportmodel::StringGrid& Grid_Pup;
-  reportmodel::StringGrid& Grid_Pup2;
-  reportmodel::StringGrid& Grid_sociology;
+  grids::StringGrid& Grid_Pup;
+  grids::StringGrid& Grid_Pup2;
+  grids::StringGrid& Grid_sociology;
 };
 
 // "62", school, grade and letter number (decimal, no leading zeros), "17": the name without
@@ -33,24 +33,24 @@ std::string OnLineDataFileBase(int school_number, int grade, int letter_index);
 // first; rows are joined by number) and the class ratings, which every row gets, the heading row
 // included. Subject headings come from `norms`.
 void FillOnLinePupGrid(const classdata::ClassModel& model, const classdata::NationalNorms& norms,
-                       const reportmodel::StringGrid& matrix_grid, PupilGridRefs pupils,
-                       reportmodel::StringGrid& grid_on_line_pup);
+                       const grids::StringGrid& matrix_grid, PupilGridRefs pupils,
+                       grids::StringGrid& grid_on_line_pup);
 
 // Builds the teachers' table into the grid it is given.
-using TeacherTableBuilder = std::function<void(reportmodel::StringGrid&)>;
+using TeacherTableBuilder = std::function<void(grids::StringGrid&)>;
 
 // The writer: fills the pupils' table, builds the teachers' table into `grid_on_line_prep`,
 // writes both into the local online data folder (created when missing) and shows
 // "Запись завершена!". Returns the path of the teachers' file. Input/output failures throw
 // std::runtime_error; the two grids are then already filled.
 std::string WriteOnLineDataFiles(const classdata::ClassModel& model, const classdata::NationalNorms& norms,
-                                 const reportmodel::StringGrid& matrix_grid, PupilGridRefs pupils,
+                                 const grids::StringGrid& matrix_grid, PupilGridRefs pupils,
                                  const TeacherTableBuilder& build_teacher_table,
-                                 reportmodel::StringGrid& grid_on_line_prep,
-                                 reportmodel::StringGrid& grid_on_line_pup, platform::Ui& ui);
+                                 grids::StringGrid& grid_on_line_prep,
+                                 grids::StringGrid& grid_on_line_pup, platform::Ui& ui);
 
 // The sample reader: the stored pair 62148517.17p and .17s of the local online data folder into
 // the two grids, nothing derived. Throws std::runtime_error when a file cannot be read.
-void ReadSampleOnLineData(reportmodel::StringGrid& grid_on_line_prep, reportmodel::StringGrid& grid_on_line_pup);
+void ReadSampleOnLineData(grids::StringGrid& grid_on_line_prep, grids::StringGrid& grid_on_line_pup);
 
 }  // namespace matrix

@@ -29,9 +29,9 @@ struct Layout {
 constexpr Layout kLayoutV0{7, 9, 16, 23, 30, 37, 51};
 constexpr Layout kLayoutV2{10, 14, 26, 38, 50, 62, 86};
 
-int IntCell(const reportmodel::StringGrid& raw, int col, int row) { return ParseInteger(raw.Cell(col, row)); }
+int IntCell(const grids::StringGrid& raw, int col, int row) { return ParseInteger(raw.Cell(col, row)); }
 
-int ColumnOf(const reportmodel::StringGrid& raw, int row, int base, int slot, bool v2) {
+int ColumnOf(const grids::StringGrid& raw, int row, int base, int slot, bool v2) {
   return v2 ? Version2Column(raw, row, base, slot) : base + slot - 1;
 }
 
@@ -46,7 +46,7 @@ int MarkSlotV2(int j) {
 }
 
 // Mean of the values of columns first..last of the row that are not 0; false when all are 0.
-bool NonZeroMean(const reportmodel::StringGrid& raw, int row, int first, int last, long double& mean) {
+bool NonZeroMean(const grids::StringGrid& raw, int row, int first, int last, long double& mean) {
   long long sum = 0;
   int count = 0;
   for (int c = first; c <= last; ++c) {
@@ -69,14 +69,14 @@ void CountMark(classdata::MarkCounts& c, const std::string& mark) {
 
 }  // namespace
 
-int Version2Column(const reportmodel::StringGrid& raw, int row, int base, int slot) {
+int Version2Column(const grids::StringGrid& raw, int row, int base, int slot) {
   if (slot <= 5) return base + slot - 1;
   if (slot == 6) return TrimBlanks(raw.Cell(base + 5, row)) == "0" ? base + 7 : base + 5;
   if (slot == 7) return base + 6;
   return base + slot;  // 8, 9, 10 -> file subjects 9, 10, 11
 }
 
-long long HomeLoadIndex(const reportmodel::StringGrid& raw, int row, int version) {
+long long HomeLoadIndex(const grids::StringGrid& raw, int row, int version) {
   auto h = [&](int col) { return static_cast<long long>(IntCell(raw, col, row)); };
   if (version == 2) {
     const long long sum = 5 * h(50) + 3 * h(51) + 2 * h(52) + 3 * h(53) + 2 * h(54) + 3 * h(55) + 3 * h(56) +
@@ -87,7 +87,7 @@ long long HomeLoadIndex(const reportmodel::StringGrid& raw, int row, int version
   return RoundHalfEven(static_cast<long double>(sum) / 21 * 4);
 }
 
-bool PupilMeanMarkOf(const reportmodel::StringGrid& raw, int row, int version, long double& mean) {
+bool PupilMeanMarkOf(const grids::StringGrid& raw, int row, int version, long double& mean) {
   return NonZeroMean(raw, row, version == 2 ? 14 : 9, version == 2 ? 25 : 15, mean);
 }
 
@@ -115,7 +115,7 @@ std::array<int, 13> PsychologyValues(const std::array<long double, 5>& f, int de
   return out;
 }
 
-PupilRowNumbers ReadPupilRow(const reportmodel::StringGrid& raw, int row, int version) {
+PupilRowNumbers ReadPupilRow(const grids::StringGrid& raw, int row, int version) {
   const bool v2 = version == 2;
   const Layout& L = v2 ? kLayoutV2 : kLayoutV0;
   PupilRowNumbers p;
@@ -145,8 +145,8 @@ PupilRowNumbers ReadPupilRow(const reportmodel::StringGrid& raw, int row, int ve
   return p;
 }
 
-void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, TechnicalIndicators& tech) {
-  const reportmodel::StringGrid& raw = matrix.AdvStringGridOld;
+void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, classdata::TechnicalIndicators& tech) {
+  const grids::StringGrid& raw = matrix.AdvStringGridOld;
   auto& pup = matrix.pupils.Grid_Pup;
   auto& pup2 = matrix.pupils.Grid_Pup2;
   const int n = m.PupilCount;
@@ -165,8 +165,8 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, Techni
   matrix.Grid_PupOld.SetRowCount(n + 1);
   pup.SetRowCount(n + 1);
   pup2.SetRowCount(n + 1);
-  ComputeClassSizeIndicators(m, tech);
-  ComputeGenderShares(m, raw, tech);
+  classdata::ComputeClassSizeIndicators(m, tech);
+  classdata::ComputeGenderShares(m, raw, tech);
 
   // 2. Per pupil.
   if (parsed) {

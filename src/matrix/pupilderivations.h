@@ -7,21 +7,21 @@
 #include <array>
 
 #include "classdata/classmodel.h"
+#include "classdata/technical.h"
+#include "grids/stringgrid.h"
 #include "matrix/matrixstate.h"
-#include "matrix/technical.h"
-#include "reportmodel/stringgrid.h"
 
 namespace matrix {
 
 // Column of model subject slot s (1..10) for a version-2 quantity starting at `base`: file
 // subject 8 replaces file subject 6 for slot 6 when that cell trims to "0".
-int Version2Column(const reportmodel::StringGrid& raw, int row, int base, int slot);
+int Version2Column(const grids::StringGrid& raw, int row, int base, int slot);
 
 // Home-load index of raw row `row` (version 0 or 2).
-long long HomeLoadIndex(const reportmodel::StringGrid& raw, int row, int version);
+long long HomeLoadIndex(const grids::StringGrid& raw, int row, int version);
 
 // Mean of the non-zero marks of raw row `row`; false when there is none.
-bool PupilMeanMarkOf(const reportmodel::StringGrid& raw, int row, int version, long double& mean);
+bool PupilMeanMarkOf(const grids::StringGrid& raw, int row, int version, long double& mean);
 
 // The thirteen psychological values (fields 0..12) of a version-2 pupil from F100..F104 and the
 // indicator fields 4, 3, 7 and 0.
@@ -44,12 +44,12 @@ struct PupilRowNumbers {
 
 // Converts every cell of raw row `row` that the derivations read. Throws
 // platform::ConversionError at the first cell that does not convert; nothing changes.
-PupilRowNumbers ReadPupilRow(const reportmodel::StringGrid& raw, int row, int version);
+PupilRowNumbers ReadPupilRow(const grids::StringGrid& raw, int row, int version);
 
 // The derivations in the loader's order, from matrix.AdvStringGridOld; runs the class size and
 // gender shares into `tech` after the first step. A pupil without a non-zero mark gets mean mark
 // 0 and 20-point mark 0 (the grids show them empty). Every pupil row is converted before the
 // first value is written: a cell that does not convert throws and changes nothing.
-void DeriveClassFilePupils(classdata::ClassModel& model, MatrixState& matrix, TechnicalIndicators& tech);
+void DeriveClassFilePupils(classdata::ClassModel& model, MatrixState& matrix, classdata::TechnicalIndicators& tech);
 
 }  // namespace matrix

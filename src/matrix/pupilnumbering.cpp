@@ -10,17 +10,17 @@ namespace {
 
 constexpr int kNumberingKeyColumn = 136;
 
-void WriteNumber(reportmodel::StringGrid* grid, int col, int row, const std::string& number) {
+void WriteNumber(grids::StringGrid* grid, int col, int row, const std::string& number) {
   if (grid == nullptr || row >= grid->RowCount() || col >= grid->ColCount()) return;
   grid->SetCell(col, row, number);
 }
 
 }  // namespace
 
-void SortPupilRows(reportmodel::StringGrid& grid, int pupil_count, int col) {
+void SortPupilRows(grids::StringGrid& grid, int pupil_count, int col) {
   const int n = std::min(pupil_count, grid.RowCount() - 1);
   if (n <= 1) return;
-  reportmodel::StringGrid part(grid.ColCount(), n + 1);
+  grids::StringGrid part(grid.ColCount(), n + 1);
   for (int r = 1; r <= n; ++r) {
     for (int c = 0; c < grid.ColCount(); ++c) part.SetCell(c, r, grid.Cell(c, r));
     part.SetRowColor(r, grid.RowColor(r));
@@ -32,7 +32,7 @@ void SortPupilRows(reportmodel::StringGrid& grid, int pupil_count, int col) {
   }
 }
 
-void NumberPupils(const classdata::ClassModel& model, reportmodel::StringGrid& matrix_grid,
+void NumberPupils(const classdata::ClassModel& model, grids::StringGrid& matrix_grid,
                   const std::vector<PupilNumberTargets>& targets) {
   const int n = model.PupilCount;
   if (n <= 0) return;

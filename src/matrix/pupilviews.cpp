@@ -11,7 +11,7 @@ using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
 
-void SetIfRow(reportmodel::StringGrid& grid, int col, int row, const std::string& text) {
+void SetIfRow(grids::StringGrid& grid, int col, int row, const std::string& text) {
   if (row < grid.RowCount() && col < grid.ColCount()) grid.SetCell(col, row, text);
 }
 
@@ -24,7 +24,7 @@ long long DailyHomeLoadOf(const classdata::ClassModel& m, int w) {
   return RoundHalfEven(static_cast<long double>(sum) / 6);
 }
 
-void PupForm(classdata::ClassModel& m, MatrixState& matrix, reportmodel::StringGrid* show_grid_pup) {
+void PupForm(classdata::ClassModel& m, MatrixState& matrix, grids::StringGrid* show_grid_pup) {
   const int n = m.PupilCount;
   auto& pup = matrix.pupils.Grid_Pup;
   auto& pup2 = matrix.pupils.Grid_Pup2;
@@ -65,7 +65,7 @@ void PupForm(classdata::ClassModel& m, MatrixState& matrix, reportmodel::StringG
     pup.SetCell(11, w, IntegerText(m.PupilMark20[w]));
   }
 
-  for (int i = 1; i <= kPupilMenuItems; ++i) {
+  for (int i = 1; i <= classdata::kPupilMenuItems; ++i) {
     auto& item = matrix.pupils.pupil_menu[i];
     item.caption = names.Cell(0, i);
     if (!item.caption.empty()) item.visible = true;

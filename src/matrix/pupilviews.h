@@ -5,8 +5,8 @@
 #pragma once
 
 #include "classdata/classmodel.h"
+#include "grids/stringgrid.h"
 #include "matrix/matrixstate.h"
-#include "reportmodel/stringgrid.h"
 
 namespace matrix {
 
@@ -17,6 +17,6 @@ long long DailyHomeLoadOf(const classdata::ClassModel& model, int pupil);
 
 // `show_grid_pup`: the slide show's Grid_Pup, or null; only its existing rows are written.
 // With TaughtSubjectCount 0 the mean attention is 0.
-void PupForm(classdata::ClassModel& model, MatrixState& matrix, reportmodel::StringGrid* show_grid_pup = nullptr);
+void PupForm(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid* show_grid_pup = nullptr);
 
 }  // namespace matrix

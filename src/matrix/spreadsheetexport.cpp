@@ -8,7 +8,7 @@
 
 namespace matrix {
 
-SheetContent TeacherTableSheet(const reportmodel::StringGrid& grid) {
+SheetContent TeacherTableSheet(const grids::StringGrid& grid) {
   SheetContent content;
   for (int c = 0; c <= 10; ++c)
     for (int r = 0; r <= 21; ++r) content.cells.push_back({r + 1, c + 1, grid.Cell(c, r)});
@@ -25,7 +25,7 @@ SheetContent PupilNamesSheet(const classdata::ClassModel& model) {
   return content;
 }
 
-SheetContent PupilKeysSheet(const classdata::ClassModel& model, const reportmodel::StringGrid& matrix_grid) {
+SheetContent PupilKeysSheet(const classdata::ClassModel& model, const grids::StringGrid& matrix_grid) {
   SheetContent content;
   for (int p = 1; p <= model.PupilCount; ++p) {
     content.cells.push_back({p, 1, matrix_grid.Cell(0, p)});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classdata/classmodel.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 
 namespace matrix {
@@ -30,11 +30,11 @@ struct SheetContent {
 };
 
 // Teachers' table: grid cell (c, r), c 0..10 (outer), r 0..21 (inner), to worksheet (r + 1, c + 1).
-SheetContent TeacherTableSheet(const reportmodel::StringGrid& grid);
+SheetContent TeacherTableSheet(const grids::StringGrid& grid);
 // Pupils 1..PupilCount: the name in column 1 and the short code in column 2 of row p.
 SheetContent PupilNamesSheet(const classdata::ClassModel& model);
 // Pupils 1..PupilCount: columns 0 and 137 of the matrix grid's row p into columns 1 and 2 of row p.
-SheetContent PupilKeysSheet(const classdata::ClassModel& model, const reportmodel::StringGrid& matrix_grid);
+SheetContent PupilKeysSheet(const classdata::ClassModel& model, const grids::StringGrid& matrix_grid);
 
 // Where the exports are saved: "~/MyExcelFile.xlsx".
 std::string SpreadsheetFileName();

@@ -395,8 +395,4 @@ std::vector<std::string> TeacherConclusionLines(const TeacherConclusionValues& v
   return lines;
 }
 
-void AddTeacherConclusion(reportmodel::RichDocument& document, const TeacherConclusionValues& values) {
-  for (const std::string& text : TeacherConclusionLines(values)) document.AddTextItem(text, 0, 0);
-}
-
 }  // namespace narrative

@@ -1,11 +1,9 @@
 // The closing conclusion of the attestation report: a verdict on the teacher's work in the class
-// and a list of recommendations, appended line by line to the report's document.
+// and a list of recommendations, one paragraph a line.
 #pragma once
 
 #include <string>
 #include <vector>
-
-#include "reportmodel/richdocument.h"
 
 namespace narrative {
 
@@ -30,8 +28,5 @@ std::string TeacherConclusionBand(double lesson_level, double relations);
 
 // The conclusion's lines in order, each one paragraph.
 std::vector<std::string> TeacherConclusionLines(const TeacherConclusionValues& values);
-
-// Appends the lines to `document` as new paragraphs in text style 0 and paragraph style 0.
-void AddTeacherConclusion(reportmodel::RichDocument& document, const TeacherConclusionValues& values);
 
 }  // namespace narrative

@@ -73,7 +73,7 @@ void CheckCell(std::string_view raw, int col, int row) {
 
 }  // namespace
 
-std::string FormatGridText(const reportmodel::StringGrid& grid) {
+std::string FormatGridText(const grids::StringGrid& grid) {
   std::string utf8;
   utf8 += platform::IntegerText(grid.ColCount());
   utf8 += kLineEnd;
@@ -93,10 +93,10 @@ GridTextCounts ReadGridTextCounts(std::string_view body) {
   return {platform::ParseInteger(lines[0]), platform::ParseInteger(lines[1])};
 }
 
-void ParseGridText(std::string_view body, reportmodel::StringGrid& grid) {
+void ParseGridText(std::string_view body, grids::StringGrid& grid) {
   const GridTextCounts counts = ReadGridTextCounts(body);
   CheckBounds(body, counts);
-  reportmodel::StringGrid fresh(counts.cols, counts.rows);
+  grids::StringGrid fresh(counts.cols, counts.rows);
   // Only the count and cell lines are split and decoded; line ends keep their places in UTF-8.
   const size_t wanted = 2 + static_cast<size_t>(counts.cols) * static_cast<size_t>(counts.rows);
   const auto raw = SplitLines(body, wanted);
@@ -114,23 +114,23 @@ void ParseGridText(std::string_view body, reportmodel::StringGrid& grid) {
   grid = std::move(fresh);
 }
 
-void SaveGridText(const reportmodel::StringGrid& grid, const std::string& file_name) {
+void SaveGridText(const grids::StringGrid& grid, const std::string& file_name) {
   platform::WriteFileReplacing(file_name, FormatGridText(grid));
 }
 
-void LoadStringGridOnLine(reportmodel::StringGrid& grid, const std::string& file_name) {
+void LoadStringGridOnLine(grids::StringGrid& grid, const std::string& file_name) {
   ParseGridText(ReadFile(file_name), grid);
 }
 
-void LoadGridText(reportmodel::StringGrid& grid, const std::string& file_name) {
+void LoadGridText(grids::StringGrid& grid, const std::string& file_name) {
   LoadStringGridOnLine(grid, file_name);
 }
 
-void GetPrep(std::string_view body, reportmodel::StringGrid& grid_on_line_prep) {
+void GetPrep(std::string_view body, grids::StringGrid& grid_on_line_prep) {
   ParseGridText(body, grid_on_line_prep);
 }
 
-void GetPup(std::string_view body, reportmodel::StringGrid& grid_on_line_pup) {
+void GetPup(std::string_view body, grids::StringGrid& grid_on_line_pup) {
   ParseGridText(body, grid_on_line_pup);
   grid_on_line_pup.SortRowsByColumn(0, true);
 }
@@ -163,7 +163,7 @@ std::string EnsureOnLineDataFolder() {
   return folder;
 }
 
-std::string FormatGridDump(const reportmodel::StringGrid& grid) {
+std::string FormatGridDump(const grids::StringGrid& grid) {
   std::string utf8;
   for (int r = 0; r < grid.RowCount(); ++r)
     for (int c = 0; c < grid.ColCount(); ++c) {
@@ -173,7 +173,7 @@ std::string FormatGridDump(const reportmodel::StringGrid& grid) {
   return platform::codepage::Utf8ToCp1251(utf8);
 }
 
-std::string DumpGridTable(const reportmodel::StringGrid& grid, platform::Ui& ui) {
+std::string DumpGridTable(const grids::StringGrid& grid, platform::Ui& ui) {
   ui.InfoMessage(platform::IntegerText(grid.ColCount()));
   ui.InfoMessage(platform::IntegerText(grid.RowCount()));
   const std::string path = EnsureOnLineDataFolder() + "таблица.txt";

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 
 namespace online {
@@ -25,7 +25,7 @@ inline constexpr int kMaxGridTextSide = 256;
 inline constexpr size_t kMaxGridTextCellBytes = 1024;
 
 // The grid as GridText bytes (CP1251, CR LF).
-std::string FormatGridText(const reportmodel::StringGrid& grid);
+std::string FormatGridText(const grids::StringGrid& grid);
 
 // The column and row counts of a GridText body, without reading the cells. Throws
 // platform::ConversionError when a count line is missing or is not a decimal integer.
@@ -42,25 +42,25 @@ GridTextCounts ReadGridTextCounts(std::string_view body);
 // kMaxGridTextBytes, a count outside 0..kMaxGridTextSide or a cell over kMaxGridTextCellBytes,
 // and std::range_error for a cell written as a number out of range
 // (platform::IsNumberOutOfDataRange); the grid is then left as it was.
-void ParseGridText(std::string_view body, reportmodel::StringGrid& grid);
+void ParseGridText(std::string_view body, grids::StringGrid& grid);
 
 // Creates or replaces `file_name` with the grid in GridText through the safe writer: a failure
 // throws platform::FileWriteError (a std::runtime_error) and leaves the old file as it was.
-void SaveGridText(const reportmodel::StringGrid& grid, const std::string& file_name);
+void SaveGridText(const grids::StringGrid& grid, const std::string& file_name);
 
 // Reads the GridText file `file_name` into `grid`, within the bounds of a download. Throws
 // std::runtime_error when the file cannot be read or holds a cell ParseGridText refuses,
 // std::length_error when it is larger than kMaxGridTextBytes or declares a count out of bounds,
 // platform::ConversionError for a bad count line. The two names are the online window's
 // and the matrix window's; they are the same reader.
-void LoadStringGridOnLine(reportmodel::StringGrid& grid, const std::string& file_name);
-void LoadGridText(reportmodel::StringGrid& grid, const std::string& file_name);
+void LoadStringGridOnLine(grids::StringGrid& grid, const std::string& file_name);
+void LoadGridText(grids::StringGrid& grid, const std::string& file_name);
 
 // The download readers: a downloaded body into the teachers' or the pupils' grid. GetPup sorts
 // the pupil rows ascending by column 0, the pupil key. (The teacher keys are built from the
 // teachers' grid by TeacherKeys, onlinetables.h.)
-void GetPrep(std::string_view body, reportmodel::StringGrid& grid_on_line_prep);
-void GetPup(std::string_view body, reportmodel::StringGrid& grid_on_line_pup);
+void GetPrep(std::string_view body, grids::StringGrid& grid_on_line_prep);
+void GetPup(std::string_view body, grids::StringGrid& grid_on_line_pup);
 
 // What the download buffer Memo1 mirrors of a body: its first lines up to kMemoMirrorBytes (cut
 // after the last whole line, or at the bound when the first line is longer), as UTF-8 text.
@@ -74,11 +74,11 @@ std::string OnLineDataFolder();
 std::string EnsureOnLineDataFolder();
 
 // The grid as GridDump bytes (CP1251, CR LF).
-std::string FormatGridDump(const reportmodel::StringGrid& grid);
+std::string FormatGridDump(const grids::StringGrid& grid);
 // Shows the column count, then the row count, then writes the GridDump of the grid to
 // "таблица.txt" in the local online data folder (created when missing), replacing the file.
 // Returns the file's path. Throws std::runtime_error on an input/output failure; the old file
 // then stays as it was.
-std::string DumpGridTable(const reportmodel::StringGrid& grid, platform::Ui& ui);
+std::string DumpGridTable(const grids::StringGrid& grid, platform::Ui& ui);
 
 }  // namespace online

@@ -26,19 +26,19 @@ std::string Fetch(platform::HttpClient& http, const std::string& url) {
 
 // A downloaded table whose counts are within `min`..`max` on each side, read into a fresh grid.
 template <typename Reader>
-reportmodel::StringGrid ReadTable(const std::string& body, int min_cols, int max_cols, int min_rows,
+grids::StringGrid ReadTable(const std::string& body, int min_cols, int max_cols, int min_rows,
                                int max_rows, Reader reader) {
   const GridTextCounts counts = ReadGridTextCounts(body);
   if (counts.cols < min_cols || counts.cols > max_cols || counts.rows < min_rows || counts.rows > max_rows)
     throw std::runtime_error("table counts out of range");
-  reportmodel::StringGrid grid;
+  grids::StringGrid grid;
   reader(body, grid);
   return grid;
 }
 
 // Everything that the matching and the teachers' table copy will parse, parsed once before the
 // class is taken over, so that neither can fail half-way afterwards.
-void CheckReadable(const reportmodel::StringGrid& prep, const reportmodel::StringGrid& pup, int pupil_count,
+void CheckReadable(const grids::StringGrid& prep, const grids::StringGrid& pup, int pupil_count,
                    int class_number) {
   for (int c : {kPupClassHomeLoad, kPupClassAttention, kPupClassMark}) platform::ParseInteger(pup.Cell(c, 1));
   for (int r = 1; r <= pupil_count; ++r) platform::ParseInteger(pup.Cell(kPupNumber, r));
@@ -93,7 +93,7 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
   try {
     classdata::ClassModel model = state.model;
     classdata::NationalNorms norms = state.norms;
-    reportmodel::StringGrid norm_grid = state.Grid_Pred0;
+    grids::StringGrid norm_grid = state.Grid_Pred0;
 
     // The marks are counted afresh for the new class; the class still open keeps its counts
     // until the new one is taken over.
@@ -109,10 +109,10 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
     classdata::ShowGradeNorms(norms, model.ClassGrade, model.SubjectCount, norm_grid);
 
     const std::string prep_body = Fetch(http, TableUrl(server, *parts, ".17p"));
-    reportmodel::StringGrid prep = ReadTable(prep_body, kPrepColumns, kMaxGridTextSide, kPrepRows, kMaxGridTextSide, GetPrep);
+    grids::StringGrid prep = ReadTable(prep_body, kPrepColumns, kMaxGridTextSide, kPrepRows, kMaxGridTextSide, GetPrep);
     teacher_keys = TeacherKeys(prep);
     const std::string pup_body = Fetch(http, TableUrl(server, *parts, ".17s"));
-    reportmodel::StringGrid pup = ReadTable(pup_body, kPupColumns, kMaxGridTextSide, 2, classdata::kMaxPupils + 1, GetPup);
+    grids::StringGrid pup = ReadTable(pup_body, kPupColumns, kMaxGridTextSide, 2, classdata::kMaxPupils + 1, GetPup);
 
     DeriveArrival(model, pup);
     CheckReadable(prep, pup, model.PupilCount, model.ClassNumber);

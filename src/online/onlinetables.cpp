@@ -19,7 +19,7 @@ std::string LastCharacter(const std::string& text) {
 
 }  // namespace
 
-std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep) {
+std::array<std::string, 11> TeacherKeys(const grids::StringGrid& prep) {
   std::array<std::string, 11> keys{};
   for (int i = 1; i <= classdata::kSubjects; ++i) {
     for (int c : {kPrepOptimalMark, kPrepMark20, kPrepMark5})
@@ -33,13 +33,13 @@ std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep) {
   return keys;
 }
 
-std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row) {
+std::string PupilNumberKey(const grids::StringGrid& pup, int row) {
   const std::string& number = pup.Cell(kPupNumber, row);
   std::string key = platform::ParseInteger(number) >= 10 ? number : "0" + number;
   return key + pup.Cell(kPupNumberKey2, row) + pup.Cell(kPupNumberKey1, row);
 }
 
-bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& key,
+bool IsPupilRow(const grids::StringGrid& pup, int row, const std::string& key,
                 const std::string& number_key) {
   if (platform::TrimBlanks(pup.Cell(kPupKey, row)) != platform::TrimBlanks(key)) return false;
   if (number_key.empty()) return true;
@@ -50,7 +50,7 @@ bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& 
   }
 }
 
-int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::string& key,
+int FindPupilRow(const grids::StringGrid& pup, int last_row, const std::string& key,
                  const std::string& number_key) {
   const int last = std::min(last_row, pup.RowCount() - 1);
   for (int r = 1; r <= last; ++r)
@@ -58,7 +58,7 @@ int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::st
   return -1;
 }
 
-void CheckPupilsDistinct(const reportmodel::StringGrid& pup, int pupil_count) {
+void CheckPupilsDistinct(const grids::StringGrid& pup, int pupil_count) {
   std::set<std::pair<std::string, std::string>> seen;
   const int last = std::min(pupil_count, pup.RowCount() - 1);
   for (int r = 1; r <= last; ++r)
@@ -73,7 +73,7 @@ bool SubjectRowTaught(int subject, int class_number) {
   return true;
 }
 
-void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup) {
+void Ball(classdata::ClassModel& model, const grids::StringGrid& pup) {
   for (int s = 1; s <= classdata::kSubjects; ++s) {
     const int c = kPupFirstMark + s - 1;
     for (int r = 1; r <= model.PupilCount; ++r) {
@@ -90,7 +90,7 @@ void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup) {
   }
 }
 
-void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count) {
+void RescaleAttentionAndInterest(grids::StringGrid& pup, int pupil_count) {
   // Computed in 64 bits; the reports read these cells as integers again, so a result that no
   // integer cell holds is refused like a cell that is no integer.
   const auto rescale = [&pup](int c, int r, long long value) {
@@ -105,7 +105,7 @@ void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count) 
     }
 }
 
-void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
+void DeriveArrival(classdata::ClassModel& model, grids::StringGrid& pup) {
   pup.SetCell(kPupNumberKey1, 0, "95");
   pup.SetCell(kPupNumberKey2, 0, "96");
   pup.SetCell(kPupNumber, 0, "97");
@@ -114,8 +114,8 @@ void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup) {
   Ball(model, pup);
 }
 
-void PrepOL(classdata::ClassModel& model, const reportmodel::StringGrid& prep,
-            const reportmodel::StringGrid& pup) {
+void PrepOL(classdata::ClassModel& model, const grids::StringGrid& prep,
+            const grids::StringGrid& pup) {
   using platform::ParseInteger;
   using platform::ParseReal;
   platform::SetDecimalSeparator('.');

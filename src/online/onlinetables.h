@@ -7,7 +7,7 @@
 #include <string>
 
 #include "classdata/classmodel.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace online {
 
@@ -31,24 +31,24 @@ constexpr int kPupClassHomeLoad = 98, kPupClassAttention = 99, kPupClassMark = 1
 // The teacher key of each subject row 1..10 (slot 0 unused): the last characters of cells
 // (3, i), (2, i) and (1, i), then the whole of cell (4, i). Throws std::runtime_error when one
 // of cells 1 to 3 is empty.
-std::array<std::string, 11> TeacherKeys(const reportmodel::StringGrid& prep);
+std::array<std::string, 11> TeacherKeys(const grids::StringGrid& prep);
 
 // The pupil number key of row r: cell (97, r), with a leading "0" when its value is below 10,
 // then cells (96, r) and (95, r). Throws platform::ConversionError when cell 97 is no integer.
-std::string PupilNumberKey(const reportmodel::StringGrid& pup, int row);
+std::string PupilNumberKey(const grids::StringGrid& pup, int row);
 
 // Whether `row` of the pupils' table is the pupil with `key` (compared trimmed) and, when
 // `number_key` is not empty, that pupil number key: two pupils may share a key, never both.
-bool IsPupilRow(const reportmodel::StringGrid& pup, int row, const std::string& key,
+bool IsPupilRow(const grids::StringGrid& pup, int row, const std::string& key,
                 const std::string& number_key);
 // The row of that pupil among rows 1..last_row, or -1.
-int FindPupilRow(const reportmodel::StringGrid& pup, int last_row, const std::string& key,
+int FindPupilRow(const grids::StringGrid& pup, int last_row, const std::string& key,
                  const std::string& number_key);
 
 // Refuses a pupils' table in which two of rows 1..pupil_count have the same key and the same
 // pupil number key: nothing the user types could tell those pupils apart. Throws
 // std::runtime_error, or platform::ConversionError when cell 97 of a row is no integer.
-void CheckPupilsDistinct(const reportmodel::StringGrid& pup, int pupil_count);
+void CheckPupilsDistinct(const grids::StringGrid& pup, int pupil_count);
 
 // Whether the teachers' table row of `subject` is read at this grade (physics from grade 7,
 // chemistry from grade 8).
@@ -56,22 +56,22 @@ bool SubjectRowTaught(int subject, int class_number);
 
 // Counts the marks of the pupils' table into GradeCounts[s] and GradeCounts[0] (added to what
 // they hold): "2"/"2.3" twos, "3"/"2.7"/"3.3" threes, "4"/"3.7"/"4.3" fours, "5"/"4.7" fives.
-void Ball(classdata::ClassModel& model, const reportmodel::StringGrid& pup);
+void Ball(classdata::ClassModel& model, const grids::StringGrid& pup);
 
 // Attention v -> 40 − v (columns 22..31) and interest w -> 2 × w (columns 32..41) in pupil rows
 // 1..pupil_count, computed in 64 bits. Throws platform::ConversionError on a cell that is no
 // integer or a result that no integer cell holds.
-void RescaleAttentionAndInterest(reportmodel::StringGrid& pup, int pupil_count);
+void RescaleAttentionAndInterest(grids::StringGrid& pup, int pupil_count);
 
 // The arrival derivation: headings "95", "96", "97" in row 0, PupilCount := rows − 1, the
 // attention and interest rescaling, then Ball. Throws as RescaleAttentionAndInterest.
-void DeriveArrival(classdata::ClassModel& model, reportmodel::StringGrid& pup);
+void DeriveArrival(classdata::ClassModel& model, grids::StringGrid& pup);
 
 // Copies the class values of the pupils' row 1 and the teachers' table into the model and sets
 // the decimal separator to "." for the rest of the run. Rows of subjects the grade does not
 // take (ClassNumber) keep their slots. Throws platform::ConversionError on a cell that does not
 // parse; the slots written before it keep their new values.
-void PrepOL(classdata::ClassModel& model, const reportmodel::StringGrid& prep,
-            const reportmodel::StringGrid& pup);
+void PrepOL(classdata::ClassModel& model, const grids::StringGrid& prep,
+            const grids::StringGrid& pup);
 
 }  // namespace online

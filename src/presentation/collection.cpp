@@ -19,7 +19,7 @@ int PauseMs(const std::string& tenths) {
   return static_cast<int>(std::clamp<long long>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-constexpr reportmodel::Color kTickedRow = 0x808080;
+constexpr grids::Color kTickedRow = 0x808080;
 
 constexpr std::array<const char*, 15> kSlideListLabels = {
     "Заставка",
@@ -459,7 +459,7 @@ void Collection::AdvStringGrid_MenuButtonClick(int row) {
   if (row < 1 || row >= AdvStringGrid_Menu.RowCount()) return;
   const bool ticked = AdvStringGrid_Menu.Cell(1, row) == "v";
   AdvStringGrid_Menu.SetCell(1, row, ticked ? "" : "v");
-  AdvStringGrid_Menu.SetRowColor(row, ticked ? std::nullopt : std::optional<reportmodel::Color>(kTickedRow));
+  AdvStringGrid_Menu.SetRowColor(row, ticked ? std::nullopt : std::optional<grids::Color>(kTickedRow));
 }
 
 void Collection::ButtonDemoClick() { media_.PlaySound(folder_ + "/media/sound/demo.mp3"); }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "classdata/classstate.h"
+#include "grids/stringgrid.h"
 #include "platform/media.h"
-#include "reportmodel/stringgrid.h"
 #include "platform/ui.h"
 #include "presentation/showcharts.h"
 #include "presentation/showclock.h"
@@ -98,7 +98,7 @@ class Collection {
   ShowSettings& Settings() { return settings_; }
   const ShowScreen& Screen() const { return screen_; }
   ShowCharts& Charts() { return charts_; }
-  reportmodel::StringGrid& SlideList() { return AdvStringGrid_Menu; }
+  grids::StringGrid& SlideList() { return AdvStringGrid_Menu; }
   // The text of Edit6 (the hidden sound-stop field).
   std::string Edit6;
 
@@ -137,7 +137,7 @@ class Collection {
   ShowSettings settings_;
   ShowScreen screen_;
   ShowCharts charts_;
-  reportmodel::StringGrid AdvStringGrid_Menu;
+  grids::StringGrid AdvStringGrid_Menu;
 
   int slide_number_ = 1;
   bool stop_show_ = false;

@@ -8,13 +8,13 @@
 namespace presentation {
 namespace {
 
-using reportmodel::Chart;
+using charts::Chart;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RoundToDigits;
-using reportmodel::Series;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::Series;
+using charts::SeriesKind;
+using grids::StringGrid;
 
 constexpr std::array<const char*, 14> kPupHeadings = {
     "Фамилия", "ДомНагрМин", "НгрзАбс", "Знания", "Память", "Интерес", "Развитие",
@@ -86,7 +86,7 @@ std::array<int, 4> MarkCounts(const classdata::ClassState& state, int subject) {
   return {m.Count2, m.Count3, m.Count4, m.Count5};
 }
 
-constexpr std::array<reportmodel::Color, 4> kMarkColors = {kMark2Color, kMark3Color, kMark4Color, kMark5Color};
+constexpr std::array<grids::Color, 4> kMarkColors = {kMark2Color, kMark3Color, kMark4Color, kMark5Color};
 
 }  // namespace
 
@@ -111,7 +111,7 @@ ShowCharts::ShowCharts()
   Series& red = Chart50.AddSeries(SeriesKind::FastLine);
   red.color = 0xFF0000;
   red.active = false;
-  Chart50.band_tool = reportmodel::GridBandTool{};
+  Chart50.band_tool = charts::GridBandTool{};
 
   Chart34.view3d = false;
   Chart34.legend_visible = false;
@@ -122,7 +122,7 @@ ShowCharts::ShowCharts()
   Chart35.view3d = false;
   Series& pie = Chart35.AddSeries(SeriesKind::Pie);
   pie.marks.visible = true;
-  pie.marks.style = reportmodel::MarksStyle::LabelPercent;
+  pie.marks.style = charts::MarksStyle::LabelPercent;
 }
 
 void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {

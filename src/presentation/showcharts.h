@@ -5,18 +5,18 @@
 
 #include <string>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace presentation {
 
 // Colours of the marks 2, 3, 4 and 5 in the distributions.
-constexpr reportmodel::Color kMark2Color = 0xFF0000;
-constexpr reportmodel::Color kMark3Color = 0xFFFF00;
-constexpr reportmodel::Color kMark4Color = 0x008000;
-constexpr reportmodel::Color kMark5Color = 0x0000FF;
-constexpr reportmodel::Color kBarColor = 0x384948;
+constexpr grids::Color kMark2Color = 0xFF0000;
+constexpr grids::Color kMark3Color = 0xFFFF00;
+constexpr grids::Color kMark4Color = 0x008000;
+constexpr grids::Color kMark5Color = 0x0000FF;
+constexpr grids::Color kBarColor = 0x384948;
 
 // Past its designed columns each pupils' grid of the show keeps the row's pupil number key, so
 // that the pupil whose report opened the show is told from a classmate who shares his key.
@@ -27,19 +27,19 @@ constexpr int kSociologyNumberKeyColumn = 7;   // Grid_sociology
 struct ShowCharts {
   ShowCharts();
 
-  reportmodel::StringGrid Grid_Pup;        // 14 columns and the number keys
-  reportmodel::StringGrid Grid_Pup2;       // 17 columns and the number keys
-  reportmodel::StringGrid Grid_sociology;  // 7 columns and the number keys
-  reportmodel::StringGrid Grid_Prep_Copy;  // 24 columns, teachers' table layout
+  grids::StringGrid Grid_Pup;        // 14 columns and the number keys
+  grids::StringGrid Grid_Pup2;       // 17 columns and the number keys
+  grids::StringGrid Grid_sociology;  // 7 columns and the number keys
+  grids::StringGrid Grid_Prep_Copy;  // 24 columns, teachers' table layout
 
-  reportmodel::Chart Chart50;  // main chart: bars, their average line and an inactive red line
-  reportmodel::Chart Chart34;  // mark-distribution bars
-  reportmodel::Chart Chart35;  // mark-distribution pie
+  charts::Chart Chart50;  // main chart: bars, their average line and an inactive red line
+  charts::Chart Chart34;  // mark-distribution bars
+  charts::Chart Chart35;  // mark-distribution pie
 
-  reportmodel::Series& BarSeries13() { return Chart50.SeriesAt(0); }
-  reportmodel::Series& Series1() { return Chart50.SeriesAt(2); }
-  reportmodel::Series& Series51() { return Chart34.SeriesAt(0); }
-  reportmodel::Series& PieSeries7() { return Chart35.SeriesAt(0); }
+  charts::Series& BarSeries13() { return Chart50.SeriesAt(0); }
+  charts::Series& Series1() { return Chart50.SeriesAt(2); }
+  charts::Series& Series51() { return Chart34.SeriesAt(0); }
+  charts::Series& PieSeries7() { return Chart35.SeriesAt(0); }
 };
 
 // Refills the grids from the online tables (every showing of the window): row counts, pupil

@@ -6,34 +6,34 @@ namespace pupilreports {
 
 using platform::ParseInteger;
 
-reportmodel::Chart PieChart(int width, int height) {
-  reportmodel::Chart chart;
-  chart.AddSeries(reportmodel::SeriesKind::Pie);
+charts::Chart PieChart(int width, int height) {
+  charts::Chart chart;
+  chart.AddSeries(charts::SeriesKind::Pie);
   chart.width = width;
   chart.height = height;
   return chart;
 }
 
-void FillInclinationChart(reportmodel::Chart& chart, const reportmodel::StringGrid& grid, int rows) {
-  reportmodel::Series& inclinations = chart.SeriesAt(0);
+void FillInclinationChart(charts::Chart& chart, const grids::StringGrid& grid, int rows) {
+  charts::Series& inclinations = chart.SeriesAt(0);
   inclinations.Clear();
   for (int row = 1; row <= rows; ++row) inclinations.Add(ParseInteger(grid.Cell(1, row)), grid.Cell(0, row));
   inclinations.NotifyChanged();
 }
 
-void FillCountryCharts(reportmodel::StringGrid& grid, const CountryCharts& charts, int rows,
+void FillCountryCharts(grids::StringGrid& grid, const CountryCharts& charts, int rows,
                        const classdata::NationalNorms& norms,
                        const std::function<std::optional<int>(int row)>& subject_of) {
   struct CountryChart {
-    reportmodel::Chart* chart;
+    charts::Chart* chart;
     int column;
   };
   const CountryChart ordered[4] = {
       {charts.mark, 1}, {charts.home_load, 3}, {charts.interest, 5}, {charts.attention, 4}};
   for (const CountryChart& cc : ordered) {
     grid.SortRowsByColumn(cc.column, true);
-    reportmodel::Series& own = cc.chart->SeriesAt(0);
-    reportmodel::Series& country = cc.chart->SeriesAt(1);
+    charts::Series& own = cc.chart->SeriesAt(0);
+    charts::Series& country = cc.chart->SeriesAt(1);
     own.Clear();
     country.Clear();
     for (int row = 1; row <= rows; ++row) {
@@ -68,8 +68,8 @@ void FillCountryCharts(reportmodel::StringGrid& grid, const CountryCharts& chart
   }
 }
 
-void FillDailyHomeLoadChart(reportmodel::Chart& chart, int pupil_minutes, const classdata::NationalNorms& norms) {
-  reportmodel::Series& daily = chart.SeriesAt(0);
+void FillDailyHomeLoadChart(charts::Chart& chart, int pupil_minutes, const classdata::NationalNorms& norms) {
+  charts::Series& daily = chart.SeriesAt(0);
   daily.Clear();
   daily.Add(pupil_minutes, "Учащийся");
   daily.Add(norms.SanitaryHomeMinutes, "Санит.нормы");

@@ -152,14 +152,14 @@ void PupIndReport::AddHomeLoad(int r) {
 
   auto shown = [g](int s) { return !((s == 2 && g <= 6) || (s == 3 && g <= 7)); };
   c.Chart6.SetTitleText("Структура домашней нагрузки в " + gl + " классе ");
-  reportmodel::Series& class_pie = c.Chart6.SeriesAt(0);
+  charts::Series& class_pie = c.Chart6.SeriesAt(0);
   class_pie.Clear();
   for (int s = 1; s <= classdata::kSubjects; ++s)
     if (shown(s)) class_pie.Add(n.StandardWeeklyLessons[s] * m.SubjectHomeMinutes[s], kPieLabels[s]);
   class_pie.NotifyChanged();
   reportdoc::EmbedControl(doc, c.Chart6, 1);
   c.Chart7.SetTitleText("Структура дом.нагрузки в " + grade + " кл. в средн. по России");
-  reportmodel::Series& national_pie = c.Chart7.SeriesAt(0);
+  charts::Series& national_pie = c.Chart7.SeriesAt(0);
   national_pie.Clear();
   for (int s = 1; s <= classdata::kSubjects; ++s)
     if (shown(s)) national_pie.Add(n.NationalHomeMinutes[s] * kNationalWeights[s], kPieLabels[s]);

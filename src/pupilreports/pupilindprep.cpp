@@ -13,7 +13,7 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "pupilreports/pupiltextprep.h"
 
 namespace pupilreports {
@@ -29,7 +29,7 @@ int PedagogicalScore(int pedagogical, int leadership, int leadership_threshold, 
 
 // The standard weekly lessons table (2 × 11): subject names and lessons, "-" for the subjects
 // the grade is not taught.
-void FillStandTime(const classdata::NationalNorms& norms, int grade, reportmodel::StringGrid& grid);
+void FillStandTime(const classdata::NationalNorms& norms, int grade, grids::StringGrid& grid);
 
 // "Код школьника: " + key.
 std::string PupIndCaption(const std::string& pupil_key);
@@ -42,7 +42,7 @@ std::string PrepareIndFormShow(classdata::ClassState& state, const PupilMatch& m
 // The exam table (9 × 11) for the pupil in row `r`: header row, one row per taught subject;
 // stores PupilKnowledgePerLoad, PupilSubjectInterest, PupilHomeMinutes, PupilAbsoluteLoad and
 // ExamRecommendation of pupil r. Rows of untaught subjects keep what they held.
-void Grid_examination(classdata::ClassState& state, int r, reportmodel::StringGrid& exam);
+void Grid_examination(classdata::ClassState& state, int r, grids::StringGrid& exam);
 
 // The pupil's absolute home load of one subject (compressed above 50) and his exam
 // recommendation, from home minutes m, the national minutes, knowledge k and interest n.
@@ -52,6 +52,6 @@ double ExamRecommendationOf(double knowledge, int interest, int absolute_load);
 // The teachers' table rebuilt from the class data model (PrepTable layout, values rounded as
 // the report shows them), subject_count + 1 rows.
 void BuildGrafFromModel(const classdata::ClassModel& model, const classdata::NationalNorms& norms,
-                        reportmodel::StringGrid& copy);
+                        grids::StringGrid& copy);
 
 }  // namespace pupilreports

@@ -2,8 +2,8 @@
 // the quality of education, profession, relations in the class and the per-subject blocks.
 #include <string>
 
-#include "narrative/pupilparagraphs.h"
 #include "narrative/attestationparagraphs.h"
+#include "narrative/pupilparagraphs.h"
 #include "narrative/teacherphrases.h"
 #include "platform/numbertext.h"
 #include "pupilreports/pupilindreport.h"
@@ -330,8 +330,8 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
 
   // The pupil's values come from the model, which NativDate and the exam table filled by key.
   const int p = r;
-  constexpr reportmodel::Color kRed = 0xFF0000, kGrey = 0x808080, kSilver = 0xC0C0C0;
-  std::vector<reportmodel::ChartPoint> marks = {{m.PupilSubjectMarks[p][s], "Учащийся", kRed},
+  constexpr grids::Color kRed = 0xFF0000, kGrey = 0x808080, kSilver = 0xC0C0C0;
+  std::vector<charts::ChartPoint> marks = {{m.PupilSubjectMarks[p][s], "Учащийся", kRed},
                                              {RoundToDigits(m.SubjectMark5[s], 1), "Класс", kGrey}};
   const double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);
   if (optimal > 5)

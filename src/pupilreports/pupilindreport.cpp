@@ -10,15 +10,15 @@
 
 namespace pupilreports {
 
-using reportmodel::Chart;
+using charts::Chart;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::SeriesKind;
+using grids::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kSpacer;
 
@@ -29,22 +29,22 @@ namespace {
 Chart PupilAgainstCountry(const std::string& title, bool average_lines) {
   Chart chart;
   chart.SetTitleText(title);
-  reportmodel::Series& own = chart.AddSeries(SeriesKind::Bar);
+  charts::Series& own = chart.AddSeries(SeriesKind::Bar);
   own.title = "Учащийся";
   own.color = 0x000000;
-  own.brush = reportmodel::BrushStyle::ForwardDiagonal;
-  reportmodel::Series& country = chart.AddSeries(SeriesKind::Bar);
+  own.brush = charts::BrushStyle::ForwardDiagonal;
+  charts::Series& country = chart.AddSeries(SeriesKind::Bar);
   country.title = "Страна";
   country.color = 0x000000;
-  country.brush = reportmodel::BrushStyle::BackwardDiagonal;
+  country.brush = charts::BrushStyle::BackwardDiagonal;
   if (average_lines) {
-    reportmodel::Series& own_line = chart.AddAverageLine(0);
+    charts::Series& own_line = chart.AddAverageLine(0);
     own_line.color = 0x000000;
     own_line.line_width = 2;
-    reportmodel::Series& country_line = chart.AddAverageLine(1);
+    charts::Series& country_line = chart.AddAverageLine(1);
     country_line.color = 0xFF0000;
     country_line.line_width = 3;
-    country_line.line_style = reportmodel::PenStyle::Dot;
+    country_line.line_style = charts::PenStyle::Dot;
   }
   return chart;
 }
@@ -243,7 +243,7 @@ void PupIndReport::Text(const std::string& text, int style, int para) {
 }
 void PupIndReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
 void PupIndReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-void PupIndReport::Rule(reportmodel::Color color) { views_.RichView1.AddRuleItem(color); }
+void PupIndReport::Rule(grids::Color color) { views_.RichView1.AddRuleItem(color); }
 void PupIndReport::Picture(const std::string& file) {
   reportdoc::AddJpegToReport(views_.RichView1, reportdoc::PicturePath(program_folder_, file), 1);
 }
@@ -286,7 +286,7 @@ void PupIndReport::AddDistribution(const Distribution& d) {
   // Another pupil's cell that is no number costs that pupil his bar, not the report.
   options.skip_non_numbers = true;
   // His bar alone, though a classmate may share his key.
-  options.is_chosen_row = [this](const reportmodel::StringGrid& grid, int row) {
+  options.is_chosen_row = [this](const grids::StringGrid& grid, int row) {
     return IsPupilRow(grid, row, match_);
   };
   options.data_color = reportdoc::kPupilTextDataColor;
@@ -297,7 +297,7 @@ void PupIndReport::AddDistribution(const Distribution& d) {
                                   d.title, options);
 }
 
-void PupIndReport::SmallChart(const std::string& title, const std::vector<reportmodel::ChartPoint>& points,
+void PupIndReport::SmallChart(const std::string& title, const std::vector<charts::ChartPoint>& points,
                               int width, int paragraph_style) {
   reportdoc::AddPointsChart(views_.RichView1, controls_.scratch, title, points, width, 120, paragraph_style);
 }
@@ -349,7 +349,7 @@ void PupIndReport::FillTables(int r) {
   g1.SortRowsByColumn(7, true);
 
   // The pupil's weekly home load by subject.
-  reportmodel::Series& pie = c.Chart32.SeriesAt(0);
+  charts::Series& pie = c.Chart32.SeriesAt(0);
   pie.Clear();
   for (int row = 1; row <= 10; ++row) {
     if (g1.Cell(1, row) == "-") continue;

@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "pupilreports/pupilindprep.h"
 #include "reportdoc/reportcharts.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
 
 namespace pupilreports {
 
@@ -45,22 +45,22 @@ void HideLastColumn(reportmodel::GridControl& grid);
 struct PupIndControls {
   explicit PupIndControls(int class_number = 0);
 
-  reportmodel::StringGrid AdvStringGrid3;            // national values of the grade, 5 × 11
-  reportmodel::StringGrid AdvStringGrid1;            // the pupil's values per subject, 8 × 11
-  reportmodel::StringGrid Grid_Prep_Copy2;           // the teachers' table, 24 × 11
-  reportmodel::StringGrid Grid_Pup;                  // the pupil's main indicators, 3 × 28
-  reportmodel::StringGrid AdvStringGrid_StandTime;   // standard weekly lessons, 2 × 11
-  reportmodel::StringGrid AdvStringGrid2;            // the twelve inclinations, 2 × 13
-  reportmodel::StringGrid Grid_Pr_Examination;       // the exam table, 9 × 11
-  reportmodel::StringGrid Grid_Prep_Copy;            // hidden source of the subject charts, 24 × 12
-  reportmodel::Chart Chart1;    // marks per subject, pupil against country
-  reportmodel::Chart Chart30;   // home minutes per subject
-  reportmodel::Chart Chart3;    // daily home load against the norms
-  reportmodel::Chart Chart2;    // interest per subject
-  reportmodel::Chart Chart5;    // attention per subject
-  reportmodel::Chart Chart32;   // structure of the pupil's weekly home load
-  reportmodel::Chart Chart6, Chart7;  // structure of the class's and the national home load
-  reportmodel::Chart Chart4;    // inclinations (horizontal bars)
+  grids::StringGrid AdvStringGrid3;            // national values of the grade, 5 × 11
+  grids::StringGrid AdvStringGrid1;            // the pupil's values per subject, 8 × 11
+  grids::StringGrid Grid_Prep_Copy2;           // the teachers' table, 24 × 11
+  grids::StringGrid Grid_Pup;                  // the pupil's main indicators, 3 × 28
+  grids::StringGrid AdvStringGrid_StandTime;   // standard weekly lessons, 2 × 11
+  grids::StringGrid AdvStringGrid2;            // the twelve inclinations, 2 × 13
+  grids::StringGrid Grid_Pr_Examination;       // the exam table, 9 × 11
+  grids::StringGrid Grid_Prep_Copy;            // hidden source of the subject charts, 24 × 12
+  charts::Chart Chart1;    // marks per subject, pupil against country
+  charts::Chart Chart30;   // home minutes per subject
+  charts::Chart Chart3;    // daily home load against the norms
+  charts::Chart Chart2;    // interest per subject
+  charts::Chart Chart5;    // attention per subject
+  charts::Chart Chart32;   // structure of the pupil's weekly home load
+  charts::Chart Chart6, Chart7;  // structure of the class's and the national home load
+  charts::Chart Chart4;    // inclinations (horizontal bars)
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
@@ -136,7 +136,7 @@ class PupIndReport {
     std::function<void(reportmodel::RichDocument&, int place)> at_pupil;
   };
   void AddDistribution(const Distribution& d);
-  void SmallChart(const std::string& title, const std::vector<reportmodel::ChartPoint>& points, int width,
+  void SmallChart(const std::string& title, const std::vector<charts::ChartPoint>& points, int width,
                   int paragraph_style);
 
   void Text(const std::string& text, int style = 0, int para = 0);
@@ -145,7 +145,7 @@ class PupIndReport {
   void Notice(const std::string& text) { Text(text, 3, 1); }
   void Spacer();
   void Empty();
-  void Rule(reportmodel::Color color = reportdoc::kGreyRule);
+  void Rule(grids::Color color = reportdoc::kGreyRule);
   void Picture(const std::string& file);
 
   classdata::ClassState& state_;

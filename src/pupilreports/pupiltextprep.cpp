@@ -9,7 +9,7 @@ namespace pupilreports {
 
 using platform::ParseInteger;
 using platform::ParseReal;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 int TaughtSubjectCountForGrade(int grade) {
   if (grade > 7) return 10;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace pupilreports {
 
@@ -27,9 +27,9 @@ struct PupilMatch {
 
 // Whether `row` of GridOnLinePup is the matched pupil's: his key (compared trimmed) and, when
 // the match has one, his pupil number key.
-bool IsPupilRow(const reportmodel::StringGrid& pupils, int row, const PupilMatch& match);
+bool IsPupilRow(const grids::StringGrid& pupils, int row, const PupilMatch& match);
 // The row of the matched pupil in GridOnLinePup as it stands, or -1.
-int FindPupilRow(const reportmodel::StringGrid& pupils, const PupilMatch& match);
+int FindPupilRow(const grids::StringGrid& pupils, const PupilMatch& match);
 
 // The window caption for the typed pupil key.
 std::string PupTextCaption(const std::string& pupil_key);
@@ -52,13 +52,13 @@ void CopyMarksAndTeacherValues(classdata::ClassState& state, int r);
 
 // The mean of the pupil's attention minutes (columns 22 to 31 of his row) over the subjects
 // taught in `grade`.
-double PupilMeanAttentionOf(const reportmodel::StringGrid& pupils, int row, int grade);
+double PupilMeanAttentionOf(const grids::StringGrid& pupils, int row, int grade);
 
 // The teachers'-table layout of a window's copy: subject_count + 1 rows of 24 columns, the
 // column headings in row 0 and the short subject names in column 0.
-void WritePrepTableFrame(int subject_count, reportmodel::StringGrid& copy);
+void WritePrepTableFrame(int subject_count, grids::StringGrid& copy);
 
 // Copies the teachers' table into the window's copy: its headings, short names and every value.
-void BuildGraf(const reportmodel::StringGrid& prep, int subject_count, reportmodel::StringGrid& grid_prep_copy);
+void BuildGraf(const grids::StringGrid& prep, int subject_count, grids::StringGrid& grid_prep_copy);
 
 }  // namespace pupilreports

@@ -12,14 +12,14 @@
 
 namespace pupilreports {
 
-using reportmodel::Chart;
-using reportmodel::ChartPoint;
+using charts::Chart;
+using charts::ChartPoint;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
@@ -43,7 +43,7 @@ void PupTextReport::AddDistribution(const Distribution& d) {
   // Another pupil's cell that is no number costs that pupil his bar, not the report.
   options.skip_non_numbers = true;
   // His bar alone, though a classmate may share his key.
-  options.is_chosen_row = [this](const reportmodel::StringGrid& grid, int row) {
+  options.is_chosen_row = [this](const grids::StringGrid& grid, int row) {
     return IsPupilRow(grid, row, match_);
   };
   reportdoc::AddClassDistribution(views_.RichView1, controls_.scratch, state_.GridOnLinePup,
@@ -122,7 +122,7 @@ void PupTextReport::AddHomeLoad(int r) {
        "расписания. 2- максимально допустимая нагрузка по санитарным нормам. 3- среднестатистическая "
        "нагрузка по стране для данной возрастной группы.");
 
-  reportmodel::Series& pie = c.Chart32.SeriesAt(0);
+  charts::Series& pie = c.Chart32.SeriesAt(0);
   pie.Clear();
   static constexpr int kWeights[11] = {0, 5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
   for (int s = 1; s <= classdata::kSubjects; ++s) {
@@ -421,7 +421,7 @@ void PupTextReport::AddSubjectBlock(int s) {
 
   const int r = PupilRow();
   const StringGrid& pup = state_.GridOnLinePup;
-  constexpr reportmodel::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
+  constexpr grids::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
   double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);
   if (optimal < 2) optimal = 2;
   if (optimal > 5) optimal = 5;
@@ -435,7 +435,7 @@ void PupTextReport::AddSubjectBlock(int s) {
   {
     Chart& chart = controls_.scratch.Chart_Predm;
     chart.SetTitleText("Оценка знаний");
-    reportmodel::Series& data = *controls_.scratch.data_series;
+    charts::Series& data = *controls_.scratch.data_series;
     data.Clear();
     for (const ChartPoint& p : marks) data.Add(p.value, p.label, p.color);
     data.NotifyChanged();

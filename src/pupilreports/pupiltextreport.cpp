@@ -12,7 +12,7 @@
 
 namespace pupilreports {
 
-using reportmodel::Chart;
+using charts::Chart;
 using platform::IntegerText;
 using platform::kEncyclopaedia;
 using platform::ParseInteger;
@@ -20,8 +20,8 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::SeriesKind;
+using grids::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
@@ -36,7 +36,7 @@ const std::string kMethodArticle = "/wiki/ЗУЛТ";
 constexpr int kWeeklyWeights[11] = {0, 5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
 const char* const kPieLabels[11] = {"", "Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
 
-std::optional<reportmodel::Color> PieColor(int s) {
+std::optional<grids::Color> PieColor(int s) {
   switch (s) {
     case 1: return 0xA5BCC7;
     case 7: return 0xC7CADC;
@@ -53,19 +53,19 @@ bool PieSubjectShown(int grade, int s) {
   return true;
 }
 
-Chart PupilAgainstCountry(const std::string& title, std::optional<reportmodel::Color> country_average) {
+Chart PupilAgainstCountry(const std::string& title, std::optional<grids::Color> country_average) {
   Chart chart;
   chart.SetTitleText(title);
   chart.AddSeries(SeriesKind::Bar).title = "Учащийся";
   chart.AddSeries(SeriesKind::Bar).title = "Страна";
   if (country_average) {
-    reportmodel::Series& own = chart.AddAverageLine(0);
+    charts::Series& own = chart.AddAverageLine(0);
     own.color = 0x000000;
     own.line_width = 2;
-    reportmodel::Series& country = chart.AddAverageLine(1);
+    charts::Series& country = chart.AddAverageLine(1);
     country.color = *country_average;
     country.line_width = 3;
-    country.line_style = reportmodel::PenStyle::Dot;
+    country.line_style = charts::PenStyle::Dot;
   }
   return chart;
 }
@@ -544,7 +544,7 @@ void PupTextReport::AddClassSection() {
       {&c.Chart7, "Структура дом.нагрузки в " + g + " кл. в средн. по России", true, true, -1}};
   for (const PieSpec& p : pies) {
     p.chart->SetTitleText(p.title);
-    reportmodel::Series& series = p.chart->SeriesAt(0);
+    charts::Series& series = p.chart->SeriesAt(0);
     series.Clear();
     for (int s = 1; s <= classdata::kSubjects; ++s) {
       if (!PieSubjectShown(grade, s)) continue;

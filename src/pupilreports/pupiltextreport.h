@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "pupilreports/pupiltextprep.h"
 #include "reportdoc/reportcharts.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
 
 namespace pupilreports {
 
@@ -51,19 +51,19 @@ const std::vector<std::string>& PupTextCheckpoints();
 struct PupTextControls {
   PupTextControls();
 
-  reportmodel::StringGrid Grid_Prep_Copy;  // hidden copy of the teachers' table
-  reportmodel::StringGrid Grid_Pup;        // the pupil's indicators, 2 × 30
-  reportmodel::StringGrid AdvStringGrid1;  // the pupil's values per subject, 8 × 11
-  reportmodel::StringGrid AdvStringGrid3;  // national values for the grade, 5 × 11
-  reportmodel::StringGrid AdvStringGrid2;  // specialisation and inclinations, hidden, 2 × 12
-  reportmodel::Chart Chart1;   // marks, pupil against country
-  reportmodel::Chart Chart2;   // interest
-  reportmodel::Chart Chart5;   // attention
-  reportmodel::Chart Chart30;  // home minutes
-  reportmodel::Chart Chart3;   // daily home load against the norms
-  reportmodel::Chart Chart4;   // inclinations (horizontal bars)
-  reportmodel::Chart Chart6, Chart7, Chart8, Chart9;  // home load structure pies
-  reportmodel::Chart Chart32;  // weighted structure of the class's home load
+  grids::StringGrid Grid_Prep_Copy;  // hidden copy of the teachers' table
+  grids::StringGrid Grid_Pup;        // the pupil's indicators, 2 × 30
+  grids::StringGrid AdvStringGrid1;  // the pupil's values per subject, 8 × 11
+  grids::StringGrid AdvStringGrid3;  // national values for the grade, 5 × 11
+  grids::StringGrid AdvStringGrid2;  // specialisation and inclinations, hidden, 2 × 12
+  charts::Chart Chart1;   // marks, pupil against country
+  charts::Chart Chart2;   // interest
+  charts::Chart Chart5;   // attention
+  charts::Chart Chart30;  // home minutes
+  charts::Chart Chart3;   // daily home load against the norms
+  charts::Chart Chart4;   // inclinations (horizontal bars)
+  charts::Chart Chart6, Chart7, Chart8, Chart9;  // home load structure pies
+  charts::Chart Chart32;  // weighted structure of the class's home load
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
@@ -142,7 +142,7 @@ class PupTextReport {
     bool small_marks = true;  // marks font size 7
   };
   void AddDistribution(const Distribution& d);
-  void AddSmallChart(const std::string& title, const std::vector<reportmodel::ChartPoint>& points,
+  void AddSmallChart(const std::string& title, const std::vector<charts::ChartPoint>& points,
                      int width, int paragraph_style);
   void Text(const std::string& text, int style = 0, int para = 0);
   void Spacer();

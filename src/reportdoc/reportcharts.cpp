@@ -7,9 +7,9 @@
 
 namespace reportdoc {
 
-using reportmodel::Chart;
-using reportmodel::Series;
-using reportmodel::SeriesKind;
+using charts::Chart;
+using charts::Series;
+using charts::SeriesKind;
 
 namespace {
 
@@ -27,7 +27,7 @@ double ReadValue(const std::string& cell, CellValue kind) {
 
 }  // namespace
 
-std::vector<int> SortedChartRows(const reportmodel::StringGrid& grid, int column, bool ascending, int count) {
+std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool ascending, int count) {
   std::vector<int> order = grid.SortedRows(column, ascending);
   if (static_cast<int>(order.size()) > count) order.resize(static_cast<size_t>(std::max(count, 0)));
   for (int row = std::max(grid.RowCount(), 1); row <= count; ++row) order.push_back(row);
@@ -36,7 +36,7 @@ std::vector<int> SortedChartRows(const reportmodel::StringGrid& grid, int column
 
 Chart DesignedScratchChart() {
   Chart chart;
-  chart.gradient = reportmodel::ChartGradient{0x87C2C2, 0xFFFFFF};
+  chart.gradient = charts::ChartGradient{0x87C2C2, 0xFFFFFF};
   chart.border_visible = true;
   chart.border_width = 4;
   chart.border_color = 0x33454D;
@@ -50,7 +50,7 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
   scratch.data_series = &data;
   chart.legend_visible = false;
   data.marks.visible = true;
-  data.marks.style = reportmodel::MarksStyle::Value;
+  data.marks.style = charts::MarksStyle::Value;
   chart.title_font_color = 0x000000;
   chart.AddSeries(SeriesKind::Bar);
   scratch.line_series = &chart.AddSeries(SeriesKind::FastLine);
@@ -64,14 +64,14 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
 }
 
 void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const std::string& title,
-                    const std::vector<reportmodel::ChartPoint>& points, int width, int height,
+                    const std::vector<charts::ChartPoint>& points, int width, int height,
                     int paragraph_style) {
   CreatePupilsSeries(scratch, true);
   Chart& chart = scratch.Chart_Predm;
   chart.SetTitleText(title);
   Series& data = *scratch.data_series;
   data.Clear();
-  for (const reportmodel::ChartPoint& p : points) data.Add(p.value, p.label, p.color);
+  for (const charts::ChartPoint& p : points) data.Add(p.value, p.label, p.color);
   data.NotifyChanged();
   chart.width = width;
   chart.height = height;
@@ -79,7 +79,7 @@ void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const
 }
 
 void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                     const reportmodel::StringGrid& prep_grid, int class_number, int column,
+                     const grids::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options) {
   CreatePupilsSeries(scratch);
   Chart& chart = scratch.Chart_Predm;
@@ -112,7 +112,7 @@ std::string PlaceSentence(int place, int pupil_count) {
 }
 
 void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                          const reportmodel::StringGrid& pupil_grid, int pupil_count,
+                          const grids::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
                           const std::string& title, const DistributionOptions& options) {
   if (options.introduction) doc.AddTextItem(*options.introduction, 0, 0);

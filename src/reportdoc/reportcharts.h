@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "reportmodel/chart.h"
+#include "charts/chart.h"
+#include "grids/stringgrid.h"
 #include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
 
 namespace reportdoc {
 
 // The window's scratch chart field (Chart_Predm) and its two series fields. After a chart is
 // handed in, the series fields still point into it until CreatePupilsSeries runs again.
 struct ScratchChart {
-  reportmodel::Chart Chart_Predm;
-  reportmodel::Series* data_series = nullptr;
-  reportmodel::Series* line_series = nullptr;
+  charts::Chart Chart_Predm;
+  charts::Series* data_series = nullptr;
+  charts::Series* line_series = nullptr;
 };
 
 // The scratch chart as designed on the form: a gradient background from #87C2C2 to white and a
 // 4-pixel border in #33454D (fresh replacements have neither).
-reportmodel::Chart DesignedScratchChart();
+charts::Chart DesignedScratchChart();
 
 // Gives the chart now in scratch.Chart_Predm its four series: an empty bar series, the data bar
 // series (value marks, arrow length 3, transparent), another empty bar series and the line
@@ -36,13 +36,13 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional = false);
 // scratch chart at width × height and handed into the document (paragraph style as for
 // EmbedControl).
 void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const std::string& title,
-                    const std::vector<reportmodel::ChartPoint>& points, int width, int height,
+                    const std::vector<charts::ChartPoint>& points, int width, int height,
                     int paragraph_style);
 
 // The rows a chart walks: the first `count` rows of `grid` in its order sorted by `column`
 // (SortedRows; the grid is left as it is), then any rows up to `count` past the grid's end,
 // which read as empty.
-std::vector<int> SortedChartRows(const reportmodel::StringGrid& grid, int column, bool ascending, int count);
+std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool ascending, int count);
 
 // How a cell becomes a chart value.
 enum class CellValue {
@@ -51,16 +51,16 @@ enum class CellValue {
   RealHundredths,  // ParseReal rounded to hundredths
 };
 
-constexpr reportmodel::Color kPupilTextDataColor = 0x485968;
-constexpr reportmodel::Color kPupilIndividualDataColor = 0x808080;
-constexpr reportmodel::Color kChosenPupilColor = 0xFF0000;
+constexpr grids::Color kPupilTextDataColor = 0x485968;
+constexpr grids::Color kPupilIndividualDataColor = 0x808080;
+constexpr grids::Color kChosenPupilColor = 0xFF0000;
 
 struct SubjectChartOptions {
   std::optional<int> marks_font_size;      // none: the marks' default size
   std::optional<double> axis_maximum;      // of the value axis
   bool two_dimensional = true;
   CellValue value = CellValue::Integer;
-  reportmodel::Color data_color = kPupilTextDataColor;
+  grids::Color data_color = kPupilTextDataColor;
   int width = 690;
   int height = 150;
   bool spacer_before = true;               // a spacer line before the chart
@@ -78,7 +78,7 @@ struct SubjectChartOptions {
 // out, at grade 6 and below physics (2) as well. A cell that is no number raises
 // platform::ConversionError.
 void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                     const reportmodel::StringGrid& prep_grid, int class_number, int column,
+                     const grids::StringGrid& prep_grid, int class_number, int column,
                      const std::string& title, const SubjectChartOptions& options = {});
 
 struct DistributionOptions {
@@ -93,8 +93,8 @@ struct DistributionOptions {
   bool skip_non_numbers = false;            // other pupils' cells that are no number give no bar
   // Tells the chosen pupil's row where his key alone does not (classmates may share a key);
   // unset, every row holding the chosen key is his.
-  std::function<bool(const reportmodel::StringGrid& grid, int row)> is_chosen_row;
-  reportmodel::Color data_color = kPupilTextDataColor;
+  std::function<bool(const grids::StringGrid& grid, int row)> is_chosen_row;
+  grids::Color data_color = kPupilTextDataColor;
   bool two_dimensional = true;
   int width = 690;
   int height = 150;
@@ -111,7 +111,7 @@ std::string PlaceSentence(int place, int pupil_count);
 // that is no number raises platform::ConversionError, unless it is another pupil's and
 // `skip_non_numbers` is set.
 void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                          const reportmodel::StringGrid& pupil_grid, int pupil_count,
+                          const grids::StringGrid& pupil_grid, int pupil_count,
                           const std::string& chosen_key, int column, bool descending,
                           const std::string& title, const DistributionOptions& options = {});
 

@@ -127,17 +127,17 @@ bool OpenWebAddress(platform::Ui& ui, const std::string& address) {
   return ui.OpenDocument(address);
 }
 
-reportmodel::StringGrid FreshGrid() { return reportmodel::StringGrid(5, 5); }
+grids::StringGrid FreshGrid() { return grids::StringGrid(5, 5); }
 
-std::shared_ptr<reportmodel::Chart> EmbedControl(RichDocument& doc, reportmodel::Chart& field,
+std::shared_ptr<charts::Chart> EmbedControl(RichDocument& doc, charts::Chart& field,
                                               int paragraph_style) {
-  auto held = std::make_shared<reportmodel::Chart>(std::move(field));
+  auto held = std::make_shared<charts::Chart>(std::move(field));
   field = FreshChart();
   doc.AddControlItem(held, paragraph_style);
   return held;
 }
 
-std::shared_ptr<reportmodel::GridControl> EmbedControl(RichDocument& doc, reportmodel::StringGrid& field,
+std::shared_ptr<reportmodel::GridControl> EmbedControl(RichDocument& doc, grids::StringGrid& field,
                                                     int paragraph_style, const GridLayout& layout) {
   auto held = std::make_shared<reportmodel::GridControl>();
   held->grid = std::move(field);

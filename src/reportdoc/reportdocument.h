@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart.h"
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
-#include "reportmodel/textstylesheet.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
+#include "reportmodel/richdocument.h"
+#include "reportmodel/textstylesheet.h"
 
 namespace reportdoc {
 
 // Rule colours of the reports.
-constexpr reportmodel::Color kGreyRule = 0x808080;
-constexpr reportmodel::Color kBlackRule = 0x000000;
+constexpr grids::Color kGreyRule = 0x808080;
+constexpr grids::Color kBlackRule = 0x000000;
 // The spacer line of all reports.
 inline const std::string kSpacer = "     ";
 
@@ -88,18 +88,18 @@ struct GridLayout {
 };
 
 // The class defaults of a fresh grid: 5 × 5 empty cells.
-reportmodel::StringGrid FreshGrid();
-// The class defaults of a fresh chart (see reportmodel::Chart).
-inline reportmodel::Chart FreshChart() { return reportmodel::Chart(); }
+grids::StringGrid FreshGrid();
+// The class defaults of a fresh chart (see charts::Chart).
+inline charts::Chart FreshChart() { return charts::Chart(); }
 
 // Hands the window's chart into the document as a control item (paragraph style 1: a new
 // centred paragraph; -1: beside the control before it) and leaves a fresh chart in the field.
 // Series pointers into the handed-over chart stay valid. Returns the chart now in the document.
-std::shared_ptr<reportmodel::Chart> EmbedControl(reportmodel::RichDocument& doc, reportmodel::Chart& field,
+std::shared_ptr<charts::Chart> EmbedControl(reportmodel::RichDocument& doc, charts::Chart& field,
                                               int paragraph_style);
 // The same for a grid, which keeps the given size and look; the field gets FreshGrid().
 std::shared_ptr<reportmodel::GridControl> EmbedControl(reportmodel::RichDocument& doc,
-                                                    reportmodel::StringGrid& field,
+                                                    grids::StringGrid& field,
                                                     int paragraph_style,
                                                     const GridLayout& layout = {});
 

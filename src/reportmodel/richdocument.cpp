@@ -14,7 +14,7 @@ using platform::IntegerText;
 
 namespace {
 
-std::string ColorText(Color color) {
+std::string ColorText(grids::Color color) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
   return buf;
@@ -24,7 +24,7 @@ std::string ParagraphText(const DocumentItem& item) {
   return item.new_paragraph ? "p=" + IntegerText(item.paragraph_style) : std::string("p=+");
 }
 
-std::string GridHash(const StringGrid& grid) {
+std::string GridHash(const grids::StringGrid& grid) {
   std::string bytes = IntegerText(grid.ColCount()) + "x" + IntegerText(grid.RowCount()) + "\x1e";
   for (int r = 0; r < grid.RowCount(); ++r) {
     for (int c = 0; c < grid.ColCount(); ++c) {
@@ -33,7 +33,7 @@ std::string GridHash(const StringGrid& grid) {
     }
     bytes += '\x1e';
   }
-  return HashText(bytes);
+  return charts::HashText(bytes);
 }
 
 // The pixel size in a JPEG's frame header (SOF0..SOF15 but DHT, JPG and DAC), or false.
@@ -134,7 +134,7 @@ void RichDocument::AddTaggedTextItem(const std::string& text, int text_style, in
   item.tag = std::move(tag);
 }
 
-void RichDocument::AddRuleItem(Color color, int width) {
+void RichDocument::AddRuleItem(grids::Color color, int width) {
   DocumentItem& item = Append(ItemKind::Rule, 0);
   item.rule = RuleItem{color, width};
 }
@@ -152,7 +152,7 @@ void RichDocument::AddPictureItem(std::shared_ptr<const Picture> picture, int pa
   item.picture = std::move(picture);
 }
 
-void RichDocument::AddControlItem(std::shared_ptr<Chart> chart, int paragraph_style) {
+void RichDocument::AddControlItem(std::shared_ptr<charts::Chart> chart, int paragraph_style) {
   if (!chart) throw std::invalid_argument("control item without a chart");
   DocumentItem& item = Append(ItemKind::Control, paragraph_style);
   item.chart = std::move(chart);
@@ -287,7 +287,7 @@ std::string RichDocument::dump() const {
         break;
       case ItemKind::Control:
         if (item.chart) {
-          const Chart& c = *item.chart;
+          const charts::Chart& c = *item.chart;
           line("control chart " + ParagraphText(item) + " " + IntegerText(c.width) + "x" +
                IntegerText(c.height) + " " + QuoteText(c.TitleText()) +
                (c.SeriesCount() == 0 ? std::string() : " " + c.SeriesDigest()));

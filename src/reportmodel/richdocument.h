@@ -30,8 +30,8 @@
 #include <variant>
 #include <vector>
 
-#include "reportmodel/chart.h"
-#include "reportmodel/stringgrid.h"
+#include "charts/chart.h"
+#include "grids/stringgrid.h"
 #include "reportmodel/textstylesheet.h"
 
 namespace reportmodel {
@@ -48,14 +48,14 @@ enum class CellAlignment { Left, Center, Right };
 struct CellLook {
   CellAlignment alignment = CellAlignment::Left;
   bool bold = false;
-  std::optional<Color> background;  // none: white, or the heading colour in fixed cells
-  std::optional<Color> font_color;
+  std::optional<grids::Color> background;  // none: white, or the heading colour in fixed cells
+  std::optional<grids::Color> font_color;
   bool operator==(const CellLook&) const = default;
 };
 
 // A grid handed into a document: its cells plus the designed size and look it keeps there.
 struct GridControl {
-  StringGrid grid;
+  grids::StringGrid grid;
   int width = 0;                  // designed size in pixels; 0: as the columns need
   int height = 0;
   std::vector<int> col_widths;    // pixels per column; a missing entry uses default_col_width
@@ -80,7 +80,7 @@ struct Picture {
 enum class ItemKind { Text, Rule, Hotspot, Picture, Control };
 
 struct RuleItem {
-  Color color = 0x808080;
+  grids::Color color = 0x808080;
   int width = 3;
 };
 
@@ -94,7 +94,7 @@ struct DocumentItem {
   std::vector<std::string> checkpoints;  // names marked just before this item
   RuleItem rule;                  // rule items
   std::shared_ptr<const Picture> picture;      // picture items
-  std::shared_ptr<Chart> chart;               // control items holding a chart
+  std::shared_ptr<charts::Chart> chart;               // control items holding a chart
   std::shared_ptr<GridControl> grid;          // control items holding a grid
 };
 
@@ -122,14 +122,14 @@ class RichDocument {
   void ContinueTextItem(const std::string& text, int text_style);
   void AddTaggedTextItem(const std::string& text, int text_style, int paragraph_style, Tag tag);
   // A horizontal line across the page; always a block of its own.
-  void AddRuleItem(Color color, int width = 3);
+  void AddRuleItem(grids::Color color, int width = 3);
   // Names a checkpoint that belongs to the item appended next.
   void MarkCheckpoint(const std::string& name);
   // A clickable image with a tag; the report windows' image lists are empty, so it shows
   // nothing.
   void AddHotspotItem(int paragraph_style, Tag tag);
   void AddPictureItem(std::shared_ptr<const Picture> picture, int paragraph_style);
-  void AddControlItem(std::shared_ptr<Chart> chart, int paragraph_style);
+  void AddControlItem(std::shared_ptr<charts::Chart> chart, int paragraph_style);
   void AddControlItem(std::shared_ptr<GridControl> grid, int paragraph_style);
 
   // FormatDocument: marks the document as laid out; views lay it out when they show it.

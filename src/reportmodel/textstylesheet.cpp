@@ -6,7 +6,7 @@ namespace reportmodel {
 
 namespace {
 
-TextStyle Style(const char* name, const char* font, int size, unsigned font_style, Color color) {
+TextStyle Style(const char* name, const char* font, int size, unsigned font_style, grids::Color color) {
   TextStyle s;
   s.name = name;
   s.font_name = font;
@@ -16,12 +16,12 @@ TextStyle Style(const char* name, const char* font, int size, unsigned font_styl
   return s;
 }
 
-constexpr Color kBlack = 0x000000;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0xFF0000;
-constexpr Color kGreen = 0x008000;
-constexpr Color kAqua = 0x00FFFF;
-constexpr Color kKeywordTeal = 0x153A3E;
+constexpr grids::Color kBlack = 0x000000;
+constexpr grids::Color kWhite = 0xFFFFFF;
+constexpr grids::Color kRed = 0xFF0000;
+constexpr grids::Color kGreen = 0x008000;
+constexpr grids::Color kAqua = 0x00FFFF;
+constexpr grids::Color kKeywordTeal = 0x153A3E;
 constexpr unsigned kBold = kFontBold;
 constexpr unsigned kBoldUnderline = kFontBold | kFontUnderline;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reportmodel/stringgrid.h"  // Color
+#include "grids/color.h"
 
 namespace reportmodel {
 
@@ -23,9 +23,9 @@ struct TextStyle {
   std::string font_name = "Arial";
   int size = 10;                      // points
   unsigned font_style = 0;            // FontStyle bits
-  Color color = 0x000000;
-  std::optional<Color> back_color;    // none: the document's background shows through
-  std::optional<Color> hover_color;   // colour of a jump while the pointer is over it
+  grids::Color color = 0x000000;
+  std::optional<grids::Color> back_color;    // none: the document's background shows through
+  std::optional<grids::Color> hover_color;   // colour of a jump while the pointer is over it
   bool jump = false;                  // text in this style is a link (hypertext)
   bool standard = true;               // designed with the sheet; styles added at run time are not
 

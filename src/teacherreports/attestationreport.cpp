@@ -27,9 +27,9 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::Series;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::Series;
+using charts::SeriesKind;
+using grids::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
@@ -37,11 +37,11 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr reportmodel::Color kSilver = 0xC0C0C0;
-constexpr reportmodel::Color kBlack = 0x000000;
-constexpr reportmodel::Color kWhite = 0xFFFFFF;
-constexpr reportmodel::Color kRed = 0xFF0000;
-constexpr reportmodel::Color kBandColor = 0xE4E1DC;
+constexpr grids::Color kSilver = 0xC0C0C0;
+constexpr grids::Color kBlack = 0x000000;
+constexpr grids::Color kWhite = 0xFFFFFF;
+constexpr grids::Color kRed = 0xFF0000;
+constexpr grids::Color kBandColor = 0xE4E1DC;
 
 // Weights of the standard weekly timetable by position in the name-sorted teachers' table.
 // Pupils' table: the indicators of PupilIndicators fields 0 to 7 stand from this column on.
@@ -54,9 +54,9 @@ std::string Rounded(long double value) { return IntegerText(RoundHalfEven(value)
 int Round(long double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // A chart as the form designs it: no legend, flat, value marks on the bars.
-reportmodel::Chart Designed(const std::string& title, double axis_max, bool average_line,
-                         std::optional<reportmodel::Color> average_color = kRed) {
-  reportmodel::Chart chart;
+charts::Chart Designed(const std::string& title, double axis_max, bool average_line,
+                         std::optional<grids::Color> average_color = kRed) {
+  charts::Chart chart;
   chart.SetTitleText(title);
   chart.legend_visible = false;
   chart.view3d = false;
@@ -69,16 +69,16 @@ reportmodel::Chart Designed(const std::string& title, double axis_max, bool aver
   if (average_line) {
     Series& average = chart.AddAverageLine(0);
     average.color = average_color;
-    average.line_style = reportmodel::PenStyle::Dash;
+    average.line_style = charts::PenStyle::Dash;
     average.line_width = 2;
   }
   return chart;
 }
 
 // A distribution of the class's pupils: silver bars, an average line and the black reference.
-reportmodel::Chart PupilChart(const std::string& title, std::optional<double> axis_max) {
-  reportmodel::Chart chart = Designed(title, axis_max.value_or(0), true);
-  if (!axis_max) chart.left_axis = reportmodel::ChartAxis();
+charts::Chart PupilChart(const std::string& title, std::optional<double> axis_max) {
+  charts::Chart chart = Designed(title, axis_max.value_or(0), true);
+  if (!axis_max) chart.left_axis = charts::ChartAxis();
   chart.bottom_axis.label_angle = 90;
   Series& reference = chart.AddSeries(SeriesKind::FastLine);
   reference.color = kBlack;
@@ -86,8 +86,8 @@ reportmodel::Chart PupilChart(const std::string& title, std::optional<double> ax
   return chart;
 }
 
-reportmodel::Chart Pie(int width, int height, reportmodel::MarksStyle marks) {
-  reportmodel::Chart chart;
+charts::Chart Pie(int width, int height, charts::MarksStyle marks) {
+  charts::Chart chart;
   chart.legend_visible = false;
   chart.view3d = false;
   chart.back_color = kWhite;
@@ -226,12 +226,12 @@ AtestatControls::AtestatControls()
       Chart_InterPredm(PupilChart("", std::nullopt)),
       Chart_ChargePredm(PupilChart("", std::nullopt)),
       Chart_Mark1(Designed("", 0, false)),
-      Chart_Mark2(Pie(190, 159, reportmodel::MarksStyle::Percent)),
-      Chart32(Pie(302, 225, reportmodel::MarksStyle::LabelPercent)) {
+      Chart_Mark2(Pie(190, 159, charts::MarksStyle::Percent)),
+      Chart32(Pie(302, 225, charts::MarksStyle::LabelPercent)) {
   // The second bar series of the charts that set the country or the marks beside the teacher;
   // their points carry the colours, as in the first series.
   Chart23.left_axis.SetMinMax(2, 5);
-  const auto second_bars = [](reportmodel::Chart& chart, reportmodel::Color color) {
+  const auto second_bars = [](charts::Chart& chart, grids::Color color) {
     Series& series = chart.AddSeries(SeriesKind::Bar);
     series.marks.visible = true;
     series.color = color;
@@ -239,7 +239,7 @@ AtestatControls::AtestatControls()
   second_bars(Chart23, 0x808080);  // Series11: the country
   second_bars(Chart1, 0x808080);   // Series13: relative strictness
   second_bars(Chart7, kWhite);     // Series20: the country
-  Chart_Mark1.left_axis = reportmodel::ChartAxis();
+  Chart_Mark1.left_axis = charts::ChartAxis();
   Chart_Mark1.width = 180;
   Chart_Mark1.height = 159;
   Series& optimal = Chart_Mark1.AddSeries(SeriesKind::FastLine);  // Series8
@@ -291,7 +291,7 @@ reportdoc::GridLayout VarianceTableLayout() {
 }
 
 AtestatReport::AtestatReport(classdata::ClassState& state, platform::Ui& ui,
-                             matrix::TechnicalIndicators& tech, std::string subject_name,
+                             classdata::TechnicalIndicators& tech, std::string subject_name,
                              std::string program_folder)
     : state_(state),
       ui_(ui),
@@ -344,7 +344,7 @@ void AtestatReport::FormShow() {
 
 void AtestatReport::Build() {
   if (state_.model.DataVersion == 4) TakeOnlineIndicators();
-  matrix::ComputeClassVariances(state_.model, tech_);
+  classdata::ComputeClassVariances(state_.model, tech_);
   FillReferenceTable();
   FillMarkCharts();
   FillComparison(controls_.Chart23, 1);
@@ -414,7 +414,7 @@ void AtestatReport::FillMarkCharts() {
   const auto& m = state_.model;
   const classdata::MarkCounts& counts = m.GradeCounts[subject_];
   const int values[4] = {counts.Count2, counts.Count3, counts.Count4, counts.Count5};
-  const reportmodel::Color colors[4] = {0xFF0000, 0xFFFF00, 0x008000, 0x0000FF};
+  const grids::Color colors[4] = {0xFF0000, 0xFFFF00, 0x008000, 0x0000FF};
   const char* labels[4] = {"2", "3", "4", "5"};
   Series& bars = controls_.Chart_Mark1.SeriesAt(0);
   Series& pie = controls_.Chart_Mark2.SeriesAt(0);
@@ -433,7 +433,7 @@ void AtestatReport::FillMarkCharts() {
   for (Series* s : {&bars, &pie, &optimal, &mean}) s->NotifyChanged();
 }
 
-void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
+void AtestatReport::FillComparison(charts::Chart& chart, int column) {
   const auto& n = state_.norms;
   const StringGrid& prep = state_.GridOnLinePrep;
   Series& bars = chart.SeriesAt(0);
@@ -449,7 +449,7 @@ void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
     const int subject = ParseInteger(TrimBlanks(prep.Cell(kColSubjectNumber, row)));
     const bool own = subject == subject_;
     const std::string label = own ? prep.Cell(kColShortName, row) : std::string();
-    const reportmodel::Color color = own ? kBlack : kSilver;
+    const grids::Color color = own ? kBlack : kSilver;
     bars.Add(static_cast<double>(ParseReal(prep.Cell(column, row))), label, color);
     if (second == nullptr) continue;
     const bool in_norms = subject >= 1 && subject <= classdata::kSubjects;
@@ -465,7 +465,7 @@ void AtestatReport::FillComparison(reportmodel::Chart& chart, int column) {
   if (second != nullptr) second->NotifyChanged();
 }
 
-void AtestatReport::FillPupilChart(reportmodel::Chart& chart, int column, double reference,
+void AtestatReport::FillPupilChart(charts::Chart& chart, int column, double reference,
                                    bool mark_development) {
   const auto& m = state_.model;
   const StringGrid& pup = state_.GridOnLinePup;
@@ -571,7 +571,7 @@ void AtestatReport::Heading(const std::string& checkpoint, const std::string& te
   if (rule) views_.RichView1.AddRuleItem(kBlackRule);
 }
 
-void AtestatReport::Chart(reportmodel::Chart& chart, int para) {
+void AtestatReport::Chart(charts::Chart& chart, int para) {
   const bool keeps_size = &chart == &controls_.Chart_Mark1 || &chart == &controls_.Chart_Mark2 ||
                           &chart == &controls_.Chart32;
   if (!keeps_size) {
@@ -909,7 +909,7 @@ void AtestatReport::AddConclusion() {
   values.grade = m.ClassGrade;
   values.letter_index = m.ClassLetterIndex;
   values.subject_genitive = state_.norms.SubjectNamesGenitive[s];
-  narrative::AddTeacherConclusion(doc, values);
+  for (const std::string& line : narrative::TeacherConclusionLines(values)) doc.AddTextItem(line, 0, 0);
   if (teacher_table_ && HigherQualification(teacher_table_->grid))
     Text("   Профессиональные показатели преподавателя в данном классе соответствуют повышенной "
          "квалификационной категории. ");

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "matrix/technical.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
+#include "classdata/technical.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
 
 namespace teacherreports {
 
@@ -44,7 +44,7 @@ std::string VarianceComment(int row, long double variance);
 
 // True when the teacher values of the teacher table (column 1) in rows 16, 13, 22 and 23 all
 // read as numbers strictly above 11.
-bool HigherQualification(const reportmodel::StringGrid& teacher_table);
+bool HigherQualification(const grids::StringGrid& teacher_table);
 
 // The window's grids and charts as designed on the form, with the fixed labels its create
 // handler writes. The build fills them and hands each into the document; a handed-over field
@@ -52,16 +52,16 @@ bool HigherQualification(const reportmodel::StringGrid& teacher_table);
 struct AtestatControls {
   AtestatControls();
 
-  reportmodel::StringGrid AdvStringGrid3;      // national reference per subject, 5 × 11
-  reportmodel::StringGrid AdvStringGrid5;      // teacher against reference, 3 × 25
-  reportmodel::StringGrid AdvStringGrid_Disp;  // class variances, 4 × 4
+  grids::StringGrid AdvStringGrid3;      // national reference per subject, 5 × 11
+  grids::StringGrid AdvStringGrid5;      // teacher against reference, 3 × 25
+  grids::StringGrid AdvStringGrid_Disp;  // class variances, 4 × 4
   // Comparison with the class's other teachers, bars over the subjects.
-  reportmodel::Chart Chart23, Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8, Chart9,
+  charts::Chart Chart23, Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8, Chart9,
       Chart10, Chart11, Chart12, Chart13;
   // Distributions of the class's pupils.
-  reportmodel::Chart Chart_IQ, Chart_Charge, Chart_InterPredm, Chart_ChargePredm;
+  charts::Chart Chart_IQ, Chart_Charge, Chart_InterPredm, Chart_ChargePredm;
   // Marks given in the subject; structure of the home load.
-  reportmodel::Chart Chart_Mark1, Chart_Mark2, Chart32;
+  charts::Chart Chart_Mark1, Chart_Mark2, Chart32;
 };
 
 // The display rules of the three tables, as the document shows them.
@@ -73,7 +73,7 @@ class AtestatReport {
  public:
   // `subject_name` is the text the opener writes into cell (0, 0) of the teacher table (column
   // 0 of the subject's teachers' table row). `program_folder` is where media/pict lies.
-  AtestatReport(classdata::ClassState& state, platform::Ui& ui, matrix::TechnicalIndicators& tech,
+  AtestatReport(classdata::ClassState& state, platform::Ui& ui, classdata::TechnicalIndicators& tech,
                 std::string subject_name, std::string program_folder);
 
   // The show handler: builds the report on the teacher of CurSubject. Errors end the build with
@@ -121,8 +121,8 @@ class AtestatReport {
   void FillTeacherTable();
   void FillVarianceTable();
   // A comparison chart: `column` of GridOnLinePrep sorted ascending, own subject black and named.
-  void FillComparison(reportmodel::Chart& chart, int column);
-  void FillPupilChart(reportmodel::Chart& chart, int column, double reference, bool mark_development);
+  void FillComparison(charts::Chart& chart, int column);
+  void FillPupilChart(charts::Chart& chart, int column, double reference, bool mark_development);
   void FillHomeLoadPie();
 
   void AddCover();
@@ -143,7 +143,7 @@ class AtestatReport {
   void Spacer();
   void Empty();
   void Heading(const std::string& checkpoint, const std::string& text, bool rule);
-  void Chart(reportmodel::Chart& chart, int para = 1);
+  void Chart(charts::Chart& chart, int para = 1);
   // The eight two-blank paragraphs that stand in for a chart the class's data cannot give.
   void Placeholder();
 
@@ -153,7 +153,7 @@ class AtestatReport {
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
-  matrix::TechnicalIndicators& tech_;
+  classdata::TechnicalIndicators& tech_;
   std::string subject_name_;
   std::string program_folder_;
   std::string study_date_;

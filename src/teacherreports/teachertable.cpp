@@ -9,7 +9,7 @@ using platform::ParseInteger;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace teacherreports {
 
@@ -17,7 +17,7 @@ constexpr int kColShortName = 22;     // "Имя"
 constexpr int kColSubjectNumber = 23; // "N"
 
 // A grid of the table's size (24 × 11), empty; the teachers' window lays its copy out so.
-reportmodel::StringGrid MakeTeacherTableGrid();
+grids::StringGrid MakeTeacherTableGrid();
 
 // Fills `grid` with the class's teacher table: RowCount := SubjectCount + 1, the headings of row
 // 0 and column 0, and for subject rows 1 to 10 the 23 values. Physics and chemistry rows are
@@ -26,7 +26,7 @@ reportmodel::StringGrid MakeTeacherTableGrid();
 // (column count, colours) stays as it was; the grid must have at least 24 columns. A class of
 // no pupils gives "0" for the two poll shares (columns 17 and 18).
 void BuildGraf(const classdata::ClassModel& model, const classdata::NationalNorms& norms,
-               reportmodel::StringGrid& grid);
+               grids::StringGrid& grid);
 
 // The share of the class, in per cent and rounded, that `count` pupils make; 0 for no pupils.
 int PollShare(int count, int pupil_count);

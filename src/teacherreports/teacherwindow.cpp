@@ -5,11 +5,11 @@
 
 namespace teacherreports {
 
-using reportmodel::Chart;
+using charts::Chart;
 using platform::ParseReal;
 using platform::RoundToDigits;
-using reportmodel::Series;
-using reportmodel::SeriesKind;
+using charts::Series;
+using charts::SeriesKind;
 using platform::TrimBlanks;
 
 namespace {
@@ -185,7 +185,7 @@ bool ReadValue(const std::string& text, long double& value) { return platform::T
 
 }  // namespace
 
-TeacherWindow::TeacherWindow(classdata::ClassState& state, matrix::TeacherWindowGrids& grids)
+TeacherWindow::TeacherWindow(classdata::ClassState& state, classdata::TeacherWindowGrids& grids)
     : state_(state), prep_(grids.Grid_Prep_Copy), grid5_(grids.AdvStringGrid5), grid1_(5, 12) {
   grid5_.Resize(kIndicatorCols, kIndicatorRows);
   for (int s = 1; s <= classdata::kSubjects; ++s) {
@@ -218,7 +218,7 @@ TeacherWindow::TeacherWindow(classdata::ClassState& state, matrix::TeacherWindow
   for (int n : {32, 33, 37, 38}) {
     Series& pie = ChartNo(n).AddSeries(SeriesKind::Pie);
     pie.marks.visible = true;
-    pie.marks.style = reportmodel::MarksStyle::LabelPercent;
+    pie.marks.style = charts::MarksStyle::LabelPercent;
   }
   for (int n : {49, 50}) {
     Series& bars = ChartNo(n).AddSeries(SeriesKind::Bar);
@@ -274,7 +274,7 @@ void TeacherWindow::FormShow() {
 
 void TeacherWindow::FillMarks() {
   // Grey, white, silver and blue-grey for the marks 2 to 5.
-  const std::array<reportmodel::Color, 4> colors = {0x808080, 0xFFFFFF, 0xC0C0C0, 0x9AB0BA};
+  const std::array<grids::Color, 4> colors = {0x808080, 0xFFFFFF, 0xC0C0C0, 0x9AB0BA};
   const std::array<const char*, 4> labels = {"2", "3", "4", "5"};
   for (int record = 0; record <= classdata::kSubjects; ++record) {
     const classdata::MarkCounts& c = state_.model.GradeCounts[static_cast<size_t>(record)];

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "matrix/matrixstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/stringgrid.h"
+#include "classdata/windowgrids.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 
 namespace teacherreports {
@@ -21,14 +21,14 @@ constexpr int kTeacherCharts = 50;
 
 // The look of one grid cell: its brush, and red bold text or text in a given colour.
 struct CellLook {
-  std::optional<reportmodel::Color> brush;
-  std::optional<reportmodel::Color> text;
+  std::optional<grids::Color> brush;
+  std::optional<grids::Color> text;
   bool bold = false;
   bool operator==(const CellLook&) const = default;
 };
 
-constexpr reportmodel::Color kOddRowColor = 0xC9D2D3;
-constexpr reportmodel::Color kIndicatorBarColor = 0x495561;
+constexpr grids::Color kOddRowColor = 0xC9D2D3;
+constexpr grids::Color kIndicatorBarColor = 0x495561;
 
 class TeacherWindow {
  public:
@@ -40,7 +40,7 @@ class TeacherWindow {
   // `grids` are the ones the class file road fills: the indicator table, which this window
   // keeps at 11 × 22, and the teachers' table copy that the online road builds before each
   // attestation report, which this window re-sorts with every chart it fills.
-  TeacherWindow(classdata::ClassState& state, matrix::TeacherWindowGrids& grids);
+  TeacherWindow(classdata::ClassState& state, classdata::TeacherWindowGrids& grids);
 
   void SetAttestationOpener(AttestationOpener opener) { open_attestation_ = std::move(opener); }
   void SetClassReportOpener(Command opener) { open_class_report_ = std::move(opener); }
@@ -51,7 +51,7 @@ class TeacherWindow {
   // Rebuilds every chart from the current class and teachers' table.
   void FormShow();
 
-  void FillIndicatorChart(int column, reportmodel::Series& series);
+  void FillIndicatorChart(int column, charts::Series& series);
   void ShowTablePopupChart(int column, double maximum, double minimum, const std::string& title);
   void ShowSortPopupChart(int column, double maximum, double minimum, const std::string& title);
 
@@ -88,13 +88,13 @@ class TeacherWindow {
   static std::string TabCaption(int tab);  // 0..10
   static constexpr int kTabs = 11;
 
-  reportmodel::Chart& ChartNo(int number) { return charts_.at(static_cast<size_t>(number)); }
-  const reportmodel::Chart& ChartNo(int number) const { return charts_.at(static_cast<size_t>(number)); }
+  charts::Chart& ChartNo(int number) { return charts_.at(static_cast<size_t>(number)); }
+  const charts::Chart& ChartNo(int number) const { return charts_.at(static_cast<size_t>(number)); }
 
-  reportmodel::StringGrid& AdvStringGrid5() { return grid5_; }
-  reportmodel::StringGrid& AdvStringGrid1() { return grid1_; }
-  reportmodel::StringGrid& Grid_Prep_Copy() { return prep_; }
-  const reportmodel::StringGrid& Grid_Prep_Copy() const { return prep_; }
+  grids::StringGrid& AdvStringGrid5() { return grid5_; }
+  grids::StringGrid& AdvStringGrid1() { return grid1_; }
+  grids::StringGrid& Grid_Prep_Copy() { return prep_; }
+  const grids::StringGrid& Grid_Prep_Copy() const { return prep_; }
 
  private:
   bool Studied(int row) const;
@@ -103,10 +103,10 @@ class TeacherWindow {
   void FillWeeklyLoadPie();
 
   classdata::ClassState& state_;
-  reportmodel::StringGrid& prep_;
-  reportmodel::StringGrid& grid5_;
-  reportmodel::StringGrid grid1_;
-  std::array<reportmodel::Chart, kTeacherCharts + 1> charts_;
+  grids::StringGrid& prep_;
+  grids::StringGrid& grid5_;
+  grids::StringGrid grid1_;
+  std::array<charts::Chart, kTeacherCharts + 1> charts_;
   std::array<bool, classdata::kSubjects + 1> subject_visible_{};
   bool shader4_visible_ = false;
   AttestationOpener open_attestation_;

@@ -16,19 +16,19 @@ using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
-using reportmodel::Series;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::Series;
+using charts::SeriesKind;
+using grids::StringGrid;
 
 namespace {
 
-constexpr reportmodel::Color kWhite = 0xFFFFFF;
-constexpr reportmodel::Color kRed = 0xFF0000;
-constexpr reportmodel::Color kYellow = 0xFFFF00;
-constexpr reportmodel::Color kGreen = 0x008000;
-constexpr reportmodel::Color kBlue = 0x0000FF;
-constexpr reportmodel::Color kPupGrey = 0xE4E4E4;   // Grid_Pup's own colour
-constexpr reportmodel::Color kPup2Grey = 0xE9E9E9;  // Grid_Pup2's and Grid_sociology's
+constexpr grids::Color kWhite = 0xFFFFFF;
+constexpr grids::Color kRed = 0xFF0000;
+constexpr grids::Color kYellow = 0xFFFF00;
+constexpr grids::Color kGreen = 0x008000;
+constexpr grids::Color kBlue = 0x0000FF;
+constexpr grids::Color kPupGrey = 0xE4E4E4;   // Grid_Pup's own colour
+constexpr grids::Color kPup2Grey = 0xE9E9E9;  // Grid_Pup2's and Grid_sociology's
 
 const char* const kShortNames[11] = {"", "Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
 
@@ -41,8 +41,8 @@ std::string Rounded(long double value) { return IntegerText(RoundHalfEven(value)
 
 // A bar chart as the form designs it: flat, white, no legend, value marks, and where the form
 // has one, a line at the average of the bars.
-reportmodel::Chart Bars(const std::string& title, bool average_line) {
-  reportmodel::Chart chart;
+charts::Chart Bars(const std::string& title, bool average_line) {
+  charts::Chart chart;
   chart.SetTitleText(title);
   chart.legend_visible = false;
   chart.view3d = false;
@@ -52,27 +52,27 @@ reportmodel::Chart Bars(const std::string& title, bool average_line) {
   if (average_line) {
     Series& average = chart.AddAverageLine(0);
     average.color = kRed;
-    average.line_style = reportmodel::PenStyle::Dash;
+    average.line_style = charts::PenStyle::Dash;
     average.line_width = 2;
   }
   return chart;
 }
 
-reportmodel::Chart Pie(std::vector<std::string> title) {
-  reportmodel::Chart chart;
+charts::Chart Pie(std::vector<std::string> title) {
+  charts::Chart chart;
   chart.title = std::move(title);
   chart.legend_visible = false;
   chart.view3d = false;
   chart.back_color = kWhite;
   Series& pie = chart.AddSeries(SeriesKind::Pie);
   pie.marks.visible = true;
-  pie.marks.style = reportmodel::MarksStyle::LabelValue;
+  pie.marks.style = charts::MarksStyle::LabelValue;
   return chart;
 }
 
 // A chart over the pupils: upright names under the bars, no marks.
-reportmodel::Chart PupilBars(const std::string& title, bool average_line) {
-  reportmodel::Chart chart = Bars(title, average_line);
+charts::Chart PupilBars(const std::string& title, bool average_line) {
+  charts::Chart chart = Bars(title, average_line);
   chart.SeriesAt(0).marks.visible = false;
   chart.bottom_axis.label_angle = 90;
   return chart;
@@ -189,7 +189,7 @@ const char* const kPup2Headers[14] = {"Фам",      "---",      "Культур
                                       "Экономи",  "ХудЭст",   "Юридич",   "ПрофЦенн"};
 
 struct PupilChart {
-  reportmodel::Chart ReaportControls::*chart;
+  charts::Chart ReaportControls::*chart;
   bool second_grid;  // Grid_Pup2 rather than Grid_Pup
   int column;
   const char* title;
@@ -492,7 +492,7 @@ void ClassReport::FillTeacherTables() {
   }
 }
 
-void ClassReport::FillSubjectChart(reportmodel::Chart& chart, int column, bool sort, int read_as) {
+void ClassReport::FillSubjectChart(charts::Chart& chart, int column, bool sort, int read_as) {
   const auto& m = state_.model;
   StringGrid& copy = controls_.Grid_Prep_Copy;
   if (sort) copy.SortRowsByColumn(column, true);
@@ -547,7 +547,7 @@ void ClassReport::FillMarkCharts() {
     Series& pie = controls_.Chart[static_cast<size_t>(27 + 2 * r)].SeriesAt(0);
     pie.Clear();
     if (values[0] + values[1] + values[2] + values[3] > 0) {
-      const reportmodel::Color colors[4] = {kRed, kYellow, kGreen, kBlue};
+      const grids::Color colors[4] = {kRed, kYellow, kGreen, kBlue};
       for (int k = 0; k < 4; ++k) pie.Add(values[k], "\"" + IntegerText(k + 2) + "\"-", colors[k]);
     }
     pie.NotifyChanged();

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
-#include "views/pupilnamegrids.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
+#include "views/pupilnamegrids.h"
 
 namespace views {
 
@@ -48,22 +48,22 @@ int WeightedHomeMinutes(const classdata::ClassModel& model, int pupil);
 struct ReaportControls {
   ReaportControls();
 
-  reportmodel::StringGrid AdvStringGrid3;   // national reference values, 11 × 5
-  reportmodel::StringGrid AdvStringGrid1;   // studies made, 2 × 3
-  reportmodel::StringGrid AdvStringGrid2;   // class ratings, 2 × 5
-  reportmodel::StringGrid Grid_Prep;        // teachers' indicators, subjects as columns, 11 × 23
-  reportmodel::StringGrid Grid_Prep_Copy;   // the same transposed, subject number in column 22, 23 × 11
-  reportmodel::StringGrid Grid_Pup;         // pupils' educational indicators, 12 columns
-  reportmodel::StringGrid Grid_Pup2;        // pupils' psychological values, 14 columns
-  reportmodel::StringGrid Grid_sociology;   // pupils' sociometric shares, 5 columns
+  grids::StringGrid AdvStringGrid3;   // national reference values, 11 × 5
+  grids::StringGrid AdvStringGrid1;   // studies made, 2 × 3
+  grids::StringGrid AdvStringGrid2;   // class ratings, 2 × 5
+  grids::StringGrid Grid_Prep;        // teachers' indicators, subjects as columns, 11 × 23
+  grids::StringGrid Grid_Prep_Copy;   // the same transposed, subject number in column 22, 23 × 11
+  grids::StringGrid Grid_Pup;         // pupils' educational indicators, 12 columns
+  grids::StringGrid Grid_Pup2;        // pupils' psychological values, 14 columns
+  grids::StringGrid Grid_sociology;   // pupils' sociometric shares, 5 columns
 
   // Chart[1] to Chart[51]: subject charts 1 to 25 (9, 10, 21, 22 pies), the distribution of
   // marks 26 to 47 (bar and pie per record), sociometry 48 to 51. Chart[0] is unused.
-  std::vector<reportmodel::Chart> Chart;
+  std::vector<charts::Chart> Chart;
 
-  reportmodel::Chart Chart_Charge, Chart_ChargeMin, Chart_knowledges, Chart_Memory, Chart_Attitude,
+  charts::Chart Chart_Charge, Chart_ChargeMin, Chart_knowledges, Chart_Memory, Chart_Attitude,
       Chart_IQ, Chart_Mat, Chart_Fis, Chart_Him, Chart_Mark5, Chart_Mark100;
-  reportmodel::Chart Chart_Cult, Chart_NeedKnowledges, Chart_Dbrj, Chart_SAM, Chart_Voen, Chart_Ped,
+  charts::Chart Chart_Cult, Chart_NeedKnowledges, Chart_Dbrj, Chart_SAM, Chart_Voen, Chart_Ped,
       Chart_Rel, Chart_Sport, Chart_Eco, Chart_Hud, Chart_Urd, Chart_Cost;
 };
 
@@ -104,7 +104,7 @@ class ClassReport {
   void FillRatingsTable();
   void FillTeacherTables();
   void FillSubjectCharts();
-  void FillSubjectChart(reportmodel::Chart& chart, int column, bool sort, int read_as);
+  void FillSubjectChart(charts::Chart& chart, int column, bool sort, int read_as);
   void FillStandardLoadPie();
   void FillMarkCharts();
   void FillPupilGrids();
@@ -116,8 +116,8 @@ class ClassReport {
   void Empty();
   void Text(const std::string& text);
   void Heading(const std::string& text);
-  void Place(reportmodel::Chart& chart, int width, int height, int para = 1);
-  void Place(reportmodel::StringGrid& grid, ReaportGrid which, int width, int height);
+  void Place(charts::Chart& chart, int width, int height, int para = 1);
+  void Place(grids::StringGrid& grid, ReaportGrid which, int width, int height);
   std::string ClassText() const;
 
   int Pupils() const;

@@ -11,7 +11,7 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr reportmodel::Color kHeadingRule = 0x3C3C3C;
+constexpr grids::Color kHeadingRule = 0x3C3C3C;
 
 const char* const kEntries[24] = {
     "В начало отчета",
@@ -59,13 +59,13 @@ void ClassReport::Heading(const std::string& text) {
   views_.RichView1.AddRuleItem(kHeadingRule, 3);
 }
 
-void ClassReport::Place(reportmodel::Chart& chart, int width, int height, int para) {
+void ClassReport::Place(charts::Chart& chart, int width, int height, int para) {
   chart.width = width;
   chart.height = height;
   reportdoc::EmbedControl(views_.RichView1, chart, para);
 }
 
-void ClassReport::Place(reportmodel::StringGrid& grid, ReaportGrid which, int width, int height) {
+void ClassReport::Place(grids::StringGrid& grid, ReaportGrid which, int width, int height) {
   reportdoc::EmbedControl(views_.RichView1, grid, 1, ReaportGridLayout(which, width, height));
 }
 
@@ -89,8 +89,8 @@ void ClassReport::BuildDocument() {
   ReaportControls& c = controls_;
   const int last = LastSection(state_.model.DataVersion);
   const auto section = [&doc](int n) { doc.MarkCheckpoint(IntegerText(n)); };
-  const auto charts = [this](std::initializer_list<reportmodel::Chart*> list, int width, int height) {
-    for (reportmodel::Chart* chart : list) {
+  const auto charts = [this](std::initializer_list<charts::Chart*> list, int width, int height) {
+    for (charts::Chart* chart : list) {
       Place(*chart, width, height);
       Blank();
     }
@@ -233,7 +233,7 @@ void ClassReport::BuildDocument() {
     Empty();
 
     section(21);
-    for (reportmodel::Chart* chart : {&c.Chart_Cult, &c.Chart_NeedKnowledges, &c.Chart_Dbrj, &c.Chart_SAM,
+    for (charts::Chart* chart : {&c.Chart_Cult, &c.Chart_NeedKnowledges, &c.Chart_Dbrj, &c.Chart_SAM,
                                    &c.Chart_Voen, &c.Chart_Ped, &c.Chart_Rel, &c.Chart_Sport, &c.Chart_Eco,
                                    &c.Chart_Hud, &c.Chart_Urd, &c.Chart_Cost}) {
       Place(*chart, 650, 200);

@@ -1,7 +1,7 @@
 // Where the class and specialisation reports take the pupils' names from.
 #pragma once
 
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace views {
 
@@ -9,8 +9,8 @@ namespace views {
 // DataVersion 0 to 2) and the class matrix (DataVersion 3 and 4, and always for the sociometry).
 // A grid that is not given reads as empty: the pupils then have no names.
 struct PupilNameGrids {
-  const reportmodel::StringGrid* AdvStringGridOld = nullptr;
-  const reportmodel::StringGrid* AdvStringGrid1 = nullptr;
+  const grids::StringGrid* AdvStringGridOld = nullptr;
+  const grids::StringGrid* AdvStringGrid1 = nullptr;
 };
 
 }  // namespace views

@@ -51,9 +51,9 @@ const std::array<SummaryRow, 29> kRows = {{
 
 }  // namespace
 
-reportmodel::StringGrid MakeSummaryGrid() { return reportmodel::StringGrid(kSummaryCols, kSummaryRows); }
+grids::StringGrid MakeSummaryGrid() { return grids::StringGrid(kSummaryCols, kSummaryRows); }
 
-void WriteSummaryLabels(reportmodel::StringGrid& grid, const classdata::NationalNorms& norms) {
+void WriteSummaryLabels(grids::StringGrid& grid, const classdata::NationalNorms& norms) {
   grid.SetCell(0, 0, "ОСНОВНЫЕ ПОКАЗАТЕЛИ ПО 10 (!) ПРЕДМЕТАМ");
   grid.SetCell(1, 0, "значение");
   grid.SetCell(2, 0, "средн по РФ");
@@ -82,7 +82,7 @@ std::string CellRef(int row, int column) {
   return std::string(1, static_cast<char>(64 + column)) + IntegerText(row);
 }
 
-void ASG_ExportInfo(reportmodel::StringGrid& grid, const classdata::ClassModel& model, int pupil) {
+void ASG_ExportInfo(grids::StringGrid& grid, const classdata::ClassModel& model, int pupil) {
   if (pupil < 1 || pupil > classdata::kMaxPupils) throw std::out_of_range("Номер ученика вне диапазона");
   const auto a = static_cast<size_t>(pupil);
   grid.SetCell(1, 1, IntegerText(model.DailyHomeLoad[a]));

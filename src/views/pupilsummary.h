@@ -7,7 +7,7 @@
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 
 namespace views {
 
@@ -15,10 +15,10 @@ constexpr int kSummaryCols = 7;
 constexpr int kSummaryRows = 30;
 
 // An empty summary table of its size.
-reportmodel::StringGrid MakeSummaryGrid();
+grids::StringGrid MakeSummaryGrid();
 
 // Row 0, the labels of column 0 and the national values of column 2.
-void WriteSummaryLabels(reportmodel::StringGrid& grid, const classdata::NationalNorms& norms);
+void WriteSummaryLabels(grids::StringGrid& grid, const classdata::NationalNorms& norms);
 
 // The rating word of a value on the 20-point scale.
 std::string Quality(int value);
@@ -28,7 +28,7 @@ std::string CellRef(int row, int column);
 
 // Writes pupil `pupil`'s values into columns 1, 3 and 4. Psychology rows read "-" below data
 // version 2, sociometry rows below version 4.
-void ASG_ExportInfo(reportmodel::StringGrid& grid, const classdata::ClassModel& model, int pupil);
+void ASG_ExportInfo(grids::StringGrid& grid, const classdata::ClassModel& model, int pupil);
 
 // The caption written above each copy of the table in the word-processor export.
 inline constexpr const char* kWordCaption = "Внешние данные.";

@@ -7,9 +7,9 @@
 
 namespace views {
 
-using reportmodel::Chart;
-using reportmodel::Series;
-using reportmodel::StringGrid;
+using charts::Chart;
+using charts::Series;
+using grids::StringGrid;
 
 namespace {
 
@@ -78,17 +78,17 @@ void ToggleRestrictions(classdata::ClassModel& model, platform::Ui& ui) {
   }
 }
 
-PupilWindow::PupilWindow(classdata::ClassState& state, matrix::PupilWindowGrids& grids)
+PupilWindow::PupilWindow(classdata::ClassState& state, classdata::PupilWindowGrids& grids)
     : state_(state), grids_(grids), export_(MakeSummaryGrid()) {
   for (size_t i = 0; i < charts_.size(); ++i) {
     Chart& chart = charts_[i];
     chart.SetTitleText(kCharts[i].title);
     chart.legend_visible = false;
-    Series& bars = chart.AddSeries(reportmodel::SeriesKind::HorizBar);
+    Series& bars = chart.AddSeries(charts::SeriesKind::HorizBar);
     bars.marks.visible = true;
     if (kCharts[i].average) {
       chart.AddAverageLine(0).color = 0x000000;
-      chart.statistics_tool = reportmodel::StatisticsTool{0};
+      chart.statistics_tool = charts::StatisticsTool{0};
     }
   }
   page_enabled_.fill(true);

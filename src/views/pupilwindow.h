@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "matrix/matrixstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/stringgrid.h"
+#include "classdata/windowgrids.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 
 namespace views {
@@ -47,11 +47,11 @@ class PupilWindow {
   using PupilOpener = std::function<void(int number)>;
   using Command = std::function<void()>;
 
-  PupilWindow(classdata::ClassState& state, matrix::PupilWindowGrids& grids);
+  PupilWindow(classdata::ClassState& state, classdata::PupilWindowGrids& grids);
 
   // The class matrix window's pupil grids (column 0 the pupils' names): the current one and
   // that of the older file versions. Unset grids read as empty.
-  void SetMatrixGrids(const reportmodel::StringGrid* pupils, const reportmodel::StringGrid* pupils_old) {
+  void SetMatrixGrids(const grids::StringGrid* pupils, const grids::StringGrid* pupils_old) {
     matrix_pupils_ = pupils;
     matrix_pupils_old_ = pupils_old;
   }
@@ -79,27 +79,27 @@ class PupilWindow {
   bool SpecialisationMenuEnabled() const { return specialisation_menu_enabled_; }
   bool PageEnabled(int page) const { return page_enabled_.at(static_cast<size_t>(page)); }
 
-  reportmodel::Chart& ChartAt(int index) { return charts_.at(static_cast<size_t>(index)); }
-  const reportmodel::Chart& ChartAt(int index) const { return charts_.at(static_cast<size_t>(index)); }
+  charts::Chart& ChartAt(int index) { return charts_.at(static_cast<size_t>(index)); }
+  const charts::Chart& ChartAt(int index) const { return charts_.at(static_cast<size_t>(index)); }
   // The chart of that name, e.g. "Chart_Mark5"; throws for an unknown name.
-  const reportmodel::Chart& ChartNamed(const std::string& name) const;
+  const charts::Chart& ChartNamed(const std::string& name) const;
 
-  matrix::PupilWindowGrids& Grids() { return grids_; }
-  reportmodel::StringGrid& ASG_Export() { return export_; }
-  const reportmodel::StringGrid& ASG_Export() const { return export_; }
+  classdata::PupilWindowGrids& Grids() { return grids_; }
+  grids::StringGrid& ASG_Export() { return export_; }
+  const grids::StringGrid& ASG_Export() const { return export_; }
 
  private:
   void FillChart(int index);
 
   classdata::ClassState& state_;
-  matrix::PupilWindowGrids& grids_;  // the class file road fills them; the application owns them
-  reportmodel::StringGrid export_;
-  std::array<reportmodel::Chart, kPupilCharts> charts_;
+  classdata::PupilWindowGrids& grids_;  // the class file road fills them; the application owns them
+  grids::StringGrid export_;
+  std::array<charts::Chart, kPupilCharts> charts_;
   std::array<bool, kPupilPages> page_enabled_{};
   bool pupil_menu_enabled_ = true;
   bool specialisation_menu_enabled_ = true;
-  const reportmodel::StringGrid* matrix_pupils_ = nullptr;
-  const reportmodel::StringGrid* matrix_pupils_old_ = nullptr;
+  const grids::StringGrid* matrix_pupils_ = nullptr;
+  const grids::StringGrid* matrix_pupils_old_ = nullptr;
   PupilOpener open_pupil_text_;
   PupilOpener open_pupil_ind_;
   Command open_specialisation_;

@@ -10,23 +10,23 @@
 
 namespace views {
 
-using reportmodel::Chart;
+using charts::Chart;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
-using reportmodel::Series;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::Series;
+using charts::SeriesKind;
+using grids::StringGrid;
 using reportdoc::kGreyRule;
 using reportdoc::kSpacer;
 
 namespace {
 
-constexpr reportmodel::Color kWhite = 0xFFFFFF;
-constexpr reportmodel::Color kBandGrey = 0xE4E4E4;
-constexpr reportmodel::Color kTitleRule = 0x3C3C3C;
+constexpr grids::Color kWhite = 0xFFFFFF;
+constexpr grids::Color kBandGrey = 0xE4E4E4;
+constexpr grids::Color kTitleRule = 0x3C3C3C;
 constexpr int kTableHeight = 750;
 constexpr int kNameColumnWidth = 120;
 
@@ -167,7 +167,7 @@ reportmodel::CellAlignment SpecCellAlignment(int col) {
   return col == 0 ? reportmodel::CellAlignment::Left : reportmodel::CellAlignment::Center;
 }
 
-reportmodel::Color SpecRowColor(int row) { return row % 2 == 0 ? kWhite : kBandGrey; }
+grids::Color SpecRowColor(int row) { return row % 2 == 0 ? kWhite : kBandGrey; }
 
 reportdoc::GridLayout SpecTableLayout(int width, int columns) {
   reportdoc::GridLayout layout;

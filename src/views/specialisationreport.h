@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/chart.h"
 #include "classdata/classstate.h"
-#include "reportmodel/chart.h"
-#include "reportmodel/richdocument.h"
-#include "reportmodel/stringgrid.h"
-#include "views/pupilnamegrids.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
+#include "views/pupilnamegrids.h"
 
 namespace views {
 
@@ -37,13 +37,13 @@ std::string MinutesToText(std::string_view minutes);
 // `weekly_lessons` turns the pupil's home minutes per lesson into weekly minutes. The grid
 // grows to count + 1 rows and 6 columns where it is smaller. A count above the model's pupil
 // slots is cut to them.
-void FillExamGrid(classdata::ClassModel& model, int count, int subject, reportmodel::StringGrid& grid,
+void FillExamGrid(classdata::ClassModel& model, int count, int subject, grids::StringGrid& grid,
                   int weekly_lessons);
 
 // Sorts the exam table ascending by its recommendation (column 5) and refills `series` with one
 // bar per pupil row 1..pupil_count: the recommendation as the value, the name as the label, the
 // series' own colour. A recommendation that is no number raises platform::ConversionError.
-void FillExamSeries(reportmodel::Series& series, reportmodel::StringGrid& grid, int pupil_count);
+void FillExamSeries(charts::Series& series, grids::StringGrid& grid, int pupil_count);
 
 
 // The window's grids and charts as designed on the form, with the headings its create handler
@@ -54,33 +54,33 @@ struct SpecControls {
   SpecControls(const SpecControls&) = delete;
   SpecControls& operator=(const SpecControls&) = delete;
 
-  reportmodel::StringGrid Grid_Pup_F_M;        // physics-maths profile, 7 columns
-  reportmodel::StringGrid Grid_Pup_H_B;        // chemistry-biology profile, 7 columns
-  reportmodel::StringGrid Grid_Pup_G;          // humanities profile, 9 columns
-  reportmodel::StringGrid Grid_Pup_SpecPredm;  // knowledge per load unit, 11 columns
+  grids::StringGrid Grid_Pup_F_M;        // physics-maths profile, 7 columns
+  grids::StringGrid Grid_Pup_H_B;        // chemistry-biology profile, 7 columns
+  grids::StringGrid Grid_Pup_G;          // humanities profile, 9 columns
+  grids::StringGrid Grid_Pup_SpecPredm;  // knowledge per load unit, 11 columns
   // The exam tables of subjects 1 to 10, 6 columns each.
-  reportmodel::StringGrid Grid_Alg, Grid_physicist, Grid_chemistry, Grid_history, Grid_biology,
+  grids::StringGrid Grid_Alg, Grid_physicist, Grid_chemistry, Grid_history, Grid_biology,
       Grid_foreign, Grid_literature, Grid_Russian, Grid_geography, Grid_informatics;
   // Profile charts and the exam charts of subjects 1 to 10, one horizontal bar series each.
-  reportmodel::Chart Chart_Spo_F_M, Chart_Spo_H_B, Chart_Spo_G;
-  reportmodel::Chart Chart_EGE_Alf, Chart_EGE_Fis, Chart_EGE_Him, Chart_EGE_Ist, Chart_EGE_Bio,
+  charts::Chart Chart_Spo_F_M, Chart_Spo_H_B, Chart_Spo_G;
+  charts::Chart Chart_EGE_Alf, Chart_EGE_Fis, Chart_EGE_Him, Chart_EGE_Ist, Chart_EGE_Bio,
       Chart_EGE_Ino, Chart_EGE_Lit, Chart_EGE_Rus, Chart_EGE_Geo, Chart_EGE_Inf;
-  reportmodel::Series* Series6 = nullptr;  // Chart_Spo_F_M
-  reportmodel::Series* Series1 = nullptr;  // Chart_Spo_H_B
-  reportmodel::Series* Series2 = nullptr;  // Chart_Spo_G
+  charts::Series* Series6 = nullptr;  // Chart_Spo_F_M
+  charts::Series* Series1 = nullptr;  // Chart_Spo_H_B
+  charts::Series* Series2 = nullptr;  // Chart_Spo_G
   // HorizBarSeries[s]: the series of subject s's exam chart (slot 0 unused).
-  std::array<reportmodel::Series*, classdata::kSubjects + 1> HorizBarSeries{};
+  std::array<charts::Series*, classdata::kSubjects + 1> HorizBarSeries{};
 
   // The exam table and exam chart of subject 1..10.
-  reportmodel::StringGrid& ExamGrid(int subject);
-  reportmodel::Chart& ExamChart(int subject);
+  grids::StringGrid& ExamGrid(int subject);
+  charts::Chart& ExamChart(int subject);
 };
 
 // Cell looks of the tables as the document shows them: every column but the first centred;
 // every table (profiles, knowledge, exams) bands its rows below the headings, even rows white,
 // odd rows #E4E4E4.
 reportmodel::CellAlignment SpecCellAlignment(int col);
-reportmodel::Color SpecRowColor(int row);
+grids::Color SpecRowColor(int row);
 // Layout of a table handed into the document: `width` × 750 pixels, the names' column wider.
 reportdoc::GridLayout SpecTableLayout(int width, int columns);
 
@@ -111,8 +111,8 @@ class SpecReport {
   void FillCharts(int count);
   void AddContents();
   void AddDocument();
-  void AddRecommendation(reportmodel::StringGrid& grid, const std::string& subject_name);
-  void AddExamChart(reportmodel::Chart& chart);
+  void AddRecommendation(grids::StringGrid& grid, const std::string& subject_name);
+  void AddExamChart(charts::Chart& chart);
   void Heading(const std::string& checkpoint, const std::string& text);
   void Text(const std::string& text);
   void Spacer(int count = 1);

@@ -215,7 +215,7 @@ TEST(NormTables, TheNormGridShowsEveryCellOfTheGrade) {
   for (int grade = 5; grade <= 11; ++grade) {
     NationalNorms n;
     LoadGradeNorms(n, grade);
-    reportmodel::StringGrid grid = MakeNormGrid();
+    grids::StringGrid grid = MakeNormGrid();
     ShowGradeNorms(n, grade, kSubjects, grid);
     const size_t col = GradeColumn(grade);
     for (int s = 1; s <= kSubjects; ++s) {

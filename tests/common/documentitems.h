@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "reportmodel/chart.h"
+#include "charts/chart.h"
 #include "reportmodel/richdocument.h"
 
 namespace reporttest {
@@ -18,7 +18,7 @@ inline int CountTexts(const reportmodel::RichDocument& doc, const std::string& o
 }
 
 // The first chart of the document titled `title`, or nullptr.
-inline const reportmodel::Chart* FindChart(const reportmodel::RichDocument& doc, const std::string& title) {
+inline const charts::Chart* FindChart(const reportmodel::RichDocument& doc, const std::string& title) {
   for (const auto& item : doc.Items())
     if (item.chart && item.chart->TitleText() == title) return item.chart.get();
   return nullptr;

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/documentrenderer.h"
-#include "platform/qt/documentview.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/documentview.h"
 #include "reportmodel/richdocument.h"
 
 namespace reporttest {
@@ -39,7 +39,7 @@ inline std::pair<int, int> CaptionAndHotspotJumps(const reportmodel::RichDocumen
 
 // From the top: the entry's hotspot leaves the document where it is, its caption scrolls it to
 // `checkpoint`. Fatal failures stop only this function: call it under ASSERT_NO_FATAL_FAILURE.
-inline void ClickHotspotThenCaption(platform::qt::DocumentView& view, const reportmodel::RichDocument& contents,
+inline void ClickHotspotThenCaption(reportmodel::qt::DocumentView& view, const reportmodel::RichDocument& contents,
                                     const reportmodel::Tag& tag, const std::string& checkpoint) {
   const auto [caption, hotspot] = CaptionAndHotspotJumps(contents, tag);
   const std::string entry = reportmodel::TagText(tag);
@@ -47,9 +47,9 @@ inline void ClickHotspotThenCaption(platform::qt::DocumentView& view, const repo
   ASSERT_GE(hotspot, 0) << entry;
   QScrollBar* bar = view.DocumentBrowser()->verticalScrollBar();
   bar->setValue(0);
-  view.OnContentsClicked(platform::qt::JumpUrl(hotspot));
+  view.OnContentsClicked(reportmodel::qt::JumpUrl(hotspot));
   EXPECT_EQ(bar->value(), 0) << entry;
-  view.OnContentsClicked(platform::qt::JumpUrl(caption));
+  view.OnContentsClicked(reportmodel::qt::JumpUrl(caption));
   const int y = view.CheckpointY(checkpoint);
   ASSERT_GT(y, 0) << entry;
   EXPECT_EQ(bar->value(), std::min(y, bar->maximum())) << entry;

@@ -22,7 +22,7 @@ using matrix::LoadResult;
 struct Loader {
   classdata::ClassState state;
   matrix::MatrixState matrix;
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
   platform::RecordingUi ui;
   std::string folder = classfiletest::TestFolder();
 
@@ -140,7 +140,7 @@ TEST(ClassLoader, FullLoadOfVersionTwo) {
   EXPECT_EQ(l.matrix.AdvStringGrid6.Cell(0, 21), "Общий рейтинг");
   EXPECT_EQ(l.tech.matrix_grid.Cell(1, 1), "6");
   EXPECT_EQ(l.state.Grid_Pred0, [&] {
-    reportmodel::StringGrid g = classdata::MakeNormGrid();
+    grids::StringGrid g = classdata::MakeNormGrid();
     classdata::ShowGradeNorms(l.state.norms, 8, m.SubjectCount, g);
     return g;
   }());
@@ -237,7 +237,7 @@ TEST(ClassLoader, ABadPupilFieldAfterAGoodClassChangesNothing) {
     ASSERT_EQ(l.Load(good, "81.08", " 45"), LoadResult::Loaded) << k.what;
     const classdata::ClassState state = l.state;
     const matrix::MatrixState matrix = l.matrix;
-    const matrix::TechnicalIndicators tech = l.tech;
+    const classdata::TechnicalIndicators tech = l.tech;
 
     ClassFileContent bad = GenerateClassFile({.seed = 6, .version = k.version, .pupils = 20});
     bad.SetBlock(1, 1, 45);
@@ -332,7 +332,7 @@ TEST(AllNull, ResetsTheLoadValuesAndKeepsTheRest) {
   EXPECT_EQ(ms.AdvStringGrid1.Cell(0, 5), "");
   EXPECT_EQ(ms.AdvStringGrid1.Cell(1, 5), "1");
   EXPECT_EQ(ms.AdvStringGridOld.Cell(0, 2), "");
-  for (int i = 1; i <= matrix::kPupilMenuItems; ++i) {
+  for (int i = 1; i <= classdata::kPupilMenuItems; ++i) {
     EXPECT_FALSE(ms.N9Items[i].visible);
     EXPECT_FALSE(ms.pupils.pupil_menu[i].visible);
   }

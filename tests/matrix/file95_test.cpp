@@ -5,8 +5,8 @@
 #include "matrix/resultsfile.h"
 #include "matrixtesthelpers.h"
 #include "platform/codepage.h"
-#include "platform/text.h"
 #include "platform/recordingui.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string F(const std::string& text) { return matrix::ResultField(text); }
 
 struct File95Class {
   classdata::ClassModel model;
-  reportmodel::StringGrid grid{139, 33};
+  grids::StringGrid grid{139, 33};
 };
 
 // 25 pupils of grade 9, letter 1, loaded from "<folder>/91.10" as version 3.

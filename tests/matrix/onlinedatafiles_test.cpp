@@ -22,10 +22,10 @@ TEST(OnLineDataFiles, FileNames) {
 struct Class3 {
   classdata::ClassModel model;
   classdata::NationalNorms norms;
-  reportmodel::StringGrid matrix{139, 33};
-  reportmodel::StringGrid grid_pup{14, 33};
-  reportmodel::StringGrid grid_pup2{16, 33};
-  reportmodel::StringGrid grid_sociology{7, 33};
+  grids::StringGrid matrix{139, 33};
+  grids::StringGrid grid_pup{14, 33};
+  grids::StringGrid grid_pup2{16, 33};
+  grids::StringGrid grid_sociology{7, 33};
   matrix::PupilGridRefs Refs() { return {grid_pup, grid_pup2, grid_sociology}; }
 };
 
@@ -69,7 +69,7 @@ Class3 MakeClass3() {
 TEST(OnLineDataFiles, PupilsTableLayout) {
   matrixtest::PointSeparator point;
   Class3 c = MakeClass3();
-  reportmodel::StringGrid pup(102, 1);
+  grids::StringGrid pup(102, 1);
   matrix::FillOnLinePupGrid(c.model, c.norms, c.matrix, c.Refs(), pup);
   ASSERT_EQ(pup.ColCount(), 102);
   ASSERT_EQ(pup.RowCount(), 4);
@@ -105,10 +105,10 @@ TEST(OnLineDataFiles, PupilsTableLayout) {
 TEST(OnLineDataFiles, WriterRoundTripsThroughTheGridTextReader) {
   TempHome home;
   Class3 c = MakeClass3();
-  reportmodel::StringGrid prep(24, 11), pup(102, 1);
+  grids::StringGrid prep(24, 11), pup(102, 1);
   platform::RecordingUi ui;
   int builds = 0;
-  const auto builder = [&](reportmodel::StringGrid& g) {
+  const auto builder = [&](grids::StringGrid& g) {
     ++builds;
     g.SetCell(0, 1, "Алгебра");
     g.SetCell(1, 1, "4,25");
@@ -120,7 +120,7 @@ TEST(OnLineDataFiles, WriterRoundTripsThroughTheGridTextReader) {
   const fs::path folder = home.path() / "ZEV_OnLineDate";
   EXPECT_EQ(prep_path, (folder / "62148517.17p").string());
 
-  reportmodel::StringGrid prep_back, pup_back;
+  grids::StringGrid prep_back, pup_back;
   online::LoadGridText(prep_back, (folder / "62148517.17p").string());
   online::LoadGridText(pup_back, (folder / "62148517.17s").string());
   EXPECT_EQ(prep_back, prep);
@@ -130,7 +130,7 @@ TEST(OnLineDataFiles, WriterRoundTripsThroughTheGridTextReader) {
   EXPECT_EQ(ReadBytes(folder / "62148517.17p").substr(0, 8), "24\r\n11\r\n");
 
   // The sample reader reads the stored pair of class 62148517 back, nothing derived.
-  reportmodel::StringGrid sample_prep, sample_pup;
+  grids::StringGrid sample_prep, sample_pup;
   matrix::ReadSampleOnLineData(sample_prep, sample_pup);
   EXPECT_EQ(sample_prep, prep);
   EXPECT_EQ(sample_pup, pup);
@@ -138,8 +138,8 @@ TEST(OnLineDataFiles, WriterRoundTripsThroughTheGridTextReader) {
 
 TEST(OnLineDataFiles, MissingSamplePairIsAFileError) {
   TempHome home;
-  reportmodel::StringGrid prep(24, 11), pup(102, 4);
-  const reportmodel::StringGrid before = prep;
+  grids::StringGrid prep(24, 11), pup(102, 4);
+  const grids::StringGrid before = prep;
   EXPECT_THROW(matrix::ReadSampleOnLineData(prep, pup), std::runtime_error);
   EXPECT_EQ(prep, before);
 }
@@ -159,13 +159,13 @@ TEST(PupilNumbering, NumbersFollowTheNumberingColumn) {
     SCOPED_TRACE(t.name);
     classdata::ClassModel model;
     model.PupilCount = static_cast<int>(t.rows.size());
-    reportmodel::StringGrid grid(139, 33);  // spare empty rows below the pupils
+    grids::StringGrid grid(139, 33);  // spare empty rows below the pupils
     grid.SetCell(0, 0, "Фам");
     for (size_t i = 0; i < t.rows.size(); ++i) {
       grid.SetCell(0, static_cast<int>(i) + 1, t.rows[i].first);
       grid.SetCell(136, static_cast<int>(i) + 1, t.rows[i].second);
     }
-    reportmodel::StringGrid pup(14, 33), pup2(16, 33), soc(7, 33), show_pup(14, 2);
+    grids::StringGrid pup(14, 33), pup2(16, 33), soc(7, 33), show_pup(14, 2);
     matrix::NumberPupils(model, grid, {{&pup, &pup2, &soc}, {&show_pup, nullptr, nullptr}});
     EXPECT_EQ(grid.Cell(0, 0), "Фам");
     for (size_t i = 0; i < t.numbered.size(); ++i) {
@@ -183,12 +183,12 @@ TEST(PupilNumbering, NumbersFollowTheNumberingColumn) {
 
 TEST(PupilNumbering, NoPupilsOrTooFewRowsChangeNothing) {
   classdata::ClassModel model;
-  reportmodel::StringGrid grid(139, 4);
+  grids::StringGrid grid(139, 4);
   grid.SetCell(0, 1, "Б");
   grid.SetCell(0, 2, "А");
   grid.SetCell(136, 1, "x");
-  reportmodel::StringGrid pup(14, 4);
-  const reportmodel::StringGrid grid_before = grid, pup_before = pup;
+  grids::StringGrid pup(14, 4);
+  const grids::StringGrid grid_before = grid, pup_before = pup;
   matrix::NumberPupils(model, grid, {{&pup, nullptr, nullptr}});
   EXPECT_EQ(grid, grid_before);
   EXPECT_EQ(pup, pup_before);

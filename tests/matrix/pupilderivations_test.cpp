@@ -13,7 +13,7 @@ using matrix::MatrixState;
 struct Raw {
   ClassModel model;
   MatrixState matrix;
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
 
   Raw(int version, int pupils) {
     model.DataVersion = version;
@@ -38,7 +38,7 @@ TEST(PupilDerivations, Version2ColumnTakesFileSubjectEightForAMissingLanguage) {
   } cases[] = {{"4", 6, 19}, {"0", 6, 21}, {" 0 ", 6, 21}, {"0", 1, 14}, {"0", 5, 18},
                {"0", 7, 20}, {"0", 8, 22}, {"0", 10, 24}};
   for (const auto& c : cases) {
-    reportmodel::StringGrid g(112, 2);
+    grids::StringGrid g(112, 2);
     g.SetCell(19, 1, c.subject6);
     EXPECT_EQ(matrix::Version2Column(g, 1, 14, c.slot), c.column) << c.subject6 << " " << c.slot;
   }

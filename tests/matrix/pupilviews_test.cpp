@@ -74,7 +74,7 @@ TEST(PupilViews, GridsAndMenu) {
   for (int k = 0; k <= 12; ++k) m.PupilPsychology[2][k] = 30 + k;
   m.PupilMeanMark[2] = 4.125;
   m.PupilMark20[2] = 14;
-  reportmodel::StringGrid show(14, 3);  // the slide show's grid, shorter than the class
+  grids::StringGrid show(14, 3);  // the slide show's grid, shorter than the class
   matrix::PupForm(m, v.matrix, &show);
 
   const auto& socio = v.matrix.pupils.Grid_sociology;
@@ -107,7 +107,7 @@ TEST(PupilViews, GridsAndMenu) {
 
 TEST(PupilViews, EmptyMatrixGridGivesEmptyNamesAndMenu) {
   Views v(2);
-  v.matrix.AdvStringGrid1 = reportmodel::StringGrid(139, 1);
+  v.matrix.AdvStringGrid1 = grids::StringGrid(139, 1);
   v.matrix.pupils.pupil_menu[1].visible = false;
   matrix::PupForm(v.model, v.matrix);
   EXPECT_EQ(v.matrix.pupils.Grid_Pup.Cell(0, 1), "");

@@ -36,8 +36,8 @@ classdata::ClassModel SmallClass(const fs::path& home) {
   return m;
 }
 
-reportmodel::StringGrid BigGrid() {
-  reportmodel::StringGrid g(40, 40);
+grids::StringGrid BigGrid() {
+  grids::StringGrid g(40, 40);
   for (int c = 0; c < 40; ++c)
     for (int r = 0; r < 40; ++r) g.SetCell(c, r, "ячейка " + platform::IntegerText(c * 100 + r));
   return g;
@@ -60,7 +60,7 @@ std::vector<Target> Targets() {
       {"File95 line", [](const fs::path& h) { return h / "9114.15"; },
        [](const fs::path& h) {
          const classdata::ClassModel m = SmallClass(h);
-         const reportmodel::StringGrid grid(139, 33);
+         const grids::StringGrid grid(139, 33);
          matrix::AppendFile95Line(m, matrix::BuildFile95Text(m, grid, 14), "14", h.string());
        }},
       {"grid text file", [](const fs::path& h) { return h / "62148517.17p"; },
@@ -74,12 +74,12 @@ std::vector<Target> Targets() {
        [](const fs::path& h) {
          const classdata::ClassModel m = SmallClass(h);
          classdata::NationalNorms norms;
-         const reportmodel::StringGrid matrix_grid(139, 33);
-         matrix::PupilWindowGrids pupils;
-         reportmodel::StringGrid prep, pup;
+         const grids::StringGrid matrix_grid(139, 33);
+         classdata::PupilWindowGrids pupils;
+         grids::StringGrid prep, pup;
          platform::RecordingUi ui;
          matrix::WriteOnLineDataFiles(m, norms, matrix_grid, {pupils.Grid_Pup, pupils.Grid_Pup2, pupils.Grid_sociology},
-                                      [](reportmodel::StringGrid& g) { g = BigGrid(); }, prep, pup, ui);
+                                      [](grids::StringGrid& g) { g = BigGrid(); }, prep, pup, ui);
        }},
   };
 }

@@ -10,7 +10,7 @@ namespace {
 using matrix::SheetCell;
 
 TEST(SpreadsheetExport, TeachersTableColumnByColumn) {
-  reportmodel::StringGrid grid(11, 23);
+  grids::StringGrid grid(11, 23);
   for (int c = 0; c < 11; ++c)
     for (int r = 0; r < 23; ++r) grid.SetCell(c, r, std::to_string(c) + ":" + std::to_string(r));
   const matrix::SheetContent sheet = matrix::TeacherTableSheet(grid);
@@ -24,7 +24,7 @@ TEST(SpreadsheetExport, TeachersTableColumnByColumn) {
 
 TEST(SpreadsheetExport, PupilLists) {
   classdata::ClassModel model;
-  reportmodel::StringGrid matrix_grid(139, 33);
+  grids::StringGrid matrix_grid(139, 33);
   EXPECT_TRUE(matrix::PupilNamesSheet(model).cells.empty());
   EXPECT_TRUE(matrix::PupilKeysSheet(model, matrix_grid).cells.empty());
 

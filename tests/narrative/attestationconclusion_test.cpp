@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "reportmodel/richdocument.h"
 
 using namespace narrative;
 
@@ -497,25 +496,4 @@ TEST(TeacherConclusionLines, DevelopmentNoteUsesTheBandsWording) {
   EXPECT_NE(c1, d1);
   EXPECT_EQ(d1, d2);
   EXPECT_EQ(d1, d3);
-}
-
-TEST(AddTeacherConclusion, AppendsEachLineAsAParagraph) {
-  reportmodel::RichDocument doc;
-  doc.AddTextItem("Заключение", 2, 1);
-  const TeacherConclusionValues values = High(13, 15);
-  AddTeacherConclusion(doc, values);
-  const std::vector<std::string> lines = TeacherConclusionLines(values);
-  ASSERT_EQ(doc.ItemCount(), static_cast<int>(lines.size()) + 1);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const reportmodel::DocumentItem& item = doc.Item(static_cast<int>(i) + 1);
-    EXPECT_EQ(item.kind, reportmodel::ItemKind::Text);
-    EXPECT_TRUE(item.new_paragraph);
-    EXPECT_EQ(item.paragraph_style, 0);
-    EXPECT_EQ(item.text_style, 0);
-    EXPECT_EQ(item.text, lines[i]);
-  }
-
-  reportmodel::RichDocument one;
-  AddTeacherConclusion(one, Base(5, 5));
-  EXPECT_EQ(one.dump(), "text s=0 p=0 \"" + kD4 + "\"\n");
 }

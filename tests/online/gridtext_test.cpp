@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using online::FormatGridText;
 using online::ParseGridText;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -103,7 +103,7 @@ TEST_P(HostileCells, RequestAndReportsCompleteOrEndWithTheirMessage) {
   for (const Place& place : kPlaces) {
     // The text in every pupil row, or in every subject row, of the column.
     fixtures::GeneratedClass gen = plain;
-    reportmodel::StringGrid& grid = place.pupils_table ? gen.pup : gen.prep;
+    grids::StringGrid& grid = place.pupils_table ? gen.pup : gen.prep;
     for (int r = 1; r < grid.RowCount(); ++r) grid.SetCell(place.col, r, hostile.text);
     const std::string prep_body = online::FormatGridText(gen.prep);
     const std::string pup_body = online::FormatGridText(gen.pup);

@@ -37,7 +37,7 @@ void Rebody(GeneratedClass& gen) {
 
 // What a failed request must leave as it was.
 struct Snapshot {
-  reportmodel::StringGrid prep, pup, norm_grid;
+  grids::StringGrid prep, pup, norm_grid;
   int PupilCount, ClassNumber, ClassGrade, ClassLetterIndex, DataVersion, CurrentPupil, CurSubject;
   std::string ClassLetter, PupilKey, OnLineClassLetter;
   classdata::PerSubject<double> SubjectMark5;

@@ -9,7 +9,7 @@ namespace {
 
 using classdata::ClassModel;
 using classdata::MarkCounts;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 StringGrid PupilsGrid(int pupils) {
   StringGrid pup(online::kPupColumns, pupils + 1);

@@ -31,8 +31,8 @@ TEST(ReportsReadTheClass, EveryReportLeavesBothTablesAsDownloaded) {
     spec.duplicate_key = c.duplicate_key;
     fixtures::FetchedClass f;
     fixtures::FetchInto(f, spec, c.code, c.index, /*need_match=*/true);
-    const reportmodel::StringGrid prep = f.state.GridOnLinePrep;
-    const reportmodel::StringGrid pup = f.state.GridOnLinePup;
+    const grids::StringGrid prep = f.state.GridOnLinePrep;
+    const grids::StringGrid pup = f.state.GridOnLinePup;
     for (const online::ReportMatch& match : f.matches) fixtures::BuildMatchedReport(f.state, f.ui, match, f.code);
     EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.front();
     EXPECT_EQ(f.state.GridOnLinePrep, prep);

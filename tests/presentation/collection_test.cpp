@@ -414,7 +414,7 @@ TEST_F(CollectionTest, VideoFollowsTheTimerAndItsAbsenceIsHarmless) {
   EXPECT_EQ(with_film.Screen().track_max, 3000);
   with_film.AdvStringGrid_MenuButtonClick(1);
   EXPECT_EQ(with_film.SlideList().Cell(1, 1), "v");
-  EXPECT_EQ(with_film.SlideList().RowColor(1), std::optional<reportmodel::Color>(0x808080));
+  EXPECT_EQ(with_film.SlideList().RowColor(1), std::optional<grids::Color>(0x808080));
   with_film.AGBStartVideoClick();
   EXPECT_TRUE(media.video_playing);
   EXPECT_TRUE(with_film.Screen().Panel4);

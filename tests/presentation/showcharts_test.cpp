@@ -17,14 +17,14 @@
 namespace presentation {
 namespace {
 
-using reportmodel::ChartPoint;
+using charts::ChartPoint;
 
-std::vector<std::string> Labels(const reportmodel::Series& s) {
+std::vector<std::string> Labels(const charts::Series& s) {
   std::vector<std::string> v;
   for (const auto& p : s.Points()) v.push_back(p.label);
   return v;
 }
-std::vector<double> Values(const reportmodel::Series& s) {
+std::vector<double> Values(const charts::Series& s) {
   std::vector<double> v;
   for (const auto& p : s.Points()) v.push_back(p.value);
   return v;

@@ -10,9 +10,9 @@
 namespace pupilreports {
 namespace {
 
-using reportmodel::Chart;
-using reportmodel::SeriesKind;
-using reportmodel::StringGrid;
+using charts::Chart;
+using charts::SeriesKind;
+using grids::StringGrid;
 
 Chart TwoBarChart() {
   Chart chart;
@@ -21,15 +21,15 @@ Chart TwoBarChart() {
   return chart;
 }
 
-std::vector<double> Values(const reportmodel::Series& series) {
+std::vector<double> Values(const charts::Series& series) {
   std::vector<double> values;
-  for (const reportmodel::ChartPoint& p : series.Points()) values.push_back(p.value);
+  for (const charts::ChartPoint& p : series.Points()) values.push_back(p.value);
   return values;
 }
 
-std::vector<std::string> Labels(const reportmodel::Series& series) {
+std::vector<std::string> Labels(const charts::Series& series) {
   std::vector<std::string> labels;
-  for (const reportmodel::ChartPoint& p : series.Points()) labels.push_back(p.label);
+  for (const charts::ChartPoint& p : series.Points()) labels.push_back(p.label);
   return labels;
 }
 

@@ -113,7 +113,7 @@ TEST(PupIndPrep, NativDateAndTheShowHandlerReadThePupilsRowWhereverItStands) {
   auto f = Fetched(Spec(9), 3);
   auto& pup = f->state.GridOnLinePup;
   pup.SortRowsByColumn(72, false);
-  const reportmodel::StringGrid before = pup;
+  const grids::StringGrid before = pup;
   const PupilMatch match{f->matches[0].pupil_key, f->matches[0].pupil_number_key, f->code};
   const int p = NativDate(f->state, match);
   EXPECT_EQ(pup.Cell(0, p), f->matches[0].pupil_key);
@@ -134,7 +134,7 @@ TEST(PupIndPrep, StandardLessonsTableByGrade) {
   for (const Case& c : {Case{6, true, true}, Case{7, false, true}, Case{8, false, false}}) {
     classdata::NationalNorms norms;
     classdata::LoadGradeNorms(norms, c.grade);
-    reportmodel::StringGrid grid;
+    grids::StringGrid grid;
     FillStandTime(norms, c.grade, grid);
     EXPECT_EQ(grid.Cell(0, 0), "Предмет");
     EXPECT_EQ(grid.Cell(1, 0), "Недельная нагрузка");
@@ -183,7 +183,7 @@ TEST(PupIndPrep, ExamTableHandCheckedRows) {
   pup.SetCell(15, r, IntegerText(2 * norms.NationalHomeMinutes[4]));
   pup.SetCell(51, r, "9.5");
   pup.SetCell(35, r, "8");
-  reportmodel::StringGrid exam(9, 11);
+  grids::StringGrid exam(9, 11);
   Grid_examination(state, r, exam);
   const char* heads[] = {"Знания", "Интерес", "СуточнНагр", "НедельнНагр", "АбсНагр", "Резерв", "Рекомендация", ""};
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(exam.Cell(c, 0), heads[c - 1]);
@@ -227,7 +227,7 @@ TEST(PupIndPrep, TeachersTableFromTheModel) {
   m.SubjectAnxiety[4] = 7.25;
   m.TeacherTable[5][classdata::kTeacherRating] = 11.005;
   m.ChoiceCounts3[5][6] = 12;
-  reportmodel::StringGrid copy;
+  grids::StringGrid copy;
   BuildGrafFromModel(m, f->state.norms, copy);
   EXPECT_EQ(copy.RowCount(), 11);
   EXPECT_EQ(copy.ColCount(), 24);

@@ -14,7 +14,7 @@
 #include "puptextclass.h"
 
 using namespace pupilreports;
-using reportmodel::Chart;
+using charts::Chart;
 using platform::IntegerText;
 using reportmodel::ItemKind;
 using reportmodel::RichDocument;
@@ -246,7 +246,7 @@ TEST(PupIndReport, GradeDependentSubjects) {
     EXPECT_EQ(marks->SeriesAt(0).Count(), c.bars);
     EXPECT_EQ(marks->SeriesAt(1).Count(), c.bars);
     // The national table shows "-" in the rows of the subjects the grade is not taught.
-    const reportmodel::StringGrid* table = nullptr;
+    const grids::StringGrid* table = nullptr;
     for (const auto& item : doc.Items())
       if (item.grid && item.grid->grid.Cell(0, 0) == "Для " + IntegerText(c.grade) + "-ых классов") table = &item.grid->grid;
     ASSERT_NE(table, nullptr);
@@ -281,7 +281,7 @@ TEST(PupIndReport, PlaceSentencesAndSociometryReferences) {
     // The chosen pupil's bar is red and labelled with his place.
     int red = 0;
     for (const auto& p : chart->SeriesAt(1).Points())
-      if (p.color == reportmodel::Color{0xFF0000}) ++red;
+      if (p.color == grids::Color{0xFF0000}) ++red;
     EXPECT_EQ(red, 1);
   }
   EXPECT_EQ(CountTexts(doc, "  Далее на графике представлено распределение учащихся класса по коммуникабельности. "
@@ -294,7 +294,7 @@ TEST(PupIndReport, PupilTableAndExamTableInTheDocument) {
   const auto& m = o.f->state.model;
   const int p = m.CurrentPupil;
   const auto& doc = o.report->Views().RichView1;
-  const reportmodel::StringGrid* pupil_table = nullptr;
+  const grids::StringGrid* pupil_table = nullptr;
   for (const auto& item : doc.Items())
     if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") pupil_table = &item.grid->grid;
   ASSERT_NE(pupil_table, nullptr);
@@ -306,8 +306,8 @@ TEST(PupIndReport, PupilTableAndExamTableInTheDocument) {
   // The embedded tables alternate white and grey rows.
   for (const auto& item : doc.Items())
     if (item.grid && item.grid->grid.Cell(0, 0) == "ОСНОВНЫЕ ПОКАЗАТЕЛИ") {
-      EXPECT_EQ(item.grid->Look(1, 1).background, reportmodel::Color{0xE6E6E6});
-      EXPECT_EQ(item.grid->Look(1, 2).background, reportmodel::Color{0xFFFFFF});
+      EXPECT_EQ(item.grid->Look(1, 1).background, grids::Color{0xE6E6E6});
+      EXPECT_EQ(item.grid->Look(1, 2).background, grids::Color{0xFFFFFF});
       EXPECT_EQ(item.grid->Look(1, 2).alignment, reportmodel::CellAlignment::Center);
     }
 }
@@ -414,7 +414,7 @@ TEST(PupIndReport, CellsAndNormsThatShapeTheDocument) {
          ASSERT_NE(chart, nullptr);
          const auto& first = chart->SeriesAt(1).Points().at(0);
          EXPECT_EQ(first.label, "1");
-         EXPECT_EQ(first.color, reportmodel::Color{0xFF0000});
+         EXPECT_EQ(first.color, grids::Color{0xFF0000});
        }},
       {"another pupil's empty daily minutes: his bar is left out",
        [](puptexttest::FetchedClass& f) {

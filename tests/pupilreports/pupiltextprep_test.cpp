@@ -5,7 +5,7 @@
 #include "platform/numbertext.h"
 
 using namespace pupilreports;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "puptextclass.h"
 
 using namespace pupilreports;
-using reportmodel::Chart;
+using charts::Chart;
 using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 using puptexttest::Fetch;
@@ -50,7 +50,7 @@ std::vector<std::pair<int, std::string>> RedBars(const Chart& chart) {
   std::vector<std::pair<int, std::string>> out;
   const auto& points = chart.SeriesAt(1).Points();
   for (size_t i = 0; i < points.size(); ++i)
-    if (points[i].color == reportmodel::Color{0xFF0000}) out.emplace_back(static_cast<int>(i), points[i].label);
+    if (points[i].color == grids::Color{0xFF0000}) out.emplace_back(static_cast<int>(i), points[i].label);
   return out;
 }
 
@@ -142,7 +142,7 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   auto spec = Spec(9, 8);
   auto f = Fetch(spec, 2);
   auto keys = f->generated.pupil_keys;
-  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return reportmodel::CompareCells(a, b) < 0; });
+  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return grids::CompareCells(a, b) < 0; });
   auto key_place = [&keys](const std::string& key) {
     return static_cast<int>(std::find(keys.begin(), keys.end(), key) - keys.begin()) + 1;
   };
@@ -278,7 +278,7 @@ TEST(PupTextPupil, SmallSubjectCharts) {
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[2].label, "Класс с поправкой");
     EXPECT_DOUBLE_EQ(points[2].value, shown[s - 1]);
-    EXPECT_EQ(points[2].color, reportmodel::Color{0x008000});
+    EXPECT_EQ(points[2].color, grids::Color{0x008000});
   }
   // Interest: the pupil's doubled value stands as it is, beside the country and the class.
   const auto& pup = f->state.GridOnLinePup;

@@ -13,7 +13,7 @@
 #include "puptextclass.h"
 
 using namespace pupilreports;
-using reportmodel::Chart;
+using charts::Chart;
 using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 using puptexttest::Fetch;
@@ -30,7 +30,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> Labels(const reportmodel::Series& series) {
+std::vector<std::string> Labels(const charts::Series& series) {
   std::vector<std::string> out;
   for (const auto& p : series.Points()) out.push_back(p.label);
   return out;
@@ -153,7 +153,7 @@ TEST(PupTextReport, UntaughtSubjectsAndPiesByGrade) {
       EXPECT_EQ(static_cast<int>(labels.size()), c.pie_slices);
       EXPECT_EQ(std::count(labels.begin(), labels.end(), "Физ") == 1, c.physics);
       EXPECT_EQ(std::count(labels.begin(), labels.end(), "Хим") == 1, c.chemistry);
-      EXPECT_EQ(pie->SeriesAt(0).Points().front().color, reportmodel::Color{0xA5BCC7});
+      EXPECT_EQ(pie->SeriesAt(0).Points().front().color, grids::Color{0xA5BCC7});
       EXPECT_EQ(pie->width, 300);
     }
     const Chart* structure = FindChart(doc, "Структура домашней загруженности (мин.)\n    при стандартной недельной нагрузке.");
@@ -210,7 +210,7 @@ TEST(PupTextReport, PreparedValuesOfThePupil) {
   EXPECT_EQ(table->Look(0, 3).alignment, reportmodel::CellAlignment::Left);
   // The report leaves the pupils' grid in key order after the subject section.
   for (int row = 2; row <= m.PupilCount; ++row)
-    EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+    EXPECT_LE(grids::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
 }
 
 TEST(PupTextReport, TwoReportsKeepTheirOwnKeysAndPrintTitles) {

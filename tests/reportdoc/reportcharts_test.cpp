@@ -7,9 +7,9 @@
 namespace reportdoc {
 namespace {
 
-using reportmodel::ChartPoint;
+using charts::ChartPoint;
 using reportmodel::RichDocument;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 // A teachers' table in the PrepTable layout with every subject taught, in subject order, and
 // values 10 + N in column 4 so that the descending order is the reverse subject order.
@@ -26,7 +26,7 @@ StringGrid PrepGrid() {
   return grid;
 }
 
-std::vector<std::string> Labels(const reportmodel::Chart& chart, int series) {
+std::vector<std::string> Labels(const charts::Chart& chart, int series) {
   std::vector<std::string> labels;
   for (const ChartPoint& p : chart.SeriesAt(series).Points()) labels.push_back(p.label);
   return labels;
@@ -36,13 +36,13 @@ TEST(CreatePupilsSeries, FourSeriesAroundTheData) {
   ScratchChart scratch;
   scratch.Chart_Predm = DesignedScratchChart();
   CreatePupilsSeries(scratch);
-  const reportmodel::Chart& chart = scratch.Chart_Predm;
+  const charts::Chart& chart = scratch.Chart_Predm;
   ASSERT_EQ(chart.SeriesCount(), 4);
   EXPECT_EQ(chart.IndexOf(*scratch.data_series), 1);
   EXPECT_EQ(chart.IndexOf(*scratch.line_series), 3);
-  EXPECT_EQ(chart.SeriesAt(0).Kind(), reportmodel::SeriesKind::Bar);
-  EXPECT_EQ(chart.SeriesAt(2).Kind(), reportmodel::SeriesKind::Bar);
-  EXPECT_EQ(scratch.line_series->Kind(), reportmodel::SeriesKind::FastLine);
+  EXPECT_EQ(chart.SeriesAt(0).Kind(), charts::SeriesKind::Bar);
+  EXPECT_EQ(chart.SeriesAt(2).Kind(), charts::SeriesKind::Bar);
+  EXPECT_EQ(scratch.line_series->Kind(), charts::SeriesKind::FastLine);
   EXPECT_TRUE(scratch.data_series->marks.visible);
   EXPECT_EQ(scratch.data_series->marks.arrow_length, 3);
   EXPECT_TRUE(scratch.data_series->marks.transparent);
@@ -70,7 +70,7 @@ TEST(AddSubjectChart, LeavesOutSubjectsNotTaughtInTheGrade) {
     options.marks_font_size = 7;
     AddSubjectChart(doc, scratch, prep, c.grade, 4, "ДНмин", options);
     ASSERT_EQ(doc.ItemCount(), 2);
-    const reportmodel::Chart& chart = *doc.Item(1).chart;
+    const charts::Chart& chart = *doc.Item(1).chart;
     EXPECT_EQ(Labels(chart, 1), c.labels);
     EXPECT_EQ(chart.SeriesAt(1).Points().front(), (ChartPoint{20, "Инф", 0x485968}));
     EXPECT_EQ(chart.SeriesAt(1).marks.font_size, 7);
@@ -104,7 +104,7 @@ TEST(AddSubjectChart, DocumentItemsAndChartSettings) {
   AddSubjectChart(doc, scratch, prep, 8, 5, "ДН20", options);
   ASSERT_EQ(doc.ItemCount(), 2);
   EXPECT_EQ(doc.Item(0).text, "     ");
-  const reportmodel::Chart& chart = *doc.Item(1).chart;
+  const charts::Chart& chart = *doc.Item(1).chart;
   EXPECT_EQ(doc.Item(1).paragraph_style, 1);
   EXPECT_EQ(chart.width, 675);
   EXPECT_EQ(chart.height, 120);
@@ -113,7 +113,7 @@ TEST(AddSubjectChart, DocumentItemsAndChartSettings) {
   EXPECT_FALSE(chart.left_axis.automatic_maximum);
   EXPECT_EQ(chart.TitleText(), "ДН20");
   EXPECT_EQ(chart.SeriesAt(1).Points()[0].value, 9.5);
-  EXPECT_EQ(chart.SeriesAt(1).Points()[0].color, std::optional<reportmodel::Color>(0x808080));
+  EXPECT_EQ(chart.SeriesAt(1).Points()[0].color, std::optional<grids::Color>(0x808080));
   EXPECT_EQ(chart.SeriesAt(1).Revision(), 1);
   EXPECT_EQ(chart.SeriesAt(3).Count(), 0);
 
@@ -134,11 +134,11 @@ StringGrid PupilGrid(const std::vector<std::pair<std::string, std::string>>& row
 struct Bar {
   double value;
   std::string label;
-  reportmodel::Color color;
+  grids::Color color;
   bool operator==(const Bar&) const = default;
 };
 
-std::vector<Bar> Bars(const reportmodel::Chart& chart) {
+std::vector<Bar> Bars(const charts::Chart& chart) {
   std::vector<Bar> bars;
   for (const ChartPoint& p : chart.SeriesAt(1).Points()) bars.push_back({p.value, p.label, *p.color});
   return bars;
@@ -163,7 +163,7 @@ TEST(AddClassDistribution, MarksTheChosenPupilByTrimmedKeyWithHisPlace) {
             "text s=0 p=0 \"\"\n" +
                 std::string("control chart p=1 690x150 \"Распределение\" ") +
                 doc.Item(3).chart->SeriesDigest() + "\n");
-  const reportmodel::Chart& chart = *doc.Item(3).chart;
+  const charts::Chart& chart = *doc.Item(3).chart;
   EXPECT_EQ(Bars(chart), (std::vector<Bar>{{150, "", 0x485968},
                                            {120, "2", 0xFF0000},
                                            {90, "", 0x485968},
@@ -198,7 +198,7 @@ TEST(AddClassDistribution, NoMatchOrDuplicatedKey) {
     options.reference = 4;
     AddClassDistribution(doc, scratch, pupils, c.pupil_count, c.key, 68,
                          /*descending=*/false, "t", options);
-    const reportmodel::Chart& chart = *doc.Item(doc.ItemCount() - 1).chart;
+    const charts::Chart& chart = *doc.Item(doc.ItemCount() - 1).chart;
     int red = 0;
     std::vector<int> places;
     for (const Bar& b : Bars(chart)) {
@@ -234,7 +234,7 @@ TEST(AddClassDistribution, OptionsForOtherReports) {
   AddClassDistribution(doc, scratch, pupils, 3, "C3", 68, true, "t", options);
   ASSERT_EQ(doc.ItemCount(), 4);
   EXPECT_EQ(doc.Item(1).text, "место 2");  // the empty cell sorts last
-  const reportmodel::Chart& chart = *doc.Item(3).chart;
+  const charts::Chart& chart = *doc.Item(3).chart;
   EXPECT_EQ(Bars(chart), (std::vector<Bar>{{4.5, "", 0x808080}, {3.25, "2", 0xFF0000}}));
   EXPECT_EQ(chart.SeriesAt(3).Count(), 0);  // no reference: the line stays empty
   EXPECT_EQ(chart.width, 675);
@@ -260,7 +260,7 @@ TEST(AddPointsChart, FlatChartOfThePointsHandedIn) {
   };
   const Case cases[] = {{0, "Оценка", 300, 150, 1, points}, {1, "Интерес", 200, 120, 1, {{7, "Ученик", std::nullopt}}}};
   for (const Case& c : cases) {
-    const reportmodel::Chart& chart = *doc.Item(c.item).chart;
+    const charts::Chart& chart = *doc.Item(c.item).chart;
     EXPECT_EQ(doc.Item(c.item).paragraph_style, c.paragraph_style);
     EXPECT_EQ(chart.TitleText(), c.title);
     EXPECT_EQ(chart.width, c.width);

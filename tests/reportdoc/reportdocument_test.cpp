@@ -115,7 +115,7 @@ TEST(EmbedControl, ChartFieldGetsAFreshDefaultChart) {
 
   auto held = EmbedControl(doc, scratch.Chart_Predm, 1);
   EXPECT_EQ(held->dump(), designed);
-  EXPECT_EQ(scratch.Chart_Predm.dump(), reportmodel::Chart().dump());
+  EXPECT_EQ(scratch.Chart_Predm.dump(), charts::Chart().dump());
   // The window's series field still points into the chart inside the document.
   EXPECT_EQ(held->IndexOf(*scratch.data_series), 1);
   ASSERT_EQ(doc.ItemCount(), 1);
@@ -125,7 +125,7 @@ TEST(EmbedControl, ChartFieldGetsAFreshDefaultChart) {
 
 TEST(EmbedControl, GridFieldGetsAFreshDefaultGridAndTheLookIsKept) {
   RichDocument doc;
-  reportmodel::StringGrid field(2, 3);
+  grids::StringGrid field(2, 3);
   field.SetCell(0, 0, "ОСНОВНЫЕ ПОКАЗАТЕЛИ");
   field.SetCell(1, 2, "12");
   GridLayout layout;

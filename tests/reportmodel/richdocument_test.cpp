@@ -16,8 +16,8 @@ TEST(RichDocument, ParagraphsContinueOrOpen) {
   doc.ContinueTextItem("c", 0);                  // stays in the centred paragraph
   doc.AddRuleItem(0x000000);
   doc.AddTextItem("d", 0, kContinueParagraph);   // a rule cannot be continued
-  doc.AddControlItem(std::make_shared<Chart>(), 1);
-  doc.AddControlItem(std::make_shared<Chart>(), kContinueParagraph);
+  doc.AddControlItem(std::make_shared<charts::Chart>(), 1);
+  doc.AddControlItem(std::make_shared<charts::Chart>(), kContinueParagraph);
   EXPECT_EQ(doc.dump(),
             "text s=0 p=0 \"a\"\n"
             "text s=0 p=1 \"b\"\n"
@@ -89,7 +89,7 @@ TEST(RichDocument, DumpQuotesTexts) {
 TEST(RichDocument, EmbeddedGridDumpFollowsItsCells) {
   RichDocument doc;
   auto grid = std::make_shared<GridControl>();
-  grid->grid = StringGrid(2, 2);
+  grid->grid = grids::StringGrid(2, 2);
   grid->grid.SetCell(1, 1, "7");
   grid->width = 200;
   grid->height = 50;
@@ -102,7 +102,7 @@ TEST(RichDocument, EmbeddedGridDumpFollowsItsCells) {
 
 TEST(RichDocument, GridLooks) {
   GridControl g;
-  g.grid = StringGrid(3, 2);
+  g.grid = grids::StringGrid(3, 2);
   EXPECT_EQ(g.Look(1, 1), CellLook{});
   CellLook bold;
   bold.bold = true;

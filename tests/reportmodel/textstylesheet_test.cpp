@@ -13,7 +13,7 @@ TEST(TextStyleSheet, ReportSheets) {
     const char* font;
     int size;
     unsigned font_style;
-    Color color;
+    grids::Color color;
   };
   const unsigned bu = kFontBold | kFontUnderline;
   const Case cases[] = {

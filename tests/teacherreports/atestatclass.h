@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "classdata/technical.h"
+#include "classdata/windowgrids.h"
 #include "fixtures/fetchedclass.h"
-#include "matrix/matrixstate.h"
-#include "matrix/technical.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "teacherreports/attestationreport.h"
 #include "teacherreports/teachertable.h"
 
@@ -16,10 +16,10 @@ namespace atestattest {
 
 // A class fetched by the code of the teacher of one subject, with the reports that code opens.
 struct FetchedClass : fixtures::FetchedClass {
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
   // The teachers' window's grids; the table copy starts as an empty teachers' table.
-  matrix::TeacherWindowGrids teachers{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
-  reportmodel::StringGrid& grid_prep_copy = teachers.Grid_Prep_Copy;
+  classdata::TeacherWindowGrids teachers{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
+  grids::StringGrid& grid_prep_copy = teachers.Grid_Prep_Copy;
 };
 
 inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int subject = 1) {

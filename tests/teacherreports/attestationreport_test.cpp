@@ -14,6 +14,7 @@
 using atestattest::Fetch;
 using atestattest::Open;
 using atestattest::Spec;
+using reportmodel::DocumentItem;
 using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 
@@ -26,14 +27,14 @@ int FindText(const RichDocument& doc, const std::string& opening, int from = 0) 
   return -1;
 }
 
-std::vector<std::shared_ptr<reportmodel::Chart>> Charts(const RichDocument& doc) {
-  std::vector<std::shared_ptr<reportmodel::Chart>> charts;
+std::vector<std::shared_ptr<charts::Chart>> Charts(const RichDocument& doc) {
+  std::vector<std::shared_ptr<charts::Chart>> charts;
   for (const auto& item : doc.Items())
     if (item.chart) charts.push_back(item.chart);
   return charts;
 }
 
-std::shared_ptr<reportmodel::Chart> ChartTitled(const RichDocument& doc, const std::string& title) {
+std::shared_ptr<charts::Chart> ChartTitled(const RichDocument& doc, const std::string& title) {
   for (const auto& chart : Charts(doc))
     if (chart->TitleText() == title) return chart;
   return nullptr;
@@ -145,7 +146,7 @@ TEST(AtestatReport, ShortCommentAndTeacherTableFollowTheModel) {
 
   const auto table = report->TeacherTable();
   ASSERT_TRUE(table);
-  const reportmodel::StringGrid& g = table->grid;
+  const grids::StringGrid& g = table->grid;
   EXPECT_EQ(g.Cell(0, 0), f->matches[0].subject_name);
   EXPECT_EQ(g.Cell(1, 0), "Преподаватель");
   EXPECT_EQ(g.Cell(0, 15), "Абсолютнаяная строгость");
@@ -247,16 +248,16 @@ TEST(AtestatReport, ComparisonChartsNameOnlyTheOwnSubject) {
     ASSERT_TRUE(pie);
     ASSERT_EQ(pie->SeriesAt(0).Count(), 10);
     EXPECT_EQ(pie->width, 302);
-    const reportmodel::StringGrid& prep = f->state.GridOnLinePrep;
+    const grids::StringGrid& prep = f->state.GridOnLinePrep;
     EXPECT_EQ(pie->SeriesAt(0).Points()[0].label, "Алгебра");
     EXPECT_EQ(pie->SeriesAt(0).Points()[1].label, "Биология");
     EXPECT_DOUBLE_EQ(pie->SeriesAt(0).Points()[0].value, 5 * static_cast<double>(platform::ParseReal(prep.Cell(4, 1))));
     EXPECT_DOUBLE_EQ(pie->SeriesAt(0).Points()[1].value, 3 * static_cast<double>(platform::ParseReal(prep.Cell(4, 5))));
     // Grids end in key order: teachers by subject number, pupils by key.
     for (int row = 1; row <= 10; ++row) EXPECT_EQ(prep.Cell(23, row), std::to_string(row));
-    const reportmodel::StringGrid& pup = f->state.GridOnLinePup;
+    const grids::StringGrid& pup = f->state.GridOnLinePup;
     for (int row = 2; row <= f->state.model.PupilCount; ++row)
-      EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+      EXPECT_LE(grids::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
   }
 }
 
@@ -304,7 +305,7 @@ TEST(AtestatReport, PupilChartsAndMarkCharts) {
   ASSERT_GT(mark_item, doc.FindCheckpoint("Mark"));
   const auto& mark1 = *doc.Item(mark_item).chart;
   const auto& counts = m.GradeCounts[5];
-  const std::vector<reportmodel::ChartPoint> expected = {{static_cast<double>(counts.Count2), "2", 0xFF0000},
+  const std::vector<charts::ChartPoint> expected = {{static_cast<double>(counts.Count2), "2", 0xFF0000},
                                                       {static_cast<double>(counts.Count3), "3", 0xFFFF00},
                                                       {static_cast<double>(counts.Count4), "4", 0x008000},
                                                       {static_cast<double>(counts.Count5), "5", 0x0000FF}};
@@ -400,7 +401,14 @@ TEST(AtestatReport, ConclusionWithTheQualificationSentenceWhenAllFourAreAbove11)
     const auto lines = narrative::TeacherConclusionLines(values);
     ASSERT_FALSE(lines.empty());
     int at = doc.FindCheckpoint("TheEnd") + 1;
-    for (const auto& line : lines) EXPECT_EQ(doc.Item(at++).text, line);
+    for (const auto& line : lines) {
+      // Each line a paragraph of its own in the plain text and paragraph styles.
+      const DocumentItem& item = doc.Item(at++);
+      EXPECT_EQ(item.text, line);
+      EXPECT_TRUE(item.new_paragraph);
+      EXPECT_EQ(item.text_style, 0);
+      EXPECT_EQ(item.paragraph_style, 0);
+    }
     EXPECT_EQ(doc.Item(at).text == sentence, k.sentence) << k.lesson << " " << k.relations << " " << k.edu << " " << k.upbringing;
     if (k.sentence) ++at;
     EXPECT_EQ(doc.Item(at).text, "     ");
@@ -489,7 +497,7 @@ TEST(AtestatReport, AClassVarianceOnABoundGetsThatBandsComment) {
       {3, {0, 11, 5, 1, 8, 7, 11, 6, 4, 9}, 14.4L, "неблагоприятно"},     // 1296 / 90
   };
   for (const auto& c : cases) {
-    const long double v = matrix::SampleVariance(c.values);
+    const long double v = classdata::SampleVariance(c.values);
     EXPECT_EQ(v, c.bound) << c.row;
     EXPECT_TRUE(teacherreports::VarianceComment(c.row, v).starts_with(c.opening)) << static_cast<double>(c.bound);
   }
@@ -507,9 +515,9 @@ TEST(AtestatReport, ABadCellEndsTheBuildWithItsMessageAndKeepsWhatWasBuilt) {
   EXPECT_GE(doc.FindCheckpoint("Class"), 0);
   EXPECT_EQ(doc.FindCheckpoint("Short"), -1);
   ASSERT_TRUE(ChartTitled(doc, "Уровень развития учащихся (20бл.)"));
-  const reportmodel::StringGrid& pup = f->state.GridOnLinePup;
+  const grids::StringGrid& pup = f->state.GridOnLinePup;
   for (int row = 2; row <= f->state.model.PupilCount; ++row)
-    EXPECT_LE(reportmodel::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
+    EXPECT_LE(grids::CompareCells(pup.Cell(0, row - 1), pup.Cell(0, row)), 0);
 }
 
 TEST(AtestatReport, LinksOpenOnlyWebPagesAndAFailureSaysNoInternet) {
@@ -537,7 +545,7 @@ TEST(AtestatReport, VariancesOfTheFetchedClassComeFromThePupilsTable) {
   auto report = Open(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   const auto& m = f->state.model;
-  const reportmodel::StringGrid& pup = f->state.GridOnLinePup;
+  const grids::StringGrid& pup = f->state.GridOnLinePup;
   struct Case {
     int row;
     int column;
@@ -551,7 +559,7 @@ TEST(AtestatReport, VariancesOfTheFetchedClassComeFromThePupilsTable) {
   for (const Case& k : cases) {
     std::vector<int> values;
     for (int r = 1; r <= m.PupilCount; ++r) values.push_back(platform::ParseInteger(pup.Cell(k.column, r)));
-    const long double expected = matrix::SampleVariance(values);
+    const long double expected = classdata::SampleVariance(values);
     ASSERT_GT(expected, 0) << k.row;
     EXPECT_EQ(k.model_value, expected) << k.row;
     EXPECT_EQ(table->grid.Cell(1, k.row), platform::RealText(platform::RoundToDigits(expected, 1))) << k.row;

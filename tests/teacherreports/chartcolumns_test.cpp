@@ -47,7 +47,7 @@ std::unique_ptr<atestattest::FetchedClass> FetchHistory() {
   return f;
 }
 
-std::shared_ptr<reportmodel::Chart> ChartTitled(const RichDocument& doc, const std::string& title) {
+std::shared_ptr<charts::Chart> ChartTitled(const RichDocument& doc, const std::string& title) {
   for (const auto& item : doc.Items())
     if (item.chart && item.chart->TitleText() == title) return item.chart;
   return nullptr;
@@ -95,7 +95,7 @@ TEST(AtestatChartColumns, EachComparisonChartShowsItsColumnForTheOwnSubject) {
     const int series = c.series < 0 ? chart->SeriesCount() - 1 : c.series;
     int own = 0;
     for (const auto& point : chart->SeriesAt(series).Points()) {
-      if (point.color != reportmodel::Color{0x000000}) continue;
+      if (point.color != grids::Color{0x000000}) continue;
       ++own;
       EXPECT_EQ(point.label, "Ист");
       EXPECT_DOUBLE_EQ(point.value, c.expected);
@@ -109,7 +109,7 @@ TEST(AtestatChartColumns, TeacherTableRowsAgainstHandComputedValues) {
   auto report = atestattest::Open(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   ASSERT_TRUE(report->TeacherTable());
-  const reportmodel::StringGrid& g = report->TeacherTable()->grid;
+  const grids::StringGrid& g = report->TeacherTable()->grid;
   // Column 1, the teacher; column 2, the reference (national values of history at grade 9).
   const struct {
     int row;

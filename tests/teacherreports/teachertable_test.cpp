@@ -57,7 +57,7 @@ TEST(BuildGraf, WritesHeadingsNamesAndHandCheckedValues) {
   c.ChoiceCounts3[5][s] = 13;
   c.ChoiceCounts3[8][s] = 5;  // 19.23 %
 
-  reportmodel::StringGrid grid = MakeTeacherTableGrid();
+  grids::StringGrid grid = MakeTeacherTableGrid();
   BuildGraf(c, m.norms, grid);
   ASSERT_EQ(grid.RowCount(), 11);
   ASSERT_EQ(grid.ColCount(), 24);
@@ -89,7 +89,7 @@ TEST(BuildGraf, ClearsUntaughtSubjectsByGrade) {
   const Case cases[] = {{11, {}}, {9, {}}, {8, {}}, {7, {3}}, {6, {2, 3}}, {5, {2, 3}}};
   for (const Case& k : cases) {
     Model m(k.grade);
-    reportmodel::StringGrid grid = MakeTeacherTableGrid();
+    grids::StringGrid grid = MakeTeacherTableGrid();
     BuildGraf(m.model, m.norms, grid);
     for (int row = 1; row <= 10; ++row) {
       const bool cleared = k.cleared.count(row) > 0;
@@ -105,9 +105,9 @@ TEST(BuildGraf, ClearsUntaughtSubjectsByGrade) {
 TEST(BuildGraf, RebuildingASortedGridGivesTheSameTable) {
   Model m(7);
   m.model.SubjectHomeMinutes[4] = 50;
-  reportmodel::StringGrid once = MakeTeacherTableGrid();
+  grids::StringGrid once = MakeTeacherTableGrid();
   BuildGraf(m.model, m.norms, once);
-  reportmodel::StringGrid twice = MakeTeacherTableGrid();
+  grids::StringGrid twice = MakeTeacherTableGrid();
   BuildGraf(m.model, m.norms, twice);
   twice.SortRowsByColumn(4, false);  // a reader re-sorted it
   BuildGraf(m.model, m.norms, twice);
@@ -119,7 +119,7 @@ TEST(BuildGraf, NoPupilsGiveZeroShares) {
   Model m(9);
   m.model.PupilCount = 0;
   m.model.ChoiceCounts3[5][1] = 3;
-  reportmodel::StringGrid grid = MakeTeacherTableGrid();
+  grids::StringGrid grid = MakeTeacherTableGrid();
   BuildGraf(m.model, m.norms, grid);
   EXPECT_EQ(grid.Cell(17, 1), "0");
   EXPECT_EQ(grid.Cell(18, 1), "0");
@@ -131,8 +131,8 @@ TEST(BuildGraf, FetchedClassReproducesTheDownloadedTable) {
   for (int grade : {9, 7, 6}) {
     auto f = atestattest::Fetch(atestattest::Spec(grade));
     atestattest::Prepare(*f);
-    const reportmodel::StringGrid& built = f->grid_prep_copy;
-    const reportmodel::StringGrid& served = f->generated.prep;
+    const grids::StringGrid& built = f->grid_prep_copy;
+    const grids::StringGrid& served = f->generated.prep;
     // The served table's attention share and short names come from the generator's own
     // rounding and vocabulary; every value the model takes over must come back.
     for (int row = 1; row <= 10; ++row)

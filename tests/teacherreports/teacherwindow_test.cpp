@@ -8,7 +8,7 @@
 #include "atestatclass.h"
 #include "platform/numbertext.h"
 
-using reportmodel::Chart;
+using charts::Chart;
 using teacherreports::CellLook;
 using teacherreports::TeacherWindow;
 
@@ -37,7 +37,7 @@ std::vector<std::string> Labels(const Chart& chart, int series = 0) {
 }
 
 // The name in column 0 of a subject's row of the teachers' table copy.
-std::string RowName(const reportmodel::StringGrid& prep, int subject) {
+std::string RowName(const grids::StringGrid& prep, int subject) {
   return prep.Cell(0, prep.FindRow(teacherreports::kColSubjectNumber, platform::IntegerText(subject)));
 }
 
@@ -45,7 +45,7 @@ std::string RowName(const reportmodel::StringGrid& prep, int subject) {
 
 TEST(TeacherWindow, CreatesTheIndicatorTableAndNationalDistribution) {
   classdata::ClassState state;
-  matrix::TeacherWindowGrids grids{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
+  classdata::TeacherWindowGrids grids{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
   TeacherWindow w(state, grids);
   const auto& g5 = w.AdvStringGrid5();
   EXPECT_EQ(g5.ColCount(), 11);
@@ -75,8 +75,8 @@ TEST(TeacherWindow, ShowBuildsTheChartsFromTheTeachersTable) {
   ASSERT_EQ(whole.size(), 4u);
   EXPECT_EQ(whole[0].value, m.GradeCounts[0].Count2);
   EXPECT_EQ(whole[3].value, m.GradeCounts[0].Count5);
-  EXPECT_EQ(whole[0].color, reportmodel::Color{0x808080});
-  EXPECT_EQ(whole[3].color, reportmodel::Color{0x9AB0BA});
+  EXPECT_EQ(whole[0].color, grids::Color{0x808080});
+  EXPECT_EQ(whole[3].color, grids::Color{0x9AB0BA});
   EXPECT_EQ(Labels(w.ChartNo(26)), (std::vector<std::string>{"2", "3", "4", "5"}));
   EXPECT_EQ(Labels(w.ChartNo(18)), (std::vector<std::string>{"2", "3", "4", "5"}));
   EXPECT_EQ(Labels(w.ChartNo(11)), (std::vector<std::string>{"", "", "", ""}));
@@ -95,7 +95,7 @@ TEST(TeacherWindow, ShowBuildsTheChartsFromTheTeachersTable) {
     EXPECT_TRUE(std::is_sorted(points.begin(), points.end(),
                                [](const auto& a, const auto& b) { return a.value < b.value; }));
     EXPECT_FALSE(points[0].color.has_value());
-    EXPECT_EQ(chart.SeriesAt(0).color, reportmodel::Color{0x495561});
+    EXPECT_EQ(chart.SeriesAt(0).color, grids::Color{0x495561});
     EXPECT_EQ(chart.SeriesAt(1).average_of, 0);
     const auto& prep = w.Grid_Prep_Copy();
     const int row = prep.FindRow(0, points[0].label);
@@ -112,7 +112,7 @@ TEST(TeacherWindow, ShowBuildsTheChartsFromTheTeachersTable) {
   EXPECT_EQ(w.ChartNo(50).left_axis.minimum, 2);
   EXPECT_EQ(w.ChartNo(50).left_axis.maximum, 5);
   EXPECT_EQ(w.ChartNo(50).SeriesAt(0).Count(), 10);
-  reportmodel::StringGrid sorted = w.Grid_Prep_Copy();
+  grids::StringGrid sorted = w.Grid_Prep_Copy();
   sorted.SortRowsByColumn(1, true);
   EXPECT_EQ(sorted, w.Grid_Prep_Copy());
   EXPECT_FALSE(w.Shader4Visible());
@@ -161,7 +161,7 @@ TEST(TeacherWindow, TableLabelClicksShowThePopupChart) {
   // Labelled with short names, in ascending order of preparation minutes.
   const auto& prep = w.Grid_Prep_Copy();
   EXPECT_EQ(popup.SeriesAt(0).Points()[0].label, prep.Cell(teacherreports::kColShortName, 1));
-  reportmodel::StringGrid sorted = prep;
+  grids::StringGrid sorted = prep;
   sorted.SortRowsByColumn(4, true);
   EXPECT_EQ(sorted, prep);
 
@@ -229,8 +229,8 @@ TEST(TeacherWindow, SubjectNameClicksOpenTheAttestationReport) {
 
 TEST(TeacherWindow, CellColoursMarkLowValues) {
   classdata::ClassState state;
-  matrix::TeacherWindowGrids grids{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
-  reportmodel::StringGrid& prep = grids.Grid_Prep_Copy;
+  classdata::TeacherWindowGrids grids{.Grid_Prep_Copy = teacherreports::MakeTeacherTableGrid()};
+  grids::StringGrid& prep = grids.Grid_Prep_Copy;
   TeacherWindow w(state, grids);
   auto& g5 = w.AdvStringGrid5();
   for (int row = 1; row <= 21; ++row) g5.SetCell(1, row, "12");
@@ -243,12 +243,12 @@ TEST(TeacherWindow, CellColoursMarkLowValues) {
     const CellLook look = w.AdvStringGrid5Look(1, c.row);
     EXPECT_EQ(look.bold, c.low);
     EXPECT_EQ(look.text, c.low ? red.text : std::nullopt);
-    EXPECT_EQ(look.brush, c.row % 2 ? std::optional<reportmodel::Color>{0xC9D2D3} : std::nullopt);
+    EXPECT_EQ(look.brush, c.row % 2 ? std::optional<grids::Color>{0xC9D2D3} : std::nullopt);
   }
   // A subject without data (attention minutes "0") is drawn in its background.
   g5.SetCell(2, 5, "0");
-  EXPECT_EQ(w.AdvStringGrid5Look(2, 7).text, reportmodel::Color{0xC9D2D3});
-  EXPECT_EQ(w.AdvStringGrid5Look(2, 8).text, reportmodel::Color{0xFFFFFF});
+  EXPECT_EQ(w.AdvStringGrid5Look(2, 7).text, grids::Color{0xC9D2D3});
+  EXPECT_EQ(w.AdvStringGrid5Look(2, 8).text, grids::Color{0xFFFFFF});
   EXPECT_FALSE(w.AdvStringGrid5Look(2, 7).bold);
 
   for (const auto& [value, low] : std::vector<std::pair<std::string, bool>>{{"0", false}, {"9.99", true}, {"10", false}}) {
@@ -257,8 +257,8 @@ TEST(TeacherWindow, CellColoursMarkLowValues) {
   }
   prep.SetCell(9, 2, "5");
   EXPECT_FALSE(w.Grid_Prep_CopyLook(9, 2).bold);
-  EXPECT_EQ(w.Grid_Prep_CopyLook(9, 3).brush, reportmodel::Color{0xC9D2D3});
-  EXPECT_EQ(w.AdvStringGrid1Look(1, 11).brush, reportmodel::Color{0xC9D2D3});
+  EXPECT_EQ(w.Grid_Prep_CopyLook(9, 3).brush, grids::Color{0xC9D2D3});
+  EXPECT_EQ(w.AdvStringGrid1Look(1, 11).brush, grids::Color{0xC9D2D3});
   EXPECT_FALSE(w.AdvStringGrid1Look(1, 10).brush.has_value());
 }
 

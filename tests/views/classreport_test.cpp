@@ -14,7 +14,7 @@ using classreporttest::Fetch;
 using classreporttest::Open;
 using reportmodel::ItemKind;
 using reportmodel::RichDocument;
-using reportmodel::StringGrid;
+using grids::StringGrid;
 
 namespace {
 
@@ -50,15 +50,15 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return out;
 }
 
-const reportmodel::Series& Bars(views::ClassReport& r, int chart) { return r.Controls().Chart[chart].SeriesAt(0); }
+const charts::Series& Bars(views::ClassReport& r, int chart) { return r.Controls().Chart[chart].SeriesAt(0); }
 
-std::vector<std::string> Labels(const reportmodel::Series& s) {
+std::vector<std::string> Labels(const charts::Series& s) {
   std::vector<std::string> out;
   for (const auto& p : s.Points()) out.push_back(p.label);
   return out;
 }
 
-std::vector<double> Values(const reportmodel::Series& s) {
+std::vector<double> Values(const charts::Series& s) {
   std::vector<double> out;
   for (const auto& p : s.Points()) out.push_back(p.value);
   return out;
@@ -469,7 +469,7 @@ TEST(ClassReport, CellLooks) {
     ReaportGrid grid;
     int col, row;
     CellAlignment alignment;
-    std::optional<reportmodel::Color> background;
+    std::optional<grids::Color> background;
   };
   const Case cases[] = {
       {ReaportGrid::Grid_Prep, 0, 0, CellAlignment::Center, 0xFFFFFF},

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "fixtures/fetchedclass.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "views/classreport.h"
 
 namespace classreporttest {
 
 struct FetchedClass : fixtures::FetchedClass {
-  reportmodel::StringGrid AdvStringGridOld{112, 100};
-  reportmodel::StringGrid AdvStringGrid1{139, 100};
+  grids::StringGrid AdvStringGridOld{112, 100};
+  grids::StringGrid AdvStringGrid1{139, 100};
 
   views::PupilNameGrids Names() const { return {&AdvStringGridOld, &AdvStringGrid1}; }
 };

@@ -24,7 +24,7 @@ TEST(PupilSummary, CellRefs) {
 TEST(PupilSummary, LabelsAndNationalValues) {
   classdata::NationalNorms norms;
   norms.NationalDailyHomeMinutes = 187;
-  reportmodel::StringGrid grid = MakeSummaryGrid();
+  grids::StringGrid grid = MakeSummaryGrid();
   ASSERT_EQ(grid.ColCount(), 7);
   ASSERT_EQ(grid.RowCount(), 30);
   WriteSummaryLabels(grid, norms);
@@ -58,7 +58,7 @@ TEST(PupilSummary, PupilValuesByDataVersion) {
   for (const Case c : {Case{1, "-", "-"}, Case{2, "25", "-"}, Case{3, "25", "-"}, Case{4, "25", "31"}}) {
     SCOPED_TRACE(c.version);
     m.DataVersion = c.version;
-    reportmodel::StringGrid grid = MakeSummaryGrid();
+    grids::StringGrid grid = MakeSummaryGrid();
     ASG_ExportInfo(grid, m, a);
     EXPECT_EQ(grid.Cell(1, 1), "140");
     EXPECT_EQ(grid.Cell(1, 2), "6");
@@ -79,6 +79,6 @@ TEST(PupilSummary, PupilValuesByDataVersion) {
     EXPECT_EQ(grid.Cell(5, 5), "");
     EXPECT_EQ(grid.Cell(6, 5), "");
   }
-  reportmodel::StringGrid grid = MakeSummaryGrid();
+  grids::StringGrid grid = MakeSummaryGrid();
   EXPECT_THROW(ASG_ExportInfo(grid, m, 0), std::out_of_range);
 }

@@ -40,9 +40,9 @@ struct PupilClass {
     window->SetMatrixGrids(&matrix, &matrix_old);
   }
   classdata::ClassState state;
-  matrix::PupilWindowGrids grids;
-  reportmodel::StringGrid matrix{1, 40};
-  reportmodel::StringGrid matrix_old{1, 40};
+  classdata::PupilWindowGrids grids;
+  grids::StringGrid matrix{1, 40};
+  grids::StringGrid matrix_old{1, 40};
   std::unique_ptr<PupilWindow> window;
 };
 
@@ -52,8 +52,8 @@ int Filled(const PupilWindow& w) {
   return n;
 }
 
-bool SortedByName(const reportmodel::StringGrid& g) {
-  reportmodel::StringGrid sorted = g;
+bool SortedByName(const grids::StringGrid& g) {
+  grids::StringGrid sorted = g;
   sorted.SortRowsByColumn(0, true);
   return sorted == g;
 }
@@ -96,7 +96,7 @@ TEST(PupilWindow, ShowFillsChartsInAscendingOrderAndSortsTheGridsByName) {
   for (int i = 0; i < views::kPupilCharts; ++i) {
     const auto& info = views::PupilChartTable()[static_cast<size_t>(i)];
     const bool tool = std::string(info.name) == "Chart_Cost" || std::string(info.name) == "Chart_Urd";
-    EXPECT_EQ(w.ChartAt(i).statistics_tool, tool ? std::optional(reportmodel::StatisticsTool{0}) : std::nullopt) << info.name;
+    EXPECT_EQ(w.ChartAt(i).statistics_tool, tool ? std::optional(charts::StatisticsTool{0}) : std::nullopt) << info.name;
   }
   EXPECT_EQ(w.ChartNamed("Chart_Urd").StatisticsLines().front(), "Количество: 5");
   EXPECT_TRUE(SortedByName(c.grids.Grid_Pup));
@@ -170,12 +170,12 @@ TEST(PupilWindow, BadCellStopsTheShowAndEmptyClassGivesNoBars) {
   EXPECT_EQ(c.window->ChartNamed("Chart_Memory").SeriesAt(0).Count(), 5);
   EXPECT_EQ(c.window->ChartNamed("Chart_Cost").SeriesAt(0).Points(), before);
   // Left sorted by the failing chart's column.
-  reportmodel::StringGrid sorted = c.grids.Grid_Pup;
+  grids::StringGrid sorted = c.grids.Grid_Pup;
   sorted.SortRowsByColumn(6, true);
   EXPECT_EQ(sorted, c.grids.Grid_Pup);
 
   classdata::ClassState empty;
-  matrix::PupilWindowGrids grids;
+  classdata::PupilWindowGrids grids;
   PupilWindow w(empty, grids);
   w.FormShow();
   for (int i = 0; i < views::kPupilCharts; ++i) EXPECT_EQ(w.ChartAt(i).SeriesAt(0).Count(), 0);

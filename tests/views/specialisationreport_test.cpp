@@ -53,7 +53,7 @@ std::string DumpRange(const RichDocument& doc, int from, int to) {
   return out;
 }
 
-std::vector<std::string> Labels(const reportmodel::Series& series) {
+std::vector<std::string> Labels(const charts::Series& series) {
   std::vector<std::string> labels;
   for (const auto& point : series.Points()) labels.push_back(point.label);
   return labels;
@@ -101,7 +101,7 @@ TEST(SpecExamGrid, RecommendationReserveAndWeeklyLoadByHand) {
     m.PupilAbsoluteLoad[1][2] = t.absolute_load;
     m.PupilSubjectInterest[1][2] = t.interest;
     m.PupilHomeMinutes[1][2] = t.home_minutes;
-    reportmodel::StringGrid grid(6, 2);
+    grids::StringGrid grid(6, 2);
     views::FillExamGrid(m, 1, 2, grid, 3);
     EXPECT_EQ(grid.Cell(1, 1), RealText(t.knowledge));
     EXPECT_EQ(grid.Cell(2, 1), std::to_string(2 * t.interest));
@@ -118,14 +118,14 @@ TEST(SpecExamGrid, RecommendationReserveAndWeeklyLoadByHand) {
 TEST(SpecExamGrid, HeadingsAndNoPupils) {
   classdata::ClassModel m;
   m.ExamRecommendation[1][1] = 7;
-  reportmodel::StringGrid grid(6, 1);
+  grids::StringGrid grid(6, 1);
   views::FillExamGrid(m, 0, 1, grid, 5);
   const std::vector<std::string> heads = {"", "Знания", "Интерес", "НедельнНагр", "Резерв", "Рекомендация"};
   for (int col = 0; col < 6; ++col) EXPECT_EQ(grid.Cell(col, 0), heads[static_cast<size_t>(col)]);
   EXPECT_EQ(grid.RowCount(), 1);
   EXPECT_EQ(m.ExamRecommendation[1][1], 7);
   // A count past the model's slots is cut to them.
-  reportmodel::StringGrid big(6, 1);
+  grids::StringGrid big(6, 1);
   views::FillExamGrid(m, classdata::kMaxPupils + 5, 1, big, 5);
   EXPECT_EQ(big.RowCount(), classdata::kMaxPupils + 1);
 }
@@ -213,7 +213,7 @@ TEST(SpecReport, ProfileTablesAndChartsOfGradeNine) {
     EXPECT_EQ(g.Look(1, 0).background, std::nullopt) << "table " << i;
     for (int row = 1; row < g.grid.RowCount(); ++row) {
       for (int col : {0, g.grid.ColCount() - 1}) {
-        EXPECT_EQ(g.Look(col, row).background, reportmodel::Color{row % 2 == 1 ? 0xE4E4E4u : 0xFFFFFFu})
+        EXPECT_EQ(g.Look(col, row).background, grids::Color{row % 2 == 1 ? 0xE4E4E4u : 0xFFFFFFu})
             << "table " << i << " row " << row << " col " << col;
       }
     }
@@ -239,15 +239,15 @@ TEST(SpecReport, ProfileTablesAndChartsOfGradeNine) {
   EXPECT_EQ(spec.Cell(10, 1), RealText(12.0));
 
   // Profile charts: one bar per pupil in the sorted order, labelled with the names, own colour.
-  std::vector<std::shared_ptr<reportmodel::Chart>> charts;
+  std::vector<std::shared_ptr<charts::Chart>> charts;
   for (const auto& item : doc.Items())
     if (item.chart) charts.push_back(item.chart);
   ASSERT_EQ(charts.size(), 13u);
   EXPECT_EQ(charts[0]->TitleText(), "Физ-мат (20бл.)");
   EXPECT_EQ(charts[1]->TitleText(), "Хим-био (20бл.)");
   EXPECT_EQ(charts[2]->TitleText(), "Гум. (20бл.)");
-  const reportmodel::Series& fm_bars = charts[0]->SeriesAt(0);
-  EXPECT_EQ(fm_bars.Kind(), reportmodel::SeriesKind::HorizBar);
+  const charts::Series& fm_bars = charts[0]->SeriesAt(0);
+  EXPECT_EQ(fm_bars.Kind(), charts::SeriesKind::HorizBar);
   EXPECT_EQ(Labels(fm_bars), (std::vector<std::string>{"Иванов", "Петров", "Сидоров"}));
   EXPECT_EQ(fm_bars.Points()[2].value, 13);
   EXPECT_FALSE(fm_bars.Points()[0].color.has_value());
@@ -532,6 +532,6 @@ TEST(SpecReport, StyleSheetHasTheSecondFontStyle) {
   ASSERT_EQ(sheet.TextStyleCount(), 8);
   EXPECT_EQ(sheet.TextStyleAt(6).name, "Font Style");
   EXPECT_EQ(sheet.TextStyleAt(7).name, "Font Style");
-  EXPECT_EQ(sheet.TextStyleAt(7).color, reportmodel::Color{0x00FFFF});
+  EXPECT_EQ(sheet.TextStyleAt(7).color, grids::Color{0x00FFFF});
   EXPECT_EQ(&report.Views().rvTop.Styles(), &sheet);
 }

@@ -8,8 +8,8 @@
 
 #include "classdata/classstate.h"
 #include "classdata/norms.h"
+#include "grids/stringgrid.h"
 #include "platform/recordingui.h"
-#include "reportmodel/stringgrid.h"
 #include "views/specialisationreport.h"
 
 namespace spectest {
@@ -17,8 +17,8 @@ namespace spectest {
 struct SpecClass {
   classdata::ClassState state;
   platform::RecordingUi ui;
-  reportmodel::StringGrid AdvStringGridOld{112, 33};
-  reportmodel::StringGrid AdvStringGrid1{139, 33};
+  grids::StringGrid AdvStringGridOld{112, 33};
+  grids::StringGrid AdvStringGrid1{139, 33};
 
   views::PupilNameGrids Names() const { return {&AdvStringGridOld, &AdvStringGrid1}; }
 };

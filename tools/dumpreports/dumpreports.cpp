@@ -82,11 +82,11 @@ std::vector<std::string> ClassCodes(const DumpedClass& c) {
   auto add = [&](const std::string& code) {
     if (seen.insert(code).second) codes.push_back(code);
   };
-  reportmodel::StringGrid pup;
+  grids::StringGrid pup;
   online::GetPup(c.pup_body, pup);
   for (int r = 1; r < pup.RowCount(); ++r) add(c.class_code + pup.Cell(online::kPupKey, r));
   for (int r = 1; r < pup.RowCount(); ++r) add(c.class_code + online::PupilNumberKey(pup, r));
-  reportmodel::StringGrid prep;
+  grids::StringGrid prep;
   online::GetPrep(c.prep_body, prep);
   const auto keys = online::TeacherKeys(prep);
   for (size_t s = 1; s < keys.size(); ++s) add(c.class_code + keys[s]);
@@ -102,7 +102,7 @@ std::string KindName(online::ReportKind kind) {
   return "unknown";
 }
 
-std::string GridCells(const reportmodel::StringGrid& grid) {
+std::string GridCells(const grids::StringGrid& grid) {
   std::string out;
   for (int r = 0; r < grid.RowCount(); ++r) {
     for (int c = 0; c < grid.ColCount(); ++c) {

@@ -9,6 +9,7 @@
 #include "app/ui/formtitl.h"
 #include "app/ui/qttranslation.h"
 #include "classdata/ui/formconst.h"
+#include "matrix/ui/formmatrix.h"
 #include "matrix/ui/formtechnical.h"
 #include "online/ui/formreaportonline.h"
 #include "platform/curlhttpclient.h"
@@ -16,15 +17,14 @@
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
 #include "presentation/ui/formcollection.h"
+#include "pupilreports/ui/formpupind.h"
+#include "pupilreports/ui/formpuptext.h"
 #include "teacherreports/teachertable.h"
+#include "teacherreports/ui/formatestat.h"
 #include "teacherreports/ui/formteacher.h"
 #include "views/ui/formpupil.h"
 #include "views/ui/formreaport.h"
 #include "views/ui/formspecialization.h"
-#include "matrix/ui/formmatrix.h"
-#include "pupilreports/ui/formpupind.h"
-#include "pupilreports/ui/formpuptext.h"
-#include "teacherreports/ui/formatestat.h"
 
 namespace app::ui {
 
@@ -101,7 +101,7 @@ void Application::Start() {
     if (splash_) splash_->close();
   });
   form1->SetTeacherTableBuilder(
-      [this](reportmodel::StringGrid& g) { teacherreports::BuildGraf(state_.model, state_.norms, g); });
+      [this](grids::StringGrid& g) { teacherreports::BuildGraf(state_.model, state_.norms, g); });
   auto* norms = Own(new classdata::ui::TForm_Const(state_));
   auto* technical = Own(new matrix::ui::TForm_Technical(technical_));
   const views::PupilNameGrids names{&matrix_state_.AdvStringGridOld, &matrix_state_.AdvStringGrid1};

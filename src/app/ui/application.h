@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "classdata/classstate.h"
-#include "matrix/technical.h"
+#include "classdata/technical.h"
+#include "matrix/matrixstate.h"
 #include "online/onlinerequest.h"
 #include "platform/qt/windowregistry.h"
-#include "matrix/matrixstate.h"
 #include "views/pupilwindow.h"
 
 namespace presentation::ui { class TForm_Collection; }
@@ -66,7 +66,7 @@ class Application {
   void SetReportFactory(online::ReportKind kind, ReportFactory factory);
 
   classdata::ClassState& State() { return state_; }
-  matrix::TechnicalIndicators& Technical() { return technical_; }
+  classdata::TechnicalIndicators& Technical() { return technical_; }
   platform::qt::WindowRegistry& Registry() { return registry_; }
   TForm_Titl* Splash() const { return splash_.get(); }
   online::ui::TFormReaportOnLine* MainWindow() const { return main_window_; }
@@ -84,7 +84,7 @@ class Application {
   StartOptions options_;
   classdata::ClassState state_;
   // The technical indicators table, read by the technical window and the class matrix window.
-  matrix::TechnicalIndicators technical_;
+  classdata::TechnicalIndicators technical_;
   presentation::ui::TForm_Collection* collection_ = nullptr;
   // The class matrix window's grids and, in it, the teachers' and pupils' windows' grids, which
   // the class file road fills and other windows read.

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
 #include "platform/ui.h"
 
 namespace app::ui {
@@ -99,7 +99,7 @@ TForm_Titl::TForm_Titl(platform::Ui& ui, const QString& program_folder) : QSplas
 }
 
 void TForm_Titl::sLabelFX4Click() {
-  platform::qt::RunGuarded(ui_, [this] { ui_.OpenDocument(kSplashArticleUrl); });
+  platform::RunGuarded(ui_, [this] { ui_.OpenDocument(kSplashArticleUrl); });
 }
 
 void TForm_Titl::mousePressEvent(QMouseEvent* event) {

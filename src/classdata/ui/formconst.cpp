@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "grids/qt/stringgridmodel.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/stringgridmodel.h"
 
 namespace classdata::ui {
 
@@ -14,8 +14,8 @@ TForm_Const::TForm_Const(ClassState& state, QWidget* parent) : QMainWindow(paren
   setWindowTitle("Нормативы");
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
-  model_ = new platform::qt::StringGridModel(state_.Grid_Pred0, this);
-  grid_view_ = platform::qt::CreateGridView(model_, central);
+  model_ = new grids::qt::StringGridModel(state_.Grid_Pred0, this);
+  grid_view_ = grids::qt::CreateGridView(model_, central);
   grid_view_->setObjectName("Grid_Pred0");
   layout->addWidget(grid_view_);
   // "Button1" rewrites the grid; it stays hidden as the window only serves as a holder of data.

@@ -6,7 +6,7 @@
 #include "classdata/classstate.h"
 
 class QTableView;
-namespace platform::qt { class StringGridModel; }
+namespace grids::qt { class StringGridModel; }
 
 namespace classdata::ui {
 
@@ -23,7 +23,7 @@ class TForm_Const : public QMainWindow {
 
  private:
   ClassState& state_;
-  platform::qt::StringGridModel* model_;
+  grids::qt::StringGridModel* model_;
   QTableView* grid_view_;
 };
 

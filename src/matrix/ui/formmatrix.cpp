@@ -20,15 +20,15 @@
 #include <QVBoxLayout>
 
 #include "classdata/norms.h"
+#include "grids/qt/stringgridmodel.h"
 #include "matrix/classloader.h"
 #include "matrix/matrixform.h"
+#include "matrix/matrixsheet.h"
 #include "matrix/resultsfile.h"
-#include "matrix/ui/xlsxsheet.h"
 #include "online/gridtext.h"
 #include "platform/httpclient.h"
 #include "platform/qt/plaintext.h"
-#include "platform/qt/slotguard.h"
-#include "platform/qt/stringgridmodel.h"
+#include "platform/slotguard.h"
 
 namespace matrix::ui {
 namespace {
@@ -40,7 +40,7 @@ std::optional<Qt::Alignment> Align(bool centred) {
   return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-std::optional<QColor> ToQColor(std::optional<reportmodel::Color> color) {
+std::optional<QColor> ToQColor(std::optional<grids::Color> color) {
   if (!color) return std::nullopt;
   return QColor::fromRgb(static_cast<QRgb>(*color));
 }
@@ -51,7 +51,7 @@ QString PupilItemName(int pupil) {
 
 }  // namespace
 
-TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, TechnicalIndicators& tech, platform::Ui& ui,
+TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, classdata::TechnicalIndicators& tech, platform::Ui& ui,
                QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
@@ -85,7 +85,7 @@ TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, TechnicalIndic
 void TForm1::FormCreate() { resize(kCreatedWidth, height()); }
 
 void TForm1::Guarded(const std::function<void()>& fn) {
-  platform::qt::RunGuarded(ui_, [&] {
+  platform::RunGuarded(ui_, [&] {
     // The window shows what the command left, also when it ends with an error.
     struct Refresh {
       TForm1* form;
@@ -129,7 +129,7 @@ void TForm1::BuildMenus() {
 
   n9_ = bar->addMenu("Учащийся");
   n9_->setObjectName("N9");
-  for (int p = 1; p <= kPupilMenuItems; ++p) {
+  for (int p = 1; p <= classdata::kPupilMenuItems; ++p) {
     QAction* a = n9_->addAction(QString::number(p));
     a->setObjectName(PupilItemName(p));
     connect(a, &QAction::triggered, this, [this, p] { PupilClick(p); });
@@ -175,14 +175,14 @@ void TForm1::BuildGrids(QWidget* central) {
   heading->setObjectName("Label1");
   layout->addWidget(heading, 0, 0);
 
-  auto make_view = [&](reportmodel::StringGrid& grid, const QString& name,
-                       platform::qt::StringGridModel::CellAlignment align,
-                       platform::qt::StringGridModel::CellColor color) {
-    auto* model = new platform::qt::StringGridModel(grid, this);
+  auto make_view = [&](grids::StringGrid& grid, const QString& name,
+                       grids::qt::StringGridModel::CellAlignment align,
+                       grids::qt::StringGridModel::CellColor color) {
+    auto* model = new grids::qt::StringGridModel(grid, this);
     if (align) model->SetCellAlignment(std::move(align));
     if (color) model->SetCellColor(std::move(color));
     models_.push_back(model);
-    QTableView* view = platform::qt::CreateGridView(model, central);
+    QTableView* view = grids::qt::CreateGridView(model, central);
     view->setObjectName(name);
     view->verticalHeader()->setDefaultSectionSize(20);
     return view;
@@ -245,11 +245,11 @@ void TForm1::BuildPanel(QWidget* central) {
   edit6_->setObjectName("Edit6");
   edit6_->setReadOnly(true);
 
-  auto* tech_model = new platform::qt::StringGridModel(tech_.matrix_grid, this);
-  tech_model->SetCellAlignment([](int c, int r) { return Align(TechnicalCellCentered(c, r)); });
-  tech_model->SetCellColor([](int, int r) { return ToQColor(TechnicalRowColor(r)); });
+  auto* tech_model = new grids::qt::StringGridModel(tech_.matrix_grid, this);
+  tech_model->SetCellAlignment([](int c, int r) { return Align(classdata::TechnicalCellCentered(c, r)); });
+  tech_model->SetCellColor([](int, int r) { return ToQColor(classdata::TechnicalRowColor(r)); });
   models_.push_back(tech_model);
-  QTableView* tech_view = platform::qt::CreateGridView(tech_model, shader1_);
+  QTableView* tech_view = grids::qt::CreateGridView(tech_model, shader1_);
   tech_view->setObjectName("AdvStringGrid7");
 
   auto button = [this](const QString& text, const char* name, void (TForm1::*fn)()) {
@@ -352,8 +352,8 @@ void TForm1::RefreshFromState() {
   n8_->menuAction()->setEnabled(matrix_.N8Enabled);
   n9_->setEnabled(matrix_.N9Enabled);
   n9_->menuAction()->setEnabled(matrix_.N9Enabled);
-  for (int p = 1; p <= kPupilMenuItems; ++p) {
-    const matrix::MenuItem& item = matrix_.N9Items[static_cast<size_t>(p)];
+  for (int p = 1; p <= classdata::kPupilMenuItems; ++p) {
+    const classdata::MenuItem& item = matrix_.N9Items[static_cast<size_t>(p)];
     pupil_items_[static_cast<size_t>(p)]->setText(platform::qt::MenuText(item.caption));
     pupil_items_[static_cast<size_t>(p)]->setVisible(item.visible);
     pupil_items_[static_cast<size_t>(p)]->setEnabled(item.enabled);

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "classdata/classstate.h"
+#include "classdata/technical.h"
 #include "matrix/file95.h"
 #include "matrix/matrixstate.h"
 #include "matrix/onlinedatafiles.h"
 #include "matrix/pupilnumbering.h"
 #include "matrix/spreadsheetexport.h"
-#include "matrix/technical.h"
 #include "online/ui/reportopener.h"
 #include "platform/ui.h"
 
@@ -32,7 +32,7 @@ class QPushButton;
 class QTableView;
 class QWidget;
 
-namespace platform::qt { class StringGridModel; }
+namespace grids::qt { class StringGridModel; }
 
 namespace matrix::ui {
 
@@ -43,7 +43,7 @@ class TForm1 : public QMainWindow {
   static constexpr int kClientHeight = 417;
   static constexpr int kCreatedWidth = 585;
 
-  TForm1(classdata::ClassState& state, MatrixState& matrix, TechnicalIndicators& tech, platform::Ui& ui,
+  TForm1(classdata::ClassState& state, MatrixState& matrix, classdata::TechnicalIndicators& tech, platform::Ui& ui,
          QWidget* parent = nullptr);
 
   // Wiring done by the application. A window that is not wired opens nothing.
@@ -178,7 +178,7 @@ class TForm1 : public QMainWindow {
 
   classdata::ClassState& state_;
   MatrixState& matrix_;
-  TechnicalIndicators& tech_;
+  classdata::TechnicalIndicators& tech_;
   platform::Ui& ui_;
   WindowOpeners openers_;
   online::ui::ReportOpener report_opener_;
@@ -190,7 +190,7 @@ class TForm1 : public QMainWindow {
   std::string program_folder_;
   SheetWriter sheet_writer_;
 
-  std::vector<platform::qt::StringGridModel*> models_;
+  std::vector<grids::qt::StringGridModel*> models_;
   QTableView* view1_ = nullptr;
   QTableView* view_old_ = nullptr;
   QWidget* shader1_ = nullptr;
@@ -203,7 +203,7 @@ class TForm1 : public QMainWindow {
   QComboBox* combo5_ = nullptr;
   QPlainTextEdit* memo2_ = nullptr;
   QMenu* popup_ = nullptr;
-  std::array<QAction*, kPupilMenuItems + 1> pupil_items_{};
+  std::array<QAction*, classdata::kPupilMenuItems + 1> pupil_items_{};
   std::array<QAction*, 11> attestation_items_{};
   QAction* n4_ = nullptr;
   QAction* n5_ = nullptr;

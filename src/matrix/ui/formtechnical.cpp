@@ -6,11 +6,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "platform/qt/stringgridmodel.h"
+#include "grids/qt/stringgridmodel.h"
 
 namespace matrix::ui {
 
-TForm_Technical::TForm_Technical(TechnicalIndicators& tech, QWidget* parent)
+TForm_Technical::TForm_Technical(classdata::TechnicalIndicators& tech, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       tech_(tech) {
@@ -30,10 +30,10 @@ TForm_Technical::TForm_Technical(TechnicalIndicators& tech, QWidget* parent)
   layout->setContentsMargins(8, 8, 8, 8);
 
   FormCreate();
-  model_ = new platform::qt::StringGridModel(tech_.technical_grid, this);
+  model_ = new grids::qt::StringGridModel(tech_.technical_grid, this);
   model_->SetCellAlignment([this](int col, int row) { return AdvStringGrid1GetAlignment(col, row); });
   model_->SetCellColor([this](int col, int row) { return AdvStringGrid1GetCellColor(col, row); });
-  grid_view_ = platform::qt::CreateGridView(model_, panel);
+  grid_view_ = grids::qt::CreateGridView(model_, panel);
   grid_view_->setObjectName("AdvStringGrid1");
   grid_view_->setColumnWidth(0, 300);
   grid_view_->setColumnWidth(1, 71);
@@ -47,8 +47,8 @@ TForm_Technical::TForm_Technical(TechnicalIndicators& tech, QWidget* parent)
 }
 
 void TForm_Technical::FormCreate() {
-  const reportmodel::StringGrid headings = MakeTechnicalGrid();
-  reportmodel::StringGrid& grid = tech_.technical_grid;
+  const grids::StringGrid headings = classdata::MakeTechnicalGrid();
+  grids::StringGrid& grid = tech_.technical_grid;
   if (grid.ColCount() < headings.ColCount() || grid.RowCount() < headings.RowCount())
     grid.Resize(headings.ColCount(), headings.RowCount());
   for (int r = 0; r < headings.RowCount(); ++r) grid.SetCell(0, r, headings.Cell(0, r));
@@ -63,13 +63,13 @@ void TForm_Technical::showEvent(QShowEvent* e) {
 }
 
 std::optional<Qt::Alignment> TForm_Technical::AdvStringGrid1GetAlignment(int col, int row) const {
-  if (TechnicalCellCentered(col, row)) return Qt::AlignCenter;
+  if (classdata::TechnicalCellCentered(col, row)) return Qt::AlignCenter;
   return Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::optional<QColor> TForm_Technical::AdvStringGrid1GetCellColor(int col, int row) const {
   (void)col;
-  return QColor::fromRgb(static_cast<QRgb>(TechnicalRowColor(row)));
+  return QColor::fromRgb(static_cast<QRgb>(classdata::TechnicalRowColor(row)));
 }
 
 }  // namespace matrix::ui

@@ -8,10 +8,10 @@
 
 #include <optional>
 
-#include "matrix/technical.h"
+#include "classdata/technical.h"
 
 class QTableView;
-namespace platform::qt { class StringGridModel; }
+namespace grids::qt { class StringGridModel; }
 
 namespace matrix::ui {
 
@@ -21,7 +21,7 @@ class TForm_Technical : public QWidget {
   static constexpr int kWidth = 405;
   static constexpr int kHeight = 274;
 
-  explicit TForm_Technical(TechnicalIndicators& tech, QWidget* parent = nullptr);
+  explicit TForm_Technical(classdata::TechnicalIndicators& tech, QWidget* parent = nullptr);
 
   // Writes the row names and the heading row of AdvStringGrid1.
   void FormCreate();
@@ -32,15 +32,15 @@ class TForm_Technical : public QWidget {
   std::optional<Qt::Alignment> AdvStringGrid1GetAlignment(int col, int row) const;
   std::optional<QColor> AdvStringGrid1GetCellColor(int col, int row) const;
 
-  reportmodel::StringGrid& AdvStringGrid1() { return tech_.technical_grid; }
+  grids::StringGrid& AdvStringGrid1() { return tech_.technical_grid; }
   QTableView* GridView() const { return grid_view_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  TechnicalIndicators& tech_;
-  platform::qt::StringGridModel* model_ = nullptr;
+  classdata::TechnicalIndicators& tech_;
+  grids::qt::StringGridModel* model_ = nullptr;
   QTableView* grid_view_ = nullptr;
 };
 

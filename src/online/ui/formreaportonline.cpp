@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "classdata/ui/formconst.h"
+#include "grids/qt/stringgridmodel.h"
 #include "online/downloadlist.h"
 #include "online/gridtext.h"
 #include "online/onlinetables.h"
@@ -25,9 +26,8 @@
 #include "platform/localaddress.h"
 #include "platform/qt/busycursor.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
-#include "platform/qt/stringgridmodel.h"
 #include "platform/qt/windowregistry.h"
+#include "platform/slotguard.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -194,12 +194,12 @@ void TFormReaportOnLine::BuildHiddenControls(QWidget* central) {
   memo1_->setVisible(false);
 
   if (state_.GridOnLinePrep.ColCount() == 0) state_.GridOnLinePrep.SetColCount(kPrepColumns);
-  prep_model_ = new platform::qt::StringGridModel(state_.GridOnLinePrep, this);
-  auto* prep_view = platform::qt::CreateGridView(prep_model_, central);
+  prep_model_ = new grids::qt::StringGridModel(state_.GridOnLinePrep, this);
+  auto* prep_view = grids::qt::CreateGridView(prep_model_, central);
   prep_view->setObjectName("GridOnLinePrep");
   prep_view->setVisible(false);
-  pup_model_ = new platform::qt::StringGridModel(state_.GridOnLinePup, this);
-  auto* pup_view = platform::qt::CreateGridView(pup_model_, central);
+  pup_model_ = new grids::qt::StringGridModel(state_.GridOnLinePup, this);
+  auto* pup_view = grids::qt::CreateGridView(pup_model_, central);
   pup_view->setObjectName("GridOnLinePup");
   pup_view->setVisible(false);
 
@@ -256,7 +256,7 @@ void TFormReaportOnLine::BuildHiddenControls(QWidget* central) {
   connect(screen, &QPushButton::clicked, this, [this] { BtScreenClick(); });
 }
 
-void TFormReaportOnLine::Guarded(const std::function<void()>& fn) { platform::qt::RunGuarded(ui_, fn); }
+void TFormReaportOnLine::Guarded(const std::function<void()>& fn) { platform::RunGuarded(ui_, fn); }
 
 void TFormReaportOnLine::RefreshGrids() {
   prep_model_->Refresh();

@@ -21,10 +21,8 @@ namespace platform {
 class HttpClient;
 class Ui;
 }
-namespace platform::qt {
-class StringGridModel;
-class WindowRegistry;
-}
+namespace platform::qt { class WindowRegistry; }
+namespace grids::qt { class StringGridModel; }
 
 namespace online::ui {
 
@@ -120,8 +118,8 @@ class TFormReaportOnLine : public QMainWindow {
   QPushButton* corner_ = nullptr;
 
   QPlainTextEdit* memo1_ = nullptr;
-  platform::qt::StringGridModel* prep_model_ = nullptr;
-  platform::qt::StringGridModel* pup_model_ = nullptr;
+  grids::qt::StringGridModel* prep_model_ = nullptr;
+  grids::qt::StringGridModel* pup_model_ = nullptr;
   QLineEdit* edit8_ = nullptr;
   QComboBox* combo_reg_ = nullptr;
   QComboBox* combo_city_ = nullptr;

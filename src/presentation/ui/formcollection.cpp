@@ -27,10 +27,10 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-#include "platform/qt/qchartbuilder.h"
+#include "charts/qt/qchartbuilder.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
 #include "presentation/showmenu.h"
 #include "presentation/ui/qtshowclock.h"
 
@@ -138,7 +138,7 @@ TForm_Collection::~TForm_Collection() {
 }
 
 void TForm_Collection::Guard(const std::function<void()>& fn) {
-  platform::qt::RunGuarded(ui_, fn);
+  platform::RunGuarded(ui_, fn);
   Render();
 }
 
@@ -420,14 +420,14 @@ void TForm_Collection::RenderPicture() {
   picture_->setPixmap(pixmap_.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TForm_Collection::RenderChart(reportmodel::Chart& model, QChartView* view, std::string& shown) {
+void TForm_Collection::RenderChart(charts::Chart& model, QChartView* view, std::string& shown) {
   model.width = std::max(view->width(), 200);
   model.height = std::max(view->height(), 150);
   const std::string dump = model.dump();
   if (dump == shown) return;
   shown = dump;
   QChart* old = view->chart();
-  view->setChart(platform::qt::BuildQChart(model));
+  view->setChart(charts::qt::BuildQChart(model));
   delete old;
 }
 

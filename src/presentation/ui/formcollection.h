@@ -93,7 +93,7 @@ class TForm_Collection : public QMainWindow {
   void BuildSettingsPanel(QWidget* stage);
   void LayoutStage();
   void RenderPicture();
-  void RenderChart(reportmodel::Chart& model, QChartView* view, std::string& shown);
+  void RenderChart(charts::Chart& model, QChartView* view, std::string& shown);
   void MakeVideoWidget();
 
   classdata::ClassState& state_;

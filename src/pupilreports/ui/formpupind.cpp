@@ -6,14 +6,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/qt/documentview.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
+#include "reportmodel/qt/documentview.h"
 
 namespace pupilreports::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
     : ReportWindowFor(ui,

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/documentview.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
+#include "reportmodel/qt/documentview.h"
 
 namespace pupilreports::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
     : ReportWindowFor(ui,

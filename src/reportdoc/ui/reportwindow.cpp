@@ -6,20 +6,20 @@
 #include <QShowEvent>
 #include <QTextBrowser>
 
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/printing.h"
 
 namespace reportdoc::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 ReportWindow::ReportWindow(platform::Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {}
 
 ReportWindow::~ReportWindow() = default;
 
-platform::qt::DocumentView* ReportWindow::MakeView(QWidget* parent) {
-  view_ = new platform::qt::DocumentView(parent);
+reportmodel::qt::DocumentView* ReportWindow::MakeView(QWidget* parent) {
+  view_ = new reportmodel::qt::DocumentView(parent);
   view_->ContentsBrowser()->setStyleSheet("QTextBrowser { background-color: #2D3539; }");
   view_->DocumentBrowser()->setStyleSheet("QTextBrowser { background-color: #FFFFFF; }");
   return view_;
@@ -33,9 +33,9 @@ void ReportWindow::PrintReport(const reportmodel::RichDocument& doc,
   RunGuarded(ui_, [&] {
     const PrintSettings settings = ReportPrintSettings(job_title());
     if (view_ != nullptr && view_->DocumentBrowser()->document() != nullptr) {
-      platform::qt::PrintWithDialog(*view_->DocumentBrowser()->document(), settings, this);
+      reportmodel::qt::PrintWithDialog(*view_->DocumentBrowser()->document(), settings, this);
     } else {
-      platform::qt::PrintWithDialog(doc, settings, this);
+      reportmodel::qt::PrintWithDialog(doc, settings, this);
     }
   });
 }

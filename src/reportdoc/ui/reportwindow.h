@@ -12,15 +12,15 @@
 #include <string>
 
 #include "platform/qt/plaintext.h"
-#include "platform/qt/slotguard.h"
-#include "reportmodel/richdocument.h"
+#include "platform/slotguard.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportmodel/richdocument.h"
 
 class QCloseEvent;
 class QShowEvent;
 
-namespace platform::qt { class DocumentView; }
+namespace reportmodel::qt { class DocumentView; }
 
 namespace reportdoc::ui {
 
@@ -32,14 +32,14 @@ class ReportWindow : public QMainWindow {
   // The show handler: builds the report. The window calls it on the first show only.
   virtual void FormShow() = 0;
 
-  platform::qt::DocumentView* View() const { return view_; }
+  reportmodel::qt::DocumentView* View() const { return view_; }
 
  protected:
   ReportWindow(platform::Ui& ui, QWidget* parent);
 
   // Makes the contents view (on #2D3539) and the document view (on white) in `parent`; View()
   // then answers it.
-  platform::qt::DocumentView* MakeView(QWidget* parent);
+  reportmodel::qt::DocumentView* MakeView(QWidget* parent);
   // Shows the built contents and document.
   void ShowDocuments(const ReportViews& views);
   // Prints the document through the print dialog under the job title that `job_title` gives,
@@ -53,7 +53,7 @@ class ReportWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
   platform::Ui& ui_;
-  platform::qt::DocumentView* view_ = nullptr;
+  reportmodel::qt::DocumentView* view_ = nullptr;
   // Set by FormShow: the document is built once per window.
   bool built_ = false;
 };
@@ -84,7 +84,7 @@ class ReportWindowFor : public ReportWindow {
   // failures show their message.
   void BuildReport() {
     built_ = true;
-    platform::qt::RunGuarded(ui_, [this] { report_->FormShow(); });
+    platform::RunGuarded(ui_, [this] { report_->FormShow(); });
   }
 
   // The show handler of a window titled by its report (`R` has Caption() as well): the build,

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/documentview.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
+#include "reportmodel/qt/documentview.h"
 
 namespace teacherreports::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
-                             matrix::TechnicalIndicators& tech, std::string subject_name, QWidget* parent)
+                             classdata::TechnicalIndicators& tech, std::string subject_name, QWidget* parent)
     : ReportWindowFor(ui,
                       std::make_unique<AtestatReport>(state, ui, tech, std::move(subject_name),
                           QCoreApplication::applicationDirPath().toStdString()),

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
-#include "matrix/technical.h"
+#include "classdata/technical.h"
 #include "platform/ui.h"
 #include "reportdoc/ui/reportwindow.h"
 #include "teacherreports/attestationreport.h"
@@ -29,7 +29,7 @@ class TForm_Atestat : public reportdoc::ui::ReportWindowFor<AtestatReport> {
   // `subject_name` is column 0 of the subject's teachers' table row, written into the teacher
   // table's corner. The model must be prepared for the subject (online::PrepareForReport) and
   // the teacher table built (BuildGraf) before the window is shown.
-  TForm_Atestat(classdata::ClassState& state, platform::Ui& ui, matrix::TechnicalIndicators& tech,
+  TForm_Atestat(classdata::ClassState& state, platform::Ui& ui, classdata::TechnicalIndicators& tech,
                 std::string subject_name, QWidget* parent = nullptr);
   ~TForm_Atestat() override;
 

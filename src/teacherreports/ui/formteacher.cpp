@@ -21,22 +21,22 @@
 
 #include <functional>
 
-#include "platform/qt/lazychartviews.h"
+#include "charts/qt/lazychartviews.h"
+#include "grids/qt/stringgridmodel.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
-#include "platform/qt/stringgridmodel.h"
+#include "platform/slotguard.h"
 
 namespace teacherreports::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 // A grid model that adds the window's text colours, bold cells, centring and hints.
-class TeacherGridModel : public platform::qt::StringGridModel {
+class TeacherGridModel : public grids::qt::StringGridModel {
  public:
   using Look = std::function<CellLook(int col, int row)>;
   using Hint = std::function<std::string(int col, int row)>;
 
-  TeacherGridModel(reportmodel::StringGrid& grid, Look look, Hint hint, QObject* parent)
+  TeacherGridModel(grids::StringGrid& grid, Look look, Hint hint, QObject* parent)
       : StringGridModel(grid, parent), look_(std::move(look)), hint_(std::move(hint)) {
     // Every column but the first is centred.
     SetCellAlignment([](int col, int) -> std::optional<Qt::Alignment> {
@@ -121,7 +121,7 @@ QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
 
 }  // namespace
 
-TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, matrix::TeacherWindowGrids& grids,
+TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, classdata::TeacherWindowGrids& grids,
                              QWidget* parent)
     : QMainWindow(parent), ui_(ui), core_(state, grids), charts_(kTeacherCharts + 1, QSize(380, 240)) {
   setObjectName("Form_Teacher");
@@ -141,7 +141,7 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
   grid5_model_ = new TeacherGridModel(
       core_.AdvStringGrid5(), [this](int c, int r) { return core_.AdvStringGrid5Look(c, r); },
       [](int, int r) { return TeacherWindow::IndicatorRowHint(r); }, this);
-  grid5_view_ = platform::qt::CreateGridView(grid5_model_, table_page);
+  grid5_view_ = grids::qt::CreateGridView(grid5_model_, table_page);
   grid5_view_->setColumnWidth(0, 230);
   table_layout->addWidget(grid5_view_, 1);
   shader4_ = new QFrame(table_page);
@@ -167,7 +167,7 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
   prep_model_ = new TeacherGridModel(
       core_.Grid_Prep_Copy(), [this](int c, int r) { return core_.Grid_Prep_CopyLook(c, r); },
       [](int c, int) { return TeacherWindow::PrepColumnHint(c); }, this);
-  prep_view_ = platform::qt::CreateGridView(prep_model_, sort_page);
+  prep_view_ = grids::qt::CreateGridView(prep_model_, sort_page);
   sort_layout->addWidget(prep_view_, 2, 0, 1, 2);
   sort_layout->addWidget(charts_.Place(50, sort_page), 3, 0);
   auto* legend_box = new QWidget(sort_page);
@@ -192,7 +192,7 @@ TForm_Teacher::TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, mat
   marks_layout->addWidget(charts_.Place(21, marks_page), 1, 1);
   grid1_model_ = new TeacherGridModel(
       core_.AdvStringGrid1(), [this](int c, int r) { return core_.AdvStringGrid1Look(c, r); }, {}, this);
-  grid1_view_ = platform::qt::CreateGridView(grid1_model_, marks_page);
+  grid1_view_ = grids::qt::CreateGridView(grid1_model_, marks_page);
   grid1_view_->setColumnWidth(0, 160);
   grid1_view_->setMinimumHeight(12 * 22 + 4);
   marks_layout->addWidget(grid1_view_, 1, 2, 1, 2);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "charts/qt/lazychartviews.h"
 #include "classdata/classstate.h"
-#include "platform/qt/lazychartviews.h"
 #include "platform/ui.h"
 #include "teacherreports/teacherwindow.h"
 
@@ -29,7 +29,7 @@ class TeacherGridModel;
 class TForm_Teacher : public QMainWindow {
   Q_OBJECT
  public:
-  TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, matrix::TeacherWindowGrids& grids,
+  TForm_Teacher(classdata::ClassState& state, platform::Ui& ui, classdata::TeacherWindowGrids& grids,
                 QWidget* parent = nullptr);
   ~TForm_Teacher() override;
 
@@ -79,7 +79,7 @@ class TForm_Teacher : public QMainWindow {
   TeacherGridModel* grid5_model_ = nullptr;
   TeacherGridModel* prep_model_ = nullptr;
   TeacherGridModel* grid1_model_ = nullptr;
-  platform::qt::LazyChartViews charts_;  // numbered 1 to kTeacherCharts, made on the first show
+  charts::qt::LazyChartViews charts_;  // numbered 1 to kTeacherCharts, made on the first show
   std::array<QAction*, classdata::kSubjects + 1> attestation_items_{};
 };
 

@@ -26,19 +26,19 @@
 #include <stdexcept>
 #include <vector>
 
+#include "charts/qt/lazychartviews.h"
+#include "grids/qt/stringgridmodel.h"
 #include "platform/numbertext.h"
-#include "platform/qt/lazychartviews.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
-#include "platform/qt/stringgridmodel.h"
-#include "platform/qt/xlsxsheet.h"
 #include "platform/safefile.h"
+#include "platform/slotguard.h"
+#include "platform/xlsxsheet.h"
 #include "views/pupilsummary.h"
 
 namespace views::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 namespace {
 
@@ -48,7 +48,7 @@ constexpr int kChartMinHeight = 420;
 
 }  // namespace
 
-void AddStatisticsBox(QChart* chart, const reportmodel::Chart& model) {
+void AddStatisticsBox(QChart* chart, const charts::Chart& model) {
   const std::vector<std::string> lines = model.StatisticsLines();
   if (lines.empty()) return;
   QStringList text;
@@ -65,8 +65,8 @@ void AddStatisticsBox(QChart* chart, const reportmodel::Chart& model) {
   place(chart->plotArea());
 }
 
-bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
-  std::vector<platform::qt::XlsxCell> cells;
+bool SaveGridAsExcel(const grids::StringGrid& grid, const std::string& sheet_name, const std::string& file_name) {
+  std::vector<platform::XlsxCell> cells;
   for (int row = 0; row < grid.RowCount(); ++row)
     for (int col = 0; col < grid.ColCount(); ++col) {
       const std::string& text = grid.Cell(col, row);
@@ -76,9 +76,9 @@ bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& she
       cells.push_back({.row = row, .col = col, .text = text, .as_number = is_number, .number = static_cast<double>(number)});
     }
   // Rows go out in order, so constant memory does; a cell the sheet refuses is left out.
-  const auto result = platform::qt::SaveXlsxSheet(file_name, sheet_name, cells,
+  const auto result = platform::SaveXlsxSheet(file_name, sheet_name, cells,
                                                   {.constant_memory = true, .stop_at_cell_error = false});
-  using platform::qt::XlsxOutcome;
+  using platform::XlsxOutcome;
   if (result.outcome == XlsxOutcome::SheetRefused) throw std::runtime_error("Недопустимое имя листа: " + sheet_name);
   // A file that may not be made there (read-only, a folder in its place) is a save that fails
   // silently, the caller showing success alone; a write that failed half-way is said.
@@ -86,7 +86,7 @@ bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& she
   return result.outcome == XlsxOutcome::Saved;
 }
 
-std::unique_ptr<QTextDocument> MakeWordDocument(const reportmodel::StringGrid& grid) {
+std::unique_ptr<QTextDocument> MakeWordDocument(const grids::StringGrid& grid) {
   auto doc = std::make_unique<QTextDocument>();
   const QString family = QStringLiteral("Arial");
   QFont font;
@@ -123,7 +123,7 @@ std::unique_ptr<QTextDocument> MakeWordDocument(const reportmodel::StringGrid& g
   return doc;
 }
 
-TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix::PupilWindowGrids& grids, QWidget* parent)
+TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, classdata::PupilWindowGrids& grids, QWidget* parent)
     : QMainWindow(parent), ui_(ui), core_(state, grids), charts_(kPupilCharts, QSize(kChartMinWidth, kChartMinHeight)) {
   setObjectName("Form_Pupil");
   setWindowTitle("Индивидуальные характеристики ученика");
@@ -195,8 +195,8 @@ TForm_Pupil::TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix:
 
 TForm_Pupil::~TForm_Pupil() = default;
 
-QTableView* TForm_Pupil::GridView(reportmodel::StringGrid& grid, QWidget* parent) {
-  auto* model = new platform::qt::StringGridModel(grid, this);
+QTableView* TForm_Pupil::GridView(grids::StringGrid& grid, QWidget* parent) {
+  auto* model = new grids::qt::StringGridModel(grid, this);
   model->SetCellAlignment([](int col, int) -> std::optional<Qt::Alignment> {
     if (col == 0) return std::nullopt;
     return Qt::AlignCenter;
@@ -210,7 +210,7 @@ QTableView* TForm_Pupil::GridView(reportmodel::StringGrid& grid, QWidget* parent
       slot = model;
       break;
     }
-  QTableView* view = platform::qt::CreateGridView(model, parent);
+  QTableView* view = grids::qt::CreateGridView(model, parent);
   view->setColumnWidth(0, 150);
   view->setMinimumHeight(400);
   return view;
@@ -238,7 +238,7 @@ void TForm_Pupil::FormShow() {
 }
 
 void TForm_Pupil::RefreshPupilMenu() {
-  const matrix::PupilMenu& menu = core_.Grids().pupil_menu;
+  const classdata::PupilMenu& menu = core_.Grids().pupil_menu;
   for (int k = 1; k <= kPupilItems; ++k) {
     QAction* item = pupil_items_[static_cast<size_t>(k)];
     item->setText(platform::qt::MenuText(menu[static_cast<size_t>(k)].caption));
@@ -256,7 +256,7 @@ void TForm_Pupil::Render() {
   for (auto* model : models_)
     if (model != nullptr) model->Refresh();
   for (int i = 0; i < kPupilCharts; ++i) {
-    const reportmodel::Chart& model = core_.ChartAt(i);
+    const charts::Chart& model = core_.ChartAt(i);
     charts_.Show(i, model, [&model](QChart* chart) { AddStatisticsBox(chart, model); });
   }
 }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "charts/qt/lazychartviews.h"
 #include "classdata/classstate.h"
-#include "platform/qt/lazychartviews.h"
-#include "reportmodel/stringgrid.h"
+#include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "views/pupilwindow.h"
 
@@ -28,7 +28,7 @@ class QChart;
 class QChartView;
 QT_END_NAMESPACE
 
-namespace platform::qt { class StringGridModel; }
+namespace grids::qt { class StringGridModel; }
 
 namespace views::ui {
 
@@ -38,25 +38,25 @@ namespace views::ui {
 // save fails silently); a write that fails (a full disk) raises platform::FileWriteError with
 // "Ошибка записи файла …", a sheet name the workbook refuses std::runtime_error; the old file
 // then stays as it was.
-bool SaveGridAsExcel(const reportmodel::StringGrid& grid, const std::string& sheet_name, const std::string& file_name);
+bool SaveGridAsExcel(const grids::StringGrid& grid, const std::string& sheet_name, const std::string& file_name);
 
 // The word-processor export of the summary: three times the caption "Внешние данные." and the
 // table in Arial 7; the first table has the preferred column widths (200, then 30).
-std::unique_ptr<QTextDocument> MakeWordDocument(const reportmodel::StringGrid& grid);
+std::unique_ptr<QTextDocument> MakeWordDocument(const grids::StringGrid& grid);
 
-// Draws the chart's statistics tool (reportmodel::Chart::StatisticsLines) on `chart`: a box of plain
+// Draws the chart's statistics tool (charts::Chart::StatisticsLines) on `chart`: a box of plain
 // text lines, a child of the chart, at the top right of the plot area. Nothing without the tool.
-void AddStatisticsBox(QChart* chart, const reportmodel::Chart& model);
+void AddStatisticsBox(QChart* chart, const charts::Chart& model);
 
 class TForm_Pupil : public QMainWindow {
   Q_OBJECT
  public:
   static constexpr int kPupilItems = 33;
 
-  TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, matrix::PupilWindowGrids& grids, QWidget* parent = nullptr);
+  TForm_Pupil(classdata::ClassState& state, platform::Ui& ui, classdata::PupilWindowGrids& grids, QWidget* parent = nullptr);
   ~TForm_Pupil() override;
 
-  void SetMatrixGrids(const reportmodel::StringGrid* pupils, const reportmodel::StringGrid* pupils_old) {
+  void SetMatrixGrids(const grids::StringGrid* pupils, const grids::StringGrid* pupils_old) {
     core_.SetMatrixGrids(pupils, pupils_old);
   }
   // Each opener creates and shows a new report window.
@@ -100,7 +100,7 @@ class TForm_Pupil : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QTableView* GridView(reportmodel::StringGrid& grid, QWidget* parent);
+  QTableView* GridView(grids::StringGrid& grid, QWidget* parent);
   void Render();
 
   platform::Ui& ui_;
@@ -112,8 +112,8 @@ class TForm_Pupil : public QMainWindow {
   QAction* flag_ = nullptr;
   std::array<QAction*, kPupilItems + 1> pupil_items_{};
   std::array<QAction*, kPupilItems + 1> individual_items_{};
-  platform::qt::LazyChartViews charts_;  // made on the first show
-  std::array<platform::qt::StringGridModel*, 3> models_{};
+  charts::qt::LazyChartViews charts_;  // made on the first show
+  std::array<grids::qt::StringGridModel*, 3> models_{};
   QTableView* grid_pup2_view_ = nullptr;
 };
 

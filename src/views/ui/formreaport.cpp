@@ -7,13 +7,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/qt/documentview.h"
 #include "platform/qt/screenfit.h"
-#include "platform/qt/slotguard.h"
+#include "platform/slotguard.h"
+#include "reportmodel/qt/documentview.h"
 
 namespace views::ui {
 
-using platform::qt::RunGuarded;
+using platform::RunGuarded;
 
 TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                              QWidget* parent)

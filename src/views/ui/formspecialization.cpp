@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
-#include "platform/qt/documentview.h"
 #include "platform/qt/screenfit.h"
+#include "reportmodel/qt/documentview.h"
 
 namespace views::ui {
 

@@ -18,7 +18,7 @@
 
 #include "fixtures/classfilegenerator.h"
 #include "matrix/matrixform.h"
-#include "matrix/ui/xlsxsheet.h"
+#include "matrix/matrixsheet.h"
 #include "matrix/matrixtesthelpers.h"
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 struct MatrixWindow {
   classdata::ClassState state;
   matrix::MatrixState matrix;
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
   platform::RecordingUi ui;
   std::vector<online::ReportMatch> matches;
   std::vector<std::string> opened_windows;
@@ -128,7 +128,7 @@ TEST(FormMatrix, DisplayRules) {
   EXPECT_EQ(matrix::FromWindowsColor(13814206), 0xBEC9D2u);
   const struct {
     int col, row;
-    std::optional<reportmodel::Color> summary;
+    std::optional<grids::Color> summary;
   } cases[] = {
       {1, 2, matrix::FromWindowsColor(12765630)},  // odd column
       {1, 3, matrix::FromWindowsColor(13814206)},  // odd row wins over the column
@@ -227,7 +227,7 @@ TEST(FormMatrix, NumberingAndOnLineDataFiles) {
     w.matrix.AdvStringGrid1.SetCell(0, r, rows[r - 1][0]);
     w.matrix.AdvStringGrid1.SetCell(136, r, rows[r - 1][1]);
   }
-  reportmodel::StringGrid show_pup(14, 33), show_pup2(17, 33), show_soc(7, 33);
+  grids::StringGrid show_pup(14, 33), show_pup2(17, 33), show_soc(7, 33);
   w.form->SetShowPupilGrids({&show_pup, &show_pup2, &show_soc});
   w.form->Button("Button_Kod")->click();  // hidden, but it still runs when clicked
   for (int r = 1; r <= 3; ++r) {
@@ -240,7 +240,7 @@ TEST(FormMatrix, NumberingAndOnLineDataFiles) {
   EXPECT_EQ(w.form->MatrixView()->model()->index(1, 138).data().toString(), "2");
 
   int builds = 0;
-  w.form->SetTeacherTableBuilder([&](reportmodel::StringGrid& g) {
+  w.form->SetTeacherTableBuilder([&](grids::StringGrid& g) {
     ++builds;
     g.SetCell(0, 1, "Алгебра");
   });
@@ -303,7 +303,7 @@ TEST(FormMatrix, SpreadsheetExportWritesTheWorkbook) {
   EXPECT_EQ(empty_sheet.find("<v>"), std::string::npos);
 
   // A workbook that cannot be written shows the error and no success message.
-  EXPECT_THROW(matrix::ui::WriteXlsxSheet({{{1, 1, "x"}}}, (home.path() / "no" / "such.xlsx").string()),
+  EXPECT_THROW(matrix::WriteXlsxSheet({{{1, 1, "x"}}}, (home.path() / "no" / "such.xlsx").string()),
                std::runtime_error);
   w.ui.messages.clear();
   w.form->SetSpreadsheetWriter([](const matrix::SheetContent&, const std::string&) {
@@ -366,7 +366,7 @@ struct Loading {
     std::vector<std::string> shown = {w.form->SLabelFX2()->text().toStdString(), w.form->Edit6()->text().toStdString(),
                                       w.form->Edit5()->text().toStdString(),
                                       w.form->OldView()->model()->index(11, 30).data().toString().toStdString()};
-    for (int p = 1; p <= matrix::kPupilMenuItems; ++p)
+    for (int p = 1; p <= classdata::kPupilMenuItems; ++p)
       shown.push_back(w.form->PupilItem(p)->text().toStdString() + (w.form->PupilItem(p)->isVisible() ? "+" : "-"));
     return shown;
   }

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(FormTechnical, ShowsTheTableWithItsHeadingsColoursAndAlignment) {
-  matrix::TechnicalIndicators tech;
+  classdata::TechnicalIndicators tech;
   tech.technical_grid.Clear();
   matrix::ui::TForm_Technical form(tech);
   EXPECT_FALSE(form.isVisible());
@@ -49,7 +49,7 @@ TEST(FormTechnical, ShowsTheTableWithItsHeadingsColoursAndAlignment) {
   // The computing routines write the grid; the view follows after a refresh.
   classdata::ClassModel class_model;
   class_model.PupilCount = 12;
-  matrix::ComputeClassSizeIndicators(class_model, tech);
+  classdata::ComputeClassSizeIndicators(class_model, tech);
   form.RefreshGrid();
   EXPECT_EQ(model->index(1, 1).data().toString(), "12");
   EXPECT_EQ(model->index(6, 1).data().toString(), "1.3");

@@ -15,23 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "common/hostiletexts.h"
 #include "platform/numbertext.h"
 #include "platform/qt/qtui.h"
-#include "platform/qt/slotguard.h"
-#include "platform/qt/stringgridmodel.h"
+#include "platform/slotguard.h"
 
 namespace platform::qt {
 
-using reportmodel::StringGrid;
-namespace {
+using testing_hostile::kHostile;
 
-// Cells a downloaded table could hold: a link to a local file, an image without end, markup.
-const std::vector<std::string> kHostile = {
-    R"(<a href="file:///etc/passwd">x</a>)",
-    R"(<img src="/dev/zero">)",
-    "<b>Иванов</b> & <i>Ко</i>",
-    "<html><body><p>абзац</p></body></html>",
-};
+namespace {
 
 // What the message box that `show` opens shows, read while it is open; the box is then closed.
 struct ShownBox {
@@ -79,7 +72,7 @@ TEST(PlainText, MessageBoxesShowDownloadedTextAsWritten) {
   }
 }
 
-TEST(PlainText, LabelsAndGridCellsShowDownloadedTextAsWritten) {
+TEST(PlainText, LabelsShowDownloadedTextAsWritten) {
   for (const std::string& cell : kHostile) {
     SCOPED_TRACE(cell);
     QLabel label;
@@ -87,15 +80,6 @@ TEST(PlainText, LabelsAndGridCellsShowDownloadedTextAsWritten) {
     SetPlainText(label, FromUtf8(cell));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     EXPECT_EQ(label.text(), FromUtf8(cell));
-
-    StringGrid grid(2, 2);
-    grid.SetCell(1, 1, cell);
-    StringGridModel model(grid);
-    const QModelIndex index = model.index(1, 1);
-    EXPECT_EQ(model.data(index, Qt::DisplayRole).toString(), FromUtf8(cell));
-    // Tool tips would be read as rich text: a cell offers none.
-    EXPECT_FALSE(model.data(index, Qt::ToolTipRole).isValid());
-    EXPECT_FALSE(model.data(index, Qt::WhatsThisRole).isValid());
   }
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/qt/slotguard.h"
 #include "platform/recordingui.h"
+#include "platform/slotguard.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ TEST(WindowRegistry, AnswersTheNewestLiveInstanceOfAClass) {
 TEST(SlotGuard, ShowsTheErrorTextAndGoesOn) {
   platform::RecordingUi ui;
   int after = 0;
-  platform::qt::RunGuarded(ui, [] { throw std::runtime_error("Ошибка чтения"); });
-  platform::qt::RunGuarded(ui, [] { throw 42; });
-  platform::qt::RunGuarded(ui, [&] { ++after; });
+  platform::RunGuarded(ui, [] { throw std::runtime_error("Ошибка чтения"); });
+  platform::RunGuarded(ui, [] { throw 42; });
+  platform::RunGuarded(ui, [&] { ++after; });
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"Ошибка чтения", "Неизвестная ошибка"}));
   EXPECT_EQ(after, 1);
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "charts/qt/fittedchart.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/qtui.h"
 #include "platform/recordingmedia.h"
@@ -23,7 +24,6 @@
 #include "presentation/fakeshowclock.h"
 #include "presentation/showstate.h"
 #include "presentation/ui/qtshowclock.h"
-#include "platform/qt/fittedchart.h"
 
 namespace presentation::ui {
 namespace {
@@ -135,7 +135,7 @@ TEST_F(FormCollectionTest, SettingsPanelPresetsAndTheChartMenu) {
   window.ChartMenuActions()[0]->trigger();  // the national mean mark
   EXPECT_TRUE(window.MainChart()->isVisibleTo(&window));
   EXPECT_FALSE(window.Picture()->isVisibleTo(&window));
-  EXPECT_EQ(platform::qt::TitleOf(window.MainChart()->chart()), "Средний балл по стране в 5-балльной шкале для 9 классов (мин)");
+  EXPECT_EQ(charts::qt::TitleOf(window.MainChart()->chart()), "Средний балл по стране в 5-балльной шкале для 9 классов (мин)");
   window.BackButton()->click();
   EXPECT_TRUE(window.Picture()->isVisibleTo(&window));
   EXPECT_FALSE(window.MainChart()->isVisibleTo(&window));

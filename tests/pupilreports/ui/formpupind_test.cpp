@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "../puptextclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
-#include "platform/qt/documentrenderer.h"
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
-#include "../puptextclass.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/printing.h"
 
 using pupilreports::ui::TForm_Pup_Ind;
 
@@ -73,18 +73,18 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
   const auto& top = window->Report().Views().rvTop;
   // "Эффективность урока" scrolls to 4.3, which holds the restriction notice.
   bar->setValue(0);
-  view->OnContentsClicked(platform::qt::JumpUrl(CaptionJump(top, 18)));
+  view->OnContentsClicked(reportmodel::qt::JumpUrl(CaptionJump(top, 18)));
   const int y = view->CheckpointY("Eff");
   ASSERT_GT(y, 0);
   EXPECT_EQ(bar->value(), std::min(y, bar->maximum()));
   // "Сравнительный анализ" answers that the data are withheld and leaves the view.
   const int before = bar->value();
-  view->OnContentsClicked(platform::qt::JumpUrl(CaptionJump(top, 21)));
+  view->OnContentsClicked(reportmodel::qt::JumpUrl(CaptionJump(top, 21)));
   EXPECT_EQ(f->ui.messages, std::vector<std::string>{" Данные отсутствуют"});
   EXPECT_EQ(bar->value(), before);
   // Lifted after the build: no message, but the document has no such checkpoint.
   f->state.model.RestrictionsLifted = 1;
-  view->OnContentsClicked(platform::qt::JumpUrl(CaptionJump(top, 22)));
+  view->OnContentsClicked(reportmodel::qt::JumpUrl(CaptionJump(top, 22)));
   EXPECT_EQ(f->ui.messages.size(), 1u);
   EXPECT_EQ(bar->value(), before);
 
@@ -109,7 +109,7 @@ TEST(FormPupInd, PrintsToPdfWithItsHeadings) {
   reportmodel::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
   // As the menu prints it: the document the window shows.
-  ASSERT_TRUE(platform::qt::PrintToPdf(*window->View()->DocumentBrowser()->document(), settings, path));
+  ASSERT_TRUE(reportmodel::qt::PrintToPdf(*window->View()->DocumentBrowser()->document(), settings, path));
   const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   // The teachers' 24-column table (restrictions lifted) is wider than the page: it alone is

@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "../puptextclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
-#include "platform/qt/documentrenderer.h"
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
-#include "../puptextclass.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/printing.h"
 
 using pupilreports::ui::TForm_Pup_Text;
 
@@ -83,7 +83,7 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
   // The document's own links report nothing when they fail.
   const auto& doc = window->Report().Views().RichView1;
   for (int jump = 0; jump < doc.JumpCount(); ++jump)
-    window->View()->OnDocumentClicked(platform::qt::JumpUrl(jump));
+    window->View()->OnDocumentClicked(reportmodel::qt::JumpUrl(jump));
   EXPECT_EQ(ui.messages.size(), 1u);
   // "Презентация" does nothing until the slide show is wired.
   window->PresentationButton()->click();
@@ -115,7 +115,7 @@ TEST(FormPupText, PrintsToPdfWithItsSections) {
   const QString path = dir.filePath("report.pdf");
   reportmodel::PrintSettings settings;
   settings.job_title = window->Report().PrintTitle();
-  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
+  ASSERT_TRUE(reportmodel::qt::PrintToPdf(window->Report().Views().RichView1, settings, path));
   const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* heading : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "0. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", "1.ВВЕДЕНИЕ.",

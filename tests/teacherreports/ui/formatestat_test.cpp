@@ -16,9 +16,9 @@
 #include "../atestatclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
-#include "platform/qt/documentrenderer.h"
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/printing.h"
 
 using teacherreports::ui::TForm_Atestat;
 
@@ -97,7 +97,7 @@ TEST(FormAtestat, PrintsToPdfWithItsSections) {
   auto window = OpenWindow(*f, f->ui);
   QTemporaryDir dir;
   const QString path = dir.filePath("report.pdf");
-  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
+  ASSERT_TRUE(reportmodel::qt::PrintToPdf(window->Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
   const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";

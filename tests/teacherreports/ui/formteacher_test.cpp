@@ -12,7 +12,7 @@
 #include <QTableView>
 
 #include "../atestatclass.h"
-#include "platform/qt/fittedchart.h"
+#include "charts/qt/fittedchart.h"
 
 using teacherreports::ui::TForm_Teacher;
 
@@ -47,7 +47,7 @@ TEST(FormTeacher, CreatedHiddenAndShowBuildsTheCharts) {
   QApplication::processEvents();
   EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   EXPECT_EQ(window.Core().ChartNo(23).SeriesAt(0).Count(), 9);
-  EXPECT_EQ(platform::qt::TitleOf(window.ChartView(50)->chart()).toStdString(), "Средний балл по 5-балльной шкале");
+  EXPECT_EQ(charts::qt::TitleOf(window.ChartView(50)->chart()).toStdString(), "Средний балл по 5-балльной шкале");
   EXPECT_FALSE(window.AttestationItem(classdata::kGeography)->isVisible());
   EXPECT_TRUE(window.AttestationItem(classdata::kAlgebra)->isVisible());
   EXPECT_FALSE(window.ChartView(classdata::kGeography)->isVisibleTo(&window));
@@ -66,13 +66,13 @@ TEST(FormTeacher, PopupChartOpensAndClosesAndTheSortChartFollowsHeaderClicks) {
   QApplication::processEvents();
   window.AdvStringGrid5ButtonClick(0, 1);
   EXPECT_TRUE(window.Shader4()->isVisible());
-  EXPECT_EQ(platform::qt::TitleOf(window.ChartView(49)->chart()).toStdString(), "Средний балл по 5-балльной шкале");
+  EXPECT_EQ(charts::qt::TitleOf(window.ChartView(49)->chart()).toStdString(), "Средний балл по 5-балльной шкале");
   window.Chart49Click();
   EXPECT_FALSE(window.Shader4()->isVisible());
   window.Grid_Prep_CopyClickSort(23);
-  EXPECT_EQ(platform::qt::TitleOf(window.ChartView(50)->chart()).toStdString(), "");
+  EXPECT_EQ(charts::qt::TitleOf(window.ChartView(50)->chart()).toStdString(), "");
   window.Grid_Prep_CopyClickSort(8);
-  EXPECT_EQ(platform::qt::TitleOf(window.ChartView(50)->chart()).toStdString(), "Интерес к предмету по 20-балльной шкале");
+  EXPECT_EQ(charts::qt::TitleOf(window.ChartView(50)->chart()).toStdString(), "Интерес к предмету по 20-балльной шкале");
 }
 
 TEST(FormTeacher, MenuCommandsAndSubjectClicksForward) {

@@ -24,12 +24,11 @@
 #include <regex>
 #include <set>
 
+#include "charts/qt/fittedchart.h"
 #include "common/limitedchild.h"
 #include "common/unzipped.h"
 #include "fixtures/classfilegenerator.h"
-#include "matrix/classloader.h"
 #include "platform/numbertext.h"
-#include "platform/qt/fittedchart.h"
 #include "platform/qt/qtui.h"
 #include "platform/recordingui.h"
 
@@ -69,8 +68,8 @@ struct PupilClass {
     }
   }
   classdata::ClassState state;
-  matrix::PupilWindowGrids grids;
-  reportmodel::StringGrid matrix{1, 40};
+  classdata::PupilWindowGrids grids;
+  grids::StringGrid matrix{1, 40};
   platform::RecordingUi ui;
 };
 
@@ -134,7 +133,7 @@ TEST(FormPupil, CreatedHiddenAndShowBuildsChartsPagesAndMenus) {
   QApplication::processEvents();
   EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
   EXPECT_EQ(window.findChildren<QChartView*>().size(), static_cast<size_t>(views::kPupilCharts));
-  EXPECT_EQ(platform::qt::TitleOf(window.ChartView(0)->chart()).toStdString(), "Домашня нагрузка (мин)");
+  EXPECT_EQ(charts::qt::TitleOf(window.ChartView(0)->chart()).toStdString(), "Домашня нагрузка (мин)");
   EXPECT_EQ(window.Core().ChartNamed("Chart_Urd").SeriesAt(0).Count(), 4);
   EXPECT_TRUE(window.PageControl()->isTabEnabled(views::kPageProfessionTable));
   EXPECT_FALSE(window.PageControl()->isTabEnabled(views::kPageSociology));
@@ -191,7 +190,7 @@ TEST(FormPupil, SpreadsheetExportWritesTheSummaryToHome) {
   const QString file = home.Path("MyExcelFile.xlsx");
   ASSERT_TRUE(QFile::exists(file));
   EXPECT_EQ(c.ui.messages, std::vector<std::string>{"StringGrid saved!"});
-  const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
+  const std::string sheet = Unzipped(file.toStdString(), "xl/worksheets/sheet1.xml");
   EXPECT_NE(sheet.find("ОСНОВНЫЕ ПОКАЗАТЕЛИ ПО 10 (!) ПРЕДМЕТАМ"), std::string::npos);
   EXPECT_NE(sheet.find("Интеллектуальное развитие %"), std::string::npos);
   EXPECT_NE(sheet.find("коммент"), std::string::npos);
@@ -203,12 +202,12 @@ TEST(FormPupil, SpreadsheetExportWritesTheSummaryToHome) {
   // Rows 17 and 26 are section headings without a national value.
   for (const char* absent : {"r=\"B2\"", "r=\"D5\"", "r=\"E2\"", "r=\"F1\"", "r=\"G30\"", "r=\"C17\"", "r=\"C26\""})
     EXPECT_EQ(sheet.find(absent), std::string::npos) << absent;
-  EXPECT_NE(Unzipped(file, "xl/workbook.xml").find("name=\"My Stringgrid Data\""), std::string::npos);
+  EXPECT_NE(Unzipped(file.toStdString(), "xl/workbook.xml").find("name=\"My Stringgrid Data\""), std::string::npos);
 
   // The summary of a pupil lands beside the labels.
   window.Core().ASG_ExportInfo(2);
   MenuItem(window, "Exel")->trigger();
-  EXPECT_NE(Unzipped(file, "xl/worksheets/sheet1.xml").find("r=\"E3\""), std::string::npos);
+  EXPECT_NE(Unzipped(file.toStdString(), "xl/worksheets/sheet1.xml").find("r=\"E3\""), std::string::npos);
 }
 
 TEST(FormPupil, FailedSpreadsheetSaveShowsNothing) {
@@ -263,7 +262,7 @@ TEST(FormPupil, WordExportWritesThreeCaptionedTables) {
   EXPECT_TRUE(c.ui.messages.empty()) << c.ui.messages.front();
   EXPECT_EQ(c.ui.opened_written, std::vector<std::string>{file.toStdString()});
   EXPECT_TRUE(c.ui.opened.empty());
-  const std::string content = Unzipped(file, "content.xml");
+  const std::string content = Unzipped(file.toStdString(), "content.xml");
   EXPECT_EQ(Occurrences(content, "Внешние данные."), 3);
   EXPECT_EQ(Occurrences(content, "<table:table "), 3);
   EXPECT_EQ(Occurrences(content, "Юридическое"), 3);
@@ -312,7 +311,7 @@ TEST(FormPupil, WordExportTellsWhereItSavedAndReplacesALink) {
   window.Word1Click();
   EXPECT_EQ(ui.messages, std::vector<std::string>{"Документ сохранен: " + file.toStdString()});
   EXPECT_FALSE(QFileInfo(file).isSymLink());
-  EXPECT_NE(Unzipped(file, "content.xml").find("Внешние данные."), std::string::npos);
+  EXPECT_NE(Unzipped(file.toStdString(), "content.xml").find("Внешние данные."), std::string::npos);
   ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
   EXPECT_EQ(victim.readAll().toStdString(), "someone else's document");
 }
@@ -358,42 +357,7 @@ TEST(FormPupil, SpreadsheetExportReplacesALinkAtItsFile) {
   window.Exel1Click();
   EXPECT_EQ(c.ui.messages, std::vector<std::string>{"StringGrid saved!"});
   EXPECT_FALSE(QFileInfo(file).isSymLink());
-  EXPECT_NE(Unzipped(file, "xl/workbook.xml").find("My Stringgrid Data"), std::string::npos);
-}
-
-// After the class file road loads a class of 20 the "Учащийся" items carry the pupils' names:
-// items 1 to 20 shown, 21 to 33 hidden; a smaller class loaded next hides the rest.
-TEST(FormPupil, PupilMenuShowsTheLoadedClass) {
-  HomeFolder home;
-  classdata::ClassState state;
-  matrix::MatrixState matrix_state;
-  matrix::TechnicalIndicators tech;
-  platform::RecordingUi ui;
-  TForm_Pupil window(state, ui, matrix_state.pupils);
-  EXPECT_TRUE(window.PupilItem(33)->isVisible());
-  auto load = [&](int pupils, const char* name) {
-    fixtures::ClassFileContent c = fixtures::GenerateClassFile({.seed = 9, .version = 2, .pupils = pupils});
-    c.SetBlock(1, 1, 45);
-    const std::string path = home.Path(name).toStdString();
-    fixtures::WriteClassFile(path, c);
-    fixtures::WriteResultsHead(path + "R", " 45");
-    ui.dialog_answers.push_back(path);
-    ASSERT_EQ(matrix::LoadClassFile(state, matrix_state, tech, ui), matrix::LoadResult::Loaded);
-    window.show();
-    QApplication::processEvents();
-    window.hide();
-  };
-  load(20, "81.08");
-  EXPECT_EQ(window.PupilItem(1)->text().toStdString(), "Иванов      ");
-  EXPECT_EQ(window.PupilItem(12)->text().toStdString(), "Морозова    ");
-  for (int k = 1; k <= 33; ++k) {
-    EXPECT_EQ(window.PupilItem(k)->isVisible(), k <= 20) << k;
-    if (k <= 20) {
-      EXPECT_EQ(window.PupilItem(k)->text().toStdString(), matrix_state.AdvStringGridOld.Cell(0, k)) << k;
-    }
-  }
-  load(5, "91.09");
-  for (int k = 1; k <= 33; ++k) EXPECT_EQ(window.PupilItem(k)->isVisible(), k <= 5) << k;
+  EXPECT_NE(Unzipped(file.toStdString(), "xl/workbook.xml").find("My Stringgrid Data"), std::string::npos);
 }
 
 // The statistics tool of the two charts with an average line is drawn on them as plain text.

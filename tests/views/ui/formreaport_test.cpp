@@ -11,9 +11,9 @@
 #include "../classreportclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
-#include "platform/qt/documentrenderer.h"
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/printing.h"
 
 using views::ui::TForm_Reaport;
 
@@ -68,7 +68,7 @@ TEST(FormReaport, PrintsToPdfUnderItsTitle) {
   EXPECT_EQ(window->Report().PrintTitle(), "Report_9 2 класс");
   QTemporaryDir dir;
   const QString path = dir.filePath("report.pdf");
-  ASSERT_TRUE(platform::qt::PrintToPdf(window->Report().Views().RichView1,
+  ASSERT_TRUE(reportmodel::qt::PrintToPdf(window->Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window->Report().PrintTitle()), path));
   const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";

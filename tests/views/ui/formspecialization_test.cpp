@@ -12,9 +12,9 @@
 #include "../specialisationreportclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
-#include "platform/qt/documentrenderer.h"
-#include "platform/qt/documentview.h"
-#include "platform/qt/printing.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/printing.h"
 
 using views::ui::TForm_Specialization;
 
@@ -66,7 +66,7 @@ TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
   ASSERT_TRUE(c->ui.messages.empty());
   QTemporaryDir dir;
   const QString path = dir.filePath("spec.pdf");
-  ASSERT_TRUE(platform::qt::PrintToPdf(window.Report().Views().RichView1,
+  ASSERT_TRUE(reportmodel::qt::PrintToPdf(window.Report().Views().RichView1,
                                        reportdoc::ReportPrintSettings(window.Report().PrintTitle()), path));
   const auto body = reporttest::PdfFlowText(path);
   if (!body) GTEST_SKIP() << "pdftotext is not installed";

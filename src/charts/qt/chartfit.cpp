@@ -1,0 +1,668 @@
+#include "charts/qt/chartfit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "charts/qt/pielabels.h"
+#include "charts/qt/valuemarks.h"
+
+namespace charts::qt {
+
+namespace {
+
+constexpr qreal kBesideRoom = 6;  // around a line's value shown beside the plot
+constexpr int kMostRows = 32;     // rows of category labels taking turns
+constexpr qreal kLegendShare = 0.4;  // a side legend or key takes at most this share of the width
+
+// Sizes from `from` down to the smallest, largest first.
+std::vector<int> SizesDown(int from) {
+  std::vector<int> sizes;
+  for (int s = std::max(from, kSmallestPoint); s >= kSmallestPoint; --s) sizes.push_back(s);
+  return sizes;
+}
+
+// Greedy line breaking at blanks (and after hyphens and points) so that no line is wider than
+// `width`; a word wider than the width keeps a line of its own.
+QStringList Wrapped(const QString& text, int point_size, qreal width) {
+  QStringList words;
+  QString word;
+  for (QChar ch : text) {
+    if (ch == ' ') {
+      if (!word.isEmpty()) words << word;
+      word.clear();
+    } else {
+      word += ch;
+      if (ch == '-' || ch == '.') {
+        words << word;
+        word.clear();
+      }
+    }
+  }
+  if (!word.isEmpty()) words << word;
+  QStringList lines;
+  QString line;
+  for (const QString& w : words) {
+    const bool glued = line.endsWith('-') || line.endsWith('.');
+    const QString joined = line.isEmpty() ? w : (glued ? line + w : line + ' ' + w);
+    if (!line.isEmpty() && TextWidth(joined, point_size) > width) {
+      lines << line;
+      line = w;
+    } else {
+      line = joined;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+// The smallest step of 1, 2, 2.5 or 5 times a power of ten that is at least `raw`.
+double NiceStep(double raw) {
+  if (!(raw > 0) || !std::isfinite(raw)) return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (m * power >= raw * (1 - 1e-9)) return m * power;
+  }
+  return 10 * power;
+}
+
+// Room between two neighbouring labels: side by side they need a blank's width, stacked or
+// upright a pixel.
+qreal LabelSpacing(bool horizontal, bool upright) { return horizontal || upright ? 1 : 4; }
+
+// The geometry of one candidate plan, from which the plot follows.
+struct Frame {
+  qreal title = 0;   // height above the plot taken by the title
+  qreal legend_top = 0;
+  qreal legend_side = 0;
+  qreal value_side = 0;     // width left of the plot (vertical value axis)
+  qreal value_bottom = 0;   // height under the plot (horizontal value axis)
+  qreal value_overhang = 0; // the first and last value labels beyond the plot's ends
+};
+
+// The lists of labels a plan draws at its bars: the category names, or their numbers with a key.
+enum class LabelList { Names, Numbers };
+
+// One way of drawing a list of labels, and each label's extent along the axis (< 0: a blank).
+struct LabelWay {
+  CategoryLabels labels;
+  std::vector<qreal> along;
+};
+
+// A label's extent along its axis and across it, its lines `line` high: beside lying bars or
+// turned upright, its lines stack along the axis; flat under the bars, its widest line runs along it.
+qreal AlongAxis(const QStringList& lines, int size, bool upright, bool horizontal, qreal line) {
+  return horizontal || upright ? lines.size() * line : WidestLine(lines, size);
+}
+
+qreal AcrossAxis(const QStringList& lines, int size, bool upright, bool horizontal, qreal line) {
+  return horizontal || upright ? WidestLine(lines, size) : lines.size() * line;
+}
+
+// Whether labels of these extents keep clear of their neighbours along the plot, a label crowded
+// towards an edge being moved inside the chart (as they are placed).
+bool LabelsApart(const std::vector<qreal>& along, int tiers, bool horizontal, bool upright, const QRectF& plot,
+                 const QSizeF& size) {
+  const int n = static_cast<int>(along.size());
+  if (n == 0) return true;
+  const qreal length = horizontal ? plot.height() : plot.width();
+  const qreal slot = length / n;
+  const qreal start = horizontal ? plot.top() : plot.left();
+  const qreal end = horizontal ? size.height() : size.width();
+  const qreal spacing = LabelSpacing(horizontal, upright);
+  tiers = std::max(1, tiers);
+  std::vector<qreal> previous_end(static_cast<size_t>(tiers), -1e9);
+  int labelled = 0;
+  for (int i = 0; i < n; ++i) {
+    const qreal extent = along[static_cast<size_t>(i)];
+    if (extent < 0) continue;
+    const size_t tier = static_cast<size_t>(labelled++ % tiers);
+    if (extent > end) return false;
+    const qreal from = std::clamp(start + (i + 0.5) * slot - extent / 2, 0.0, end - extent);
+    if (from < previous_end[tier] + spacing) return false;
+    previous_end[tier] = from + extent;
+  }
+  return true;
+}
+
+// The ways of drawing a chart's category labels and its key, each worked out once for all the
+// plans tried: they do not depend on the chart's height, and a readable height tries many.
+class LabelWays {
+ public:
+  explicit LabelWays(const ChartTexts& texts) : categories_(texts.categories), horizontal_(texts.horizontal) {
+    for (int i = 0; i < categories_.size(); ++i) {
+      const QString name = categories_[i].trimmed();
+      numbers_ << (name.isEmpty() ? QString() : QString::number(i + 1));
+      if (!name.isEmpty()) key_ << QString::number(i + 1) + " " + name;
+    }
+  }
+
+  const LabelWay& Get(LabelList list, int size, bool upright, bool two_lines) {
+    const auto key = std::make_tuple(list, size, upright, two_lines);
+    auto found = ways_.find(key);
+    if (found != ways_.end()) return found->second;
+    LabelWay way;
+    CategoryLabels& labels = way.labels;
+    labels.point_size = size;
+    labels.upright = upright;
+    labels.lines = Lines(list, size, two_lines);
+    way.along.reserve(labels.lines.size());
+    const qreal line = LineHeight(size);
+    qreal depth = 0;
+    for (const QStringList& lines : labels.lines) {
+      if (lines.isEmpty()) {
+        way.along.push_back(-1);
+        continue;
+      }
+      way.along.push_back(AlongAxis(lines, size, upright, horizontal_, line));
+      depth = std::max(depth, AcrossAxis(lines, size, upright, horizontal_, line));
+    }
+    labels.depth = depth;
+    return ways_.emplace(key, std::move(way)).first->second;
+  }
+
+  // The title's lines at `size`, each line broken to `room`.
+  const QStringList& Title(const QStringList& title, int size, qreal room) {
+    const auto key = std::make_pair(size, room);
+    auto found = titles_.find(key);
+    if (found != titles_.end()) return found->second;
+    QStringList lines;
+    for (const QString& line : title) {
+      if (line.trimmed().isEmpty()) {
+        lines << line;
+        continue;
+      }
+      lines << Wrapped(line, size, room);
+    }
+    return titles_.emplace(key, std::move(lines)).first->second;
+  }
+
+  // The key's lines: each named category's number and name.
+  const QStringList& Key() const { return key_; }
+  qreal KeyWidth(int size) {
+    auto found = key_widths_.find(size);
+    if (found == key_widths_.end()) found = key_widths_.emplace(size, WidestLine(key_, size)).first;
+    return found->second;
+  }
+
+ private:
+  // Upright or flat, a label breaks into the same lines.
+  const std::vector<QStringList>& Lines(LabelList list, int size, bool two_lines) {
+    const auto key = std::make_tuple(list, size, two_lines);
+    auto found = lines_.find(key);
+    if (found != lines_.end()) return found->second;
+    const QStringList& texts = list == LabelList::Names ? categories_ : numbers_;
+    std::vector<QStringList> lines(static_cast<size_t>(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) {
+      const QString& text = texts[i];
+      if (text.trimmed().isEmpty()) continue;
+      lines[static_cast<size_t>(i)] = two_lines ? TwoLines(text, size) : QStringList{text};
+    }
+    return lines_.emplace(key, std::move(lines)).first->second;
+  }
+
+  QStringList categories_;
+  QStringList numbers_;  // each named category's number from 1, blank for a blank one
+  QStringList key_;
+  bool horizontal_;
+  std::map<std::tuple<LabelList, int, bool, bool>, LabelWay> ways_;
+  std::map<std::tuple<LabelList, int, bool>, std::vector<QStringList>> lines_;
+  std::map<int, qreal> key_widths_;
+  std::map<std::pair<int, qreal>, QStringList> titles_;
+};
+
+class Planner {
+ public:
+  // A plan `for_height` decides only what a readable height depends on: the plot, the title and
+  // the labels, not how far the value axis reaches beyond the tallest value.
+  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false)
+      : t_(texts), ways_(ways), for_height_(for_height) {}
+
+  ChartPlan Plan() {
+    plan_.size = t_.size;
+    plan_.margin = (t_.size.height() <= 160 || t_.size.width() <= 320) ? 4 : 8;
+    plan_.value_size = std::max(t_.value_size, kSmallestPoint);
+    plan_.marks_size = std::max(t_.marks_size, kSmallestPoint);
+    plan_.legend_shown = !t_.legend.isEmpty();
+    plan_.legend_beside = t_.pie;
+    plan_.legend_size = std::max(t_.legend_size, kSmallestPoint);
+    if (!t_.pie && t_.LineMarks()) {
+      qreal widest = 0;
+      for (const LineValues& line : t_.lines) widest = std::max(widest, TextWidth(line.mark, plan_.marks_size));
+      plan_.line_room = widest + kBesideRoom;
+    }
+    SetTitle(std::max(t_.title_size, kSmallestPoint));
+    FitLegend();
+    // The value labels' width shapes the plot: they are taken from a first plan of the ticks
+    // on the plot without category labels.
+    if (!t_.pie && t_.values_shown) {
+      value_labels_width_ = std::max(TextWidth(TickText(t_.value_max), plan_.value_size),
+                                     TextWidth(TickText(t_.value_min), plan_.value_size));
+      plan_.plot = PlotFor(0, 0);
+      PlanValues();
+      value_labels_width_ = 0;
+      for (double tick : Ticks(plan_)) {
+        value_labels_width_ = std::max(value_labels_width_, TextWidth(TickText(tick), plan_.value_size));
+      }
+    }
+    if (t_.pie) {
+      // A pie keeps its title whole above it and its legend beside it, shrinking both to fit.
+      while (plan_.title_size > kSmallestPoint && PlotFor(0, 0).height() < MinPlot()) SetTitle(plan_.title_size - 1);
+      plan_.plot = PlotFor(0, 0);
+      PlanPie();
+      return plan_;
+    }
+    // The plot's least height comes first: a legend above it moves beside it or goes, then the
+    // title shrinks, then the names give way to numbers and a key; only when nothing keeps the
+    // plot do the labels take what they need.
+    if (!ChooseCategories()) {
+      if (plan_.legend_shown && !plan_.legend_beside) {
+        plan_.legend_beside = LegendBesideFits();
+        if (!plan_.legend_beside) plan_.legend_shown = false;
+      }
+      const int own_title = plan_.title_size;
+      bool chosen = ChooseCategories();
+      for (int size : SizesDown(plan_.title_size - 1)) {
+        if (chosen) break;
+        SetTitle(size);
+        chosen = ChooseCategories();
+      }
+      // Numbers and a key, or rows taking turns, with the title as large as they leave it.
+      for (int size : SizesDown(own_title)) {
+        if (chosen) break;
+        SetTitle(size);
+        chosen = ChooseKey() || ChooseRows();
+      }
+      if (!chosen) Fallback();
+    }
+    plan_.plot = PlotFor(plan_.categories);
+    if (for_height_) return plan_;
+    PlanMarks();
+    PlanValues();
+    return plan_;
+  }
+
+ private:
+  qreal Height() const { return t_.size.height(); }
+  qreal Width() const { return t_.size.width(); }
+  qreal MinPlot() const { return t_.LeastPlot(); }
+
+  void SetTitle(int size) {
+    plan_.title_size = size;
+    plan_.title_lines = ways_.Title(t_.title, size, Width() - 2 * (plan_.margin + t_.frame));
+  }
+
+  qreal TitleHeight() const {
+    const bool any = std::any_of(plan_.title_lines.begin(), plan_.title_lines.end(),
+                                 [](const QString& l) { return !l.trimmed().isEmpty(); });
+    if (!any) return 0;
+    return plan_.title_lines.size() * LineHeight(plan_.title_size) + kTitleGap;
+  }
+
+  // A legend entry: its marker, the text and the room to the next entry.
+  qreal LegendEntryWidth(const QString& entry) const {
+    return LineHeight(plan_.legend_size) + TextWidth(entry, plan_.legend_size) + kLegendSpacing;
+  }
+
+  qreal LegendBesideWidth() const {
+    qreal widest = 0;
+    for (const QString& e : t_.legend) widest = std::max(widest, TextWidth(e, plan_.legend_size));
+    return LineHeight(plan_.legend_size) + widest + kLegendGap;
+  }
+
+  qreal LegendBesideHeight() const { return t_.legend.size() * LineHeight(plan_.legend_size); }
+
+  bool LegendBesideFits() const {
+    return LegendBesideWidth() <= Width() * kLegendShare &&
+           LegendBesideHeight() <= Height() - 2 * plan_.margin - TitleHeight();
+  }
+
+  // A legend above the plot is one row of entries, beside it a column; either shrinks to the
+  // smallest size to fit, and a row that cannot fit becomes a column.
+  void FitLegend() {
+    if (!plan_.legend_shown) return;
+    if (plan_.legend_beside) {
+      for (int size : SizesDown(plan_.legend_size)) {
+        plan_.legend_size = size;
+        if (LegendBesideFits()) return;
+      }
+      plan_.legend_shown = false;
+      return;
+    }
+    for (int size : SizesDown(plan_.legend_size)) {
+      plan_.legend_size = size;
+      qreal row = 0;
+      for (const QString& e : t_.legend) row += LegendEntryWidth(e);
+      if (row <= Width() - 2 * plan_.margin) return;
+    }
+    plan_.legend_beside = LegendBesideFits();
+    if (!plan_.legend_beside) plan_.legend_shown = false;
+  }
+
+  Frame FrameNow() const {
+    Frame f;
+    f.title = TitleHeight();
+    if (plan_.legend_shown) {
+      if (plan_.legend_beside) {
+        f.legend_side = std::min(LegendBesideWidth(), Width() * kLegendShare);
+      } else {
+        f.legend_top = LineHeight(plan_.legend_size) + kLegendGap;
+      }
+    }
+    if (!t_.pie && t_.values_shown) {
+      const qreal h = LineHeight(plan_.value_size);
+      if (t_.horizontal) {
+        f.value_bottom = h + kTickRoom;
+        f.value_overhang = value_labels_width_ / 2;
+      } else {
+        f.value_side = value_labels_width_ + kTickRoom;
+        f.value_overhang = h / 2;
+      }
+    }
+    return f;
+  }
+
+  // The plot area left beside category labels `depth` deep and a key taking `key_room`.
+  QRectF PlotFor(qreal depth, qreal key_room) const {
+    const Frame f = FrameNow();
+    const qreal m = plan_.margin + t_.frame;
+    qreal left = m, top = m, right = Width() - m, bottom = Height() - m;
+    top += f.title + f.legend_top;
+    right -= f.legend_side + key_room;
+    if (!t_.pie) {
+      right -= plan_.line_room;
+      if (t_.horizontal) {
+        left += std::max(depth + kLabelGap, f.value_overhang);
+        right -= f.value_overhang;
+        bottom -= f.value_bottom;
+      } else {
+        left += f.value_side;
+        top += f.value_overhang;
+        bottom -= std::max(depth + kLabelGap, f.value_overhang);
+      }
+    }
+    QRectF plot(QPointF(left, top), QPointF(right, bottom));
+    if (plot.width() < 0) plot.setWidth(0);
+    if (plot.height() < 0) plot.setHeight(0);
+    return plot;
+  }
+
+  static qreal KeyRoom(const QStringList& key, qreal key_width) { return key.isEmpty() ? 0 : key_width + kKeyGap; }
+
+  QRectF PlotFor(const CategoryLabels& labels) const {
+    return PlotFor(labels.depth, KeyRoom(labels.key, labels.key_width));
+  }
+
+  bool DepthAllowed(qreal depth, qreal key_room) const {
+    const QRectF plot = PlotFor(depth, key_room);
+    if (t_.horizontal) return depth <= Width() * 0.45 && plot.height() >= MinPlot();
+    return plot.height() >= MinPlot() && plot.width() >= std::min(MinPlot(), kMinPlotHeight);
+  }
+
+  bool Apart(const LabelWay& way, int tiers, qreal depth, qreal key_room) const {
+    return LabelsApart(way.along, tiers, t_.horizontal, way.labels.upright, PlotFor(depth, key_room), t_.size);
+  }
+
+  // The first way of drawing `texts` that fits, in order of legibility: the chart's own size
+  // flat, then in two lines, then smaller; upright after that (or first when the chart asks).
+  bool ChooseLabels(LabelList list, int requested, const QStringList& key, qreal key_width) {
+    const std::vector<std::pair<bool, bool>> flat = {{false, false}, {false, true}};
+    const std::vector<std::pair<bool, bool>> upright = {{true, false}, {true, true}};
+    const qreal key_room = KeyRoom(key, key_width);
+    auto try_ways = [&](const std::vector<std::pair<bool, bool>>& ways) {
+      for (int size : SizesDown(requested)) {
+        for (auto [up, two] : ways) {
+          if (t_.horizontal && up) continue;
+          const LabelWay& way = ways_.Get(list, size, up, two);
+          const qreal depth = way.labels.depth;
+          if (!DepthAllowed(depth, key_room) || !Apart(way, way.labels.tiers, depth, key_room)) continue;
+          plan_.categories = way.labels;
+          plan_.categories.key = key;
+          plan_.categories.key_width = key_width;
+          return true;
+        }
+      }
+      return false;
+    };
+    if (t_.upright && !t_.horizontal) return try_ways(upright) || try_ways(flat);
+    return try_ways(flat) || try_ways(upright);
+  }
+
+  bool ChooseCategories() {
+    if (!t_.categories_shown || t_.categories.isEmpty()) {
+      plan_.categories = CategoryLabels{};
+      return PlotFor(plan_.categories).height() >= MinPlot();
+    }
+    return ChooseLabels(LabelList::Names, std::max(t_.category_size, kSmallestPoint), {}, 0);
+  }
+
+  // The bars numbered from 1 and a key beside the plot with each number's name.
+  bool ChooseKey() {
+    if (!t_.categories_shown) return false;
+    const QStringList& key = ways_.Key();
+    if (key.isEmpty()) return false;
+    for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
+      const qreal height = key.size() * LineHeight(size);
+      const qreal width = ways_.KeyWidth(size) + 2;
+      if (height > Height() - 2 * plan_.margin || width > Width() * kLegendShare) continue;
+      if (ChooseLabels(LabelList::Numbers, size, key, width)) {
+        plan_.categories.key_point_size = size;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Flat labels taking turns in rows under the plot, as few rows as keep neighbours apart.
+  bool ChooseRows() {
+    if (!t_.categories_shown || t_.horizontal) return false;
+    for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
+      const LabelWay& way = ways_.Get(LabelList::Names, size, false, false);
+      const qreal row = LineHeight(size);
+      for (int tiers = 2; tiers <= kMostRows; ++tiers) {
+        const qreal depth = tiers * row;
+        if (!DepthAllowed(depth, 0)) break;
+        if (Apart(way, tiers, depth, 0)) {
+          plan_.categories = way.labels;
+          plan_.categories.tiers = tiers;
+          plan_.categories.depth = depth;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Nothing fits: the plot keeps its least height and every label is still drawn whole, at the
+  // smallest size, flat, in as many rows as the room under the plot holds (beside it: in one
+  // column); neighbours that still meet overlap.
+  void Fallback() {
+    if (!t_.categories_shown) {
+      plan_.categories = CategoryLabels{};
+      return;
+    }
+    plan_.labels_fit = false;
+    const LabelWay& way = ways_.Get(LabelList::Names, kSmallestPoint, false, false);
+    plan_.categories = way.labels;
+    if (t_.horizontal) return;
+    const qreal row = LineHeight(kSmallestPoint);
+    const qreal room = PlotFor(0, 0).height() - MinPlot();
+    const int most = std::max(1, static_cast<int>((room - kLabelGap) / row));
+    int tiers = 1;
+    qreal depth = way.labels.depth;
+    while (tiers < most && !Apart(way, tiers, depth, 0)) {
+      ++tiers;
+      depth = tiers * row;
+    }
+    plan_.categories.tiers = tiers;
+    plan_.categories.depth = depth;
+  }
+
+  void PlanValues() {
+    plan_.value_min = t_.value_min;
+    plan_.value_max = t_.value_max;
+    if (plan_.value_max <= plan_.value_min) plan_.value_max = plan_.value_min + 1;
+    // An automatic end leaves a little room above the tallest bar; the values beyond the bars
+    // get all they need, even past a fixed end.
+    if (t_.automatic_max && !t_.BarMarks()) plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : plan_.value_max;
+    const double fixed_max = plan_.value_max;
+    if (!for_height_ && (t_.BarMarks() || t_.LineMarks())) plan_.value_max = RoomyMaximum(t_, plan_);
+    // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
+    const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
+    if (t_.automatic_max || plan_.value_max > fixed_max) {
+      plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
+    }
+    if (t_.automatic_min) plan_.value_min = std::floor(plan_.value_min / fine + 1e-9) * fine;
+    // Labels at the finest round step whose labels keep apart, and no more than eleven of them.
+    const double range = plan_.value_max - plan_.value_min;
+    const QRectF plot = plan_.plot;
+    const qreal extent = t_.horizontal ? plot.width() : plot.height();
+    const qreal room = t_.horizontal ? 12 : LineHeight(plan_.value_size) + 4;
+    qreal needed = room;
+    if (t_.horizontal) {
+      needed += std::max(TextWidth(TickText(plan_.value_max), plan_.value_size),
+                         TextWidth(TickText(plan_.value_min), plan_.value_size));
+    }
+    double step = NiceStep(range / 10);
+    for (int tries = 0; tries < 40; ++tries, step = NiceStep(step * 1.01)) {
+      const double intervals = std::floor(range / step + 1e-9);
+      if (intervals > 10) continue;
+      if (intervals <= 1 || extent * step / range >= needed) break;
+    }
+    plan_.tick_step = step;
+  }
+
+  // The pie and its marks around it (see pielabels.h).
+  void PlanPie() {
+    const qreal half_side = std::min(plan_.plot.width(), plan_.plot.height()) / 2;
+    if (half_side <= 0) return;
+    const PieLabels labels = PlacePieLabels(plan_.plot, t_.slices, t_.slice_marks, plan_.marks_size);
+    plan_.marks_size = labels.point_size;
+    plan_.pie_size = labels.radius / half_side;
+  }
+
+  // Marks wider than their bar's share of the plot turn upright, at a size whose line fits it.
+  void PlanMarks() {
+    if (!t_.BarMarks() || t_.categories.isEmpty() || t_.horizontal) return;
+    const int series = std::max<int>(1, static_cast<int>(t_.bars.size()));
+    const qreal slot = plan_.plot.width() / t_.categories.size() / (series > 1 ? series / kBarShare : 1);
+    qreal widest = 0;
+    for (const BarValues& bars : t_.bars) widest = std::max(widest, WidestLine(bars.marks, plan_.marks_size));
+    if (widest + 2 <= slot) return;
+    plan_.marks_upright = true;
+    for (int size : SizesDown(plan_.marks_size)) {
+      plan_.marks_size = size;
+      if (LineHeight(size) <= slot) return;
+    }
+    plan_.marks_tiers = std::min(3, static_cast<int>(std::ceil((LineHeight(plan_.marks_size) + 1) / std::max<qreal>(slot, 1))));
+  }
+
+  const ChartTexts& t_;
+  LabelWays& ways_;
+  bool for_height_;
+  ChartPlan plan_;
+  qreal value_labels_width_ = 0;
+};
+
+}  // namespace
+
+std::vector<double> Ticks(const ChartPlan& plan) {
+  std::vector<double> ticks;
+  if (!(plan.tick_step > 0)) return ticks;
+  const double first = std::ceil(plan.value_min / plan.tick_step - 1e-9) * plan.tick_step;
+  for (int k = 0; k <= 11; ++k) {
+    const double v = first + k * plan.tick_step;
+    if (v > plan.value_max + plan.tick_step * 1e-6) break;
+    ticks.push_back(std::abs(v) < plan.tick_step * 1e-9 ? 0.0 : v);
+  }
+  return ticks;
+}
+
+QString TickText(double value) { return QString::number(value, 'g', 6); }
+
+QStringList TwoLines(const QString& text, int point_size) {
+  // Break places: after a blank (dropped), a hyphen or a point (kept).
+  QStringList best{text};
+  qreal best_width = TextWidth(text, point_size);
+  for (int i = 1; i < text.size(); ++i) {
+    QString first;
+    QString second;
+    if (text[i] == ' ') {
+      first = text.left(i).trimmed();
+      second = text.mid(i + 1).trimmed();
+    } else if (text[i - 1] == '-' || text[i - 1] == '.') {
+      first = text.left(i);
+      second = text.mid(i);
+      if (second.startsWith(' ')) continue;  // the blank's own break covers it
+    } else {
+      continue;
+    }
+    if (first.isEmpty() || second.isEmpty()) continue;
+    const qreal width = std::max(TextWidth(first, point_size), TextWidth(second, point_size));
+    if (width < best_width) {
+      best_width = width;
+      best = {first, second};
+    }
+  }
+  return best;
+}
+
+ChartPlan PlanChart(const ChartTexts& texts) {
+  LabelWays ways(texts);
+  return Planner(texts, ways).Plan();
+}
+
+qreal ReadableHeight(const ChartTexts& texts) {
+  // Every height tried draws the same labels: their ways are worked out once.
+  LabelWays ways(texts);
+  const int title_size = std::max(texts.title_size, kSmallestPoint);
+  const int label_size = std::max(texts.category_size, kSmallestPoint);
+  ChartTexts tall = texts;
+  auto plan_at = [&](qreal height) {
+    tall.size.setHeight(height);
+    return Planner(tall, ways, true).Plan();
+  };
+  // Readable: every label clear, the title at its own size, the plot at least its least height;
+  // and, as far as some height gives them that, the names at their bars rather than numbers and
+  // a key, and at their own size.
+  enum Names { kOwnSize, kAtBars, kAny };
+  auto readable = [&](const ChartPlan& plan, Names names) {
+    const CategoryLabels& labels = plan.categories;
+    const bool at_bars = labels.lines.empty() || labels.key.isEmpty();
+    const bool own = labels.lines.empty() || labels.point_size >= label_size;
+    return plan.labels_fit && plan.title_size == title_size && plan.plot.height() >= texts.LeastPlot() - 0.5 &&
+           (names == kAny || (at_bars && (names == kAtBars || own)));
+  };
+  const qreal own = texts.size.height();
+  const ChartPlan at_own = plan_at(own);
+  if (texts.pie || readable(at_own, kOwnSize)) return own;
+  // Up to four times its own height, or a line of the smallest labels for each category.
+  const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
+  const ChartPlan at_most = plan_at(most);
+  Names names = kOwnSize;
+  while (!readable(at_most, names)) {
+    if (names == kAny) return own;
+    names = static_cast<Names>(names + 1);
+    if (readable(at_own, names)) return own;
+  }
+  // Fitting grows with the height. Mostly it is the plot that lacks height: the chart grows by what
+  // it lacks, and a few pixels less do not do.
+  qreal low = own;
+  qreal high = most;
+  const qreal guess = std::ceil(own + std::max<qreal>(0, texts.LeastPlot() - at_own.plot.height()));
+  if (guess > own && guess < most && readable(plan_at(guess), names)) {
+    if (!readable(plan_at(guess - 4), names)) return guess;
+    high = guess - 4;
+  }
+  // Otherwise halve the gap down to a few pixels.
+  while (high - low > 4) {
+    const qreal middle = std::floor((low + high) / 2);
+    (readable(plan_at(middle), names) ? high : low) = middle;
+  }
+  return std::ceil(high);
+}
+
+}  // namespace charts::qt

@@ -1,0 +1,35 @@
+// Fits a chart's texts to its size in one pass over font metrics: the chart's own point sizes
+// where they have room, smaller ones, titles and category names in two lines or upright where
+// they have not, value ticks the plot can hold, a value axis long enough for the values beyond
+// the bars, and a plot of at least its least height (the legend gives way first, then the
+// title's size). The plan fixes the plot exactly: Qt Charts draws the plot there and the chart
+// draws every text itself (see chartdrawing.h). No text is elided and no category loses its label.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "charts/qt/chartplan.h"
+
+namespace charts::qt {
+
+ChartPlan PlanChart(const ChartTexts& texts);
+
+// The value axis' ticks of a plan, from its lowest.
+std::vector<double> Ticks(const ChartPlan& plan);
+// A tick's label.
+QString TickText(double value);
+
+// `text` split into at most two lines at a blank, hyphen or point so that the wider line is as
+// narrow as it can be; one line when it has no such place.
+QStringList TwoLines(const QString& text, int point_size);
+
+// The least height, from the texts' own up, at which the labels fit (ChartPlan::labels_fit),
+// the title keeps its own size and the plot its least height: with the names at their bars at
+// their own size where some height gives them that, else at their bars at any size, else in any
+// way. The texts' own height when that holds there, or nowhere up to four times it (or a line
+// for each category).
+qreal ReadableHeight(const ChartTexts& texts);
+
+}  // namespace charts::qt

@@ -1,0 +1,84 @@
+#include "charts/qt/chartplan.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace charts::qt {
+
+namespace {
+
+const QFontMetricsF& Metrics(int point_size) {
+  static std::map<int, std::unique_ptr<QFontMetricsF>> cache;
+  auto& slot = cache[point_size];
+  if (!slot) slot = std::make_unique<QFontMetricsF>(ChartFont(point_size));
+  return *slot;
+}
+
+// A size's line height and ascent, asked for at every step of every plan, each taken once.
+struct LineMetrics {
+  qreal height = 0;
+  qreal ascent = 0;
+};
+
+const LineMetrics& LineMetricsOf(int point_size) {
+  static std::map<int, LineMetrics> known;
+  auto found = known.find(point_size);
+  if (found == known.end()) {
+    const QFontMetricsF& m = Metrics(point_size);
+    found = known.emplace(point_size, LineMetrics{std::ceil(m.height()), m.ascent()}).first;
+  }
+  return found->second;
+}
+
+}  // namespace
+
+qreal MinPlotHeight(qreal chart_height) { return std::min(kMinPlotHeight, chart_height * 0.4); }
+
+qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPlotHeight(size.height()); }
+
+bool ChartTexts::BarMarks() const {
+  return std::any_of(bars.begin(), bars.end(), [](const BarValues& b) {
+    return std::any_of(b.marks.begin(), b.marks.end(), [](const QString& m) { return !m.isEmpty(); });
+  });
+}
+
+bool ChartTexts::LineMarks() const {
+  return std::any_of(lines.begin(), lines.end(), [](const LineValues& l) { return !l.mark.isEmpty(); });
+}
+
+QFont ChartFont(int point_size) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(std::max(point_size, 1));
+  return font;
+}
+
+qreal LineHeight(int point_size) { return LineMetricsOf(point_size).height; }
+
+qreal Ascent(int point_size) { return LineMetricsOf(point_size).ascent; }
+
+// Widths are asked for again and again while plans are tried: each text is shaped once.
+qreal TextWidth(const QString& text, int point_size) {
+  static std::map<int, QHash<QString, qreal>> known;
+  QHash<QString, qreal>& widths = known[point_size];
+  if (auto found = widths.constFind(text); found != widths.constEnd()) return *found;
+  if (widths.size() > 20000) widths.clear();
+  const qreal width = Metrics(point_size).horizontalAdvance(text);
+  widths.insert(text, width);
+  return width;
+}
+
+qreal WidestLine(const QStringList& lines, int point_size) {
+  qreal widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, TextWidth(line, point_size));
+  return widest;
+}
+
+bool LineValues::Constant() const {
+  return std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
+}
+
+}  // namespace charts::qt

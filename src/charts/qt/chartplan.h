@@ -1,0 +1,142 @@
+// The vocabulary of a chart's layout, shared by the planner (chartfit.h), the value marks and
+// pie labels it places and the drawing: what a chart shows (ChartTexts), how its texts are laid
+// out around the plot (ChartPlan), and the font metrics every measure goes through.
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace charts::qt {
+
+
+constexpr int kSmallestPoint = 6;
+
+// The font of every chart text at `point_size`: the reports' own face ("Arial", which the system
+// gives as Liberation Sans where that is installed), so that a page keeps one face.
+QFont ChartFont(int point_size);
+// A line of chart text as the chart draws it: its width, its height and its baseline below its top.
+qreal TextWidth(const QString& text, int point_size);
+qreal LineHeight(int point_size);
+qreal Ascent(int point_size);
+qreal WidestLine(const QStringList& lines, int point_size);
+
+// The chart's own layout around its plot: under the title; between the legend and the plot, and
+// between the entries of a legend row; between the value labels and the plot (Qt Charts' ticks
+// stand there); between the plot and the category labels under (or beside) it, and the key
+// beside it; between a value and the end of its bar or the line it stands above.
+constexpr qreal kTitleGap = 4;
+constexpr qreal kLegendGap = 6;
+constexpr qreal kLegendSpacing = 12;
+constexpr qreal kTickRoom = 7;
+constexpr qreal kLabelGap = 3;
+constexpr qreal kKeyGap = 6;
+constexpr qreal kMarkGap = 2;
+
+// The least plot height a window's chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100
+// pixels. Documents ask for more (ChartTexts::least_plot).
+constexpr qreal kMinPlotHeight = 40;
+qreal MinPlotHeight(qreal chart_height);
+
+// A bar series as drawn: per category its value (none: no bar) and the text of its value mark
+// (empty: none).
+struct BarValues {
+  std::vector<std::optional<double>> values;
+  QStringList marks;
+};
+
+// A line: its value at each category (a constant line runs across the whole plot), its pen's
+// width and its value mark (empty: none).
+struct LineValues {
+  std::vector<double> values;
+  qreal width = 1;
+  QString mark;
+  bool Constant() const;
+};
+
+// What a chart shows, read from its model: everything the fitting decides on.
+struct ChartTexts {
+  QSizeF size;
+  qreal frame = 0;       // the border's room inside the chart's edge
+  qreal least_plot = 0;  // the plot's least height; 0: MinPlotHeight of the chart's height
+  QStringList title;     // its lines
+  int title_size = 8;
+  bool pie = false;
+  // Bars and lines: one label per category, blank where the point has none.
+  QStringList categories;
+  bool horizontal = false;  // bars lie across; categories run up the left side
+  bool categories_shown = true;
+  int category_size = 8;
+  bool upright = false;  // the model asks for upright category labels
+  bool values_shown = true;
+  int value_size = 8;
+  // The value axis' fixed ends, or the data's range with 0 where they are automatic.
+  double value_min = 0;
+  double value_max = 0;
+  bool automatic_min = true;
+  bool automatic_max = true;
+  // Legend entries as shown; none: no legend.
+  QStringList legend;
+  int legend_size = 8;
+  // Value marks: their size, the bar series side by side in each category, the lines.
+  int marks_size = 8;
+  std::vector<BarValues> bars;
+  std::vector<LineValues> lines;
+  // A pie's slices and their marks (empty: none).
+  std::vector<double> slices;
+  QStringList slice_marks;
+
+  qreal LeastPlot() const;
+  bool BarMarks() const;  // any bar shows its value
+  bool LineMarks() const;
+};
+
+// How the category labels are drawn: every non-blank label whole, in one or two lines. Where
+// the names cannot stand at their bars, the bars carry numbers and a key beside the plot names
+// them ("1 Алгебра").
+struct CategoryLabels {
+  int point_size = 8;
+  bool upright = false;
+  std::vector<QStringList> lines;  // per category; empty for a blank label
+  qreal depth = 0;  // room the labels take across the axis (below it, or left of it)
+  // Rows the labels take turns in (labelled bars counted in order), where one row cannot hold
+  // them side by side.
+  int tiers = 1;
+  QStringList key;  // the key's lines; empty: the names stand at their bars
+  qreal key_width = 0;
+  int key_point_size = 8;
+  bool operator==(const CategoryLabels&) const = default;
+};
+
+struct ChartPlan {
+  QSizeF size;
+  int margin = 8;  // around the chart's contents
+  int title_size = 8;
+  QStringList title_lines;
+  bool legend_shown = false;
+  bool legend_beside = false;  // at the right instead of above the plot
+  int legend_size = 8;
+  CategoryLabels categories;
+  // Every label stands clear of its neighbours with the plot at its least height; false when
+  // the chart is too small for them and they crowd (a document or window may grow it: see
+  // ReadableHeight).
+  bool labels_fit = true;
+  int value_size = 8;
+  double value_min = 0;
+  double value_max = 1;
+  double tick_step = 0;  // 0: no value axis
+  int marks_size = 8;
+  bool marks_upright = false;
+  // Rows the values of neighbouring bars take turns in, where even upright at the smallest size
+  // they are wider than their bars' room.
+  int marks_tiers = 1;
+  // Room beside the plot for a line's value shown once (see valuemarks.h).
+  qreal line_room = 0;
+  double pie_size = 0.85;  // the pie's diameter over the plot's smaller side
+  QRectF plot;             // where Qt Charts draws the plot
+};
+
+}  // namespace charts::qt

@@ -1,0 +1,574 @@
+#include "charts/qt/qchartbuilder.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <set>
+
+#include "charts/qt/chartfit.h"
+#include "charts/qt/fittedchart.h"
+#include "charts/qt/modelstyle.h"
+#include "platform/numbertext.h"
+#include "platform/qt/plaintext.h"
+
+namespace charts::qt {
+
+using charts::BrushStyle;
+using charts::Chart;
+using charts::ChartAxis;
+using charts::ChartPoint;
+using grids::Color;
+using charts::MarksStyle;
+using charts::Series;
+using charts::SeriesKind;
+using charts::SeriesMarks;
+
+namespace {
+
+QString ValueText(double value) { return QString::fromStdString(platform::RealText(value)); }
+
+QString MarkText(const SeriesMarks& marks, const ChartPoint& p, double total) {
+  const QString percent =
+      total > 0 ? ValueText(platform::RoundToDigits(p.value * 100.0 / total, 0)) + "%" : QString("0%");
+  const QString label = platform::qt::FromUtf8(p.label);
+  switch (marks.style) {
+    case MarksStyle::Value: return ValueText(p.value);
+    case MarksStyle::Percent: return percent;
+    case MarksStyle::Label: return label;
+    case MarksStyle::LabelValue: return label + " " + ValueText(p.value);
+    case MarksStyle::LabelPercent: return label + " " + percent;
+  }
+  return {};
+}
+
+double Total(const Series& s) {
+  double total = 0;
+  for (const ChartPoint& p : s.Points()) total += p.value;
+  return total;
+}
+
+bool IsBar(SeriesKind kind) { return kind == SeriesKind::Bar || kind == SeriesKind::HorizBar; }
+
+// The series a chart draws, sorted by kind.
+struct Layout {
+  std::vector<int> bars;
+  std::vector<int> lines;
+  std::vector<int> pies;
+  int categories = 0;
+  const std::vector<ChartPoint>* label_points = nullptr;  // the first bar series' points
+  bool horizontal = false;
+};
+
+Layout LayoutOf(const Chart& model) {
+  Layout l;
+  for (int i = 0; i < model.SeriesCount(); ++i) {
+    const Series& s = model.SeriesAt(i);
+    if (!s.active) continue;
+    if (s.Kind() == SeriesKind::Pie) {
+      l.pies.push_back(i);
+      continue;
+    }
+    const int count = static_cast<int>(model.ShownPoints(i).size());
+    if (count == 0) continue;
+    if (IsBar(s.Kind())) {
+      l.bars.push_back(i);
+      if (s.Kind() == SeriesKind::HorizBar) l.horizontal = true;
+      if (l.label_points == nullptr) l.label_points = &s.Points();
+    } else {
+      l.lines.push_back(i);
+    }
+    l.categories = std::max(l.categories, count);
+  }
+  return l;
+}
+
+// One label per category: the first bar series' labels, blank beyond its points.
+QStringList CategoryLabelsOf(const Layout& l) {
+  QStringList labels;
+  for (int k = 0; k < l.categories; ++k) {
+    const bool labelled = l.label_points && k < static_cast<int>(l.label_points->size());
+    labels << (labelled ? platform::qt::FromUtf8((*l.label_points)[static_cast<size_t>(k)].label) : QString());
+  }
+  return labels;
+}
+
+// How light a colour prints in grey (0 black to 255 white).
+double Grey(Color c) { return 0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF); }
+
+// Two colours that print in greys this close look alike on a black-and-white printer.
+constexpr double kAlikeGreys = 40;
+
+// The colours of one bar series' points: the one most of them share (the series' bars), and
+// those of the bars it singles out.
+struct PointColours {
+  std::vector<Color> colours;  // by first use
+  Color main = 0;
+  std::set<Color> singled_out;  // printing like the main colour: the chart marks them itself
+};
+
+PointColours ColoursOf(const Chart& model, int index) {
+  const Series& s = model.SeriesAt(index);
+  PointColours out;
+  struct Use {
+    int count = 0;
+    int unlabelled = 0;
+  };
+  std::vector<Use> uses;
+  for (int k = 0; k < s.Count(); ++k) {
+    const Color c = model.DrawColor(index, k);
+    auto at = std::find(out.colours.begin(), out.colours.end(), c);
+    if (at == out.colours.end()) {
+      out.colours.push_back(c);
+      uses.emplace_back();
+      at = out.colours.end() - 1;
+    }
+    Use& use = uses[static_cast<size_t>(at - out.colours.begin())];
+    ++use.count;
+    if (platform::TrimBlanks(s.Points()[static_cast<size_t>(k)].label).empty()) ++use.unlabelled;
+  }
+  if (out.colours.empty()) {
+    out.main = model.SeriesColor(index);
+    return out;
+  }
+  // The most frequent colour; among equals the one with the most unlabelled bars.
+  size_t main = 0;
+  for (size_t i = 1; i < uses.size(); ++i) {
+    if (uses[i].count > uses[main].count ||
+        (uses[i].count == uses[main].count && uses[i].unlabelled > uses[main].unlabelled)) {
+      main = i;
+    }
+  }
+  out.main = out.colours[main];
+  // A colour of fewer bars (or of the labelled bars among unlabelled ones) that prints in
+  // nearly the main colour's grey is singled out.
+  for (size_t i = 0; i < uses.size(); ++i) {
+    if (i == main) continue;
+    const bool fewer = uses[i].count < uses[main].count;
+    const bool named = uses[i].unlabelled == 0 && uses[main].unlabelled == uses[main].count;
+    if ((fewer || named) && std::abs(Grey(out.colours[i]) - Grey(out.main)) < kAlikeGreys) {
+      out.singled_out.insert(out.colours[i]);
+    }
+  }
+  return out;
+}
+
+Hatch HatchOf(BrushStyle brush) {
+  switch (brush) {
+    case BrushStyle::ForwardDiagonal: return Hatch::Forward;
+    case BrushStyle::BackwardDiagonal: return Hatch::Backward;
+    case BrushStyle::Cross: return Hatch::Cross;
+    default: return Hatch::None;
+  }
+}
+
+// A hatched bar: white, hatched and outlined in its colour.
+Swatch HatchedSwatch(const QColor& colour, Hatch hatch) {
+  Swatch s;
+  s.fill = Qt::white;
+  s.hatch = hatch;
+  s.ink = colour;
+  s.outline = 0.8;
+  s.outline_colour = colour;
+  return s;
+}
+
+// A bar that would print in the grey of bars beside it keeps its colour, striped white: a bar
+// singled out in its series "\" and framed in black, a series beside another "/".
+Swatch WhiteStriped(const QColor& colour, bool singled_out) {
+  Swatch s;
+  s.fill = colour;
+  s.hatch = singled_out ? Hatch::Forward : Hatch::Backward;
+  s.ink = Qt::white;
+  s.ink_width = 1.4;
+  if (singled_out) {
+    s.outline = 1.6;
+    s.outline_colour = Qt::black;
+  }
+  return s;
+}
+
+// Whether bar series `index` stands beside an earlier unhatched one whose colour prints in
+// nearly its grey: its bars and its legend marker are then striped.
+bool Striped(const Chart& model, const Layout& l, int index) {
+  if (l.bars.size() < 2 || HatchOf(model.SeriesAt(index).brush) != Hatch::None) return false;
+  const double grey = Grey(ColoursOf(model, index).main);
+  for (int earlier : l.bars) {
+    if (earlier == index) return false;
+    if (HatchOf(model.SeriesAt(earlier).brush) == Hatch::None &&
+        std::abs(Grey(ColoursOf(model, earlier).main) - grey) < kAlikeGreys) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The swatch of bar series `index`'s legend entry.
+Swatch LegendSwatch(const Chart& model, const Layout& l, int index) {
+  const Series& s = model.SeriesAt(index);
+  const QColor colour = ToQColor(s.Count() > 0 ? ColoursOf(model, index).main : model.SeriesColor(index));
+  const Hatch hatch = HatchOf(s.brush);
+  if (hatch != Hatch::None) return HatchedSwatch(colour, hatch);
+  if (Striped(model, l, index)) return WhiteStriped(colour, false);
+  Swatch swatch;
+  if (s.brush != BrushStyle::Clear) swatch.fill = colour;
+  return swatch;
+}
+
+// The marks' size: the size of the chart's values on its axis, or the marks' own where that is
+// larger.
+int MarksSize(const Chart& model, const Layout& l) {
+  int size = 0;
+  for (int i = 0; i < model.SeriesCount(); ++i) {
+    const Series& s = model.SeriesAt(i);
+    if (s.active && s.marks.visible) size = std::max(size, s.marks.font_size);
+  }
+  const ChartAxis& value_axis = l.horizontal ? model.bottom_axis : model.left_axis;
+  return std::max(size, value_axis.label_font_size);
+}
+
+ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
+  ChartTexts t;
+  t.size = size;
+  t.frame = model.border_visible ? (model.border_width + 1) / 2.0 : 0;
+  for (const std::string& line : model.title) t.title << platform::qt::FromUtf8(line);
+  t.title_size = model.title_font_size;
+  t.pie = l.bars.empty() && l.lines.empty() && !l.pies.empty();
+  const ChartAxis& value_axis = l.horizontal ? model.bottom_axis : model.left_axis;
+  const ChartAxis& category_axis = l.horizontal ? model.left_axis : model.bottom_axis;
+  t.horizontal = l.horizontal;
+  t.categories_shown = category_axis.visible;
+  t.category_size = category_axis.label_font_size;
+  t.upright = category_axis.label_angle != 0;
+  t.values_shown = value_axis.visible;
+  t.value_size = value_axis.label_font_size;
+  t.automatic_min = value_axis.automatic_minimum;
+  t.automatic_max = value_axis.automatic_maximum;
+  t.categories = CategoryLabelsOf(l);
+  t.marks_size = MarksSize(model, l);
+  double lo = 0;
+  double hi = 0;
+  for (int index : l.bars) {
+    const Series& s = model.SeriesAt(index);
+    const double total = Total(s);
+    BarValues bars;
+    for (int k = 0; k < l.categories; ++k) {
+      if (k >= s.Count()) {
+        bars.values.emplace_back();
+        bars.marks << QString();
+        continue;
+      }
+      const ChartPoint& p = s.Points()[static_cast<size_t>(k)];
+      bars.values.emplace_back(p.value);
+      bars.marks << (s.marks.visible ? MarkText(s.marks, p, total) : QString());
+      lo = std::min(lo, p.value);
+      hi = std::max(hi, p.value);
+    }
+    t.bars.push_back(std::move(bars));
+  }
+  for (int index : l.lines) {
+    const Series& s = model.SeriesAt(index);
+    LineValues line;
+    for (const ChartPoint& p : model.ShownPoints(index)) {
+      line.values.push_back(p.value);
+      lo = std::min(lo, p.value);
+      hi = std::max(hi, p.value);
+    }
+    line.width = s.line_width;
+    // A line's value is one number: shown to hundredths.
+    if (s.marks.visible && line.Constant()) line.mark = ValueText(platform::RoundToDigits(line.values.front(), 2));
+    t.lines.push_back(std::move(line));
+  }
+  for (int index : l.pies) {
+    const Series& s = model.SeriesAt(index);
+    const double total = Total(s);
+    for (const ChartPoint& p : s.Points()) {
+      t.slices.push_back(p.value);
+      t.slice_marks << (s.marks.visible ? MarkText(s.marks, p, total) : QString());
+    }
+  }
+  t.value_min = value_axis.automatic_minimum ? lo : value_axis.minimum;
+  t.value_max = value_axis.automatic_maximum ? hi : value_axis.maximum;
+  if (!value_axis.automatic_maximum && t.value_max <= t.value_min) t.value_max = t.value_min + 1;
+  if (model.legend_visible) {
+    std::set<QString> seen;
+    auto add = [&](const std::string& text) {
+      const QString entry = platform::qt::FromUtf8(text).trimmed();
+      if (entry.isEmpty() || !seen.insert(entry).second) return false;
+      t.legend << entry;
+      return true;
+    };
+    if (t.pie) {
+      for (int index : l.pies) {
+        for (const ChartPoint& p : model.SeriesAt(index).Points()) add(p.label);
+      }
+    } else {
+      for (int index : l.bars) add(model.SeriesAt(index).title);
+    }
+  }
+  return t;
+}
+
+ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
+  ChartLook look;
+  look.title = ToQColor(model.title_font_color);
+  if (model.band_tool) look.bands = ToQColor(model.band_tool->color1);
+  if (model.legend_visible) {
+    // The same entries as the texts' legend, in its order.
+    std::set<QString> seen;
+    if (t.pie) {
+      for (int index : l.pies) {
+        const Series& s = model.SeriesAt(index);
+        for (int k = 0; k < s.Count(); ++k) {
+          const QString entry = platform::qt::FromUtf8(s.Points()[static_cast<size_t>(k)].label).trimmed();
+          if (entry.isEmpty() || !seen.insert(entry).second) continue;
+          Swatch swatch;
+          swatch.fill = ToQColor(model.DrawColor(index, k));
+          look.legend.push_back(swatch);
+        }
+      }
+    } else {
+      for (int index : l.bars) {
+        const QString entry = platform::qt::FromUtf8(model.SeriesAt(index).title).trimmed();
+        if (entry.isEmpty() || !seen.insert(entry).second) continue;
+        look.legend.push_back(LegendSwatch(model, l, index));
+      }
+    }
+  }
+  for (int index : l.lines) {
+    const Series& s = model.SeriesAt(index);
+    const std::vector<ChartPoint> shown = model.ShownPoints(index);
+    look.lines.push_back(s.color ? ToQColor(*s.color)
+                                 : (shown.empty() || !shown.front().color ? ToQColor(model.SeriesColor(index))
+                                                                          : ToQColor(*shown.front().color)));
+  }
+  for (int index : l.bars) {
+    const Series& s = model.SeriesAt(index);
+    const Hatch hatch = HatchOf(s.brush);
+    const PointColours colours = ColoursOf(model, index);
+    const bool striped = Striped(model, l, index);
+    std::vector<std::optional<Swatch>> swatches(static_cast<size_t>(l.categories));
+    for (int k = 0; k < s.Count(); ++k) {
+      const Color c = model.DrawColor(index, k);
+      if (hatch != Hatch::None) {
+        swatches[static_cast<size_t>(k)] = HatchedSwatch(ToQColor(c), hatch);
+      } else if (striped) {
+        swatches[static_cast<size_t>(k)] = WhiteStriped(ToQColor(c), false);
+      } else if (l.bars.size() == 1 && colours.singled_out.count(c) != 0) {
+        swatches[static_cast<size_t>(k)] = WhiteStriped(ToQColor(c), true);
+      }
+    }
+    look.bars.push_back(std::move(swatches));
+  }
+  return look;
+}
+
+void StyleBarSet(QBarSet* set, const Series& s, const QColor& color) {
+  set->setColor(color);
+  set->setBorderColor(s.brush == BrushStyle::Solid ? color.darker(130) : color);
+  if (s.brush == BrushStyle::Clear) set->setBrush(Qt::NoBrush);
+  // Hatched bars the chart draws itself, outline and all.
+  if (HatchOf(s.brush) != Hatch::None) {
+    set->setBrush(Qt::NoBrush);
+    set->setPen(Qt::NoPen);
+  }
+}
+
+// A slice of its own near-white colour would vanish on the white page: it gets a grey edge.
+bool NearWhite(const QColor& c) { return c.lightness() >= 240; }
+
+void AddPies(FittedChart* chart, const Chart& model, const Layout& l) {
+  for (int i : l.pies) {
+    const Series& s = model.SeriesAt(i);
+    auto* pie = new QPieSeries();
+    for (int k = 0; k < s.Count(); ++k) {
+      const ChartPoint& p = s.Points()[static_cast<size_t>(k)];
+      auto* slice = pie->append(QString(), p.value);
+      const QColor colour = ToQColor(model.DrawColor(i, k));
+      slice->setColor(colour);
+      slice->setBorderColor(NearWhite(colour) ? QColor(Qt::darkGray) : QColor(Qt::black));
+      slice->setLabelVisible(false);
+    }
+    pie->setPieSize(chart->Plan().pie_size);
+    chart->addSeries(pie);
+  }
+}
+
+// One bar series: one set in its main colour whose other bars are selected in the second colour;
+// where the points have more colours, a stacked series with one set per colour, holding 0 at
+// the other sets' points.
+QAbstractBarSeries* SingleBarSeries(const Chart& model, const Layout& l, const ChartLook& look) {
+  const int index = l.bars.front();
+  const Series& s = model.SeriesAt(index);
+  const PointColours colours = ColoursOf(model, index);
+  const bool decorated = HatchOf(s.brush) != Hatch::None;
+  auto filled_by_chart = [&](int k) { return look.bars.front()[static_cast<size_t>(k)].has_value(); };
+  if (colours.colours.size() <= 2) {
+    QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
+                                              : static_cast<QAbstractBarSeries*>(new QBarSeries());
+    auto* set = new QBarSet(QString());
+    StyleBarSet(set, s, ToQColor(colours.main));
+    for (int k = 0; k < s.Count(); ++k) *set << s.Points()[static_cast<size_t>(k)].value;
+    for (int k = 0; k < s.Count(); ++k) {
+      const Color c = model.DrawColor(index, k);
+      if (c == colours.main && !filled_by_chart(k)) continue;
+      set->selectBar(k);
+      set->setSelectedColor(filled_by_chart(k) ? QColor(Qt::transparent) : ToQColor(c));
+    }
+    series->append(set);
+    return series;
+  }
+  QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries())
+                                            : static_cast<QAbstractBarSeries*>(new QStackedBarSeries());
+  for (Color c : colours.colours) {
+    auto* set = new QBarSet(QString());
+    StyleBarSet(set, s, ToQColor(c));
+    if (decorated || colours.singled_out.count(c) != 0) set->setBrush(Qt::NoBrush);
+    for (int k = 0; k < s.Count(); ++k) {
+      *set << (model.DrawColor(index, k) == c ? s.Points()[static_cast<size_t>(k)].value : 0.0);
+    }
+    series->append(set);
+  }
+  return series;
+}
+
+// Several bar series stand side by side, one set each. A set has one colour and one for its
+// selected bars, so a series shows its most frequent point colour and, on the bars selected for
+// it, its second one (the report's own bar among the others); a rarer third colour is drawn in
+// the second.
+QAbstractBarSeries* SideBySideBars(const Chart& model, const Layout& l) {
+  QAbstractBarSeries* series = l.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
+                                            : static_cast<QAbstractBarSeries*>(new QBarSeries());
+  for (int index : l.bars) {
+    const Series& s = model.SeriesAt(index);
+    std::vector<std::pair<Color, int>> uses;  // draw colours by first use, with their counts
+    for (int k = 0; k < s.Count(); ++k) {
+      const Color c = model.DrawColor(index, k);
+      auto use = std::find_if(uses.begin(), uses.end(), [c](const auto& u) { return u.first == c; });
+      if (use == uses.end()) uses.emplace_back(c, 1);
+      else ++use->second;
+    }
+    std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    const Color main = uses.empty() ? model.SeriesColor(index) : uses.front().first;
+    auto* set = new QBarSet(QString());
+    StyleBarSet(set, s, ToQColor(main));
+    // Bars the chart fills itself show only their outline here, the selected ones too.
+    const bool striped = Striped(model, l, index);
+    if (striped) set->setBrush(Qt::NoBrush);
+    const bool decorated = striped || HatchOf(s.brush) != Hatch::None;
+    if (uses.size() > 1) set->setSelectedColor(decorated ? QColor(Qt::transparent) : ToQColor(uses[1].first));
+    for (int k = 0; k < l.categories; ++k) *set << (k < s.Count() ? s.Points()[static_cast<size_t>(k)].value : 0.0);
+    for (int k = 0; k < s.Count(); ++k) {
+      if (model.DrawColor(index, k) != main) set->selectBar(k);
+    }
+    series->append(set);
+  }
+  return series;
+}
+
+// The chart with the model's contents; Qt draws the plot, the chart its texts.
+FittedChart* BuildUnfitted(const Chart& model, const QSizeF& size, qreal least_plot) {
+  const Layout l = LayoutOf(model);
+  ChartTexts texts = TextsOf(model, l, size);
+  texts.least_plot = least_plot;
+  ChartLook look = LookOf(model, l, texts);
+  QAbstractBarSeries* bars = nullptr;
+  if (l.bars.size() == 1) bars = SingleBarSeries(model, l, look);
+  if (l.bars.size() > 1) bars = SideBySideBars(model, l);
+  const std::vector<QColor> line_colours = look.lines;
+  auto* chart = new FittedChart(std::move(texts), std::move(look));
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setDropShadowEnabled(false);
+  chart->setBackgroundRoundness(0);
+  if (model.gradient) {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, ToQColor(model.gradient->start));
+    gradient.setColorAt(1, ToQColor(model.gradient->end));
+    chart->setBackgroundBrush(gradient);
+  } else {
+    chart->setBackgroundBrush(ToQColor(model.back_color));
+  }
+  chart->setBackgroundPen(model.border_visible ? QPen(ToQColor(model.border_color), model.border_width)
+                                               : QPen(Qt::NoPen));
+
+  // Pies stand alone; bars and lines share one value axis and one hidden axis across the
+  // categories, each category a unit wide, so that bar k stands at k.
+  AddPies(chart, model, l);
+  if (l.bars.empty() && l.lines.empty()) return chart;
+  std::vector<QAbstractSeries*> placed;
+  if (bars != nullptr) {
+    bars->setLabelsVisible(false);
+    chart->addSeries(bars);
+    placed.push_back(bars);
+  }
+  const double last = l.categories - 0.5;
+  for (size_t n = 0; n < l.lines.size(); ++n) {
+    const Series& s = model.SeriesAt(l.lines[n]);
+    const LineValues& values = chart->Texts().lines[n];
+    auto* line = new QLineSeries();
+    line->setPen(QPen(line_colours[n], s.line_width, ToPenStyle(s.line_style)));
+    QList<QPointF> points;
+    // A line of one value runs across the whole plot.
+    if (values.Constant()) {
+      points = {{-0.5, values.values.front()}, {last, values.values.front()}};
+    } else {
+      for (size_t k = 0; k < values.values.size(); ++k) points.append(QPointF(static_cast<double>(k), values.values[k]));
+    }
+    if (l.horizontal) {
+      for (QPointF& p : points) p = QPointF(p.y(), p.x());
+    }
+    line->replace(points);
+    chart->addSeries(line);
+    placed.push_back(line);
+  }
+  // The axes only carry the ranges: the chart draws the value axis itself. Bars stand at their
+  // category numbers on their own; a line through its points needs an axis across that puts its
+  // points there too.
+  auto* value_axis = new QValueAxis();
+  FittedChart::ApplyValues(value_axis, chart->Plan());
+  value_axis->setVisible(false);
+  value_axis->setTickCount(2);
+  chart->addAxis(value_axis, l.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+  const bool through_points = std::any_of(chart->Texts().lines.begin(), chart->Texts().lines.end(),
+                                          [](const LineValues& line) { return !line.Constant(); });
+  QValueAxis* across = nullptr;
+  if (through_points) {
+    across = new QValueAxis();
+    across->setRange(-0.5, last);
+    across->setVisible(false);
+    across->setTickCount(2);
+    chart->addAxis(across, l.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+  }
+  for (QAbstractSeries* series : placed) {
+    series->attachAxis(value_axis);
+    if (across != nullptr) series->attachAxis(across);
+  }
+  chart->AttachValueAxis(value_axis);
+  return chart;
+}
+
+}  // namespace
+
+QChart* BuildQChart(const Chart& model, const QSizeF& size, qreal least_plot) {
+  FittedChart* chart = BuildUnfitted(model, size, least_plot);
+  chart->FitAtOwnSize();
+  return chart;
+}
+
+QChart* BuildQChart(const Chart& model) { return BuildQChart(model, QSizeF(model.width, model.height)); }
+
+int ReadableHeight(const Chart& model, int width, qreal least_plot) {
+  ChartTexts texts = TextsOf(model, LayoutOf(model), QSizeF(width, model.height));
+  texts.least_plot = least_plot;
+  return static_cast<int>(ReadableHeight(texts));
+}
+
+}  // namespace charts::qt

@@ -1,0 +1,481 @@
+#include "reportmodel/qt/documentrenderer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "charts/qt/modelstyle.h"
+#include "platform/qt/plaintext.h"
+#include "reportmodel/qt/chartobject.h"
+
+namespace reportmodel::qt {
+
+using reportmodel::CellAlignment;
+using reportmodel::CellLook;
+using charts::Chart;
+using reportmodel::DocumentItem;
+using reportmodel::GridControl;
+using reportmodel::ItemKind;
+using reportmodel::ParagraphAlignment;
+using reportmodel::Picture;
+using reportmodel::RichDocument;
+using reportmodel::TextStyle;
+using reportmodel::TextStyleSheet;
+using reportmodel::kFontStrikeOut;
+
+namespace {
+
+// Keeps the controls and checkpoint positions of one rendered document.
+class RenderHolder : public QObject {
+ public:
+  explicit RenderHolder(QObject* parent) : QObject(parent) { setObjectName("talveria-render"); }
+  std::vector<std::shared_ptr<const Chart>> charts;
+  std::vector<std::shared_ptr<const GridControl>> grids;
+  std::map<std::string, int> checkpoints;
+  ChartObject* chart_handler = nullptr;
+};
+
+RenderHolder* HolderOf(const QTextDocument* doc) {
+  if (doc == nullptr) return nullptr;
+  for (QObject* child : doc->children()) {
+    if (child->objectName() == "talveria-render") return static_cast<RenderHolder*>(child);
+  }
+  return nullptr;
+}
+
+QTextCharFormat TextFormat(const TextStyleSheet& sheet, int style_no) {
+  QTextCharFormat format;
+  if (style_no < 0 || style_no >= sheet.TextStyleCount()) style_no = 0;
+  const TextStyle& style = sheet.TextStyleAt(style_no);
+  QFont font(platform::qt::FromUtf8(style.font_name));
+  font.setPointSize(std::max(1, style.size));
+  font.setBold(style.Bold());
+  font.setItalic(style.Italic());
+  font.setUnderline(style.Underline());
+  font.setStrikeOut((style.font_style & kFontStrikeOut) != 0);
+  format.setFont(font);
+  format.setForeground(charts::qt::ToQColor(style.color));
+  if (style.back_color) format.setBackground(charts::qt::ToQColor(*style.back_color));
+  return format;
+}
+
+QTextBlockFormat BlockFormat(const TextStyleSheet& sheet, int paragraph_style) {
+  QTextBlockFormat format;
+  ParagraphAlignment alignment = ParagraphAlignment::Left;
+  if (paragraph_style >= 0 && paragraph_style < sheet.ParagraphStyleCount()) {
+    alignment = sheet.ParagraphStyleAt(paragraph_style).alignment;
+  }
+  switch (alignment) {
+    case ParagraphAlignment::Left: format.setAlignment(Qt::AlignLeft); break;
+    case ParagraphAlignment::Center: format.setAlignment(Qt::AlignHCenter); break;
+    case ParagraphAlignment::Right: format.setAlignment(Qt::AlignRight); break;
+    case ParagraphAlignment::Justify: format.setAlignment(Qt::AlignJustify); break;
+  }
+  return format;
+}
+
+Qt::Alignment CellAlign(CellAlignment a) {
+  switch (a) {
+    case CellAlignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case CellAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case CellAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+  }
+  return Qt::AlignLeft;
+}
+
+// Grid lines are the table's own background showing through one pixel of cell spacing: Qt
+// lays out a table with collapsed borders at well over twice the cost, and the specialisation
+// report alone has fourteen grids of up to a hundred rows.
+constexpr qreal kCellPadding = 2;
+constexpr qreal kCellSpacing = 1;
+constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
+const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
+const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
+const QColor kCellColor(Qt::white);
+
+QFont CellFont(bool bold) {
+  QFont font("Arial");
+  font.setPointSize(8);
+  font.setBold(bold);
+  return font;
+}
+
+// The formats of one table, each made once: a table of a hundred rows has only a handful of
+// distinct looks, and equal formats let Qt share them.
+class CellFormats {
+ public:
+  const QTextCharFormat& Chars(const CellLook& look) {
+    const QColor color = look.font_color ? charts::qt::ToQColor(*look.font_color) : QColor(Qt::black);
+    const auto key = std::make_pair(look.bold, color.rgb());
+    auto it = chars_.find(key);
+    if (it == chars_.end()) {
+      QTextCharFormat format;
+      format.setFont(CellFont(look.bold));
+      format.setForeground(color);
+      it = chars_.emplace(key, format).first;
+    }
+    return it->second;
+  }
+  const QTextBlockFormat& Block(CellAlignment alignment) {
+    auto it = blocks_.find(alignment);
+    if (it == blocks_.end()) {
+      QTextBlockFormat format;
+      format.setAlignment(CellAlign(alignment));
+      it = blocks_.emplace(alignment, format).first;
+    }
+    return it->second;
+  }
+  const QTextTableCellFormat& Cell(const QColor& background) {
+    auto it = cells_.find(background.rgb());
+    if (it == cells_.end()) {
+      QTextTableCellFormat format;
+      format.setBackground(background);
+      it = cells_.emplace(background.rgb(), format).first;
+    }
+    return it->second;
+  }
+
+ private:
+  std::map<std::pair<bool, QRgb>, QTextCharFormat> chars_;
+  std::map<CellAlignment, QTextBlockFormat> blocks_;
+  std::map<QRgb, QTextTableCellFormat> cells_;
+};
+
+// Columns `cols` of the grid as one table at the cursor, in one pass over the cells.
+QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_index,
+                            const std::vector<int>& cols, const std::vector<qreal>& widths,
+                            qreal top_margin = 0) {
+  const int rows = g.grid.RowCount();
+  QTextTableFormat table_format;
+  table_format.setTopMargin(top_margin);
+  table_format.setAlignment(Qt::AlignHCenter);
+  table_format.setCellPadding(kCellPadding);
+  table_format.setCellSpacing(kCellSpacing);
+  table_format.setBorder(0);
+  table_format.setBackground(kGridLineColor);
+  table_format.setProperty(kGridIndexProperty, grid_index);
+  // On paper the heading rows are repeated at the top of every page the table runs onto.
+  if (g.fixed_rows > 0 && g.fixed_rows < rows) table_format.setHeaderRowCount(g.fixed_rows);
+  QList<QTextLength> constraints;
+  for (const qreal w : widths) constraints << QTextLength(QTextLength::FixedLength, w);
+  table_format.setColumnWidthConstraints(constraints);
+  QTextTable* table = cursor.insertTable(rows, static_cast<int>(cols.size()), table_format);
+  CellFormats formats;
+  QTextCursor cell_cursor(cursor);
+  for (int r = 0; r < rows; ++r) {
+    for (size_t i = 0; i < cols.size(); ++i) {
+      const int c = cols[i];
+      const CellLook& look = g.Look(c, r);
+      QTextTableCell cell = table->cellAt(r, static_cast<int>(i));
+      const QColor background = look.background                         ? charts::qt::ToQColor(*look.background)
+                                : r < g.fixed_rows || c < g.fixed_cols ? kHeadingColor
+                                                                       : kCellColor;
+      cell.setFormat(formats.Cell(background));
+      cell_cursor.setPosition(cell.firstPosition());
+      if (look.alignment != CellAlignment::Left) cell_cursor.setBlockFormat(formats.Block(look.alignment));
+      const std::string& text = g.grid.Cell(c, r);
+      // An empty cell keeps the cell font too, so that its row is as high as the others.
+      if (text.empty()) {
+        cell_cursor.setBlockCharFormat(formats.Chars(look));
+      } else {
+        cell_cursor.insertText(platform::qt::BreakableText(platform::qt::FromUtf8(text)), formats.Chars(look));
+      }
+    }
+  }
+  cursor.setPosition(table->lastPosition() + 1);  // the block after the table
+  return table;
+}
+
+qreal TableWidth(const std::vector<qreal>& widths) {
+  qreal sum = kCellSpacing;
+  for (const qreal w : widths) sum += w + kCellSpacing;
+  return sum;
+}
+
+qreal CellWidth(qreal text_width) { return std::ceil(text_width) + 2 * kCellPadding + 2; }
+
+// Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
+// (marks, counts, "да") over and over, and measuring shapes the text as laying it out does.
+class CellAdvances {
+ public:
+  qreal Of(const QString& text, bool bold) {
+    QHash<QString, qreal>& known = bold ? bold_ : normal_;
+    auto it = known.constFind(text);
+    if (it != known.constEnd()) return *it;
+    const qreal advance = (bold ? bold_metrics_ : normal_metrics_).horizontalAdvance(text);
+    known.insert(text, advance);
+    return advance;
+  }
+
+ private:
+  QFontMetricsF normal_metrics_{CellFont(false)};
+  QFontMetricsF bold_metrics_{CellFont(true)};
+  QHash<QString, qreal> normal_;
+  QHash<QString, qreal> bold_;
+};
+
+// The designed widths, widened where a column is narrower than its longest word, which would
+// otherwise break inside ("Рекомендаци / я"). A word is given at most `cap` pixels.
+std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap,
+                                  CellAdvances& advances) {
+  std::vector<qreal> widths;
+  for (const int c : cols) {
+    qreal width = g.ColWidth(c);
+    for (int r = 0; r < g.grid.RowCount(); ++r) {
+      const std::string& cell = g.grid.Cell(c, r);
+      if (cell.empty()) continue;
+      const bool bold = g.Look(c, r).bold;
+      const QString text = platform::qt::FromUtf8(cell);
+      // Only a cell wider than its column can hold a word wider than it.
+      if (CellWidth(advances.Of(text, bold)) <= width) continue;
+      for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+        width = std::max(width, std::min(cap, CellWidth(advances.Of(word, bold))));
+    }
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+// The narrowest widths that still show every cell on one line.
+std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& cols, CellAdvances& advances) {
+  std::vector<qreal> widths;
+  for (const int c : cols) {
+    qreal widest = 0;
+    for (int r = 0; r < g.grid.RowCount(); ++r) {
+      widest = std::max(widest, advances.Of(platform::qt::FromUtf8(g.grid.Cell(c, r)), g.Look(c, r).bold));
+    }
+    widths.push_back(CellWidth(widest));
+  }
+  return widths;
+}
+
+}  // namespace
+
+void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
+  const int cols = grid.grid.ColCount();
+  if (cols == 0 || grid.grid.RowCount() == 0) return;
+  std::vector<int> all(static_cast<size_t>(cols));
+  for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
+  // A run wider than any word (downloaded data) still wraps inside; on paper a word takes at most
+  // half the line.
+  constexpr qreal kWidestWord = 320;
+  const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
+  CellAdvances advances;
+  std::vector<qreal> widths = DesignedWidths(grid, all, word_cap, advances);
+  if (max_width <= 0 || TableWidth(widths) <= max_width) {
+    InsertGridTable(cursor, grid, grid_index, all, widths);
+    return;
+  }
+  // Too wide: first as narrow as the cells allow, then in parts of whole columns, each part
+  // repeating the heading columns. The cells keep their font size.
+  widths = ContentWidths(grid, all, advances);
+  if (TableWidth(widths) <= max_width) {
+    InsertGridTable(cursor, grid, grid_index, all, widths);
+    return;
+  }
+  const int heads = std::clamp(grid.fixed_cols, 0, cols - 1);
+  std::vector<int> part(all.begin(), all.begin() + heads);
+  std::vector<qreal> part_widths(widths.begin(), widths.begin() + heads);
+  bool first = true;
+  auto flush = [&] {
+    InsertGridTable(cursor, grid, grid_index, part, part_widths, first ? 0 : 8);
+    first = false;
+    part.resize(static_cast<size_t>(heads));
+    part_widths.resize(static_cast<size_t>(heads));
+  };
+  for (int c = heads; c < cols; ++c) {
+    const qreal w = widths[static_cast<size_t>(c)];
+    if (static_cast<int>(part.size()) > heads && TableWidth(part_widths) + w + kCellSpacing > max_width) flush();
+    part.push_back(c);
+    part_widths.push_back(w);
+  }
+  flush();
+}
+
+int GridIndexOf(const QTextTable& table) {
+  const QVariant index = table.format().property(kGridIndexProperty);
+  return index.isValid() ? index.toInt() : -1;
+}
+
+qreal TableWidth(const QTextTable& table) {
+  qreal sum = table.format().cellSpacing();
+  for (const QTextLength& length : table.format().columnWidthConstraints()) {
+    sum += length.rawValue() + table.format().cellSpacing();
+  }
+  return sum;
+}
+
+QUrl JumpUrl(int jump_id) { return QUrl(QStringLiteral("jump:%1").arg(jump_id)); }
+
+std::optional<int> JumpIdFromUrl(const QUrl& url) {
+  if (url.scheme() != QLatin1String("jump")) return std::nullopt;
+  bool ok = false;
+  const int id = url.path().toInt(&ok);
+  if (!ok || id < 0) return std::nullopt;
+  return id;
+}
+
+QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
+  QTextDocument* out = RenderDocumentContent(doc, parent);
+  // The layout is made only now, over the whole document: one made before the inserts would
+  // follow every one of them. It lays nothing out while the page size is null, so that the
+  // document is laid out once, at the width its user gives it.
+  out->setPageSize(QSizeF(0, 0));
+  HolderOf(out)->chart_handler = RegisterDocumentObjects(out);
+  return out;
+}
+
+QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
+  auto* out = new QTextDocument(parent);
+  out->setUndoRedoEnabled(false);
+  auto* holder = new RenderHolder(out);
+  const TextStyleSheet& sheet = doc.Styles();
+  QTextCursor cursor(out);
+  cursor.beginEditBlock();
+  // An item that opens a paragraph ends the one before; the document's first block and the
+  // block that follows a table are empty and are used as they are.
+  bool reuse_block = true;
+  auto open_paragraph = [&](const DocumentItem& item, const QTextCharFormat& chars) {
+    const QTextBlockFormat block = BlockFormat(sheet, item.paragraph_style);
+    if (reuse_block) {
+      cursor.setBlockFormat(block);
+      cursor.setBlockCharFormat(chars);
+      reuse_block = false;
+    } else {
+      cursor.insertBlock(block, chars);
+    }
+  };
+  int jump_id = 0;
+  for (int i = 0; i < doc.ItemCount(); ++i) {
+    const DocumentItem& item = doc.Item(i);
+    const bool is_jump = doc.IsJumpItem(i);
+    const int this_jump = is_jump ? jump_id++ : -1;
+    QTextCharFormat chars = item.kind == ItemKind::Text ? TextFormat(sheet, item.text_style)
+                                                        : TextFormat(sheet, 0);
+    const bool is_grid = item.kind == ItemKind::Control && item.grid;
+    if (is_grid) {
+      reuse_block = false;  // the table makes its own blocks
+    } else if (item.kind == ItemKind::Rule || item.new_paragraph || reuse_block) {
+      DocumentItem paragraph = item;
+      if (item.kind == ItemKind::Rule) paragraph.paragraph_style = 0;
+      open_paragraph(paragraph, chars);
+    }
+    for (const std::string& name : item.checkpoints) {
+      holder->checkpoints.emplace(name, cursor.position());
+    }
+    if (!item.checkpoints.empty()) {
+      // Checkpoints are named anchors on the item's first character.
+      QStringList names;
+      for (const std::string& name : item.checkpoints) names << platform::qt::FromUtf8(name);
+      chars.setAnchor(true);
+      chars.setAnchorNames(names);
+      if (item.kind != ItemKind::Text || item.text.empty()) {
+        cursor.insertText(QString(QChar(0x200B)), chars);
+        chars.setAnchorNames({});
+        chars.setAnchor(false);
+      }
+    }
+    switch (item.kind) {
+      case ItemKind::Text: {
+        if (is_jump) {
+          chars.setAnchor(true);
+          chars.setAnchorHref(JumpUrl(this_jump).toString());
+        }
+        // Inserted as text: nothing in it is read as markup.
+        QString text = platform::qt::FromUtf8(item.text);
+        text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+        text.replace(QChar('\n'), QChar::LineSeparator);
+        text.replace(QChar('\r'), QChar::LineSeparator);
+        cursor.insertText(platform::qt::BreakableText(text), chars);
+        break;
+      }
+      case ItemKind::Rule: {
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), RuleObject::Format(item.rule));
+        break;
+      }
+      case ItemKind::Hotspot:
+        break;  // the image lists are empty: nothing to show or click
+      case ItemKind::Picture: {
+        const Picture& picture = *item.picture;
+        const QImage image = QImage::fromData(
+            reinterpret_cast<const uchar*>(picture.bytes.data()), static_cast<int>(picture.bytes.size()), "JPEG");
+        if (image.isNull()) break;
+        const QUrl url(QStringLiteral("picture:%1").arg(i));
+        out->addResource(QTextDocument::ImageResource, url, image);
+        QTextImageFormat format;
+        format.setName(url.toString());
+        format.setWidth(image.width());
+        format.setHeight(image.height());
+        format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+        cursor.insertImage(format);
+        break;
+      }
+      case ItemKind::Control: {
+        if (item.chart) {
+          holder->charts.push_back(item.chart);
+          cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                            ChartObject::Format(item.chart.get()));
+        } else if (item.grid) {
+          InsertGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()));
+          holder->grids.push_back(item.grid);
+          reuse_block = true;  // the empty block after the table
+        }
+        break;
+      }
+    }
+  }
+  for (const std::string& name : doc.CheckpointNames()) {
+    holder->checkpoints.emplace(name, cursor.position());  // marked after the last item
+  }
+  cursor.endEditBlock();
+  return out;
+}
+
+std::vector<std::shared_ptr<const GridControl>> RenderedGrids(const QTextDocument* rendered) {
+  const RenderHolder* holder = HolderOf(rendered);
+  return holder ? holder->grids : std::vector<std::shared_ptr<const GridControl>>{};
+}
+
+ChartObject* ChartHandler(const QTextDocument* rendered) {
+  const RenderHolder* holder = HolderOf(rendered);
+  return holder ? holder->chart_handler : nullptr;
+}
+
+int CheckpointPosition(const QTextDocument* rendered, const std::string& name) {
+  const RenderHolder* holder = HolderOf(rendered);
+  if (holder == nullptr) return -1;
+  auto it = holder->checkpoints.find(name);
+  return it == holder->checkpoints.end() ? -1 : it->second;
+}
+
+qreal CheckpointY(QTextDocument* rendered, const std::string& name) {
+  const int pos = CheckpointPosition(rendered, name);
+  if (pos < 0) return -1;
+  QTextBlock block = rendered->findBlock(pos);
+  if (!block.isValid()) block = rendered->lastBlock();
+  QAbstractTextDocumentLayout* layout = rendered->documentLayout();
+  const QRectF rect = layout->blockBoundingRect(block);
+  qreal y = rect.top();
+  if (QTextLayout* text_layout = block.layout(); text_layout && text_layout->lineCount() > 0) {
+    const QTextLine line = text_layout->lineForTextPosition(std::max(0, pos - block.position()));
+    if (line.isValid()) y += line.y();
+  }
+  return y;
+}
+
+}  // namespace reportmodel::qt

@@ -1,0 +1,60 @@
+// Turns a RichDocument into a QTextDocument, built with QTextCursor before any view lays it out.
+// Jump items (hotspots are invisible) become links "jump:<id>" with the document's jump numbers;
+// checkpoints become named anchors; pictures, grids (as tables), charts and rules follow the
+// items' paragraphs. Every text goes in as plain text: nothing a cell or a paragraph holds is
+// read as markup, so it never becomes a link or an image.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reportmodel/richdocument.h"
+
+class QTextCursor;
+class QTextDocument;
+class QTextTable;
+class QObject;
+
+namespace reportmodel::qt {
+
+class ChartObject;
+
+// A new QTextDocument (owned by `parent`) showing `doc`. The controls it shows are kept alive by
+// the QTextDocument itself. A picture that cannot be decoded is left out. Nothing is laid out
+// until a width is given (setTextWidth, setPageSize, or a view's setDocument).
+QTextDocument* RenderDocument(const reportmodel::RichDocument& doc, QObject* parent = nullptr);
+// The same content with no layout and no handlers for charts and rules yet, for a caller that
+// changes it before it lays it out (printing).
+QTextDocument* RenderDocumentContent(const reportmodel::RichDocument& doc, QObject* parent = nullptr);
+
+// The chart handler of a rendered document, or nullptr.
+ChartObject* ChartHandler(const QTextDocument* rendered);
+
+QUrl JumpUrl(int jump_id);
+// The jump number of a clicked link, or nullopt for any other address.
+std::optional<int> JumpIdFromUrl(const QUrl& url);
+
+// The text position of a checkpoint in a rendered document, or -1.
+int CheckpointPosition(const QTextDocument* rendered, const std::string& name);
+// Its vertical position in the laid-out document (layout happens on demand), or -1.
+qreal CheckpointY(QTextDocument* rendered, const std::string& name);
+
+// The grids of a rendered document, in order; a table the renderer made from one of them
+// carries its index (GridIndexOf), in copies of the document too.
+std::vector<std::shared_ptr<const reportmodel::GridControl>> RenderedGrids(const QTextDocument* rendered);
+int GridIndexOf(const QTextTable& table);
+// The width in pixels a table takes with its column widths.
+qreal TableWidth(const QTextTable& table);
+
+// Inserts `grid` at the cursor as a table (the renderer's look, `grid_index` as its index) and
+// leaves the cursor in the block after it. Each column is at least as wide as its longest word,
+// and the heading rows repeat on every page the table runs onto. A grid wider than `max_width`
+// (> 0) gets narrower columns, then is cut into parts of whole columns that each repeat the
+// heading columns; its font keeps its size.
+void InsertGrid(QTextCursor& cursor, const reportmodel::GridControl& grid, int grid_index, qreal max_width = 0);
+
+}  // namespace reportmodel::qt

@@ -1,0 +1,60 @@
+// A report's two views side by side: the table of contents on the left and the document. A
+// contents click asks the bound resolver for a checkpoint and scrolls the document there; a link
+// click in the document hands the link's address to the bound handler (unbound: nothing).
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "reportmodel/richdocument.h"
+
+class QTextDocument;
+class QUrl;
+
+namespace reportmodel::qt {
+
+class DocumentView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DocumentView(QWidget* parent = nullptr);
+
+  // Renders both documents completely, then shows them (FormatDocument: contents first). The
+  // documents must outlive the view or the next SetDocuments.
+  void SetDocuments(const reportmodel::RichDocument& contents, const reportmodel::RichDocument& document);
+
+  // Contents jump id -> checkpoint to scroll to, or nullopt to ignore the click.
+  using ContentsResolver = std::function<std::optional<std::string>(int jump_id)>;
+  void SetContentsResolver(ContentsResolver resolver) { resolver_ = std::move(resolver); }
+  // Receives the address (text tag) of a clicked document link.
+  using LinkHandler = std::function<void(const std::string& address)>;
+  void SetLinkHandler(LinkHandler handler) { link_handler_ = std::move(handler); }
+
+  // FindCheckpoint + CheckpointY: the checkpoint's vertical position in the laid-out document,
+  // or -1 when the document has none of that name.
+  int CheckpointY(const std::string& name) const;
+  // Scrolls the document so that `y` is at the top (as far as the scroll range allows).
+  void ScrollToY(int y);
+  // Both of the above; false (view unchanged) for a missing checkpoint.
+  bool ScrollToCheckpoint(const std::string& name);
+
+  QTextBrowser* ContentsBrowser() const { return contents_view_; }
+  QTextBrowser* DocumentBrowser() const { return document_view_; }
+
+ public slots:
+  void OnContentsClicked(const QUrl& url);
+  void OnDocumentClicked(const QUrl& url);
+
+ private:
+  QTextBrowser* contents_view_;
+  QTextBrowser* document_view_;
+  const reportmodel::RichDocument* contents_ = nullptr;
+  const reportmodel::RichDocument* document_ = nullptr;
+  ContentsResolver resolver_;
+  LinkHandler link_handler_;
+};
+
+}  // namespace reportmodel::qt

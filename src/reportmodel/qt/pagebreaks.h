@@ -1,0 +1,18 @@
+// Page breaks of a document laid out on pages: nothing that introduces what follows is left
+// alone at the foot of a page.
+#pragma once
+
+class QTextDocument;
+
+namespace reportmodel::qt {
+
+// `doc` has its page size. A heading (a short centred paragraph of text, with the blank lines
+// and rules after it) starts a new page when what follows it would not start on its page: the
+// first two lines of a paragraph, a chart or picture, or a table's heading rows with its first
+// two body rows. A table with no heading before it does the same for its own first rows. Where
+// even a page of its own would not hold them together, nothing moves. Quickest on a document not
+// laid out yet: its pages are then laid out only as far as they have been looked at, so that a
+// break lays out again only that far.
+void KeepHeadingsWithWhatFollows(QTextDocument& doc);
+
+}  // namespace reportmodel::qt

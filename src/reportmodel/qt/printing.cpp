@@ -1,0 +1,273 @@
+#include "reportmodel/qt/printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/plaintext.h"
+#include "reportmodel/qt/chartobject.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/pagebreaks.h"
+#include "reportmodel/qt/paperscale.h"
+
+namespace reportmodel::qt {
+
+using reportmodel::GridControl;
+using reportmodel::PrintSettings;
+using reportmodel::RichDocument;
+
+namespace {
+
+// Draws the charts within the text area as a print draws them (ChartObject::PaintObject): a
+// wider or taller one is scaled down whole, so that it is neither cut across pages nor makes the
+// whole page print smaller.
+class FittedObject : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  FittedObject(ChartObject* charts, QSizeF max_size, QObject* parent)
+      : QObject(parent), charts_(charts), max_size_(max_size) {}
+
+  QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override {
+    if (!charts_) return {};
+    const QSizeF size = charts_->intrinsicSize(doc, pos, format);
+    return size * Scale(size);
+  }
+
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
+                  const QTextFormat& format) override {
+    if (!charts_) return;
+    const QSizeF natural = charts_->intrinsicSize(doc, pos, format);
+    if (Scale(natural) >= 1) {
+      charts_->PaintObject(painter, rect, format);
+      return;
+    }
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / natural.width(), rect.height() / natural.height());
+    charts_->PaintObject(painter, QRectF(QPointF(0, 0), natural), format);
+    painter->restore();
+  }
+
+ private:
+  qreal Scale(QSizeF size) const {
+    qreal scale = 1;
+    if (size.width() > max_size_.width()) scale = max_size_.width() / size.width();
+    if (size.height() * scale > max_size_.height()) scale = max_size_.height() / size.height();
+    return scale;
+  }
+
+  QPointer<ChartObject> charts_;
+  QSizeF max_size_;
+};
+
+// A table of a rendered grid that is wider than the text is made again to fit (narrower
+// columns, or parts); other tables stay as they are.
+void FitWideTables(QTextDocument& doc, const std::vector<std::shared_ptr<const GridControl>>& grids,
+                   qreal text_width) {
+  std::vector<QPointer<QTextTable>> wide;
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    const int index = GridIndexOf(*table);
+    if (index >= 0 && static_cast<size_t>(index) < grids.size() && TableWidth(*table) > text_width) {
+      wide.emplace_back(table);
+    }
+  }
+  for (const QPointer<QTextTable>& table : wide) {
+    if (!table) continue;
+    const int index = GridIndexOf(*table);
+    QTextCursor cursor(&doc);
+    cursor.setPosition(table->firstPosition() - 1);
+    cursor.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    InsertGrid(cursor, *grids[static_cast<size_t>(index)], index, text_width);
+  }
+}
+
+// A picture wider than the text is scaled down to its width.
+void FitWidePictures(QTextDocument& doc, qreal text_width) {
+  QTextCursor cursor(&doc);
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().isImageFormat()) continue;
+      QTextImageFormat image = fragment.charFormat().toImageFormat();
+      if (image.width() <= text_width) continue;
+      image.setHeight(image.height() * text_width / image.width());
+      image.setWidth(text_width);
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(image);
+    }
+  }
+}
+
+// QTextLayout::draw also paints the last line above the area it is asked to draw, so a paragraph
+// that runs on over a page end printed that page's last line a second time, clipped, in the next
+// page's top margin: unseen, yet in the PDF's text. Each such paragraph is split where the page
+// turns; the parts lie exactly where the lines lay, so the pages stay as they were.
+void SplitParagraphsAtPageEnds(QTextDocument& doc) {
+  const qreal page_height = doc.pageSize().height();
+  doc.documentLayout()->documentSize();  // the whole layout, paginated
+  struct Cut {
+    int position;
+    QTextBlock block;
+  };
+  std::vector<Cut> cuts;
+  QAbstractTextDocumentLayout* document_layout = doc.documentLayout();
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() < 2) continue;
+    // Where the block's lines start on the page, table cells included (a row can break too).
+    const qreal top = document_layout->blockBoundingRect(block).top();
+    int page = static_cast<int>(std::floor((top + layout->lineAt(0).y()) / page_height));
+    for (int i = 1; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int line_page = static_cast<int>(std::floor((top + line.y()) / page_height));
+      if (line_page != page) cuts.push_back({block.position() + line.textStart(), block});
+      page = line_page;
+    }
+  }
+  if (cuts.empty()) return;
+  QTextCursor cursor(&doc);
+  cursor.beginEditBlock();
+  for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+    cursor.setPosition(it->position);
+    // A line that began after a line break: the break goes, or it would leave an empty line.
+    if (doc.characterAt(it->position - 1) == QChar::LineSeparator) {
+      cursor.setPosition(it->position - 1);
+      cursor.setPosition(it->position, QTextCursor::KeepAnchor);
+    }
+    cursor.insertBlock(it->block.blockFormat(), it->block.charFormat());
+  }
+  cursor.endEditBlock();
+}
+
+// Lays `paged`, a copy not laid out yet, out on the printer's page and prints it. `charts`
+// paints the charts; `grids` are the grids of the document it copies.
+void PrintPaged(QTextDocument& paged, ChartObject* charts,
+                const std::vector<std::shared_ptr<const GridControl>>& grids, QPrinter& printer) {
+  const qreal dpi = DocumentDpi();
+  const QSizeF page(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY());
+  const QTextFrameFormat root = paged.rootFrame()->frameFormat();
+  const qreal text_width = page.width() - root.leftMargin() - root.rightMargin();
+  // A chart stands in a line of its paragraph: a little of the page is left for the line's own
+  // spacing, so that a chart as tall as the page still fits on one.
+  const qreal chart_height = 0.95 * (page.height() - root.topMargin() - root.bottomMargin());
+  // The copy is changed before anything lays it out (a change while Qt is still laying out a
+  // paginated document in steps can leave the rest of it out), then laid out once, on the page.
+  {
+    QTextCursor edit(&paged);
+    edit.beginEditBlock();
+    FitWideTables(paged, grids, text_width);
+    FitWidePictures(paged, text_width);
+    edit.endEditBlock();
+  }
+  // The layout object comes with the handlers, and lays nothing out until the page is set.
+  paged.setPageSize(QSizeF(0, 0));
+  QAbstractTextDocumentLayout* layout = paged.documentLayout();
+  layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
+  layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
+  paged.setPageSize(page);
+  KeepHeadingsWithWhatFollows(paged);
+  SplitParagraphsAtPageEnds(paged);
+  paged.print(&printer);
+}
+
+bool RunPrintDialog(QPrinter& printer, const PrintSettings& settings, QWidget* parent) {
+  ApplyPrintSettings(printer, settings);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // The reports print every page, once, whatever the dialog offered.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setCopyCount(std::max(1, settings.copies));
+  printer.setCollateCopies(settings.collate);
+  return true;
+}
+
+void SetUpPdf(QPrinter& printer, const PrintSettings& settings, const QString& path) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ApplyPrintSettings(printer, settings);
+}
+
+bool Written(const QString& path) { return QFile::exists(path) && QFile(path).size() > 0; }
+
+}  // namespace
+
+void ApplyPrintSettings(QPrinter& printer, const PrintSettings& settings) {
+  printer.setDocName(platform::qt::FromUtf8(settings.job_title));
+  printer.setCreator(QStringLiteral("Talveria"));
+  printer.setPageMargins(QMarginsF(settings.margin_mm, settings.margin_mm, settings.margin_mm,
+                                   settings.margin_mm),
+                         QPageLayout::Millimeter);
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setCopyCount(std::max(1, settings.copies));
+  printer.setCollateCopies(settings.collate);
+}
+
+void PrintDocument(const QTextDocument& shown, QPrinter& printer) {
+  // A copy of what the screen shows, charts painted by the screen's own handler: nothing is
+  // built again but the layout for the page. (Copying finishes the screen's layout first.)
+  std::unique_ptr<QTextDocument> paged(shown.clone());
+  paged->setUndoRedoEnabled(false);
+  ChartObject* charts = ChartHandler(&shown);
+  if (charts == nullptr) charts = new ChartObject(paged.get());
+  PrintPaged(*paged, charts, RenderedGrids(&shown), printer);
+}
+
+void PrintDocument(const RichDocument& doc, QPrinter& printer) {
+  std::unique_ptr<QTextDocument> paged(RenderDocumentContent(doc));
+  PrintPaged(*paged, new ChartObject(paged.get()), RenderedGrids(paged.get()), printer);
+}
+
+bool PrintWithDialog(const QTextDocument& shown, const PrintSettings& settings, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!RunPrintDialog(printer, settings, parent)) return false;
+  PrintDocument(shown, printer);
+  return true;
+}
+
+bool PrintWithDialog(const RichDocument& doc, const PrintSettings& settings, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!RunPrintDialog(printer, settings, parent)) return false;
+  PrintDocument(doc, printer);
+  return true;
+}
+
+bool PrintToPdf(const QTextDocument& shown, const PrintSettings& settings, const QString& path) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, settings, path);
+  PrintDocument(shown, printer);
+  return Written(path);
+}
+
+bool PrintToPdf(const RichDocument& doc, const PrintSettings& settings, const QString& path) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, settings, path);
+  PrintDocument(doc, printer);
+  return Written(path);
+}
+
+}  // namespace reportmodel::qt
+
+#include "printing.moc"

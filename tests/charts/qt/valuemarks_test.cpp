@@ -1,0 +1,166 @@
+#include "charts/qt/valuemarks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace charts::qt {
+namespace {
+
+// A bar chart's texts: one bar series of `values` with their values shown, and lines.
+ChartTexts Bars(std::vector<double> values, std::vector<LineValues> lines, bool horizontal = false) {
+  ChartTexts t;
+  t.size = QSizeF(600, 300);
+  t.horizontal = horizontal;
+  BarValues bars;
+  for (double v : values) {
+    bars.values.emplace_back(v);
+    bars.marks << QString::number(v);
+    t.categories << QString();
+  }
+  t.bars.push_back(bars);
+  t.lines = std::move(lines);
+  return t;
+}
+
+LineValues Line(double value, int points, qreal width = 2, QString mark = {}) {
+  LineValues line;
+  line.values.assign(static_cast<size_t>(points), value);
+  line.width = width;
+  line.mark = std::move(mark);
+  return line;
+}
+
+ChartPlan Plot(double max, int marks_size = 8, bool upright = false) {
+  ChartPlan plan;
+  plan.size = QSizeF(600, 300);
+  plan.plot = QRectF(40, 20, 500, 240);
+  plan.value_min = 0;
+  plan.value_max = max;
+  plan.marks_size = marks_size;
+  plan.marks_upright = upright;
+  return plan;
+}
+
+// The band a line's pen covers along the value axis.
+bool StrikesLine(const QRectF& mark, const ValueScale& scale, const LineValues& line, bool horizontal) {
+  const qreal at = scale.At(line.values.front());
+  const qreal half = line.width / 2;
+  return horizontal ? mark.left() < at + half && mark.right() > at - half
+                    : mark.top() < at + half && mark.bottom() > at - half;
+}
+
+TEST(ValueMarks, ValuesStandBeyondTheirBarsAndAboveTheLinesTheyWouldTouch) {
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    std::vector<LineValues> lines;
+    bool horizontal;
+    bool upright;
+  };
+  const Case cases[] = {
+      {"no line", {10, 50, 90}, {}, false, false},
+      {"a line just over some bars", {10, 48, 49, 50, 51, 90}, {Line(50, 6)}, false, false},
+      {"two lines close together", {20, 39, 40, 41, 42}, {Line(40, 5, 2), Line(42, 5, 3)}, false, false},
+      {"upright values", {30, 59, 60, 61, 62, 63, 64, 65}, {Line(60, 8)}, false, true},
+      {"lying bars", {10, 48, 50, 90}, {Line(49, 4)}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartTexts texts = Bars(c.values, c.lines, c.horizontal);
+    ChartPlan plan = Plot(100, 8, c.upright);
+    plan.value_max = RoomyMaximum(texts, plan);
+    const ValueScale scale = ScaleOf(texts, plan);
+    const std::vector<PlacedMark> marks = PlaceValueMarks(texts, plan);
+    ASSERT_EQ(marks.size(), c.values.size());
+    for (size_t k = 0; k < marks.size(); ++k) {
+      const QRectF& mark = marks[k].rect;
+      const QRectF bar = BarRect(scale, 0, 1, static_cast<int>(k), c.values[k]);
+      EXPECT_EQ(marks[k].upright, c.upright);
+      // Beyond its bar's end, at its middle.
+      if (c.horizontal) {
+        EXPECT_GE(mark.left(), bar.right() + kMarkGap - 0.01);
+        EXPECT_NEAR(mark.center().y(), bar.center().y(), 0.01);
+      } else {
+        EXPECT_LE(mark.bottom(), bar.top() - kMarkGap + 0.01);
+        EXPECT_NEAR(mark.center().x(), bar.center().x(), 0.01);
+      }
+      for (const LineValues& line : c.lines) EXPECT_FALSE(StrikesLine(mark, scale, line, c.horizontal)) << k;
+      // Inside the plot, the value axis having been made long enough.
+      EXPECT_TRUE(plan.plot.adjusted(-0.01, -0.01, 0.01, 0.01).contains(mark)) << k;
+    }
+  }
+}
+
+TEST(ValueMarks, TheAxisGrowsOnlyAsFarAsTheValuesNeed) {
+  // The tallest bar reaches a fixed end: the end moves so its value stands inside the plot;
+  // with room to spare it stays.
+  const ChartTexts full = Bars({20, 10}, {});
+  const ChartPlan plan = Plot(20);
+  const double end = RoomyMaximum(full, plan);
+  EXPECT_GT(end, 20);
+  // The value's height over the plot's: (end - 20) / end of 240 pixels hold a line and its gap.
+  EXPECT_NEAR((end - 20) / end * 240, LineHeight(8) + kMarkGap, 0.5);
+  EXPECT_EQ(RoomyMaximum(Bars({10, 5}, {}), plan), 20);
+}
+
+TEST(ValueMarks, ALinesValueStandsAtItsPointsOrOnceBesideThePlot) {
+  // At every point where those stand clear of the bars and their values; once beside the plot,
+  // at the line's height, where they would meet them.
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    QString mark;
+    size_t at_points;  // 0: once beside
+  };
+  const Case cases[] = {
+      {"bars far below the line", {10, 12, 11, 10}, "50", 4},
+      {"bars around the line", {40, 45, 50, 55, 60, 48, 52, 49, 51, 50}, "50", 0},
+      {"values wider than their bars' room", std::vector<double>(31, 20), "131.88", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LineValues line = Line(50, static_cast<int>(c.values.size()), 2, c.mark);
+    const ChartTexts texts = Bars(c.values, {line});
+    ChartPlan plan = Plot(100);
+    plan.line_room = TextWidth(c.mark, 8) + 6;
+    plan.plot.setRight(plan.plot.right() - plan.line_room);
+    const ValueScale scale = ScaleOf(texts, plan);
+    std::vector<QRectF> values;
+    std::vector<QRectF> line_values;
+    for (const PlacedMark& m : PlaceValueMarks(texts, plan)) (m.line >= 0 ? line_values : values).push_back(m.rect);
+    if (c.at_points == 0) {
+      ASSERT_EQ(line_values.size(), 1u);
+      EXPECT_GE(line_values[0].left(), plan.plot.right());
+      EXPECT_LE(line_values[0].right(), plan.size.width());
+      EXPECT_NEAR(line_values[0].center().y(), scale.At(50), 0.5);
+    } else {
+      ASSERT_EQ(line_values.size(), c.at_points);
+      for (size_t k = 0; k < line_values.size(); ++k) {
+        EXPECT_NEAR(line_values[k].center().x(), scale.Centre(static_cast<int>(k)), 0.01);
+        EXPECT_FALSE(StrikesLine(line_values[k], scale, line, false));
+        EXPECT_LE(line_values[k].bottom(), scale.At(50));
+      }
+    }
+    for (const QRectF& lv : line_values) {
+      for (const QRectF& v : values) EXPECT_FALSE(lv.intersects(v));
+    }
+  }
+}
+
+TEST(ValueMarks, BarsStandAsQtChartsLaysThemOut) {
+  // Category k of n spans a unit centred on k; bars take half of it, side by side.
+  ValueScale scale;
+  scale.plot = QRectF(0, 0, 400, 100);
+  scale.min = 0;
+  scale.max = 10;
+  scale.categories = 4;
+  EXPECT_EQ(BarRect(scale, 0, 1, 1, 5), QRectF(125, 50, 50, 50));
+  EXPECT_EQ(BarRect(scale, 1, 2, 1, 10), QRectF(150, 0, 25, 100));
+  scale.horizontal = true;
+  EXPECT_EQ(BarRect(scale, 0, 1, 0, 5), QRectF(0, 81.25, 200, 12.5));  // the first category lies lowest
+}
+
+}  // namespace
+}  // namespace charts::qt

@@ -1,0 +1,303 @@
+#include "reportmodel/qt/documentrenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <memory>
+#include <set>
+
+#include "reportmodel/qt/chartobject.h"
+#include "reportmodel/qt/reportdemo_fixture.h"
+
+namespace reportmodel::qt {
+
+using reportmodel::CellAlignment;
+using reportmodel::CellLook;
+using reportmodel::GridControl;
+using reportmodel::Picture;
+using reportmodel::RichDocument;
+using grids::StringGrid;
+namespace {
+
+// Every link address in a rendered document, in order.
+int CountObjects(const QTextDocument& doc, int type) {
+  int count = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().objectType() == type) count += it.fragment().length();
+    }
+  }
+  return count;
+}
+
+TEST(DocumentRenderer, DemoReport) {
+  testing::DemoFixture fixture;
+  const RichDocument& doc = fixture.demo().views.RichView1;
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  const QString text = out->toPlainText();
+  EXPECT_TRUE(text.contains("МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (образец отчета)"));
+  EXPECT_TRUE(text.contains("ДОМАШНЯЯ НАГРУЗКА - среднее время"));  // continued paragraph
+  EXPECT_TRUE(text.contains("Как видим школьник занял 5-ое место"));
+
+  // Links carry the document's jump numbers.
+  EXPECT_EQ(testing::Hrefs(*out), (std::vector<QString>{"jump:0", "jump:1"}));
+  EXPECT_EQ(doc.JumpCount(), 2);
+
+  EXPECT_EQ(CountObjects(*out, kChartObjectType), 6);
+  EXPECT_EQ(CountObjects(*out, kRuleObjectType), 3);
+  int images = 0;
+  int tables = 0;
+  for (QTextBlock b = out->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) images += it.fragment().charFormat().isImageFormat();
+  }
+  for (QTextFrame* frame : out->rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+      ++tables;
+      EXPECT_EQ(table->columns(), 3);
+      EXPECT_EQ(table->rows(), 4);
+      EXPECT_EQ(table->cellAt(2, 0).firstCursorPosition().block().text(), "Интерес к учебе");
+    }
+  }
+  EXPECT_EQ(images, 1);
+  EXPECT_EQ(tables, 1);
+
+  // Checkpoints: every one of the contents table, in document order.
+  int last = -1;
+  for (const std::string& name : fixture.demo().checkpoint_by_tag) {
+    const int pos = CheckpointPosition(out.get(), name);
+    EXPECT_GT(pos, last) << name;
+    last = pos;
+  }
+  EXPECT_EQ(CheckpointPosition(out.get(), "missing"), -1);
+  out->setTextWidth(900);
+  EXPECT_GT(CheckpointY(out.get(), "TheEnd"), CheckpointY(out.get(), "Table"));
+  EXPECT_LT(CheckpointY(out.get(), "missing"), 0);
+}
+
+// A rendered document waits for the width it is shown or printed at: laid out before, it would be
+// laid out twice, and a report's tables cost the most to lay out.
+TEST(DocumentRenderer, NothingIsLaidOutBeforeAWidthIsGiven) {
+  testing::DemoFixture fixture;
+  std::unique_ptr<QTextDocument> out(RenderDocument(fixture.demo().views.RichView1));
+  out->documentLayout()->documentSize();
+  int blocks = 0;
+  for (QTextBlock b = out->begin(); b.isValid(); b = b.next(), ++blocks) EXPECT_EQ(b.layout()->lineCount(), 0);
+  ASSERT_GT(blocks, 10);
+  out->setTextWidth(600);
+  const QSizeF size = out->documentLayout()->documentSize();
+  EXPECT_GT(size.height(), 1000);
+  EXPECT_GT(out->begin().layout()->lineCount(), 0);
+  EXPECT_GT(out->lastBlock().layout()->lineCount(), 0);
+}
+
+TEST(DocumentRenderer, UndecodablePictureIsLeftOut) {
+  RichDocument doc;
+  auto picture = std::make_shared<Picture>();
+  picture->name = "broken.jpg";
+  picture->bytes = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x10\x00\x10", 11) + "garbage";
+  picture->width = 16;
+  picture->height = 16;
+  doc.AddPictureItem(picture, 1);
+  doc.AddTextItem("после картинки", 0, 0);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  EXPECT_EQ(out->toPlainText().trimmed(), "после картинки");
+}
+
+// A grid of `cols` × `rows` cells "r.c", row 0 and column 0 the headings, odd rows banded,
+// data columns centred.
+std::shared_ptr<GridControl> BandedGrid(int cols, int rows, int col_width) {
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(cols, rows);
+  grid->col_widths.assign(static_cast<size_t>(cols), col_width);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      grid->grid.SetCell(c, r, std::to_string(r) + "." + std::to_string(c));
+      CellLook look;
+      if (c > 0) look.alignment = CellAlignment::Center;
+      if (r > 0 && r % 2 == 1) look.background = 0xE4E4E4;
+      grid->SetLook(c, r, look);
+    }
+  }
+  return grid;
+}
+
+std::vector<QTextTable*> Tables(const QTextDocument& doc) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : doc.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  return tables;
+}
+
+QString CellText(QTextTable* table, int row, int col) {
+  return table->cellAt(row, col).firstCursorPosition().block().text();
+}
+
+TEST(DocumentRenderer, GridBecomesATableInItsLook) {
+  RichDocument doc;
+  doc.AddControlItem(BandedGrid(4, 5, 60), 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  const auto tables = Tables(*out);
+  ASSERT_EQ(tables.size(), 1u);
+  QTextTable* table = tables[0];
+  ASSERT_EQ(table->rows(), 5);
+  ASSERT_EQ(table->columns(), 4);
+  EXPECT_EQ(GridIndexOf(*table), 0);
+  EXPECT_DOUBLE_EQ(TableWidth(*table), 4 * 60 + 5);  // columns and the five one-pixel lines
+  const QColor heading(0xF0, 0xF0, 0xF0), band(0xE4, 0xE4, 0xE4), white(Qt::white);
+  struct Case {
+    int row, col;
+    QColor background;
+    Qt::Alignment alignment;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, heading, Qt::AlignLeft},
+                                         {0, 2, heading, Qt::AlignHCenter},
+                                         {1, 0, band, Qt::AlignLeft},
+                                         {1, 3, band, Qt::AlignHCenter},
+                                         {2, 0, heading, Qt::AlignLeft},
+                                         {2, 1, white, Qt::AlignHCenter},
+                                         {3, 2, band, Qt::AlignHCenter},
+                                         {4, 3, white, Qt::AlignHCenter}}) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    const QTextTableCell cell = table->cellAt(c.row, c.col);
+    EXPECT_EQ(cell.format().background().color(), c.background);
+    EXPECT_EQ(cell.firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+    EXPECT_EQ(CellText(table, c.row, c.col), QString("%1.%2").arg(c.row).arg(c.col));
+    EXPECT_EQ(cell.firstCursorPosition().charFormat().font().pointSize(), 8);
+  }
+}
+
+// A grid wider than the room is fitted on its own: narrower columns where its cells allow,
+// else parts of whole columns, each repeating the heading column; the cells keep their font.
+TEST(DocumentRenderer, WideGridIsFittedToAWidth) {
+  struct Case {
+    const char* name;
+    int cols, col_width;
+    qreal max_width;
+    bool in_parts;
+  };
+  for (const Case& c : std::vector<Case>{{"fits as designed", 5, 60, 400, false},
+                                         {"narrower columns", 7, 95, 400, false},
+                                         {"in parts", 24, 39, 300, true}}) {
+    SCOPED_TRACE(c.name);
+    const auto grid = BandedGrid(c.cols, 3, c.col_width);
+    QTextDocument out;
+    QTextCursor cursor(&out);
+    InsertGrid(cursor, *grid, 7, c.max_width);
+    cursor.insertText("после");
+    const auto tables = Tables(out);
+    if (c.in_parts) {
+      EXPECT_GE(tables.size(), 2u);
+    } else {
+      ASSERT_EQ(tables.size(), 1u);
+    }
+    std::multiset<QString> cells;
+    for (QTextTable* table : tables) {
+      EXPECT_EQ(GridIndexOf(*table), 7);
+      EXPECT_LE(TableWidth(*table), c.max_width);
+      EXPECT_EQ(CellText(table, 1, 0), "1.0");  // the heading column in every part
+      for (int r = 0; r < table->rows(); ++r)
+        for (int col = 1; col < table->columns(); ++col) cells.insert(CellText(table, r, col));
+      EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().charFormat().font().pointSize(), 8);
+    }
+    // Every other cell once, in order of columns.
+    std::multiset<QString> expected;
+    for (int r = 0; r < 3; ++r)
+      for (int col = 1; col < c.cols; ++col) expected.insert(QString("%1.%2").arg(r).arg(col));
+    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(out.lastBlock().text(), "после");  // the cursor ends after the last part
+  }
+}
+
+// A column narrower than the longest word of its cells is widened, so that no word breaks inside
+// ("Рекомендаци / я"); a column wide enough keeps its designed width. The grid's heading rows are
+// the table's header, which repeats on every page the table runs onto.
+TEST(DocumentRenderer, ColumnsHoldTheirLongestWordsAndHeadingRowsRepeat) {
+  struct Case {
+    const char* name;
+    int col_width, fixed_rows, rows;
+    std::string heading;
+    int header_rows;
+    bool designed_width;
+    bool longer_than_words = false;  // a run of data, not a word
+  };
+  std::string run;
+  for (int i = 0; i < 200; ++i) run += "ж";
+  for (const Case& c : std::vector<Case>{{"a word wider than its column", 20, 1, 4, "Рекомендация", 1, false},
+                                         {"words in a narrow column", 20, 1, 4, "Знания за ед.нагрузки", 1, false},
+                                         {"a column wide enough", 300, 1, 4, "Рекомендация", 1, true},
+                                         {"two heading rows", 300, 2, 5, "Оценка", 2, true},
+                                         {"no heading rows", 300, 0, 3, "Оценка", 0, true},
+                                         {"headings only", 300, 1, 1, "Оценка", 0, true},
+                                         {"a run longer than any word", 20, 1, 4, run, 1, false, true}}) {
+    SCOPED_TRACE(c.name);
+    auto grid = BandedGrid(3, c.rows, c.col_width);
+    grid->fixed_rows = c.fixed_rows;
+    grid->grid.SetCell(1, 0, c.heading);
+    CellLook bold;
+    bold.bold = true;
+    grid->SetLook(1, 0, bold);
+    RichDocument doc;
+    doc.AddControlItem(grid, 1);
+    std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+    const auto tables = Tables(*out);
+    ASSERT_EQ(tables.size(), 1u);
+    QTextTable* table = tables[0];
+    EXPECT_EQ(table->format().headerRowCount(), c.header_rows);
+    if (c.designed_width) { EXPECT_DOUBLE_EQ(TableWidth(*table), 3 * c.col_width + 4); }
+    out->setTextWidth(2000);
+    out->documentLayout()->documentSize();
+    if (c.longer_than_words) {
+      // Its column grows, but the run wraps inside it rather than making it as wide as the run.
+      EXPECT_GT(table->format().columnWidthConstraints().at(1).rawValue(), c.col_width);
+      EXPECT_GE(table->cellAt(0, 1).firstCursorPosition().block().layout()->lineCount(), 2);
+      continue;
+    }
+    // Every line of a cell after its first begins after a blank: no word is cut.
+    for (int r = 0; r < table->rows(); ++r) {
+      for (int col = 0; col < table->columns(); ++col) {
+        const QTextBlock block = table->cellAt(r, col).firstCursorPosition().block();
+        const QString text = block.text();
+        for (int i = 1; i < block.layout()->lineCount(); ++i) {
+          const int start = block.layout()->lineAt(i).textStart();
+          EXPECT_TRUE(start > 0 && text.at(start - 1).isSpace()) << text.toStdString() << " line " << i;
+        }
+      }
+    }
+  }
+}
+
+// Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no
+// image and no formatting.
+TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
+  // The last is a run that lays out with breaks (zero-width spaces) and still reads whole.
+  const std::vector<std::string> hostile = {R"(<a href="file:///etc/passwd">x</a>)", R"(<img src="/dev/zero">)",
+                                            "<b>жирный</b> &amp; <script>x</script>", std::string(1024, '7')};
+  RichDocument doc;
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(2, static_cast<int>(hostile.size()));
+  for (size_t i = 0; i < hostile.size(); ++i) {
+    doc.AddTextItem(hostile[i], 0, 0);
+    grid->grid.SetCell(1, static_cast<int>(i), hostile[i]);
+  }
+  doc.AddControlItem(grid, 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  const QString text = out->toPlainText().remove(QChar(0x200B));
+  for (const std::string& h : hostile) EXPECT_EQ(text.count(QString::fromStdString(h)), 2) << h;
+  EXPECT_TRUE(testing::Hrefs(*out).empty());
+  for (QTextBlock b = out->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      EXPECT_FALSE(it.fragment().charFormat().isImageFormat());
+      EXPECT_FALSE(it.fragment().charFormat().fontWeight() > QFont::Normal) << it.fragment().text().toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace reportmodel::qt

@@ -1,0 +1,188 @@
+#include "reportmodel/qt/pagebreaks.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/jpegpicture.h"
+
+namespace reportmodel::qt {
+
+using reportmodel::GridControl;
+using reportmodel::ReportSheet;
+using reportmodel::RichDocument;
+using grids::StringGrid;
+using reportmodel::TextStyleSheet;
+
+namespace {
+
+constexpr qreal kPageWidth = 420;
+
+RichDocument NewDocument() {
+  return RichDocument(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
+}
+
+void AddLines(RichDocument& doc, const std::string& prefix, int lines) {
+  for (int i = 0; i < lines; ++i) doc.AddTextItem(prefix + std::to_string(i), 0, 0);
+}
+
+void AddHeading(RichDocument& doc, const std::string& text) { doc.AddTextItem(text, 1, 1); }
+
+// A paragraph of several lines at the page's width, its words "т1", "т2"...
+void AddParagraph(RichDocument& doc) {
+  std::string text;
+  for (int w = 1; w <= 40; ++w) text += "т" + std::to_string(w) + " ";
+  doc.AddTextItem(text, 0, 0);
+}
+
+void AddTable(RichDocument& doc, int body_rows) {
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(2, body_rows + 1);
+  for (int r = 0; r <= body_rows; ++r) {
+    grid->grid.SetCell(0, r, r == 0 ? "Предмет" : "п" + std::to_string(r));
+    grid->grid.SetCell(1, r, r == 0 ? "Оценка" : std::to_string(r));
+  }
+  grid->col_widths = {120, 80};
+  doc.AddControlItem(grid, 1);
+}
+
+QTextBlock BlockStarting(const QTextDocument& doc, const QString& start) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.text().remove(QChar(0x200B)).startsWith(start)) return b;
+  return {};
+}
+
+QTextTable* FirstTable(const QTextDocument& doc) {
+  for (QTextFrame* frame : doc.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+  return nullptr;
+}
+
+// The page a line of a block lies on, from 0.
+int PageOfLine(QTextDocument& doc, const QTextBlock& block, int line) {
+  const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+  const QTextLayout* layout = block.layout();
+  const int at = std::min(line, layout->lineCount() - 1);
+  return static_cast<int>(std::floor((top + layout->lineAt(at).y()) / doc.pageSize().height()));
+}
+
+int PageOfRow(QTextDocument& doc, QTextTable& table, int row) {
+  return PageOfLine(doc, table.cellAt(row, 0).firstCursorPosition().block(), 0);
+}
+
+// A document for one page height, and where what must stand on one page begins and ends.
+struct Case {
+  const char* name;
+  std::function<void(RichDocument&)> build;
+  std::function<std::pair<int, int>(QTextDocument&)> first_and_last_page;
+};
+
+}  // namespace
+
+// A heading, with the blank lines and rule after it, stands on the page of the first two lines
+// of its paragraph or of its table's heading row and first two body rows, and a table with no
+// heading keeps those rows together: whatever page height puts the page's foot among them.
+TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
+  const std::vector<Case> cases = {
+      {"a paragraph",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Заголовок");
+         AddParagraph(doc);
+         AddLines(doc, "после", 3);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Заголовок"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "т1 "), 1));
+       }},
+      {"two headings, a blank line and a rule before a table",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Раздел");
+         AddHeading(doc, "Заголовок");
+         doc.AddTextItem("     ", 0, 0);
+         doc.AddRuleItem(0x808080);
+         AddTable(doc, 8);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Раздел"), 0), PageOfRow(doc, *FirstTable(doc), 2));
+       }},
+      {"a table alone",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddTable(doc, 8);
+       },
+       [](QTextDocument& doc) {
+         QTextTable& table = *FirstTable(doc);
+         return std::make_pair(PageOfRow(doc, table, 0), PageOfRow(doc, table, 2));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto render = [&](qreal page_height) {
+      RichDocument doc = NewDocument();
+      c.build(doc);
+      std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+      out->setPageSize(QSizeF(kPageWidth, page_height));
+      out->documentLayout()->documentSize();
+      return out;
+    };
+    // Where the kept part lies on one endless page: the page heights below sweep the foot of the
+    // first page over it.
+    auto endless = render(1e6);
+    const QTextBlock filler = BlockStarting(*endless, "в11");
+    ASSERT_TRUE(filler.isValid());
+    const qreal from = endless->documentLayout()->blockBoundingRect(filler).top();
+    int apart_before = 0;
+    for (qreal height = from; height < from + 200; height += 2) {
+      SCOPED_TRACE("page height " + std::to_string(height));
+      auto before = render(height);
+      const auto [first, last] = c.first_and_last_page(*before);
+      apart_before += first != last ? 1 : 0;
+      const int pages = before->pageCount();
+      // As printing does: the breaks are made while the pages are still being laid out.
+      RichDocument doc = NewDocument();
+      c.build(doc);
+      std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+      out->setPageSize(QSizeF(kPageWidth, height));
+      KeepHeadingsWithWhatFollows(*out);
+      // Nothing is lost on the way: the text is all laid out, on as many pages or one more.
+      EXPECT_GE(out->documentLayout()->documentSize().height(), before->documentLayout()->documentSize().height());
+      const auto [first_after, last_after] = c.first_and_last_page(*out);
+      EXPECT_EQ(first_after, last_after);
+      EXPECT_LE(out->pageCount(), pages + 1);
+    }
+    EXPECT_GE(apart_before, 1);  // the sweep shows the fault
+  }
+}
+
+// A heading whose picture is taller than a page stays where it is: a page of its own would not
+// hold them together, and a break would only leave a gap.
+TEST(PageBreaks, WhatNoPageHoldsStaysWhereItIs) {
+  RichDocument doc = NewDocument();
+  AddLines(doc, "в", 3);
+  AddHeading(doc, "Заголовок");
+  doc.AddPictureItem(testing::JpegPicture("tall.jpg", 200, 500, Qt::gray), 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  out->setPageSize(QSizeF(kPageWidth, 400));
+  out->documentLayout()->documentSize();
+  const QTextBlock heading = BlockStarting(*out, "Заголовок");
+  const int heading_page = PageOfLine(*out, heading, 0);
+  const int pages = out->pageCount();
+  KeepHeadingsWithWhatFollows(*out);
+  EXPECT_EQ(PageOfLine(*out, heading, 0), heading_page);
+  EXPECT_EQ(out->pageCount(), pages);
+  EXPECT_EQ(heading.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+}  // namespace reportmodel::qt

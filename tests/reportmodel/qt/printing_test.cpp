@@ -1,0 +1,350 @@
+#include "reportmodel/qt/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "common/reportwindowchecks.h"
+#include "reportmodel/qt/chartpictures.h"
+#include "reportmodel/qt/documentrenderer.h"
+#include "reportmodel/qt/jpegpicture.h"
+#include "reportmodel/qt/reportdemo_fixture.h"
+
+namespace reportmodel::qt {
+
+using reportmodel::CellLook;
+using charts::Chart;
+using reportmodel::GridControl;
+using reportmodel::PrintSettings;
+using reportmodel::ReportSheet;
+using reportmodel::RichDocument;
+using charts::Series;
+using charts::SeriesKind;
+using grids::StringGrid;
+using reportmodel::TextStyleSheet;
+namespace {
+
+// Runs a poppler tool and gives its standard output (empty when it fails).
+QString RunTool(const QString& program, const QStringList& args) {
+  return QString::fromStdString(reporttest::ToolOutput(program, args, 30000).value_or(std::string{}));
+}
+
+class PrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages"}) {
+      if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+    }
+  }
+};
+
+TEST_F(PrintingTest, DemoPrintsToAReadableVectorPdf) {
+  testing::DemoFixture fixture;
+  const QString pdf = fixture.dir().filePath("demo.pdf");
+  PrintSettings settings;
+  settings.job_title = "Report_Pup_7_2_Ш-3";
+  ASSERT_TRUE(PrintToPdf(fixture.demo().views.RichView1, settings, pdf));
+
+  const auto text = reporttest::PdfFlowText(pdf);
+  ASSERT_TRUE(text);
+  for (const char* expected : {"МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", "ДОМАШНЯЯ НАГРУЗКА", "ТАБЛИЦА ПОКАЗАТЕЛЕЙ",
+                               "Интерес к учебе", "Профессиональные наклонности.", "ЗАКЛЮЧЕНИЕ",
+                               "Как видим школьник занял 5-ое место"}) {
+    EXPECT_TRUE(reporttest::FlowHolds(*text, expected)) << expected << "\n" << *text;
+  }
+
+  const QString info = RunTool("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Report_Pup_7_2_Ш-3\\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains("A4")) << info.toStdString();
+
+  // The cover picture is the only bitmap: charts are drawn as vectors.
+  const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(images.size(), 2);
+  EXPECT_EQ(images.size() - 2, 1) << RunTool("pdfimages", {"-list", pdf}).toStdString();
+}
+
+// A print right after opening finds charts that nothing has drawn yet: it records them as it
+// prints and keeps them, so nothing draws them again; charts drawn before are replayed from their
+// pictures. Either way every chart prints its texts, as vectors.
+TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
+  testing::DemoFixture fixture;
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn on screen before" : "never drawn");
+    SharedChartPictures().Clear();
+    const std::unique_ptr<QTextDocument> shown(RenderDocument(fixture.demo().views.RichView1));
+    shown->setTextWidth(1004);
+    const QSizeF size = shown->documentLayout()->documentSize();
+    if (drawn) {
+      QImage screen(size.toSize(), QImage::Format_RGB32);
+      QPainter painter(&screen);
+      shown->drawContents(&painter);
+    }
+    const int recorded = SharedChartPictures().Recorded();
+    EXPECT_EQ(recorded > 0, drawn);
+    const QString pdf = fixture.dir().filePath(drawn ? "drawn.pdf" : "fresh.pdf");
+    PrintSettings settings;
+    settings.job_title = "Report_Pup_7_2_Ш-3";
+    ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+    const int printed = SharedChartPictures().Recorded();
+    EXPECT_EQ(printed > recorded, !drawn);
+    ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+    EXPECT_EQ(SharedChartPictures().Recorded(), printed);
+
+    const QString text = RunTool("pdftotext", {pdf, "-"});
+    for (const char* title : {"Структура нагрузки в классе", "Профессиональные наклонности.", "Спортивное"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
+    }
+    // The cover picture is the only bitmap.
+    const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size() - 2, 1);
+  }
+}
+
+// A bar chart of `bars` bars labelled `label` + number, under a one-word title.
+std::shared_ptr<Chart> BarChart(int width, int height, const std::string& title, const std::string& label, int bars) {
+  auto chart = std::make_shared<Chart>();
+  chart->width = width;
+  chart->height = height;
+  chart->SetTitleText(title);
+  Series& series = chart->AddSeries(SeriesKind::Bar);
+  for (int i = 0; i < bars; ++i) series.Add(i + 1, label + std::to_string(i));
+  return chart;
+}
+
+// A report of the shape that printed small and with lines twice: paragraphs long enough to run
+// over page ends, a teachers' table of 24 columns (48 + 23 × 39 pixels, wider than the page),
+// and a chart and a picture wider than the page. Every word is unique, so every line is too.
+struct WideReport {
+  WideReport() : doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil))) {
+    for (int p = 0; p < 24; ++p) {
+      std::string text;
+      // Paragraphs of unlike lengths, so that pages do not end where paragraphs do.
+      for (int w = 0; w < 90 + 7 * (p % 3); ++w) text += "п" + std::to_string(p) + "с" + std::to_string(w) + " ";
+      doc.AddTextItem(text, 0, 0);
+      if (p == 2) AddTeachersTable();
+      if (p == 5) AddWideChart();
+      if (p == 8) AddWidePicture();
+    }
+  }
+  void AddTeachersTable() {
+    auto grid = std::make_shared<GridControl>();
+    grid->grid = StringGrid(24, 11);
+    for (int r = 0; r < 11; ++r) {
+      for (int c = 0; c < 24; ++c) {
+        grid->grid.SetCell(c, r, r == 0 ? "з" + std::to_string(c) : c == 0 ? "п" + std::to_string(r) : "я" + std::to_string(r) + "." + std::to_string(c));
+        CellLook look;
+        if (r % 2 == 1) look.background = 0xE6E6E6;
+        grid->SetLook(c, r, look);
+      }
+    }
+    grid->col_widths.assign(24, 39);
+    grid->col_widths[0] = 48;
+    grid->width = 960;
+    doc.AddControlItem(grid, 1);
+  }
+  void AddWideChart() { doc.AddControlItem(BarChart(690, 150, "Широкаядиаграмма", "б", 10), 1); }
+  void AddWidePicture() { doc.AddPictureItem(testing::JpegPicture("wide.jpg", 690, 300, Qt::darkCyan), 1); }
+  RichDocument doc;
+};
+
+// The report printed as a report window prints it (the shown document) and straight from the
+// report; both ways print body text at the screen's size, fit the wide items alone and print
+// every line once.
+TEST_F(PrintingTest, WideItemsAreFittedAloneAndEveryLinePrintsOnceAtReadingSize) {
+  WideReport report;
+  QTemporaryDir dir;
+  for (const bool from_screen : {true, false}) {
+    SCOPED_TRACE(from_screen ? "the shown document" : "the report");
+    const QString pdf = dir.filePath(from_screen ? "shown.pdf" : "report.pdf");
+    PrintSettings settings;
+    settings.job_title = "Report_PupInd_10_1_4670786";
+    if (from_screen) {
+      const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
+      shown->setTextWidth(1004);  // laid out in a report window first
+      shown->documentLayout()->documentSize();
+      ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+    } else {
+      ASSERT_TRUE(PrintToPdf(report.doc, settings, pdf));
+    }
+    const auto words = reporttest::PdfWords(pdf);
+    const auto text = reporttest::PdfText(pdf);
+    const auto runs = reporttest::PdfRuns(pdf);
+    ASSERT_TRUE(words && text && runs);
+
+    // Body text at its own size, the screen's (10 points), the table's cells at their own 8.
+    const int body_size = report.doc.Styles().TextStyleAt(0).size;
+    ASSERT_EQ(body_size, 10);
+    EXPECT_EQ(reporttest::MedianTextSize(*runs), body_size);
+    std::vector<reporttest::PdfRun> rows;
+    for (const auto& run : *runs)
+      if (run.text.find("я") != std::string::npos) rows.push_back(run);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(reporttest::MedianTextSize(rows), 8);
+
+    // The table is whole: each data cell once, its heading column beside every part.
+    std::set<std::string> seen;
+    int row_headings = 0;
+    for (const auto& w : *words) {
+      if (w.text.rfind("я", 0) == 0) {
+        EXPECT_TRUE(seen.insert(w.text).second) << w.text;
+      }
+      if (w.text == "п3") ++row_headings;
+    }
+    EXPECT_EQ(seen.size(), 10u * 23u);
+    EXPECT_GE(row_headings, 2);
+
+    // Nothing is cut at the page's edges or left, clipped, in its margins.
+    for (const auto& w : reporttest::WordsInMargins(*words, 20))
+      ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
+    EXPECT_EQ(reporttest::RepeatedLines(*text), std::vector<std::string>{});
+
+    // The fixture shows the fault: some paragraph runs from one page onto the next.
+    int runs_on = 0;
+    for (size_t i = 1; i < words->size(); ++i) {
+      const auto& a = (*words)[i - 1];
+      const auto& b = (*words)[i];
+      if (a.page + 1 == b.page && a.text.rfind("п", 0) == 0 && b.text.rfind("п", 0) == 0 &&
+          a.text.substr(0, a.text.find("с")) == b.text.substr(0, b.text.find("с")))
+        ++runs_on;
+    }
+    EXPECT_GE(runs_on, 2);
+  }
+}
+
+// A chart taller than the page's text (a bar per pupil of a large class, drawn tall so that every
+// name shows) prints whole on one page, scaled down, instead of cut across two.
+TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
+  RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
+  doc.AddTextItem("Вступление", 0, 0);
+  doc.AddControlItem(BarChart(600, 1500, "Высокаядиаграмма", "т", 8), 1);
+  doc.AddTextItem("Заключение", 0, 0);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("tall.pdf");
+  PrintSettings settings;
+  settings.job_title = "Report_Tall";
+  ASSERT_TRUE(PrintToPdf(doc, settings, pdf));
+  const auto words = reporttest::PdfWords(pdf);
+  ASSERT_TRUE(words);
+  std::set<int> chart_pages;
+  int labels = 0;
+  for (const auto& w : *words) {
+    if (w.text == "Высокаядиаграмма" || w.text.rfind("т", 0) == 0) chart_pages.insert(w.page);
+    if (w.text.rfind("т", 0) == 0) ++labels;
+  }
+  EXPECT_EQ(labels, 8);
+  EXPECT_EQ(chart_pages.size(), 1u);
+  for (const auto& w : reporttest::WordsInMargins(*words, 20))
+    ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
+}
+
+// Sections whose starts fall all over the page: a little text of varying length, a centred
+// heading, then a paragraph or a table (a heading row and body rows; the last table runs over
+// more than a page). Words are unique: "з7" heads section 7, "ш7" begins its table's heading row,
+// "р7.3" the third body row, "т7.1" is the first word of its paragraph.
+struct SectionedReport {
+  static constexpr int kSections = 36;
+  static constexpr int kLongTableRows = 70;
+  SectionedReport() : doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil))) {
+    for (int s = 0; s < kSections; ++s) {
+      const std::string n = std::to_string(s);
+      for (int line = 0; line <= s % 7; ++line) doc.AddTextItem("в" + n + "." + std::to_string(line), 0, 0);
+      doc.AddTextItem("з" + n, 1, 1);
+      if (s % 2 == 0) {
+        std::string text;
+        for (int w = 1; w <= 40; ++w) text += "т" + n + "." + std::to_string(w) + " ";
+        doc.AddTextItem(text, 0, 0);
+      } else {
+        AddTable(n, s + 1 == kSections ? kLongTableRows : 4);
+      }
+    }
+  }
+  void AddTable(const std::string& n, int body_rows) {
+    auto grid = std::make_shared<GridControl>();
+    grid->grid = StringGrid(3, body_rows + 1);
+    grid->grid.SetCell(0, 0, "ш" + n);
+    for (int r = 1; r <= body_rows; ++r) grid->grid.SetCell(0, r, "р" + n + "." + std::to_string(r));
+    for (int r = 0; r <= body_rows; ++r)
+      for (int c = 1; c < 3; ++c) grid->grid.SetCell(c, r, "к" + n + "." + std::to_string(r) + "." + std::to_string(c));
+    grid->col_widths.assign(3, 120);
+    doc.AddControlItem(grid, 1);
+  }
+  RichDocument doc;
+};
+
+// On paper a heading stands on the page of the first lines of its paragraph, or of its table's
+// heading row and first two body rows. A table that runs onto another page repeats its heading
+// row there, and every body row prints once.
+TEST_F(PrintingTest, HeadingsStayWithWhatFollowsAndTableHeadingsRepeat) {
+  SectionedReport report;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("sections.pdf");
+  PrintSettings settings;
+  settings.job_title = "Report_Sections";
+  ASSERT_TRUE(PrintToPdf(report.doc, settings, pdf));
+  const auto words = reporttest::PdfWords(pdf);
+  ASSERT_TRUE(words);
+  std::map<std::string, std::vector<int>> pages;  // word -> the pages it prints on
+  for (const auto& w : *words) pages[w.text].push_back(w.page);
+  auto page_of = [&](const std::string& word) {
+    const auto it = pages.find(word);
+    return it == pages.end() || it->second.size() != 1 ? -1 : it->second.front();
+  };
+  int tables_run_on = 0;
+  for (int s = 0; s < SectionedReport::kSections; ++s) {
+    SCOPED_TRACE("section " + std::to_string(s));
+    const std::string n = std::to_string(s);
+    const int heading = page_of("з" + n);
+    ASSERT_GT(heading, 0);
+    if (s % 2 == 0) {
+      EXPECT_EQ(page_of("т" + n + ".1"), heading);
+      continue;
+    }
+    EXPECT_EQ(page_of("р" + n + ".1"), heading);
+    EXPECT_EQ(page_of("р" + n + ".2"), heading);
+    // The heading row on each page of the table, once.
+    const int rows = s + 1 == SectionedReport::kSections ? SectionedReport::kLongTableRows : 4;
+    std::multiset<int> row_pages;
+    for (int r = 1; r <= rows; ++r) {
+      const int page = page_of("р" + n + "." + std::to_string(r));
+      EXPECT_GT(page, 0) << r;  // once
+      row_pages.insert(page);
+    }
+    const std::set<int> table_pages(row_pages.begin(), row_pages.end());
+    const auto& printed = pages["ш" + n];
+    EXPECT_EQ(std::vector<int>(table_pages.begin(), table_pages.end()), printed);
+    if (table_pages.size() > 1) ++tables_run_on;
+  }
+  EXPECT_GE(tables_run_on, 1);  // the fixture shows the fault
+}
+
+TEST_F(PrintingTest, PrinterSettings) {
+  QPrinter printer(QPrinter::HighResolution);
+  PrintSettings settings;
+  settings.job_title = "Report_8 2 класс";
+  settings.copies = 3;  // even a mistaken request gives at least one copy
+  ApplyPrintSettings(printer, settings);
+  EXPECT_EQ(printer.docName(), QString::fromUtf8("Report_8 2 класс"));
+  EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+  EXPECT_FALSE(printer.collateCopies());
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  EXPECT_NEAR(margins.left(), 20, 0.01);
+  EXPECT_NEAR(margins.top(), 20, 0.01);
+  EXPECT_NEAR(margins.right(), 20, 0.01);
+  EXPECT_NEAR(margins.bottom(), 20, 0.01);
+}
+
+}  // namespace
+}  // namespace reportmodel::qt
