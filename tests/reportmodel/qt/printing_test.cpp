@@ -82,7 +82,10 @@ TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
   testing::DemoFixture fixture;
   for (const bool drawn : {false, true}) {
     SCOPED_TRACE(drawn ? "drawn on screen before" : "never drawn");
+    // The pictures other tests recorded go, and recordings are counted from here on: the count
+    // runs on over a clear.
     SharedChartPictures().Clear();
+    const int before = SharedChartPictures().Recorded();
     const std::unique_ptr<QTextDocument> shown(RenderDocument(fixture.demo().views.RichView1));
     shown->setTextWidth(1004);
     const QSizeF size = shown->documentLayout()->documentSize();
@@ -92,7 +95,7 @@ TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
       shown->drawContents(&painter);
     }
     const int recorded = SharedChartPictures().Recorded();
-    EXPECT_EQ(recorded > 0, drawn);
+    EXPECT_EQ(recorded > before, drawn);
     const QString pdf = fixture.dir().filePath(drawn ? "drawn.pdf" : "fresh.pdf");
     PrintSettings settings;
     settings.job_title = "Report_Pup_7_2_Ш-3";
