@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,8 +28,18 @@ constexpr int kBlocksV0 = 7;
 constexpr int kBlocksV2 = 12;
 constexpr int kTailFields = 8;
 
-// An unreadable file, a stream that ends inside a field, a file without a version digit, or a
-// pupil count outside 1..99. Bad numbers raise platform::ConversionError.
+// The longest stream a class can have: a version-2 class of 99 pupils, 1 + 99 × 112 + 12 × 22 +
+// 8 fields of 12 bytes (136,332 bytes) on the first line; the version line follows it.
+inline constexpr size_t kLargestClassStreamBytes =
+    static_cast<size_t>(1 + classdata::kMaxPupils * kPupilFieldsV2 + kBlocksV2 * kBlockFields + kTailFields) * kFieldWidth;
+// A class data file is at most this long, far above any class: a longer one is refused with
+// kBadPupilCountMessage before it is read.
+inline constexpr size_t kMaxClassFileBytes = 1u << 20;
+static_assert(kMaxClassFileBytes > 4 * kLargestClassStreamBytes);
+
+// An unreadable file, a file longer than kMaxClassFileBytes, a stream that ends inside a field,
+// a file without a version digit, or a pupil count outside 1..99. Bad numbers raise
+// platform::ConversionError.
 class ClassFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

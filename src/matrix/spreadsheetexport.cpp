@@ -1,10 +1,8 @@
 #include "matrix/spreadsheetexport.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
+
+#include "platform/homefolder.h"
 
 namespace matrix {
 
@@ -34,16 +32,7 @@ SheetContent PupilKeysSheet(const classdata::ClassModel& model, const grids::Str
   return content;
 }
 
-std::string SpreadsheetFileName() {
-  std::string home;
-  if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
-    home = env;
-  } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
-    home = pw->pw_dir;
-  }
-  if (!home.empty() && home.back() != '/') home += '/';
-  return home + "MyExcelFile.xlsx";
-}
+std::string SpreadsheetFileName() { return platform::SpreadsheetExportPath(); }
 
 void RunSpreadsheetExport(const SheetContent& content, const SheetWriter& writer, platform::Ui& ui) {
   writer(content, SpreadsheetFileName());

@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <pwd.h>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/homefolder.h"
 #include "platform/numbertext.h"
 #include "platform/safefile.h"
 
@@ -144,16 +143,7 @@ std::string MemoMirrorText(std::string_view body) {
   return platform::codepage::Cp1251ToUtf8(shown);
 }
 
-std::string OnLineDataFolder() {
-  std::string home;
-  if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
-    home = env;
-  } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
-    home = pw->pw_dir;
-  }
-  if (!home.empty() && home.back() != '/') home += '/';
-  return home + "ZEV_OnLineDate/";
-}
+std::string OnLineDataFolder() { return platform::HomeFolder() + "ZEV_OnLineDate/"; }
 
 std::string EnsureOnLineDataFolder() {
   const std::string folder = OnLineDataFolder();

@@ -63,13 +63,15 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
     if (S_ISREG(old.st_mode)) {
       // A file the user may not write is not replaced behind their back.
       if (::access(path_.c_str(), W_OK) != 0) throw FileWriteError(CannotCreateFileMessage(path_));
-      mode_ = old.st_mode & 07777;
+      // The permission bits carry over; setuid, setgid and sticky do not: a file the program
+      // writes is data, and a special bit kept on new contents would grant what nobody chose.
+      mode_ = old.st_mode & 0777;
       old_file = true;
     }
   }
   // The temporary file is as private as the old file from its first byte, a new one private to
   // the user; a new file gets the usual permissions only once it is whole.
-  const mode_t create_mode = old_file ? static_cast<mode_t>(mode_ & 0777) : 0600;
+  const mode_t create_mode = old_file ? static_cast<mode_t>(mode_) : 0600;
   if (!old_file) mode_ = NewFileMode();
   const std::string folder = FolderOf(path_);
   std::mt19937_64 rng(std::random_device{}() ^ (static_cast<unsigned long long>(::getpid()) << 32));

@@ -30,7 +30,8 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes);
 // TemporaryPath() and Commit() puts that file in place of `path` as WriteFileReplacing does.
 // Without a commit the temporary file is removed. The temporary file is made with the old file's
 // permissions (0600 when there is none), so nobody reads it who could not read the old file; an
-// existing target file keeps its permissions, a new one gets 0666 less the umask.
+// existing target file keeps its permission bits (not setuid, setgid or sticky), a new one gets
+// 0666 less the umask.
 class FileReplacement {
  public:
   // Creates the temporary file (empty). Throws FileWriteError with the "cannot create" text.

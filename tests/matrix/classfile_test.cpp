@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "fixtures/classfilegenerator.h"
 #include "classfiletestdir.h"
+#include "common/limitedchild.h"
 #include "platform/numbertext.h"
 
 namespace {
@@ -205,6 +207,55 @@ TEST(ClassFile, NinetyNinePupilsFitAndMenusStopAt33) {
   EXPECT_EQ(p.model.PupilCount, 99);
   EXPECT_EQ(p.matrix.AdvStringGridOld.RowCount(), 100);
   EXPECT_EQ(p.matrix.N9Items[33].caption, p.matrix.AdvStringGridOld.Cell(0, 33));
+}
+
+// A file far beyond any class is refused with the reader's pupil-count message, by its size
+// before it is read (a 3 GiB file, sparse, costs nothing to make), or, with no size to see, after
+// one byte past the bound (a device that never ends). The largest class there can be reads,
+// even padded with a blank line up to the bound.
+TEST(ClassFile, AFileFarBeyondAnyClassIsRefused) {
+  // 99 pupils of version 2: 1 + 99 × 112 + 12 × 22 + 8 fields of 12 bytes on the first line.
+  const std::string largest = fixtures::RenderClassFile(GenerateClassFile({.seed = 3, .version = 2, .pupils = 99}));
+  ASSERT_EQ(largest.find("\r\n"), 136332u);
+  ASSERT_LT(largest.size() + 2, matrix::kMaxClassFileBytes);
+  const size_t room = matrix::kMaxClassFileBytes - largest.size();
+  limitedchild::TempFolder dir;
+  const struct {
+    const char* what;
+    std::string bytes;
+    unsigned long long sparse_size;  // the file made this long, its end a hole
+    std::string path;                // else a file of the bytes in the folder
+    bool read;
+  } cases[] = {
+      {"the largest class", largest, 0, "", true},
+      {"the largest class padded to the bound", largest + std::string(room - 2, ' ') + "\r\n", 0, "", true},
+      {"one byte past the bound", largest + std::string(room - 1, ' ') + "\r\n", 0, "", false},
+      {"3 GiB, sparse", largest, 3ull << 30, "", false},
+      {"a device with no end", "", 0, "/dev/zero", false},
+  };
+  for (const auto& c : cases) {
+    std::string path = c.path;
+    if (path.empty()) {
+      path = (dir.path() / "92.11").string();
+      fixtures::WriteBytes(path, c.bytes);
+      if (c.sparse_size > 0) std::filesystem::resize_file(path, c.sparse_size);
+    }
+    Parsed p;
+    p.model.PupilCount = 3;
+    if (c.read) {
+      EXPECT_NO_THROW(matrix::ParseClassFile(p.model, p.matrix, p.matrix.AdvStringGridOld, path)) << c.what;
+      EXPECT_EQ(p.model.PupilCount, 99) << c.what;
+      continue;
+    }
+    try {
+      matrix::ParseClassFile(p.model, p.matrix, p.matrix.AdvStringGridOld, path);
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const matrix::ClassFileError& e) {
+      EXPECT_EQ(e.what(), std::string(matrix::kBadPupilCountMessage)) << c.what;
+    }
+    EXPECT_EQ(p.model.PupilCount, 3) << c.what;
+    EXPECT_EQ(p.matrix.AdvStringGridOld, MatrixState().AdvStringGridOld) << c.what;
+  }
 }
 
 TEST(ClassFile, VersionDigit) {

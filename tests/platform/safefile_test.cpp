@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "common/limitedchild.h"
 #include "platform/recordingui.h"
@@ -40,7 +41,8 @@ TEST(SafeFile, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
 }
 
 // The temporary file is as private as the old file from the start (0600 with no old file), and
-// the file put in place has the old file's permissions or, when new, 0666 less the umask.
+// the file put in place has the old file's permission bits or, when new, 0666 less the umask.
+// Setuid, setgid and sticky are not carried over to new contents.
 TEST(SafeFile, TheTemporaryFileIsPrivateFromItsFirstByte) {
   const mode_t umask_now = ::umask(022);
   ::umask(umask_now);
@@ -54,6 +56,9 @@ TEST(SafeFile, TheTemporaryFileIsPrivateFromItsFirstByte) {
       {"an old file only its owner reads", 0600, 0600, 0600},
       {"an old file the group reads", 0640, 0640, 0640},
       {"an old file everybody writes", 0666, static_cast<int>(0666 & ~umask_now), 0666},
+      {"an old setuid file", 04755, static_cast<int>(0755 & ~umask_now), 0755},
+      {"an old setgid file", 02750, static_cast<int>(0750 & ~umask_now), 0750},
+      {"an old file with every special bit", 07644, static_cast<int>(0644 & ~umask_now), 0644},
   };
   for (const auto& c : cases) {
     Folder dir;
@@ -61,6 +66,13 @@ TEST(SafeFile, TheTemporaryFileIsPrivateFromItsFirstByte) {
     if (c.old_mode >= 0) {
       WriteBytes(target, "old");
       ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.old_mode)), 0);
+      struct stat old {};
+      ASSERT_EQ(::stat(target.c_str(), &old), 0);
+      if (static_cast<int>(old.st_mode & 07777) != c.old_mode) {
+        // Without the right to set a special bit (setgid outside one's groups) there is no case.
+        std::cout << "[ skipped  ] " << c.what << ": the old file's mode could not be set\n";
+        continue;
+      }
     }
     platform::FileReplacement file(target.string());
     struct stat st {};

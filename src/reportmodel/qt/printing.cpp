@@ -1,7 +1,6 @@
 #include "reportmodel/qt/printing.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -17,10 +16,16 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/homefolder.h"
 #include "platform/qt/plaintext.h"
+#include "platform/safefile.h"
 #include "reportmodel/qt/chartobject.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/pagebreaks.h"
@@ -192,8 +197,19 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   paged.print(&printer);
 }
 
+// The file the dialog offers for a print to a file: the job title in the home folder, by the
+// rule every file the program puts there follows.
+void OfferFileName(QPrinter& printer, const PrintSettings& settings) {
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  printer.setOutputFileName(QString::fromStdString(platform::HomeFilePath(settings.job_title + ".pdf")));
+  // Naming a file makes the printer a PDF writer: a printer the platform offered stays the one
+  // the dialog offers first (choosing it clears the name).
+  if (format == QPrinter::NativeFormat) printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
 bool RunPrintDialog(QPrinter& printer, const PrintSettings& settings, QWidget* parent) {
   ApplyPrintSettings(printer, settings);
+  OfferFileName(printer, settings);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   // The reports print every page, once, whatever the dialog offered.
@@ -210,7 +226,76 @@ void SetUpPdf(QPrinter& printer, const PrintSettings& settings, const QString& p
   ApplyPrintSettings(printer, settings);
 }
 
-bool Written(const QString& path) { return QFile::exists(path) && QFile(path).size() > 0; }
+// Prints through `print` into the file `printer` is set to write, as the safe writer writes every
+// file: into a fresh temporary file beside it, which is put in place only once it is seen whole
+// (the PDF writer does not say when a write fails: on a full disk or past a file-size limit it
+// goes on and leaves a cut file). Throws platform::FileWriteError; the old file then stays as
+// it was and nothing is left beside it. A printer's own errors are the platform's to report.
+void PrintIntoFile(QPrinter& printer, const std::function<void(QPrinter&)>& print) {
+  const std::string path = printer.outputFileName().toStdString();
+  platform::FileReplacement file(path);
+  printer.setOutputFileName(QString::fromStdString(file.TemporaryPath()));
+  print(printer);
+  const QPrinter::PrinterState state = printer.printerState();
+  if (state == QPrinter::Error || state == QPrinter::Aborted || !PdfWrittenWhole(file.TemporaryPath()))
+    throw platform::FileWriteError(platform::FileWriteFailedMessage(path));
+  file.Commit();
+}
+
+// A printer the dialog set up: a file is written as above, a printer is printed on.
+void PrintOn(QPrinter& printer, const std::function<void(QPrinter&)>& print) {
+  if (printer.outputFileName().isEmpty()) {
+    print(printer);
+  } else {
+    PrintIntoFile(printer, print);
+  }
+}
+
+bool PrintPdfFile(const PrintSettings& settings, const QString& path, const std::function<void(QPrinter&)>& print) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, settings, path);
+  try {
+    PrintIntoFile(printer, print);
+  } catch (const platform::FileWriteError&) {
+    return false;
+  }
+  return true;
+}
+
+// Reads `length` bytes at `offset`; fewer when the file ends first.
+std::string ReadAt(std::ifstream& in, std::streamoff offset, std::streamoff length) {
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(length, 0)), '\0');
+  in.clear();
+  in.seekg(offset);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
+}
+
+// A reading position in a few bytes of a PDF's structure.
+struct PdfText {
+  std::string text;
+  size_t at = 0;
+
+  bool Word(std::string_view word) {
+    if (text.compare(at, word.size(), word) != 0) return false;
+    at += word.size();
+    return true;
+  }
+  // Blanks and line ends; false when there are none.
+  bool Blank() {
+    const size_t from = at;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
+    return at > from;
+  }
+  // A decimal number of at most 15 digits.
+  bool Number(std::streamoff& value) {
+    const size_t from = at;
+    value = 0;
+    while (at < text.size() && at - from < 15 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    return at > from;
+  }
+};
 
 }  // namespace
 
@@ -243,29 +328,51 @@ void PrintDocument(const RichDocument& doc, QPrinter& printer) {
 bool PrintWithDialog(const QTextDocument& shown, const PrintSettings& settings, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (!RunPrintDialog(printer, settings, parent)) return false;
-  PrintDocument(shown, printer);
+  PrintOn(printer, [&](QPrinter& p) { PrintDocument(shown, p); });
   return true;
 }
 
 bool PrintWithDialog(const RichDocument& doc, const PrintSettings& settings, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (!RunPrintDialog(printer, settings, parent)) return false;
-  PrintDocument(doc, printer);
+  PrintOn(printer, [&](QPrinter& p) { PrintDocument(doc, p); });
   return true;
 }
 
 bool PrintToPdf(const QTextDocument& shown, const PrintSettings& settings, const QString& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdf(printer, settings, path);
-  PrintDocument(shown, printer);
-  return Written(path);
+  return PrintPdfFile(settings, path, [&](QPrinter& p) { PrintDocument(shown, p); });
 }
 
 bool PrintToPdf(const RichDocument& doc, const PrintSettings& settings, const QString& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdf(printer, settings, path);
-  PrintDocument(doc, printer);
-  return Written(path);
+  return PrintPdfFile(settings, path, [&](QPrinter& p) { PrintDocument(doc, p); });
+}
+
+bool PdfWrittenWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  // The file ends in "startxref", the offset of the cross-reference table and "%%EOF".
+  const std::streamoff tail_start = std::max<std::streamoff>(0, size - 64);
+  PdfText tail{ReadAt(in, tail_start, size - tail_start)};
+  const size_t mark = tail.text.rfind("startxref");
+  if (mark == std::string::npos) return false;
+  tail.at = mark + 9;
+  std::streamoff table = 0;
+  if (!tail.Blank() || !tail.Number(table) || !tail.Blank() || !tail.Word("%%EOF")) return false;
+  // ... and the line end the writer puts after it, so that not even the last byte is missing.
+  if (!tail.Word("\n") && !tail.Word("\r\n")) return false;
+  if (tail.at != tail.text.size()) return false;
+  // The table lies where the trailer says: "xref", "0 n", n entries of 20 bytes, then the
+  // trailer. Bytes lost on the way (a write that failed part-way) would have moved it.
+  const std::streamoff trailer_end = tail_start + static_cast<std::streamoff>(mark);
+  if (table >= trailer_end) return false;
+  PdfText head{ReadAt(in, table, 32)};
+  std::streamoff entries = 0;
+  if (!head.Word("xref") || !head.Blank() || !head.Word("0") || !head.Blank() || !head.Number(entries) ||
+      !head.Blank())
+    return false;
+  const std::streamoff trailer = table + static_cast<std::streamoff>(head.at) + entries * 20;
+  return trailer < trailer_end && ReadAt(in, trailer, 7) == "trailer";
 }
 
 }  // namespace reportmodel::qt

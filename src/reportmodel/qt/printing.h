@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "reportmodel/richdocument.h"
 
@@ -24,12 +25,23 @@ void PrintDocument(const QTextDocument& shown, QPrinter& printer);
 // The same for a report that is not rendered yet.
 void PrintDocument(const reportmodel::RichDocument& doc, QPrinter& printer);
 
-// Runs the print dialog; a cancelled dialog prints nothing and gives false.
+// Runs the print dialog, which offers ~/<job title>.pdf for printing to a file (HomeFilePath);
+// a cancelled dialog prints nothing and gives false. A file is written as every file the program
+// writes (platform/safefile.h): a PDF that could not be written whole throws
+// platform::FileWriteError ("Ошибка записи файла <path>", or "Не удается создать файл <path>")
+// and leaves the old file as it was, with nothing beside it. A printer's own errors are the
+// platform's to report.
 bool PrintWithDialog(const QTextDocument& shown, const reportmodel::PrintSettings& settings, QWidget* parent);
 bool PrintWithDialog(const reportmodel::RichDocument& doc, const reportmodel::PrintSettings& settings, QWidget* parent);
 
-// Prints into a PDF file the same way; false when the file cannot be written.
+// Prints into a PDF file the same way; false when the file could not be written whole (the old
+// file is then as it was).
 bool PrintToPdf(const QTextDocument& shown, const reportmodel::PrintSettings& settings, const QString& path);
 bool PrintToPdf(const reportmodel::RichDocument& doc, const reportmodel::PrintSettings& settings, const QString& path);
+
+// Whether the file at `path` is a PDF written to its end: it ends in its trailer, and its
+// cross-reference table starts where the trailer says and reaches the trailer. A writer that
+// lost bytes on the way (a full disk, a file-size limit) leaves neither true.
+bool PdfWrittenWhole(const std::string& path);
 
 }  // namespace reportmodel::qt

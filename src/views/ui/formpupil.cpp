@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QChart>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -28,6 +27,7 @@
 
 #include "charts/qt/lazychartviews.h"
 #include "grids/qt/stringgridmodel.h"
+#include "platform/homefolder.h"
 #include "platform/numbertext.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/screenfit.h"
@@ -216,9 +216,9 @@ QTableView* TForm_Pupil::GridView(grids::StringGrid& grid, QWidget* parent) {
   return view;
 }
 
-QString TForm_Pupil::ExcelFilePath() { return QDir::home().filePath("MyExcelFile.xlsx"); }
+std::string TForm_Pupil::ExcelFilePath() { return platform::SpreadsheetExportPath(); }
 
-QString TForm_Pupil::WordFilePath() { return QDir::home().filePath("MyWordFile.odt"); }
+std::string TForm_Pupil::WordFilePath() { return platform::HomeFilePath("MyWordFile.odt"); }
 
 void TForm_Pupil::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -278,7 +278,7 @@ void TForm_Pupil::N4Click() {
 
 void TForm_Pupil::Exel1Click() {
   RunGuarded(ui_, [this] {
-    if (SaveGridAsExcel(core_.ASG_Export(), "My Stringgrid Data", ExcelFilePath().toStdString()))
+    if (SaveGridAsExcel(core_.ASG_Export(), "My Stringgrid Data", ExcelFilePath()))
       ui_.InfoMessage("StringGrid saved!");
   });
 }
@@ -286,7 +286,7 @@ void TForm_Pupil::Exel1Click() {
 void TForm_Pupil::Word1Click() {
   RunGuarded(ui_, [this] {
     const auto doc = MakeWordDocument(core_.ASG_Export());
-    const std::string path = WordFilePath().toStdString();
+    const std::string path = WordFilePath();
     // The writer does not report failed writes of its own file: the document is made in memory
     // and the safe writer puts those bytes in place.
     QBuffer odt;

@@ -64,9 +64,9 @@ class TForm_Pupil : public QMainWindow {
   void SetPupilIndOpener(PupilWindow::PupilOpener opener) { core_.SetPupilIndOpener(std::move(opener)); }
   void SetSpecialisationOpener(PupilWindow::Command opener) { core_.SetSpecialisationOpener(std::move(opener)); }
 
-  // Where the exports are written: ~/MyExcelFile.xlsx and ~/MyWordFile.odt.
-  static QString ExcelFilePath();
-  static QString WordFilePath();
+  // Where the exports are written, in the home folder: ~/MyExcelFile.xlsx and ~/MyWordFile.odt.
+  static std::string ExcelFilePath();
+  static std::string WordFilePath();
 
   // Handlers.
   void FormShow();

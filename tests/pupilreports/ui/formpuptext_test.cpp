@@ -14,11 +14,18 @@
 #include <QTextBrowser>
 
 #include "../puptextclass.h"
+#include "common/limitedchild.h"
+#include "common/printdialog.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
 #include "reportmodel/qt/printing.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
 
 using pupilreports::ui::TForm_Pup_Text;
 
@@ -106,6 +113,51 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
   for (QAction* action : window->menuBar()->actions())
     if (action->text() == "Выход из программы") action->trigger();
   EXPECT_EQ(ui.terminated, 1);
+}
+
+// "Печать" into the file the dialog offers, the report's job title in the home folder: the PDF is
+// put in place. On a full disk (a 64 KiB disk as the home folder) the user reads that the write
+// failed, and the old PDF stays byte for byte with nothing beside it.
+TEST(FormPupText, PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot) {
+  auto f = puptexttest::Fetch(Spec(9));
+  auto window = OpenWindow(*f, f->ui);
+  const std::string name = window->Report().PrintTitle() + ".pdf";
+  QAction* print = nullptr;
+  for (QAction* action : window->menuBar()->actions())
+    if (action->text() == "Печать") print = action;
+  ASSERT_NE(print, nullptr);
+  const std::string old_pdf = "%PDF-1.4\n% an older report\n%%EOF\n";
+  for (const bool full_disk : {false, true}) {
+    limitedchild::TempFolder home;
+    const std::filesystem::path target = home.path() / name;
+    limitedchild::Limits limits;
+    if (full_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 64 << 10};
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          setenv("HOME", home.path().c_str(), 1);
+          limitedchild::WriteBytes(target, old_pdf);
+          f->ui.messages.clear();
+          printdialog::AcceptWhenShown();
+          print->trigger();
+          if (full_disk) {
+            if (f->ui.messages != std::vector<std::string>{"Ошибка записи файла " + target.string()}) return 1;
+            if (limitedchild::ReadBytes(target) != old_pdf) return 2;
+          } else {
+            if (!f->ui.messages.empty()) return 1;
+            if (!reportmodel::qt::PdfWrittenWhole(target.string())) return 2;
+            // The fixture shows the fault: the report does not fit on the small disk.
+            if (std::filesystem::file_size(target) <= (64u << 10)) return 5;
+          }
+          if (limitedchild::Names(home.path()) != std::set<std::string>{name}) return 3;
+          return 0;
+        },
+        limits);
+    if (rc == limitedchild::kNoSmallDisk) {
+      std::cout << "[ skipped  ] full disk: no small disk without root\n";
+      continue;
+    }
+    EXPECT_EQ(rc, 0) << (full_disk ? "full disk" : "room enough");
+  }
 }
 
 TEST(FormPupText, PrintsToPdfWithItsSections) {

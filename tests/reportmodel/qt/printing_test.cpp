@@ -12,11 +12,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
+#include "common/limitedchild.h"
+#include "common/printdialog.h"
 #include "common/reportwindowchecks.h"
+#include "platform/safefile.h"
 #include "reportmodel/qt/chartpictures.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/jpegpicture.h"
@@ -82,7 +89,10 @@ TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
   testing::DemoFixture fixture;
   for (const bool drawn : {false, true}) {
     SCOPED_TRACE(drawn ? "drawn on screen before" : "never drawn");
+    // The pictures other tests recorded go, and recordings are counted from here on: the count
+    // runs on over a clear.
     SharedChartPictures().Clear();
+    const int before = SharedChartPictures().Recorded();
     const std::unique_ptr<QTextDocument> shown(RenderDocument(fixture.demo().views.RichView1));
     shown->setTextWidth(1004);
     const QSizeF size = shown->documentLayout()->documentSize();
@@ -92,7 +102,7 @@ TEST_F(PrintingTest, ChartsPrintAsVectorsWhetherOrNotTheyWereDrawnBefore) {
       shown->drawContents(&painter);
     }
     const int recorded = SharedChartPictures().Recorded();
-    EXPECT_EQ(recorded > 0, drawn);
+    EXPECT_EQ(recorded > before, drawn);
     const QString pdf = fixture.dir().filePath(drawn ? "drawn.pdf" : "fresh.pdf");
     PrintSettings settings;
     settings.job_title = "Report_Pup_7_2_Ш-3";
@@ -328,6 +338,166 @@ TEST_F(PrintingTest, HeadingsStayWithWhatFollowsAndTableHeadingsRepeat) {
     if (table_pages.size() > 1) ++tables_run_on;
   }
   EXPECT_GE(tables_run_on, 1);  // the fixture shows the fault
+}
+
+// HOME names `folder` for the life of the object.
+class HomeAt {
+ public:
+  explicit HomeAt(const std::filesystem::path& folder) {
+    if (const char* home = std::getenv("HOME")) old_ = home;
+    setenv("HOME", folder.c_str(), 1);
+  }
+  ~HomeAt() {
+    if (old_) setenv("HOME", old_->c_str(), 1);
+    else unsetenv("HOME");
+  }
+  HomeAt(const HomeAt&) = delete;
+  HomeAt& operator=(const HomeAt&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// How a test prints to a file: through the print dialog, which offers the job title in the home
+// folder and is accepted as offered, or straight to a named file.
+enum class PrintWay { Dialog, File };
+
+// Prints `doc` under `title` the given way into `home`/`title`.pdf. Throws what the print throws
+// (the dialog's way); the straight way gives its result.
+bool PrintInto(PrintWay way, const RichDocument& doc, const std::string& title, const std::filesystem::path& home) {
+  PrintSettings settings;
+  settings.job_title = title;
+  if (way == PrintWay::File) return PrintToPdf(doc, settings, QString::fromStdString((home / (title + ".pdf")).string()));
+  HomeAt at(home);
+  printdialog::AcceptWhenShown();
+  return PrintWithDialog(doc, settings, nullptr);
+}
+
+// Only a PDF that reaches its last byte, with nothing lost on the way, counts as written whole.
+TEST_F(PrintingTest, OnlyAPdfWrittenToItsEndIsWhole) {
+  testing::DemoFixture fixture;
+  PrintSettings settings;
+  settings.job_title = "Report_Pup_9_2_1162555";
+  const std::string pdf = fixture.dir().filePath("whole.pdf").toStdString();
+  ASSERT_TRUE(PrintToPdf(fixture.demo().views.RichView1, settings, QString::fromStdString(pdf)));
+  const std::string whole = limitedchild::ReadBytes(pdf);
+  const size_t n = whole.size();
+  ASSERT_GT(n, 20480u);
+  const size_t trailer = whole.rfind("trailer");
+  ASSERT_NE(trailer, std::string::npos);
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"as written", whole, true},
+      {"cut at 16 KiB (a full 16 KiB disk)", whole.substr(0, 16384), false},
+      {"cut at 20 KiB (ulimit -f 20)", whole.substr(0, 20480), false},
+      {"without its last byte", whole.substr(0, n - 1), false},
+      {"cut before the trailer", whole.substr(0, trailer), false},
+      {"4 KiB lost in the middle, the end written", whole.substr(0, n / 2) + whole.substr(n / 2 + 4096), false},
+      {"an entry of the table lost", whole.substr(0, trailer - 20) + whole.substr(trailer), false},
+      {"empty", "", false},
+      {"no PDF", "%PDF-1.4\nan old report\n", false},
+  };
+  for (const auto& c : cases) {
+    const std::string file = fixture.dir().filePath("case.pdf").toStdString();
+    limitedchild::WriteBytes(file, c.bytes);
+    EXPECT_EQ(PdfWrittenWhole(file), c.whole) << c.what;
+  }
+  EXPECT_FALSE(PdfWrittenWhole(fixture.dir().filePath("missing.pdf").toStdString()));
+}
+
+// A print to a file that cannot be written whole (a full 16 KiB disk as the home folder, a
+// file-size limit of 20 KiB with SIGXFSZ ignored) says so and leaves the old PDF byte for byte,
+// with nothing beside it: the print dialog's way throws the write error the report window shows,
+// the straight way gives false.
+TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
+  testing::DemoFixture fixture;
+  const RichDocument& doc = fixture.demo().views.RichView1;
+  const std::string title = "Report_Pup_9_2_1162555";
+  const std::string name = title + ".pdf";
+  {
+    // The fixture shows the fault: the report's PDF is larger than either limit.
+    limitedchild::TempFolder scratch;
+    ASSERT_TRUE(PrintInto(PrintWay::File, doc, title, scratch.path()));
+    ASSERT_GT(std::filesystem::file_size(scratch.path() / name), 20u << 10);
+  }
+  const std::string old_pdf = "%PDF-1.4\n% an older report\n" + std::string(2000, 'o') + "\n%%EOF\n";
+  const struct {
+    const char* what;
+    PrintWay way;
+    bool small_disk;  // else a file-size limit
+  } cases[] = {
+      {"print dialog, full disk", PrintWay::Dialog, true},
+      {"print dialog, file-size limit", PrintWay::Dialog, false},
+      {"straight to a file, full disk", PrintWay::File, true},
+      {"straight to a file, file-size limit", PrintWay::File, false},
+  };
+  for (const auto& c : cases) {
+    limitedchild::TempFolder home;
+    const std::filesystem::path target = home.path() / name;
+    limitedchild::Limits limits;
+    if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
+    else limits.file_size = 20 << 10;
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          // On a small disk the old file is written there first.
+          limitedchild::WriteBytes(target, old_pdf);
+          if (limitedchild::ReadBytes(target) != old_pdf) return 9;
+          if (c.way == PrintWay::Dialog) {
+            try {
+              PrintInto(c.way, doc, title, home.path());
+              return 1;
+            } catch (const platform::FileWriteError& e) {
+              if (e.what() != platform::FileWriteFailedMessage(target.string())) return 2;
+            }
+          } else if (PrintInto(c.way, doc, title, home.path())) {
+            return 1;
+          }
+          if (limitedchild::ReadBytes(target) != old_pdf) return 3;
+          if (limitedchild::Names(home.path()) != std::set<std::string>{name}) return 4;
+          return 0;
+        },
+        limits);
+    if (rc == limitedchild::kNoSmallDisk) {
+      std::cout << "[ skipped  ] " << c.what << ": no small disk without root\n";
+      continue;
+    }
+    EXPECT_EQ(rc, 0) << c.what;
+  }
+}
+
+// A print to a file puts a whole PDF in the target's place: a link planted there is replaced,
+// and the file it pointed at stays as it was, or stays missing.
+TEST_F(PrintingTest, APrintToAFileReplacesALinkWithoutFollowingIt) {
+  testing::DemoFixture fixture;
+  const std::string title = "Report_PupInd_10_1_4670786";
+  const struct {
+    const char* what;
+    PrintWay way;
+    bool victim_exists;
+  } cases[] = {
+      {"print dialog, link to a file", PrintWay::Dialog, true},
+      {"print dialog, dangling link", PrintWay::Dialog, false},
+      {"straight to a file, link to a file", PrintWay::File, true},
+      {"straight to a file, dangling link", PrintWay::File, false},
+  };
+  for (const auto& c : cases) {
+    limitedchild::TempFolder home, other;
+    const std::filesystem::path victim = other.path() / "victim";
+    if (c.victim_exists) limitedchild::WriteBytes(victim, "victim's own bytes");
+    const std::filesystem::path target = home.path() / (title + ".pdf");
+    std::filesystem::create_symlink(victim, target);
+    EXPECT_TRUE(PrintInto(c.way, fixture.demo().views.RichView1, title, home.path())) << c.what;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target))) << c.what;
+    EXPECT_TRUE(PdfWrittenWhole(target.string())) << c.what;
+    EXPECT_EQ(std::filesystem::exists(victim), c.victim_exists) << c.what;
+    if (c.victim_exists) {
+      EXPECT_EQ(limitedchild::ReadBytes(victim), "victim's own bytes") << c.what;
+    }
+    EXPECT_EQ(limitedchild::Names(home.path()), std::set<std::string>{title + ".pdf"}) << c.what;
+  }
 }
 
 TEST_F(PrintingTest, PrinterSettings) {

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <regex>
 #include <set>
 
@@ -208,6 +211,25 @@ TEST(FormPupil, SpreadsheetExportWritesTheSummaryToHome) {
   window.Core().ASG_ExportInfo(2);
   MenuItem(window, "Exel")->trigger();
   EXPECT_NE(Unzipped(file.toStdString(), "xl/worksheets/sheet1.xml").find("r=\"E3\""), std::string::npos);
+}
+
+// With HOME unset or empty the exports go to the home directory of the user's password entry, as
+// every file the program puts in the home folder does.
+TEST(FormPupil, ExportsGoToThePasswordEntrysHomeWithoutHome) {
+  const passwd* pw = ::getpwuid(::getuid());
+  ASSERT_TRUE(pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir != '\0');
+  std::string home = pw->pw_dir;
+  if (home.back() != '/') home += '/';
+  const QByteArray old = qgetenv("HOME");
+  const bool had_home = qEnvironmentVariableIsSet("HOME");
+  for (const bool unset : {true, false}) {
+    if (unset) qunsetenv("HOME");
+    else qputenv("HOME", "");
+    EXPECT_EQ(TForm_Pupil::ExcelFilePath(), home + "MyExcelFile.xlsx") << unset;
+    EXPECT_EQ(TForm_Pupil::WordFilePath(), home + "MyWordFile.odt") << unset;
+  }
+  if (had_home) qputenv("HOME", old);
+  else qunsetenv("HOME");
 }
 
 TEST(FormPupil, FailedSpreadsheetSaveShowsNothing) {
