@@ -164,12 +164,12 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   EXPECT_EQ(CountTexts(doc, reportdoc::PlaceSentence(place, 8), doc.FindCheckpoint("Demanding"),
                        doc.FindCheckpoint("Intr")),
             1);
-  // Equal communication shares keep the key order too, though the humanities distribution
-  // before them ran against it: no distribution's order carries over into the next.
+  // Equal communication shares keep the order the humanities distribution left (descending,
+  // against the key order), not the key order: the communication sort starts from there.
   const Chart* communication = FindChart(doc, "Распределение учащихся по коммуникабельности");
   ASSERT_NE(communication, nullptr);
   ASSERT_EQ(RedBars(*communication).size(), 1u);
-  EXPECT_EQ(RedBars(*communication)[0].first + 1, place);
+  EXPECT_EQ(RedBars(*communication)[0].first + 1, 9 - place);
 
   // Ascending and descending columns: the red bar sits at the pupil's rank either way.
   const auto& pup = f->state.GridOnLinePup;
