@@ -170,9 +170,8 @@ void PupIndReport::AddRaisingQuality(int r) {
   {
     auto layout = PupIndGridLayout(760, 246, 8, 70, true);
     for (int col = 1; col <= 7; ++col) layout.col_widths[static_cast<size_t>(col)] = 98;
-    // The table lists the subjects as the exam charts above ranked them: by recommendation, best
-    // first; equal ones by reserve, then by knowledge.
-    for (int column : {1, 6, 7}) c.Grid_Pr_Examination.SortRowsByColumn(column, false);
+    // The exam charts above sorted the table in turn (knowledge, reserve, recommendation), each
+    // from the order the one before left: it lists the subjects as the last of them ranked them.
     // The subject number stays out of sight in the document.
     HideLastColumn(*reportdoc::EmbedControl(doc, c.Grid_Pr_Examination, 1, layout));
   }

@@ -201,6 +201,7 @@ void PupIndReport::BuildDocument() {
   BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy);
   BuildGrafFromModel(state_.model, state_.norms, controls_.Grid_Prep_Copy2);
   controls_.Grid_Prep_Copy2.SortRowsByColumn(23, true);
+  pupil_order_ = state_.GridOnLinePup.SortedRows(0, true);
   FillTables(r);
   AddContents();
   AddOpening(r);
@@ -289,6 +290,7 @@ void PupIndReport::AddDistribution(const Distribution& d) {
   options.is_chosen_row = [this](const grids::StringGrid& grid, int row) {
     return IsPupilRow(grid, row, match_);
   };
+  options.row_order = &pupil_order_;
   options.data_color = reportdoc::kPupilTextDataColor;
   options.width = 675;
   options.height = 120;

@@ -154,6 +154,10 @@ class PupIndReport {
   std::string program_folder_;
   std::string caption_;
   std::string chosen_pupil_key_;
+  // The build's own order of the pupils' rows of GridOnLinePup (reportdoc::GridRows): the
+  // distributions sort it one after another, from key order on, so equal values keep the order
+  // the previous one left.
+  std::vector<int> pupil_order_;
   reportdoc::ReportViews views_;
   PupIndControls controls_;
 };

@@ -2,6 +2,7 @@
 // mark, specialisation, the raising of the quality of his education, psychology and the class
 // collective, and the section per subject.
 #include <cmath>
+#include <utility>
 
 #include "narrative/attestationparagraphs.h"
 #include "narrative/pupilparagraphs.h"
@@ -46,6 +47,7 @@ void PupTextReport::AddDistribution(const Distribution& d) {
   options.is_chosen_row = [this](const grids::StringGrid& grid, int row) {
     return IsPupilRow(grid, row, match_);
   };
+  options.row_order = &pupil_order_;
   reportdoc::AddClassDistribution(views_.RichView1, controls_.scratch, state_.GridOnLinePup,
                                   state_.model.PupilCount, chosen_pupil_key_, d.column, d.descending,
                                   d.title, options);
@@ -418,6 +420,8 @@ void PupTextReport::AddSubjectBlock(int s) {
   interest.reference = n.NationalInterest[s] / 10.0 * 2;
   AddDistribution(interest);
   Empty();
+  // The next subject's distributions start from key order again.
+  pupil_order_ = state_.GridOnLinePup.SortedRows(0, true, std::move(pupil_order_));
 
   const int r = PupilRow();
   const StringGrid& pup = state_.GridOnLinePup;

@@ -243,6 +243,8 @@ void PupTextReport::BuildDocument() {
   }
   const int r = PupilRow();
   chosen_pupil_key_ = TrimBlanks(state_.GridOnLinePup.Cell(0, r));
+  // The pupils in key order, as the class arrived: the first distribution starts from there.
+  pupil_order_ = state_.GridOnLinePup.SortedRows(0, true);
   Prepare(r);
   AddContents();
   AddOpening();

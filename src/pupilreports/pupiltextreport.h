@@ -4,8 +4,9 @@
 //
 // Each report keeps its own pupil (key and pupil number key), its own ChosenPupilKey and the
 // class it was built for, so an older report prints by its own key and starts no slide show of
-// a class loaded after it. The report only reads the class's tables: its distributions walk the
-// pupils in sorted order without reordering the grid.
+// a class loaded after it. The report only reads the class's tables: its distributions sort the
+// report's own order of the pupils' rows, each from where the one before left it, without
+// reordering the grid.
 #pragma once
 
 #include <array>
@@ -156,6 +157,10 @@ class PupTextReport {
   std::string chosen_pupil_key_;
   // ClassState::loaded_class when the report was built.
   std::string class_;
+  // The build's own order of the pupils' rows of GridOnLinePup (reportdoc::GridRows): the
+  // distributions sort it one after another, so equal values keep the order the previous one
+  // left, and the subject section puts it back into key order after each subject.
+  std::vector<int> pupil_order_;
   reportdoc::ReportViews views_;
   PupTextControls controls_;
 };

@@ -1,6 +1,7 @@
 #include "reportdoc/reportcharts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/numbertext.h"
 #include "reportdoc/reportdocument.h"
@@ -28,10 +29,23 @@ double ReadValue(const std::string& cell, CellValue kind) {
 }  // namespace
 
 std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool ascending, int count) {
-  std::vector<int> order = grid.SortedRows(column, ascending);
-  if (static_cast<int>(order.size()) > count) order.resize(static_cast<size_t>(std::max(count, 0)));
-  for (int row = std::max(grid.RowCount(), 1); row <= count; ++row) order.push_back(row);
-  return order;
+  std::vector<int> order = GridRows(grid);
+  return SortedChartRows(grid, column, ascending, count, order);
+}
+
+std::vector<int> GridRows(const grids::StringGrid& grid) {
+  std::vector<int> rows;
+  for (int row = 1; row < grid.RowCount(); ++row) rows.push_back(row);
+  return rows;
+}
+
+std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool ascending, int count,
+                                 std::vector<int>& order) {
+  order = grid.SortedRows(column, ascending, std::move(order));
+  std::vector<int> rows = order;
+  if (static_cast<int>(rows.size()) > count) rows.resize(static_cast<size_t>(std::max(count, 0)));
+  for (int row = std::max(grid.RowCount(), 1); row <= count; ++row) rows.push_back(row);
+  return rows;
 }
 
 Chart DesignedScratchChart() {
@@ -78,9 +92,9 @@ void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const
   EmbedControl(doc, chart, paragraph_style);
 }
 
-void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                     const grids::StringGrid& prep_grid, int class_number, int column,
-                     const std::string& title, const SubjectChartOptions& options) {
+void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch, grids::StringGrid& prep_grid,
+                     int class_number, int column, const std::string& title,
+                     const SubjectChartOptions& options) {
   CreatePupilsSeries(scratch);
   Chart& chart = scratch.Chart_Predm;
   chart.SetTitleText(title);
@@ -88,9 +102,10 @@ void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
   if (options.axis_maximum) chart.left_axis.SetMaximum(*options.axis_maximum);
   if (options.two_dimensional) chart.view3d = false;
 
+  prep_grid.SortRowsByColumn(column, /*ascending=*/false);
   Series& data = *scratch.data_series;
   data.Clear();
-  for (int row : SortedChartRows(prep_grid, column, /*ascending=*/false, options.last_row)) {
+  for (int row = 1; row <= options.last_row; ++row) {
     const std::string subject = platform::TrimBlanks(prep_grid.Cell(options.subject_number_column, row));
     if (class_number <= 7 && subject == "3") continue;  // chemistry is taught from grade 8
     if (class_number <= 6 && subject == "2") continue;  // physics from grade 7
@@ -122,7 +137,9 @@ void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
   if (options.marks_font_size) scratch.data_series->marks.font_size = *options.marks_font_size;
   if (options.two_dimensional) chart.view3d = false;
 
-  const std::vector<int> order = SortedChartRows(pupil_grid, column, /*ascending=*/!descending, pupil_count);
+  std::vector<int> own_order = options.row_order ? std::vector<int>{} : GridRows(pupil_grid);
+  std::vector<int>& row_order = options.row_order ? *options.row_order : own_order;
+  const std::vector<int> order = SortedChartRows(pupil_grid, column, /*ascending=*/!descending, pupil_count, row_order);
 
   const std::string key = platform::TrimBlanks(chosen_key);
   Series& data = *scratch.data_series;

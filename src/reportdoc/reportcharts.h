@@ -44,6 +44,18 @@ void AddPointsChart(reportmodel::RichDocument& doc, ScratchChart& scratch, const
 // which read as empty.
 std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool ascending, int count);
 
+// A report's own order of the rows of a table that other windows read too, so that the report
+// may not reorder it. The report's charts sort that order one after another, as if they sorted
+// the table itself: each sort is stable and starts from the order the previous one left, so
+// rows with equal values keep it. It starts as the table's rows below the heading, as they stand.
+std::vector<int> GridRows(const grids::StringGrid& grid);
+
+// SortedChartRows from the report's own order of the grid's rows (`order`, as GridRows starts
+// it): the order is sorted by `column` from where it stands and keeps the result for the
+// report's next sort of the grid.
+std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool ascending, int count,
+                                 std::vector<int>& order);
+
 // How a cell becomes a chart value.
 enum class CellValue {
   Integer,         // ParseInteger
@@ -72,14 +84,15 @@ struct SubjectChartOptions {
   std::optional<int> untaught_column = 1;
 };
 
-// Fills the scratch chart with one bar per taught subject of `column`, highest first (the rows in
-// the grid's order sorted by that column, descending; the grid itself is left as it is), and
-// hands it into `doc` at paragraph style 1. At grade 7 and below chemistry (subject 3) is left
-// out, at grade 6 and below physics (2) as well. A cell that is no number raises
-// platform::ConversionError.
-void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch,
-                     const grids::StringGrid& prep_grid, int class_number, int column,
-                     const std::string& title, const SubjectChartOptions& options = {});
+// Fills the scratch chart with one bar per taught subject of `column`, highest first, and hands
+// it into `doc` at paragraph style 1. The grid is the window's own copy of a table, which no one
+// else reads: it is sorted by the column, descending, in place, so that equal values stand in
+// the order the window's previous sort of it left and a table shown afterwards shows the order
+// of its last chart. At grade 7 and below chemistry (subject 3) is left out, at grade 6 and
+// below physics (2) as well. A cell that is no number raises platform::ConversionError.
+void AddSubjectChart(reportmodel::RichDocument& doc, ScratchChart& scratch, grids::StringGrid& prep_grid,
+                     int class_number, int column, const std::string& title,
+                     const SubjectChartOptions& options = {});
 
 struct DistributionOptions {
   std::optional<std::string> introduction;  // a paragraph (0, 0) before the chart
@@ -94,6 +107,10 @@ struct DistributionOptions {
   // Tells the chosen pupil's row where his key alone does not (classmates may share a key);
   // unset, every row holding the chosen key is his.
   std::function<bool(const grids::StringGrid& grid, int row)> is_chosen_row;
+  // The report's own order of the pupils' rows (see GridRows): the chart's sort starts from it
+  // and leaves its order there for the report's next distribution. Unset: the grid's order as
+  // it stands.
+  std::vector<int>* row_order = nullptr;
   grids::Color data_color = kPupilTextDataColor;
   bool two_dimensional = true;
   int width = 690;
@@ -104,8 +121,9 @@ struct DistributionOptions {
 // с которыми проводились исследование."
 std::string PlaceSentence(int place, int pupil_count);
 
-// Fills the scratch chart with one bar per pupil, the pupils' rows in the grid's order sorted by
-// `column` (the grid itself is left as it is), as many as `pupil_count`; the chosen pupil's row
+// Fills the scratch chart with one bar per pupil, the pupils' rows sorted by `column` (from
+// options.row_order, or else the grid's order; the grid itself is left as it is), as many as
+// `pupil_count`; the chosen pupil's row
 // (its trimmed key, column 0, equals `chosen_key`, or `is_chosen_row` says so) gets a red bar
 // labelled with its place in that order. Hands the chart into `doc` at paragraph style 1. A cell
 // that is no number raises platform::ConversionError, unless it is another pupil's and

@@ -344,6 +344,7 @@ void AtestatReport::FormShow() {
 
 void AtestatReport::Build() {
   if (state_.model.DataVersion == 4) TakeOnlineIndicators();
+  prep_order_ = reportdoc::GridRows(state_.GridOnLinePrep);
   classdata::ComputeClassVariances(state_.model, tech_);
   FillReferenceTable();
   FillMarkCharts();
@@ -444,7 +445,7 @@ void AtestatReport::FillComparison(charts::Chart& chart, int column) {
     second = &chart.SeriesAt(chart.SeriesCount() - 1);
     second->Clear();
   }
-  for (int row : reportdoc::SortedChartRows(prep, column, true, classdata::kSubjects)) {
+  for (int row : reportdoc::SortedChartRows(prep, column, true, classdata::kSubjects, prep_order_)) {
     if (prep.Cell(kColMark5, row) == "0") continue;  // a subject without data
     const int subject = ParseInteger(TrimBlanks(prep.Cell(kColSubjectNumber, row)));
     const bool own = subject == subject_;
@@ -492,7 +493,7 @@ void AtestatReport::FillHomeLoadPie() {
   Series& pie = controls_.Chart32.SeriesAt(0);
   pie.Clear();
   // The weights go with the place in the sorted order, not with the subject.
-  const std::vector<int> rows = reportdoc::SortedChartRows(prep, 0, true, classdata::kSubjects);
+  const std::vector<int> rows = reportdoc::SortedChartRows(prep, 0, true, classdata::kSubjects, prep_order_);
   for (size_t n = 0; n < rows.size(); ++n)
     pie.Add(static_cast<double>(ParseReal(prep.Cell(4, rows[n])) * kPieWeights[n]), prep.Cell(0, rows[n]));
   pie.NotifyChanged();

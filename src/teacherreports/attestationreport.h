@@ -120,7 +120,8 @@ class AtestatReport {
   void FillMarkCharts();
   void FillTeacherTable();
   void FillVarianceTable();
-  // A comparison chart: `column` of GridOnLinePrep sorted ascending, own subject black and named.
+  // A comparison chart: `column` of GridOnLinePrep sorted ascending (from prep_order_), own
+  // subject black and named.
   void FillComparison(charts::Chart& chart, int column);
   void FillPupilChart(charts::Chart& chart, int column, double reference, bool mark_development);
   void FillHomeLoadPie();
@@ -160,6 +161,10 @@ class AtestatReport {
   int subject_ = 0;
   int class_number_ = 0;
   int letter_index_ = 0;
+  // The build's own order of the subject rows of GridOnLinePrep (reportdoc::GridRows), from the
+  // table as it arrived: the comparison charts and the pie sort it one after another, so equal
+  // values keep the order the chart before left.
+  std::vector<int> prep_order_;
   reportdoc::ReportViews views_;
   AtestatControls controls_;
   std::shared_ptr<reportmodel::GridControl> teacher_table_;

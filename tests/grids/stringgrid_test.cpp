@@ -52,6 +52,52 @@ TEST(StringGridSort, StableBothWays) {
   EXPECT_EQ(Col(g, 1), (std::vector<std::string>{"1", "3", "5", "2", "4"}));
 }
 
+TEST(StringGridSort, StableOnManyRowsWithManyTies) {
+  // 300 rows over seven keys, spread so that every key recurs all down the grid: enough rows that
+  // an unstable sort would mix up rows with equal keys. "2" and "2.0" are equal numbers.
+  const std::vector<std::string> keys = {"", "-3", "2", "2.0", "10", "a", "b"};
+  // The comparator's classes, least first: empty, then numbers by value, then text.
+  const std::vector<int> rank = {0, 1, 2, 2, 3, 4, 5};
+  constexpr int kRows = 300;
+  std::vector<std::string> cells;
+  std::vector<int> rank_of_row(kRows + 1);
+  unsigned x = 12345;
+  for (int row = 1; row <= kRows; ++row) {
+    x = x * 1103515245u + 12345u;
+    const size_t k = (x >> 16) % keys.size();
+    cells.push_back(keys[k]);
+    rank_of_row[static_cast<size_t>(row)] = rank[k];
+  }
+  // The expected order by the rule: the rows of each class in the order they start in, the
+  // classes least first (ascending) or greatest first (descending).
+  auto expected = [&](const std::vector<int>& start, bool ascending) {
+    std::vector<int> out;
+    for (int i = 0; i <= 5; ++i) {
+      const int wanted = ascending ? i : 5 - i;
+      for (int row : start)
+        if (rank_of_row[static_cast<size_t>(row)] == wanted) out.push_back(row);
+    }
+    return out;
+  };
+  std::vector<int> as_they_stand(kRows);
+  for (int row = 1; row <= kRows; ++row) as_they_stand[static_cast<size_t>(row - 1)] = row;
+  const std::vector<int> backwards(as_they_stand.rbegin(), as_they_stand.rend());
+
+  const StringGrid grid = Column(cells);
+  for (bool ascending : {true, false}) {
+    SCOPED_TRACE(ascending ? "ascending" : "descending");
+    const std::vector<int> want = expected(as_they_stand, ascending);
+    EXPECT_EQ(grid.SortedRows(0, ascending), want);
+    StringGrid sorted = grid;
+    sorted.SortRowsByColumn(0, ascending);
+    std::vector<std::string> numbers;
+    for (int row : want) numbers.push_back(std::to_string(row));
+    EXPECT_EQ(Col(sorted, 1), numbers);
+    // From another starting order, equal keys keep that order.
+    EXPECT_EQ(grid.SortedRows(0, ascending, backwards), expected(backwards, ascending));
+  }
+}
+
 TEST(StringGridSort, SortedRowsGiveTheOrderAndLeaveTheGrid) {
   // Rows 1..6 hold "5", "", "x", "3", "5", "-2"; column 1 their row numbers.
   const StringGrid grid = Column({"5", "", "x", "3", "5", "-2"});

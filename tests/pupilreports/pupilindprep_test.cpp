@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "narrative/ratingwords.h"
 #include "platform/numbertext.h"
 #include "puptextclass.h"
@@ -260,6 +263,42 @@ TEST(PupIndPrep, PupilsSharingAKeyAreToldApartByTheirPupilNumberKeys) {
     for (bool ascending : {true, false}) {
       pup.SortRowsByColumn(97, ascending);
       const int p = NativDate(f->state, pupil);
+      EXPECT_EQ(number_code(p), f->code) << i;
+      EXPECT_EQ(PrepareIndFormShow(f->state, pupil), match.pupil_key);
+      EXPECT_EQ(f->state.model.CurrentPupil, p) << i;
+    }
+    // Nor does it matter where the two stand: both first, both last, one first and one last.
+    std::vector<int> twins, others;
+    for (int row = 1; row < pup.RowCount(); ++row)
+      (pup.Cell(0, row) == match.pupil_key ? twins : others).push_back(row);
+    ASSERT_EQ(twins.size(), 2u);
+    const grids::StringGrid served = pup;
+    auto arranged = [&served](std::vector<int> first, const std::vector<int>& middle, std::vector<int> last) {
+      std::vector<int> order = std::move(first);
+      order.insert(order.end(), middle.begin(), middle.end());
+      order.insert(order.end(), last.begin(), last.end());
+      grids::StringGrid g = served;
+      for (size_t k = 0; k < order.size(); ++k)
+        for (int c = 0; c < g.ColCount(); ++c) g.SetCell(c, static_cast<int>(k) + 1, served.Cell(c, order[k]));
+      return g;
+    };
+    const int a = twins[0], b = twins[1];
+    const struct {
+      const char* where;
+      grids::StringGrid grid;
+      std::vector<int> rows;  // where the two stand
+    } placements[] = {
+        {"both first", arranged({a, b}, others, {}), {1, 2}},
+        {"both first, the other one first", arranged({b, a}, others, {}), {1, 2}},
+        {"both last", arranged({}, others, {a, b}), {pup.RowCount() - 2, pup.RowCount() - 1}},
+        {"one first, one last", arranged({a}, others, {b}), {1, pup.RowCount() - 1}},
+        {"one first, one last, the other way", arranged({b}, others, {a}), {1, pup.RowCount() - 1}},
+    };
+    for (const auto& placement : placements) {
+      SCOPED_TRACE(placement.where);
+      pup = placement.grid;
+      const int p = NativDate(f->state, pupil);
+      EXPECT_TRUE(p == placement.rows[0] || p == placement.rows[1]) << p;
       EXPECT_EQ(number_code(p), f->code) << i;
       EXPECT_EQ(PrepareIndFormShow(f->state, pupil), match.pupil_key);
       EXPECT_EQ(f->state.model.CurrentPupil, p) << i;

@@ -312,6 +312,159 @@ TEST(PupIndReport, PupilTableAndExamTableInTheDocument) {
     }
 }
 
+// The red bars of a chart's data series: (index, label).
+std::vector<std::pair<int, std::string>> RedBars(const Chart& chart) {
+  std::vector<std::pair<int, std::string>> out;
+  const auto& points = chart.SeriesAt(1).Points();
+  for (size_t i = 0; i < points.size(); ++i)
+    if (points[i].color == grids::Color{0xFF0000}) out.emplace_back(static_cast<int>(i), points[i].label);
+  return out;
+}
+
+TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
+  // Six pupils A to F, rows 1 to 6 in key order; the report is C's (row 3).
+  const auto spec = Spec(9, 6);
+  auto o = Open(spec, 0, -1, puptexttest::PupilInKeyRow(spec, 3), [](puptexttest::FetchedClass& f) {
+    //                                       A       B      C      D      E      F
+    puptexttest::WriteSixPupils(f.state.GridOnLinePup, {
+        {77, {"4.5", "4", "4.5", "4.5", "3.5", "4"}}, // mean mark
+        {68, {"50", "60", "50", "60", "50", "40"}},   // daily home minutes
+        {72, {"10", "10", "10", "10", "10", "10"}},   // interest in study
+        {74, {"12", "14", "12", "12", "14", "12"}},   // the three specialisations
+        {75, {"10", "10", "10", "10", "10", "10"}},
+        {76, {"11", "9", "9", "9", "9", "9"}},
+        {91, {"0", "20", "20", "0", "20", "0"}},      // the four sociometric shares
+        {92, {"0", "0", "0", "0", "0", "0"}},
+        {93, {"10", "0", "10", "0", "0", "0"}},
+        {94, {"5", "5", "5", "5", "5", "5"}},
+        {12, {"30", "20", "20", "20", "30", "20"}},   // algebra: home minutes, attention, interest
+        {22, {"30", "30", "30", "30", "30", "30"}},
+        {32, {"7", "5", "5", "7", "5", "5"}},
+        {13, {"20", "20", "20", "20", "20", "20"}},   // physics: home minutes
+    });
+  });
+  ASSERT_TRUE(o.f->ui.messages.empty()) << o.f->ui.messages.front();
+  ASSERT_EQ(FindPupilRow(o.f->state.GridOnLinePup, o.report->Match()), 3);
+  // By hand: one order of the pupils, sorted again by each distribution (descending unless
+  // marked ↑), equal values kept in the order the sort before left:
+  //   key order                          A B C D E F
+  //   ↑77: E 3.5; B,F 4; A,C,D 4.5       E B F A C D   C 5th
+  //   68: B,D 60; E,A,C 50; F 40         B D E A C F   C 5th
+  //   72: all equal                                    C 5th
+  //   74: B,E 14; D,A,C,F 12             B E D A C F   C 5th
+  //   75: all equal                                    C 5th
+  //   76: A 11; B,E,D,C,F 9              A B E D C F   C 5th
+  //   91: B,E,C 20; A,D,F 0              B E C A D F   C 3rd
+  //   92: all equal                                    C 3rd
+  //   93: C,A 10; B,E,D,F 0              C A B E D F   C 1st
+  //   94: all equal                                    C 1st
+  //   algebra ↑12: C,B,D,F 20; A,E 30    C B D F A E   C 1st
+  //            22: all equal                           C 1st
+  //           ↑32: C,B,F,E 5; D,A 7      C B F E D A   C 1st
+  //   physics ↑13: all equal, and no key order in between   C 1st
+  // Sorting each from key order would give 5 4 3 4 3 3 2 3 2 3, then 2 3 2 and 3.
+  const auto& doc = o.report->Views().RichView1;
+  const auto& n = o.f->state.norms;
+  const struct {
+    std::string title;
+    int place;
+  } bars[] = {
+      {"Распределение учащихся по среднему баллу", 5},
+      {"Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)", 5},
+      {"Распределение учащихся по интересу к учебе", 5},
+      {"Распределение учащихся по физико-математической специализации", 5},
+      {"Распределение учащихся по химико-биологической специализации", 5},
+      {"Распределение учащихся по гуманитарной специализации", 5},
+      {"Распределение учащихся по коммуникабельности", 3},
+      {"Распределение учащихся по лидерским качествам", 3},
+      {"Распределение учащихся по спортивным навыкам", 1},
+      {"Распределение учащихся по образованности и эрудиции", 1},
+      {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[1] + " в минутах", 1},
+      {"Распределение учащихся по концентрации внимания на уроках " + n.SubjectNamesGenitive[1] + " в минутах", 1},
+      {"Распределение учащихся по интересу к " + n.SubjectNamesDative[1] + "(шкала от 0 до 9)", 1},
+      {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[2] + " в минутах", 1},
+  };
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.title);
+    const Chart* chart = FindChart(doc, b.title);
+    ASSERT_NE(chart, nullptr);
+    const auto red = RedBars(*chart);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].first + 1, b.place);
+    EXPECT_EQ(red[0].second, IntegerText(b.place));
+  }
+  // The sentences at the pupil's bar tell the same places.
+  const std::string six = "-ое место среди 6 учащихся класса с которыми проводились исследова";
+  EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 5" + six), 1);
+  EXPECT_EQ(CountTexts(doc, "  Из графика видно, что школьник занял 5" + six), 1);
+  EXPECT_EQ(CountTexts(doc, "  По значению физико-математического направления школьник занял 5" + six), 1);
+  EXPECT_EQ(CountTexts(doc, "  По значению химико-биологического направления школьник занял 5-ое место в классе."), 1);
+  EXPECT_EQ(CountTexts(doc, "  По значению гуманитарного направления школьник занял 5-ое место в классе."), 1);
+  EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 3" + six), 2);
+  EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 1" + six), 2);
+}
+
+TEST(PupIndReport, ExamChartsSortTheExamTableInTurnAndTheTableShowsTheLastOrder) {
+  // The pupil's knowledge per subject, with interest 10 everywhere (no step up or down) and home
+  // minutes at the national value, twice that in algebra and informatics.
+  const double knowledge[11] = {0, 12.4, 12, 11, 13, 10, 12.2, 9, 8, 7, 11.6};
+  auto o = Open(Spec(9), 0, -1, 0, [&knowledge](puptexttest::FetchedClass& f) {
+    const int p = f.state.model.CurrentPupil;
+    for (int s = 1; s <= 10; ++s) {
+      const int national = f.state.norms.NationalHomeMinutes[s];
+      f.state.GridOnLinePup.SetCell(47 + s, p, platform::RealText(knowledge[s]));
+      f.state.GridOnLinePup.SetCell(31 + s, p, "10");
+      f.state.GridOnLinePup.SetCell(11 + s, p, IntegerText(s == 1 || s == 10 ? 2 * national : national));
+    }
+  });
+  ASSERT_TRUE(o.f->ui.messages.empty()) << o.f->ui.messages.front();
+  // By hand: at the national minutes the absolute load is 50, the reserve round(20 - 50/5) = 10
+  // and the recommendation round(knowledge); at twice the minutes the load 100 is compressed to
+  // 75, the reserve is 5 and the recommendation round(knowledge) again. So (knowledge, reserve,
+  // recommendation): Алг 12.4 5 12, Физ 12 10 12, Хим 11 10 11, Ист 13 10 13, Био 10 10 10,
+  // Ино 12.2 10 12, Лит 9 10 9, Рус 8 10 8, Гео 7 10 7, Инф 11.6 5 12.
+  // The three charts sort the table descending in turn, equal values in the order left:
+  //   knowledge:       Ист Алг Ино Физ Инф Хим Био Лит Рус Гео
+  //   reserve:         Ист Ино Физ Хим Био Лит Рус Гео Алг Инф
+  //   recommendation:  Ист Ино Физ Алг Инф Хим Био Лит Рус Гео
+  // (from subject order the last would read Ист Алг Физ Ино Инф ...).
+  const auto& n = o.f->state.norms;
+  auto names = [&n](std::initializer_list<int> subjects) {
+    std::vector<std::string> out;
+    for (int s : subjects) out.push_back(n.SubjectShortNames[s]);
+    return out;
+  };
+  const auto& doc = o.report->Views().RichView1;
+  const struct {
+    const char* title;
+    std::vector<std::string> labels;
+  } charts[] = {
+      {"Знания за единицу учебной нагрузки", names({4, 1, 6, 2, 10, 3, 5, 7, 8, 9})},
+      {"Образовательный резерв", names({4, 6, 2, 3, 5, 7, 8, 9, 1, 10})},
+      {"Рекомендации по выбору экзамена", names({4, 6, 2, 1, 10, 3, 5, 7, 8, 9})},
+  };
+  for (const auto& c : charts) {
+    const Chart* chart = FindChart(doc, c.title);
+    ASSERT_NE(chart, nullptr) << c.title;
+    std::vector<std::string> labels;
+    for (const auto& p : chart->SeriesAt(1).Points()) labels.push_back(p.label);
+    EXPECT_EQ(labels, c.labels) << c.title;
+  }
+  // The exam table right under the last chart lists the subjects as that chart does.
+  const grids::StringGrid* exam = nullptr;
+  for (const auto& item : doc.Items())
+    if (item.grid && item.grid->grid.Cell(1, 0) == "Знания") exam = &item.grid->grid;
+  ASSERT_NE(exam, nullptr);
+  std::vector<std::string> rows, recommendations;
+  for (int row = 1; row <= 10; ++row) {
+    rows.push_back(exam->Cell(0, row));
+    recommendations.push_back(exam->Cell(7, row));
+  }
+  EXPECT_EQ(rows, charts[2].labels);
+  EXPECT_EQ(recommendations,
+            (std::vector<std::string>{"13", "12", "12", "12", "12", "11", "10", "9", "8", "7"}));
+}
+
 TEST(PupIndReport, PrintTitle) {
   auto o = Open(Spec(9));
   auto& m = o.f->state.model;

@@ -164,12 +164,12 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   EXPECT_EQ(CountTexts(doc, reportdoc::PlaceSentence(place, 8), doc.FindCheckpoint("Demanding"),
                        doc.FindCheckpoint("Intr")),
             1);
-  // Equal communication shares keep the key order too, though the humanities distribution
-  // before them ran against it: no distribution's order carries over into the next.
+  // Equal communication shares keep the order the humanities distribution left (descending,
+  // against the key order), not the key order: the communication sort starts from there.
   const Chart* communication = FindChart(doc, "Распределение учащихся по коммуникабельности");
   ASSERT_NE(communication, nullptr);
   ASSERT_EQ(RedBars(*communication).size(), 1u);
-  EXPECT_EQ(RedBars(*communication)[0].first + 1, place);
+  EXPECT_EQ(RedBars(*communication)[0].first + 1, 9 - place);
 
   // Ascending and descending columns: the red bar sits at the pupil's rank either way.
   const auto& pup = f->state.GridOnLinePup;
@@ -203,6 +203,84 @@ TEST(PupTextPupil, PlacesTiesAndMissingKey) {
   ASSERT_EQ(g->ui.messages.size(), 1u);
   EXPECT_EQ(lost.Views().RichView1.ItemCount(), 0);
   EXPECT_EQ(CountTexts(lost.Views().RichView1, kPlace), 0);
+}
+
+TEST(PupTextPupil, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
+  // Six pupils A to F, rows 1 to 6 in key order; the report is C's (row 3).
+  const auto spec = Spec(9, 6);
+  auto f = Fetch(spec, puptexttest::PupilInKeyRow(spec, 3));
+  auto& pup = f->state.GridOnLinePup;
+  ASSERT_EQ(FindPupilRow(pup, puptexttest::MatchOf(*f)), 3);
+  //                      A       B      C      D      E      F
+  puptexttest::WriteSixPupils(pup, {
+      {68, {"50", "60", "50", "60", "50", "40"}},   // daily home minutes
+      {72, {"10", "10", "10", "10", "10", "10"}},   // interest in study
+      {77, {"4.5", "4", "4.5", "4.5", "3.5", "4"}}, // mean mark
+      {74, {"12", "14", "12", "12", "14", "12"}},   // the three specialisations
+      {75, {"10", "10", "10", "10", "10", "10"}},
+      {76, {"11", "9", "9", "9", "9", "9"}},
+      {91, {"0", "20", "20", "0", "20", "0"}},      // the four sociometric shares
+      {92, {"0", "0", "0", "0", "0", "0"}},
+      {93, {"10", "0", "10", "0", "0", "0"}},
+      {94, {"5", "5", "5", "5", "5", "5"}},
+      {12, {"30", "20", "20", "20", "30", "20"}},   // algebra: home minutes, attention, interest
+      {22, {"30", "30", "30", "30", "30", "30"}},
+      {32, {"7", "5", "5", "7", "5", "5"}},
+      {13, {"20", "20", "20", "20", "20", "20"}},   // physics: home minutes
+  });
+  // By hand: one order of the pupils, sorted again by each distribution (descending unless
+  // marked ↑), equal values kept in the order the sort before left:
+  //   key order                          A B C D E F
+  //   68: B,D 60; A,C,E 50; F 40         B D A C E F   C 4th
+  //   72: all equal                      B D A C E F   C 4th
+  //   77: D,A,C 4.5; B,F 4; E 3.5        D A C B F E   C 3rd
+  //   74: B,E 14; D,A,C,F 12             B E D A C F   C 5th
+  //   75: all equal                                    C 5th
+  //   76: A 11; B,E,D,C,F 9              A B E D C F   C 5th
+  //   91: B,E,C 20; A,D,F 0              B E C A D F   C 3rd
+  //   92: all equal                                    C 3rd
+  //   93: C,A 10; B,E,D,F 0              C A B E D F   C 1st
+  //   94: all equal                                    C 1st
+  //   algebra ↑12: C,B,D,F 20; A,E 30    C B D F A E   C 1st
+  //            22: all equal                           C 1st
+  //           ↑32: C,B,F,E 5; D,A 7      C B F E D A   C 1st
+  //   key order again after the subject  A B C D E F
+  //   physics ↑13: all equal                           C 3rd
+  // Sorting each from key order would give 4 3 2 4 3 3 2 3 2 3, then 2 3 2 and 3.
+  auto report = Open(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  const auto& doc = report->Views().RichView1;
+  std::vector<std::string> sentences;
+  for (const auto& item : doc.Items())
+    if (item.kind == ItemKind::Text && item.text.starts_with(kPlace)) sentences.push_back(item.text);
+  std::vector<std::string> expected;
+  for (int place : {4, 4, 3, 5, 5, 5, 3, 3, 1, 1}) expected.push_back(reportdoc::PlaceSentence(place, 6));
+  EXPECT_EQ(sentences, expected);
+
+  const auto& n = f->state.norms;
+  const struct {
+    std::string title;
+    int place;
+  } bars[] = {
+      {"Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)", 4},
+      {"Распределение учащихся по интересу к учебе", 4},
+      {"Распределение учащихся по среднему баллу", 3},
+      {"Распределение учащихся по гуманитарной специализации", 5},
+      {"Распределение учащихся по спортивным навыкам", 1},
+      {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[1] + " в минутах", 1},
+      {"Распределение учащихся по концентрации внимания на уроках " + n.SubjectNamesGenitive[1] + " в минутах", 1},
+      {"Распределение учащихся по интересу к " + n.SubjectNamesDative[1] + "(шкала от 0 до 9)", 1},
+      {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[2] + " в минутах", 3},
+  };
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.title);
+    const Chart* chart = FindChart(doc, b.title);
+    ASSERT_NE(chart, nullptr);
+    const auto red = RedBars(*chart);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].first + 1, b.place);
+    EXPECT_EQ(red[0].second, platform::IntegerText(b.place));
+  }
 }
 
 TEST(PupTextPupil, ASharedKeyStillGivesOneRedBarThePupilsOwn) {

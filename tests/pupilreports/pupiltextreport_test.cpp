@@ -261,20 +261,45 @@ fixtures::GeneratedClass FirstTwoSwapped(fixtures::GeneratedClass gen) {
   return gen;
 }
 
+// The class with the shared key of its first two pupils replaced by `key`, which puts the two
+// where that key sorts in the table.
+fixtures::GeneratedClass WithSharedKey(fixtures::GeneratedClass gen, const std::string& key) {
+  for (int row = 1; row < gen.pup.RowCount(); ++row) EXPECT_NE(gen.pup.Cell(0, row), key);
+  gen.pup.SetCell(0, 1, key);
+  gen.pup.SetCell(0, 2, key);
+  gen.pupil_keys[0] = gen.pupil_keys[1] = key;
+  gen.pup_body = online::FormatGridText(gen.pup);
+  return gen;
+}
+
 TEST(PupTextReport, PupilsSharingAKeyEachGetAReportOfTheirOwn) {
   // The sample class whose first two pupils share a key, and a ninth grade with the same quirk,
-  // each served with either of the two first.
+  // each served with either of the two first, and with the shared key where the generator put
+  // it, first in key order and last.
   fixtures::ClassSpec sixth = fixtures::SampleClassSpecs().at(1);
   ASSERT_TRUE(sixth.duplicate_key);
   fixtures::ClassSpec ninth = Spec(9);
   ninth.duplicate_key = true;
   for (const fixtures::ClassSpec& spec : {sixth, ninth}) {
     const fixtures::GeneratedClass generated = fixtures::GenerateClass(spec);
-    for (const fixtures::GeneratedClass& served : {generated, FirstTwoSwapped(generated)}) {
-      SCOPED_TRACE(served.pup.Cell(97, 1));
+    for (const fixtures::GeneratedClass& placed :
+         {generated, WithSharedKey(generated, "1000000"), WithSharedKey(generated, "999999999")})
+    for (const fixtures::GeneratedClass& served : {placed, FirstTwoSwapped(placed)}) {
+      SCOPED_TRACE(served.pup.Cell(0, 1) + " " + served.pup.Cell(97, 1));
       auto f = FetchServed(served, served.class_code + served.pupil_keys[0]);
       ASSERT_EQ(f->matches.size(), 2u);
       ASSERT_NE(f->matches[0].pupil_number_key, f->matches[1].pupil_number_key);
+      // The two stand first or last in the table as it arrived (key order) when their key says so.
+      const grids::StringGrid& arrived = f->state.GridOnLinePup;
+      const int last = arrived.RowCount() - 1;
+      if (served.pupil_keys[0] == "1000000") {
+        EXPECT_EQ(arrived.Cell(0, 1), "1000000");
+        EXPECT_EQ(arrived.Cell(0, 2), "1000000");
+      }
+      if (served.pupil_keys[0] == "999999999") {
+        EXPECT_EQ(arrived.Cell(0, last - 1), "999999999");
+        EXPECT_EQ(arrived.Cell(0, last), "999999999");
+      }
       // Both windows are open at once, the second built after the first.
       auto a = Open(*f, 0);
       auto b = Open(*f, 1);

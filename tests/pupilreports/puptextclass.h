@@ -2,7 +2,12 @@
 // generated tables are "downloaded" through a stand-in HTTP client, matched and prepared.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/fetchedclass.h"
 #include "pupilreports/pupiltextreport.h"
@@ -19,6 +24,24 @@ inline std::unique_ptr<FetchedClass> Fetch(const fixtures::ClassSpec& spec, int 
   fixtures::FetchInto(*f, spec, number_code ? fixtures::FetchCode::kPupilNumber : fixtures::FetchCode::kPupilKey,
                       pupil_index);
   return f;
+}
+
+// The pupil (by generation order, as Fetch takes him) who stands in `row` of the pupils' table
+// once it has arrived in key order.
+inline int PupilInKeyRow(const fixtures::ClassSpec& spec, int row) {
+  const std::vector<std::string> keys = fixtures::GenerateClass(spec).pupil_keys;
+  std::vector<std::string> sorted = keys;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const std::string& a, const std::string& b) { return grids::CompareCells(a, b) < 0; });
+  const std::string& key = sorted.at(static_cast<size_t>(row - 1));
+  return static_cast<int>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+// Writes one value per pupil row (rows 1 to 6) into each of the columns.
+inline void WriteSixPupils(grids::StringGrid& pupils,
+                           const std::vector<std::pair<int, std::array<const char*, 6>>>& columns) {
+  for (const auto& [col, values] : columns)
+    for (int row = 1; row <= 6; ++row) pupils.SetCell(col, row, values[static_cast<size_t>(row - 1)]);
 }
 
 inline pupilreports::PupilMatch MatchOf(const FetchedClass& f, size_t i = 0) {

@@ -121,6 +121,32 @@ TEST(AddSubjectChart, DocumentItemsAndChartSettings) {
   EXPECT_THROW(AddSubjectChart(doc, scratch, prep, 8, 4, "x"), platform::ConversionError);
 }
 
+TEST(AddSubjectChart, EachChartSortsTheWindowsCopyOnFromTheOrderTheChartBeforeLeft) {
+  RichDocument doc;
+  ScratchChart scratch;
+  StringGrid prep = PrepGrid();
+  // Column 4: 30 for Алг, Хим, Ино, 20 for the rest; column 5: 12 for Физ and Био, 10 for the rest.
+  for (int s = 1; s <= 10; ++s) {
+    prep.SetCell(4, s, s == 1 || s == 3 || s == 6 ? "30" : "20");
+    prep.SetCell(5, s, s == 2 || s == 5 ? "12" : "10");
+  }
+  // By hand, descending, equal values in the order they stand:
+  //   column 4 from subject order: 30s Алг Хим Ино, 20s Физ Ист Био Лит Рус Гео Инф;
+  //   column 5 from there: 12s Физ Био, 10s Алг Хим Ино Ист Лит Рус Гео Инф
+  //   (from subject order it would be Алг Хим Ист Ино ...: Ино and Ист change places).
+  const std::vector<std::string> minutes = {"Алг", "Хим", "Ино", "Физ", "Ист", "Био", "Лит", "Рус", "Гео", "Инф"};
+  const std::vector<std::string> absolute = {"Физ", "Био", "Алг", "Хим", "Ино", "Ист", "Лит", "Рус", "Гео", "Инф"};
+  AddSubjectChart(doc, scratch, prep, 9, 4, "ДНмин");
+  AddSubjectChart(doc, scratch, prep, 9, 5, "ДН20");
+  ASSERT_EQ(doc.ItemCount(), 4);
+  EXPECT_EQ(Labels(*doc.Item(1).chart, 1), minutes);
+  EXPECT_EQ(Labels(*doc.Item(3).chart, 1), absolute);
+  // The copy is the window's own: it is left in the last chart's order.
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 10; ++row) rows.push_back(prep.Cell(0, row));
+  EXPECT_EQ(rows, absolute);
+}
+
 // Pupil rows: key in column 0, a value in column 68.
 StringGrid PupilGrid(const std::vector<std::pair<std::string, std::string>>& rows) {
   StringGrid grid(70, static_cast<int>(rows.size()) + 1);
@@ -214,6 +240,45 @@ TEST(AddClassDistribution, NoMatchOrDuplicatedKey) {
       EXPECT_EQ(places, (std::vector<int>{2, 4}));
     }
     EXPECT_EQ(doc.ItemCount(), 2 + c.red_bars);  // sentences, the empty paragraph, the chart
+  }
+}
+
+TEST(AddClassDistribution, AReportsOwnOrderCarriesFromOneDistributionToTheNext) {
+  // Rows A1..D4: column 68 holds 1, 3, 2, 3; column 69 is 7 for everyone.
+  StringGrid pupils = PupilGrid({{"A1", "1"}, {"B2", "3"}, {"C3", "2"}, {"D4", "3"}});
+  for (int row = 1; row <= 4; ++row) pupils.SetCell(69, row, "7");
+  const StringGrid before = pupils;
+  // By hand: column 68 descending from the rows as they stand gives B2 D4 C3 A1 (rows 2 4 3 1),
+  // A1 fourth. Column 69 ties everyone, so either direction keeps B2 D4 C3 A1 when it starts from
+  // there (A1 fourth), and A1 B2 C3 D4 when it starts from the grid (A1 first).
+  struct Case {
+    const char* name;
+    bool own_order;
+    bool descending;
+    int place;
+  };
+  const Case cases[] = {
+      {"own order, descending", true, true, 4},
+      {"own order, ascending", true, false, 4},
+      {"the grid's order", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichDocument doc;
+    ScratchChart scratch;
+    std::vector<int> order = GridRows(pupils);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    DistributionOptions options;
+    options.row_order = &order;
+    AddClassDistribution(doc, scratch, pupils, 4, "A1", 68, /*descending=*/true, "68", options);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 3, 1}));
+    if (!c.own_order) options.row_order = nullptr;
+    AddClassDistribution(doc, scratch, pupils, 4, "A1", 69, c.descending, "69", options);
+    const std::vector<Bar> bars = Bars(*doc.Item(doc.ItemCount() - 1).chart);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_EQ(bars[static_cast<size_t>(c.place - 1)], (Bar{7, platform::IntegerText(c.place), 0xFF0000}));
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 3, 1}));
+    EXPECT_EQ(pupils, before);
   }
 }
 

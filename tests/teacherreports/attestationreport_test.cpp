@@ -261,6 +261,70 @@ TEST(AtestatReport, ComparisonChartsNameOnlyTheOwnSubject) {
   }
 }
 
+TEST(AtestatReport, EachComparisonChartSortsFromTheOrderTheOneBeforeLeft) {
+  // The history teacher's report (subject 4) in an eleventh grade, every subject taught; the
+  // teachers' table arrives in subject order.
+  auto f = Fetch(Spec(11), 4);
+  grids::StringGrid& prep = f->state.GridOnLinePrep;
+  // Every compared column equal for all subjects but these: absolute strictness (12) 8 for
+  // history and literature; attitude (10) 5 for algebra; demandingness (14) 9 for literature and
+  // 11 for history.
+  for (int row = 1; row <= 10; ++row) {
+    for (int col : {1, 4, 5, 6, 7, 8, 13, 15, 17, 18}) prep.SetCell(col, row, col == 1 ? "4" : "10");
+    prep.SetCell(12, row, row == 4 || row == 7 ? "8" : "10");
+    prep.SetCell(10, row, row == 1 ? "5" : "10");
+    prep.SetCell(14, row, row == 7 ? "9" : (row == 4 ? "11" : "10"));
+  }
+  // By hand, ascending, each chart sorting the order the chart before left (subjects by number):
+  //   marks (1), twice: all equal          1 2 3 4 5 6 7 8 9 10      history 4th
+  //   strictness (12): 4,7 8; rest 10      4 7 1 2 3 5 6 8 9 10      history 1st
+  //   favourite (17): all equal                                      history 1st
+  //   attitude (10): 1 5; rest 10          1 4 7 2 3 5 6 8 9 10      history 2nd
+  //   most demanding (18): all equal                                 history 2nd
+  //   demandingness (14): 7 9; 11 for 4    7 1 2 3 5 6 8 9 10 4      history 10th
+  //   the seven charts after it: all equal                           history 10th
+  // Sorting each from subject order would put history 4th in every chart but the strictness
+  // (1st) and the demandingness (10th) ones.
+  const struct {
+    const char* title;
+    int place;
+  } cases[] = {
+      {"Средний балл по 5-балльной шкале", 4},
+      {"Средний балл в 5-балльной шкале / отнсительная строгость оценки знаний", 4},
+      {"Абсолютная строгость оценки знаний", 1},
+      {"Наиболее любимый преподаватель (3-ая выборка)", 1},
+      {"Отношение к преподавателю", 2},
+      {"Наиболее требовательный преподаватель (3-ая выборка)", 2},
+      {"Требовательность", 10},
+      {"Интерес к предмету.", 10},
+      {"Интенсивность занятий (мин).", 10},
+      {"Интенсивность занятий (% времени урока).", 10},
+      {"Эффективность уроков.", 10},
+      {"Школьная тревожность.", 10},
+      {"Домашняя нагрузка  в минутах.", 10},
+      {"Домашняя нагрузка в абсолютной шкале.", 10},
+  };
+  const grids::StringGrid as_downloaded = prep;
+  // A second report of the same class starts from the table as it arrived, like the first.
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE(build);
+    auto report = Open(*f);
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    const RichDocument& doc = report->Views().RichView1;
+    for (const auto& c : cases) {
+      const auto chart = ChartTitled(doc, c.title);
+      ASSERT_TRUE(chart) << c.title;
+      const auto& bars = chart->SeriesAt(0).Points();
+      ASSERT_EQ(bars.size(), 10u) << c.title;
+      int black = -1;
+      for (size_t i = 0; i < bars.size(); ++i)
+        if (bars[i].color == 0x000000u) black = static_cast<int>(i);
+      EXPECT_EQ(black + 1, c.place) << c.title;
+    }
+    EXPECT_EQ(prep, as_downloaded);
+  }
+}
+
 TEST(AtestatReport, PupilChartsAndMarkCharts) {
   auto f = Fetch(Spec(8), 5);
   auto report = Open(*f);

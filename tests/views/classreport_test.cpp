@@ -303,6 +303,46 @@ TEST(ClassReport, ReferenceStudiesRatingsAndTeacherTables) {
   for (int r = 19; r <= 21; ++r) EXPECT_EQ(copy.Cell(r, row4), prep.Cell(4, r)) << r;
 }
 
+TEST(ClassReport, NationalRowsHoldTheGradesNormsPerSubject) {
+  auto f = Fetch(9);
+  auto& n = f->state.norms;
+  // Per subject: mark, home minutes, attention minutes, interest on the 100-point scale.
+  const struct {
+    double mark;
+    int minutes;
+    double attention;
+    int interest;
+  } norms[11] = {{},
+                 {3.875, 25, 31.5, 62},  {4.1, 30, 32.125, 67}, {3.95, 20, 30, 50},  {4.33, 15, 33.75, 71},
+                 {4.05, 18, 34, 55},     {4.2, 22, 35.5, 48},   {4.4, 26, 29.25, 64}, {3.9, 28, 31, 58},
+                 {4.15, 12, 36.5, 45},   {4.5, 17, 37, 73}};
+  for (int s = 1; s <= 10; ++s) {
+    n.NationalMark[s] = norms[s].mark;
+    n.NationalHomeMinutes[s] = norms[s].minutes;
+    n.NationalAttentionMinutes[s] = norms[s].attention;
+    n.NationalInterest[s] = norms[s].interest;
+  }
+  views::ClassReport report(f->state, f->ui, f->Names(), "/nonexistent");
+  report.FillTables();
+  const StringGrid& national = report.Controls().AdvStringGrid3;
+  // By hand: marks and attention minutes as they are, not rounded (3.875, 32.125); the interest
+  // divided by 5 onto the 20-point scale (62 / 5 = 12.4, 48 / 5 = 9.6, 45 / 5 = 9).
+  const std::vector<std::vector<std::string>> rows = {
+      {"", "Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"},
+      {"Средний балл", "3.875", "4.1", "3.95", "4.33", "4.05", "4.2", "4.4", "3.9", "4.15", "4.5"},
+      {"Среднее время подготовки (мин)", "25", "30", "20", "15", "18", "22", "26", "28", "12", "17"},
+      {"Концентрация внимания (мин)", "31.5", "32.125", "30", "33.75", "34", "35.5", "29.25", "31", "36.5", "37"},
+      {"Интерес к предмету (20бл.)", "12.4", "13.4", "10", "14.2", "11", "9.6", "12.8", "11.6", "9", "14.6"},
+  };
+  ASSERT_EQ(national.RowCount(), 5);
+  ASSERT_EQ(national.ColCount(), 11);
+  for (int row = 0; row <= 4; ++row) {
+    std::vector<std::string> cells;
+    for (int col = 0; col <= 10; ++col) cells.push_back(national.Cell(col, row));
+    EXPECT_EQ(cells, rows[static_cast<size_t>(row)]) << "row " << row;
+  }
+}
+
 TEST(ClassReport, SubjectChartsShowTheStudiedSubjectsOnly) {
   auto f = Fetch(9);
   auto& m = f->state.model;
