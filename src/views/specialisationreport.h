@@ -88,8 +88,6 @@ class SpecReport {
  public:
   SpecReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids names = {});
 
-  void SetPupilNameGrids(PupilNameGrids names) { names_ = names; }
-
   // The show handler: fills the tables and charts, stores the exam recommendations and builds
   // the contents and the document. Errors end the build with their message; what was built is
   // laid out.

@@ -288,10 +288,10 @@ void TForm1::BuildPanel(QWidget* central) {
   check_box2_->setObjectName("CheckBox2");
   check_box2_->setChecked(state_.use_1995_statistics);
   connect(check_box2_, &QCheckBox::toggled, this, [this](bool on) { state_.use_1995_statistics = on; });
-  check_box3_ = new QCheckBox("цифровая запись потока", shader_nastroka_);
-  check_box3_->setObjectName("CheckBox3");
+  auto* check_box3 = new QCheckBox("цифровая запись потока", shader_nastroka_);  // its state is not read
+  check_box3->setObjectName("CheckBox3");
   settings->addWidget(check_box2_);
-  settings->addWidget(check_box3_);
+  settings->addWidget(check_box3);
   shader_nastroka_->hide();
 
   panel->addWidget(label_fx2_, 0, 0);
