@@ -330,7 +330,7 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
 
   // The pupil's values come from the model, which NativDate and the exam table filled by key.
   const int p = r;
-  constexpr grids::Color kRed = 0xFF0000, kGrey = 0x808080, kSilver = 0xC0C0C0;
+  using grids::kGrey, grids::kRed, grids::kSilver;
   std::vector<charts::ChartPoint> marks = {{m.PupilSubjectMarks[p][s], "Учащийся", kRed},
                                              {RoundToDigits(m.SubjectMark5[s], 1), "Класс", kGrey}};
   const double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);

@@ -31,18 +31,18 @@ Chart PupilAgainstCountry(const std::string& title, bool average_lines) {
   chart.SetTitleText(title);
   charts::Series& own = chart.AddSeries(SeriesKind::Bar);
   own.title = "Учащийся";
-  own.color = 0x000000;
+  own.color = grids::kBlack;
   own.brush = charts::BrushStyle::ForwardDiagonal;
   charts::Series& country = chart.AddSeries(SeriesKind::Bar);
   country.title = "Страна";
-  country.color = 0x000000;
+  country.color = grids::kBlack;
   country.brush = charts::BrushStyle::BackwardDiagonal;
   if (average_lines) {
     charts::Series& own_line = chart.AddAverageLine(0);
-    own_line.color = 0x000000;
+    own_line.color = grids::kBlack;
     own_line.line_width = 2;
     charts::Series& country_line = chart.AddAverageLine(1);
-    country_line.color = 0xFF0000;
+    country_line.color = grids::kRed;
     country_line.line_width = 3;
     country_line.line_style = charts::PenStyle::Dot;
   }
@@ -78,7 +78,7 @@ reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int n
   layout.cell_look = [striped](int col, int row) {
     reportmodel::CellLook look;
     if (col > 0) look.alignment = reportmodel::CellAlignment::Center;
-    if (striped) look.background = row % 2 == 0 ? 0xFFFFFF : 0xE6E6E6;
+    if (striped) look.background = row % 2 == 0 ? grids::kWhite : 0xE6E6E6;
     return look;
   };
   return layout;

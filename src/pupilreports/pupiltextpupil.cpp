@@ -421,7 +421,7 @@ void PupTextReport::AddSubjectBlock(int s) {
 
   const int r = PupilRow();
   const StringGrid& pup = state_.GridOnLinePup;
-  constexpr grids::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
+  using grids::kAqua, grids::kBlue, grids::kGreen, grids::kRed;
   double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);
   if (optimal < 2) optimal = 2;
   if (optimal > 5) optimal = 5;

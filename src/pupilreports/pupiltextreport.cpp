@@ -60,7 +60,7 @@ Chart PupilAgainstCountry(const std::string& title, std::optional<grids::Color> 
   chart.AddSeries(SeriesKind::Bar).title = "Страна";
   if (country_average) {
     charts::Series& own = chart.AddAverageLine(0);
-    own.color = 0x000000;
+    own.color = grids::kBlack;
     own.line_width = 2;
     charts::Series& country = chart.AddAverageLine(1);
     country.color = *country_average;
@@ -150,9 +150,9 @@ PupTextControls::PupTextControls()
       AdvStringGrid1(8, 11),
       AdvStringGrid3(5, 11),
       AdvStringGrid2(2, 12),
-      Chart1(PupilAgainstCountry("Оценка/общероссийская среднестатистическая оценка", 0xFF0000)),
+      Chart1(PupilAgainstCountry("Оценка/общероссийская среднестатистическая оценка", grids::kRed)),
       Chart2(PupilAgainstCountry("Интерес к предмету.", 0xF14C14)),
-      Chart5(PupilAgainstCountry("Концентрация внимания на уроке (мин).", 0xFF0000)),
+      Chart5(PupilAgainstCountry("Концентрация внимания на уроке (мин).", grids::kRed)),
       Chart30(PupilAgainstCountry("Среднее время подготовки (мин)", std::nullopt)),
       Chart6(PieChart(300, 230)),
       Chart7(PieChart(300, 230)),

@@ -37,7 +37,7 @@ bool BuildLaidOut(ReportViews& views, platform::Ui& ui, const std::function<void
 int GetHypertextStyleNo(reportmodel::TextStyleSheet& sheet, int base) {
   reportmodel::TextStyle style = reportmodel::TextStyleSheet::CreateTextStyle();
   reportmodel::TextStyleSheet::CopyStyle(style, sheet.TextStyleAt(base));
-  style.color = 0x0000FF;
+  style.color = grids::kBlue;
   style.font_style |= reportmodel::kFontUnderline;
   style.jump = true;
   const int found = sheet.FindMatchingTextStyle(style, base);

@@ -19,9 +19,11 @@
 
 namespace reportdoc {
 
-// Rule colours of the reports.
-constexpr grids::Color kGreyRule = 0x808080;
-constexpr grids::Color kBlackRule = 0x000000;
+// Rule colours of the reports: grey between major blocks, black under some headings, dark grey
+// under the class and specialisation reports' headings.
+constexpr grids::Color kGreyRule = grids::kGrey;
+constexpr grids::Color kBlackRule = grids::kBlack;
+constexpr grids::Color kDarkRule = 0x3C3C3C;
 // The spacer line of all reports.
 inline const std::string kSpacer = "     ";
 

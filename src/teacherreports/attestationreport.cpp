@@ -37,10 +37,11 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr grids::Color kSilver = 0xC0C0C0;
-constexpr grids::Color kBlack = 0x000000;
-constexpr grids::Color kWhite = 0xFFFFFF;
-constexpr grids::Color kRed = 0xFF0000;
+using grids::kBlack;
+using grids::kGrey;
+using grids::kRed;
+using grids::kSilver;
+using grids::kWhite;
 constexpr grids::Color kBandColor = 0xE4E1DC;
 
 // Weights of the standard weekly timetable by position in the name-sorted teachers' table.
@@ -236,9 +237,9 @@ AtestatControls::AtestatControls()
     series.marks.visible = true;
     series.color = color;
   };
-  second_bars(Chart23, 0x808080);  // Series11: the country
-  second_bars(Chart1, 0x808080);   // Series13: relative strictness
-  second_bars(Chart7, kWhite);     // Series20: the country
+  second_bars(Chart23, kGrey);  // Series11: the country
+  second_bars(Chart1, kGrey);   // Series13: relative strictness
+  second_bars(Chart7, kWhite);  // Series20: the country
   Chart_Mark1.left_axis = charts::ChartAxis();
   Chart_Mark1.width = 180;
   Chart_Mark1.height = 159;
@@ -414,7 +415,7 @@ void AtestatReport::FillMarkCharts() {
   const auto& m = state_.model;
   const classdata::MarkCounts& counts = m.GradeCounts[subject_];
   const int values[4] = {counts.Count2, counts.Count3, counts.Count4, counts.Count5};
-  const grids::Color colors[4] = {0xFF0000, 0xFFFF00, 0x008000, 0x0000FF};
+  const auto& colors = charts::kMarkColors;
   const char* labels[4] = {"2", "3", "4", "5"};
   Series& bars = controls_.Chart_Mark1.SeriesAt(0);
   Series& pie = controls_.Chart_Mark2.SeriesAt(0);

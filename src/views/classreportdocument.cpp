@@ -11,7 +11,6 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr grids::Color kHeadingRule = 0x3C3C3C;
 
 const char* const kEntries[24] = {
     "В начало отчета",
@@ -56,7 +55,7 @@ void ClassReport::Text(const std::string& text) { views_.RichView1.AddTextItem(t
 
 void ClassReport::Heading(const std::string& text) {
   views_.RichView1.AddTextItem(text, 0, 1);
-  views_.RichView1.AddRuleItem(kHeadingRule, 3);
+  views_.RichView1.AddRuleItem(reportdoc::kDarkRule, 3);
 }
 
 void ClassReport::Place(charts::Chart& chart, int width, int height, int para) {

@@ -24,9 +24,8 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr grids::Color kWhite = 0xFFFFFF;
+using grids::kWhite;
 constexpr grids::Color kBandGrey = 0xE4E4E4;
-constexpr grids::Color kTitleRule = 0x3C3C3C;
 constexpr int kTableHeight = 750;
 constexpr int kNameColumnWidth = 120;
 
@@ -336,7 +335,7 @@ void SpecReport::AddDocument() {
 
   Heading("0", "   РАСПРЕДЕЛЕНИЕ УЧАЩИХСЯ " + IntegerText(m.ClassGrade) + m.ClassLetterOffline +
                    " класса. ПО ОБРАЗОВАТЕЛЬНЫМ СПЕЦИАЛИЗАЦИЯМ.");
-  doc.AddRuleItem(kTitleRule, 3);
+  doc.AddRuleItem(reportdoc::kDarkRule, 3);
   Spacer();
 
   doc.MarkCheckpoint("1");

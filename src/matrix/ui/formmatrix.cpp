@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "classdata/norms.h"
+#include "grids/color.h"
 #include "grids/qt/stringgridmodel.h"
 #include "matrix/classloader.h"
 #include "matrix/matrixform.h"
@@ -32,8 +33,6 @@
 
 namespace matrix::ui {
 namespace {
-
-constexpr QRgb kSilver = 0xC0C0C0;
 
 std::optional<Qt::Alignment> Align(bool centred) {
   if (centred) return Qt::Alignment(Qt::AlignCenter);
@@ -64,7 +63,7 @@ TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, classdata::Tec
   setObjectName("Form1");
   setWindowTitle(QString::fromStdString(matrix_.Caption.empty() ? kMatrixCaption : matrix_.Caption));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor::fromRgb(kSilver));
+  pal.setColor(QPalette::Window, QColor::fromRgb(grids::kSilver));
   setPalette(pal);
   setAutoFillBackground(true);
 
