@@ -20,7 +20,6 @@ using platform::RoundToDigits;
 using charts::SeriesKind;
 using grids::StringGrid;
 using platform::TrimBlanks;
-using reportdoc::kSpacer;
 
 namespace {
 
@@ -155,12 +154,12 @@ PupIndControls::PupIndControls(int class_number)
 
 PupIndReport::PupIndReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match,
                            std::string program_folder)
-    : state_(state),
+    : ReportWriter(reportmodel::ReportSheet::Pupil),
+      state_(state),
       ui_(ui),
       match_(std::move(match)),
       program_folder_(std::move(program_folder)),
       caption_("Индивидуальный характеристики для ученика "),
-      views_(reportmodel::ReportSheet::Pupil),
       controls_(state.model.ClassNumber) {}
 
 void PupIndReport::NativDate() {
@@ -238,12 +237,6 @@ std::optional<std::string> PupIndReport::ContentsJump(int jump_id) {
 
 void PupIndReport::LinkJump(const std::string& address) { reportdoc::OpenWebAddress(ui_, address); }
 
-void PupIndReport::Text(const std::string& text, int style, int para) {
-  views_.RichView1.AddTextItem(text, style, para);
-}
-void PupIndReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
-void PupIndReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-void PupIndReport::Rule(grids::Color color) { views_.RichView1.AddRuleItem(color); }
 void PupIndReport::Picture(const std::string& file) {
   reportdoc::AddJpegToReport(views_.RichView1, reportdoc::PicturePath(program_folder_, file), 1);
 }

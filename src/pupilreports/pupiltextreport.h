@@ -21,6 +21,7 @@
 #include "pupilreports/pupiltextprep.h"
 #include "reportdoc/reportcharts.h"
 #include "reportdoc/reportdocument.h"
+#include "reportdoc/reportwriter.h"
 #include "reportmodel/richdocument.h"
 
 namespace pupilreports {
@@ -67,7 +68,7 @@ struct PupTextControls {
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
-class PupTextReport {
+class PupTextReport : private reportdoc::ReportWriter {
  public:
   // `program_folder` is where the pictures lie (media/pict below it).
   PupTextReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match,
@@ -100,8 +101,7 @@ class PupTextReport {
   // The link list: opens item `index`; a failure shows kNoInternetMessage.
   void ComboBoxSitsChange(int index);
 
-  reportdoc::ReportViews& Views() { return views_; }
-  const reportdoc::ReportViews& Views() const { return views_; }
+  using reportdoc::ReportWriter::Views;
   PupTextControls& Controls() { return controls_; }
 
  private:
@@ -144,9 +144,6 @@ class PupTextReport {
   void AddDistribution(const Distribution& d);
   void AddSmallChart(const std::string& title, const std::vector<charts::ChartPoint>& points,
                      int width, int paragraph_style);
-  void Text(const std::string& text, int style = 0, int para = 0);
-  void Spacer();
-  void Empty(int para = 0);
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
@@ -156,7 +153,6 @@ class PupTextReport {
   std::string chosen_pupil_key_;
   // ClassState::loaded_class when the report was built.
   std::string class_;
-  reportdoc::ReportViews views_;
   PupTextControls controls_;
 };
 

@@ -69,14 +69,14 @@ std::string ContentsNumberText(int n) {
 void AddContentsEntry(RichDocument& top, int n, const std::string& number_text,
                       const std::string& caption) {
   top.AddHotspotItem(0, n);
-  top.ContinueTextItem(number_text, 6);
-  top.AddTaggedTextItem(caption, 4, reportmodel::kContinueParagraph, n);
+  top.ContinueTextItem(number_text, kFontStyleText);
+  top.AddTaggedTextItem(caption, kJump1Text, reportmodel::kContinueParagraph, n);
 }
 
 void AddContentsHead(RichDocument& top, const std::string& title) {
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);
-  top.ContinueTextItem(title, 6);
+  top.ContinueTextItem(title, kFontStyleText);
   top.AddRuleItem(kGreyRule, 3);
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);

@@ -294,12 +294,12 @@ reportdoc::GridLayout VarianceTableLayout() {
 AtestatReport::AtestatReport(classdata::ClassState& state, platform::Ui& ui,
                              classdata::TechnicalIndicators& tech, std::string subject_name,
                              std::string program_folder)
-    : state_(state),
+    : ReportWriter(reportmodel::ReportSheet::Attestation),
+      state_(state),
       ui_(ui),
       tech_(tech),
       subject_name_(std::move(subject_name)),
-      program_folder_(std::move(program_folder)),
-      views_(reportmodel::ReportSheet::Attestation) {
+      program_folder_(std::move(program_folder)) {
   // The opener writes the subject's name into the teacher table's corner.
   controls_.AdvStringGrid5.SetCell(0, 0, subject_name_);
 }
@@ -561,15 +561,10 @@ void AtestatReport::FillVarianceTable() {
 
 // ---- document ----
 
-void AtestatReport::Text(const std::string& text, int para) { views_.RichView1.AddTextItem(text, 0, para); }
-void AtestatReport::Continue(const std::string& text) { views_.RichView1.ContinueTextItem(text, 0); }
-void AtestatReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
-void AtestatReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-
 void AtestatReport::Heading(const std::string& checkpoint, const std::string& text, bool rule) {
   views_.RichView1.MarkCheckpoint(checkpoint);
-  Text(text, 1);
-  if (rule) views_.RichView1.AddRuleItem(kBlackRule);
+  Centred(text);
+  if (rule) Rule(kBlackRule);
 }
 
 void AtestatReport::Chart(charts::Chart& chart, int para) {
@@ -593,7 +588,7 @@ void AtestatReport::AddCover() {
   reportdoc::AddJpegToReport(doc, reportdoc::PicturePath(program_folder_, "CoverTeacher.jpg"), 1);
   doc.MarkCheckpoint("start");
   Spacer();
-  Text(" МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно!)", 1);
+  Centred(" МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно!)");
   doc.AddRuleItem(kBlackRule);
   Spacer();
   Text("                        ОБЩИЕ СВЕДЕНИЯ:          ");
@@ -647,7 +642,7 @@ void AtestatReport::AddReferenceSection() {
   reportdoc::EmbedControl(doc, controls_.AdvStringGrid3, 1, ReferenceTableLayout());
   Empty();
   for (int i = 0; i < 4; ++i) Spacer();
-  Text("  ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ", 1);
+  Centred("  ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ");
   doc.AddRuleItem(kBlackRule);
   Text("   В отчете присутствуют графики основных образовательных и профессиональных показателей "
        "учащихся и преподавателей.  На всех графиках, кроме оговоренных случаев,");
@@ -704,7 +699,7 @@ void AtestatReport::AddContents() {
   reportmodel::RichDocument& top = views_.rvTop;
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);
-  top.ContinueTextItem("                 ОГЛАВЛЕНИЕ: ", 6);
+  top.ContinueTextItem("                 ОГЛАВЛЕНИЕ: ", reportdoc::kFontStyleText);
   top.AddRuleItem(kGreyRule);
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);

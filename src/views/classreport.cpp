@@ -332,11 +332,11 @@ ReaportControls::ReaportControls()
 
 ClassReport::ClassReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                          std::string program_folder)
-    : state_(state),
+    : ReportWriter(reportmodel::ReportSheet::Class),
+      state_(state),
       ui_(ui),
       pupil_grids_(pupil_grids),
-      program_folder_(std::move(program_folder)),
-      views_(reportmodel::ReportSheet::Class) {}
+      program_folder_(std::move(program_folder)) {}
 
 int ClassReport::Pupils() const { return std::clamp(state_.model.PupilCount, 0, classdata::kMaxPupils); }
 
