@@ -19,10 +19,11 @@ namespace {
 
 // The automatic colours, in the order the chart hands them out.
 constexpr std::array<grids::Color, 15> kPalette = {
-    0xFF0000, 0x008000, 0xFFFF00, 0x0000FF, 0xFFFFFF, 0x808080, 0xFF00FF, 0x008080,
-    0x000080, 0x800000, 0x00FF00, 0x808000, 0x800080, 0xC0C0C0, 0x00FFFF};
+    grids::kRed,   grids::kGreen,   grids::kYellow, grids::kBlue,   grids::kWhite,
+    grids::kGrey,  grids::kFuchsia, grids::kTeal,   grids::kNavy,   grids::kMaroon,
+    grids::kLime,  grids::kOlive,   grids::kPurple, grids::kSilver, grids::kAqua};
 // What a pie shows for the palette's white.
-constexpr grids::Color kPieWhiteStandIn = 0xC0C0C0;
+constexpr grids::Color kPieWhiteStandIn = grids::kSilver;
 
 // Numbers in dumps always use '.', whatever separator the program writes.
 std::string NumberText(double value) {
@@ -158,7 +159,7 @@ grids::Color Chart::DrawColor(int series_index, int point_index) const {
   if (s.Kind() == SeriesKind::Pie) {
     const grids::Color c = kPalette[static_cast<size_t>(point_index < 0 ? 0 : point_index) % kPalette.size()];
     // A white slice and its legend marker would vanish on the white page.
-    return c == 0xFFFFFF ? kPieWhiteStandIn : c;
+    return c == grids::kWhite ? kPieWhiteStandIn : c;
   }
   return SeriesColor(series_index);
 }

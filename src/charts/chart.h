@@ -2,6 +2,7 @@
 // marks, legend and the few tools the reports use. The Qt side draws it with Qt Charts.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,11 @@
 namespace charts {
 
 enum class SeriesKind { Bar, HorizBar, Pie, FastLine };
+
+// The colours of the marks "2", "3", "4" and "5" in the charts of mark distributions.
+constexpr std::array<grids::Color, 4> kMarkColors = {grids::kRed, grids::kYellow, grids::kGreen, grids::kBlue};
+// A fresh chart's light grey face (#F0F0F0): its background and the first of its grid bands.
+constexpr grids::Color kChartFace = 0xF0F0F0;
 
 // What a series' marks (the small labels at its points) show.
 enum class MarksStyle { Value, Percent, Label, LabelValue, LabelPercent };
@@ -91,8 +97,8 @@ struct ChartAxis {
 
 // Bands of alternating colour between the grid lines of the value axis.
 struct GridBandTool {
-  grids::Color color1 = 0xF0F0F0;
-  grids::Color color2 = 0xFFFFFF;
+  grids::Color color1 = kChartFace;
+  grids::Color color2 = grids::kWhite;
   bool operator==(const GridBandTool&) const = default;
 };
 
@@ -103,8 +109,8 @@ struct StatisticsTool {
 };
 
 struct ChartGradient {
-  grids::Color start = 0xFFFFFF;
-  grids::Color end = 0xFFFFFF;
+  grids::Color start = grids::kWhite;
+  grids::Color end = grids::kWhite;
   bool operator==(const ChartGradient&) const = default;
 };
 
@@ -150,14 +156,14 @@ class Chart {
   std::string TitleText() const;
 
   std::vector<std::string> title;   // one text per line
-  grids::Color title_font_color = 0x0000FF;
+  grids::Color title_font_color = grids::kBlue;
   int title_font_size = 8;
   bool legend_visible = true;
   bool view3d = true;
-  grids::Color back_color = 0xF0F0F0;
+  grids::Color back_color = kChartFace;
   std::optional<ChartGradient> gradient;
   bool border_visible = false;
-  grids::Color border_color = 0x000000;
+  grids::Color border_color = grids::kBlack;
   int border_width = 1;
   ChartAxis left_axis;
   ChartAxis bottom_axis;

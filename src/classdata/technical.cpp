@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "classdata/windowgrids.h"
 #include "platform/numbertext.h"
 
 namespace classdata {
@@ -98,6 +99,6 @@ void ComputeClassVariances(classdata::ClassModel& model, TechnicalIndicators& te
 
 bool TechnicalCellCentered(int col, int row) { return col == 1 || (col == 0 && row == 0); }
 
-grids::Color TechnicalRowColor(int row) { return row % 2 == 0 ? 0xFFFFFFu : 0xC9D2D3u; }
+grids::Color TechnicalRowColor(int row) { return row % 2 == 0 ? grids::kWhite : kWindowOddRowColor; }
 
 }  // namespace classdata

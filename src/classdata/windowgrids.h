@@ -5,11 +5,16 @@
 #include <array>
 #include <string>
 
+#include "grids/color.h"
 #include "grids/stringgrid.h"
 
 namespace classdata {
 
 constexpr int kPupilMenuItems = 33;
+
+// The odd rows of the windows' grids (technical indicators, teachers', pupils'); even rows are
+// white.
+constexpr grids::Color kWindowOddRowColor = 0xC9D2D3;
 
 struct MenuItem {
   std::string caption;

@@ -211,8 +211,6 @@ std::string CorrectedHomeLoadText(double home_load20) {
 
 ClassFileData ReadClassFile(const std::string& file_name) { return Stage(ReadWholeFile(file_name), file_name); }
 
-void CheckClassFile(const std::string& file_name) { ReadClassFile(file_name); }
-
 void ParseClassFile(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid& grid,
                     const std::string& file_name) {
   ApplyClassFile(model, matrix, grid, ReadClassFile(file_name));

@@ -91,8 +91,6 @@ struct ClassFileData {
 // Reads and converts the whole file, the pupil fields the loader's derivations read included,
 // without changing anything. Throws ClassFileError or platform::ConversionError.
 ClassFileData ReadClassFile(const std::string& file_name);
-// The same, for a file that is only checked.
-void CheckClassFile(const std::string& file_name);
 // Puts a file read by ReadClassFile into the model, `grid` and the windows, as ParseClassFile
 // does; nothing here can fail.
 void ApplyClassFile(classdata::ClassModel& model, MatrixState& matrix, grids::StringGrid& grid,

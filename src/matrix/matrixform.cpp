@@ -20,7 +20,7 @@ namespace {
 constexpr grids::Color kGreyGreen = FromWindowsColor(12765630);
 constexpr grids::Color kGreyBlue = FromWindowsColor(13814206);
 constexpr grids::Color kPaleTeal = FromWindowsColor(13551784);
-constexpr grids::Color kWhite = 0xFFFFFF;
+using grids::kWhite;
 
 const char* const kAbbrev[] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино1", "Лит", "Рус", "Гео", "Инф"};
 

@@ -123,10 +123,11 @@ void AppendResultsText(const classdata::ClassModel& model, const std::string& te
 std::string ContrTab(classdata::ClassModel& model, const std::string& school_number_text,
                      platform::Ui& ui) {
   model.SchoolNumber = platform::ParseInteger(platform::TrimBlanks(school_number_text));
-  const std::string file_name = ResultsFileName(model);
+  // Without a loaded class nothing is shown: the file name is asked for before the message.
+  (void)ResultsFileName(model);
   const std::string text = BuildResultsText(model);
   ui.InfoMessage(text);
-  WriteLineFile(file_name, text);
+  AppendResultsText(model, text);
   return text;
 }
 

@@ -81,6 +81,8 @@ constexpr std::string_view kZ =
     "рекомендуем ему отказаться от работы в данном классе.";
 constexpr std::string_view kU =
     " Полагаем, преподавателя не удовлетворит наше итоговое заключение о качестве его работы   в ";
+constexpr std::string_view kDisputed =
+    "Весьма вероятно, преподаватель выскажет несогласие с нашим заключением о    качестве его работы   в ";
 
 // The note on the pupils' raised development level, in the wording each band uses.
 constexpr std::string_view kVOpen =
@@ -114,6 +116,309 @@ constexpr std::string_view kLeaderSecond =
     "  Более того, при стабильности профессиональных показателей в других классах данный "
     "преподаватель вполне мог бы с успехом занять руководящую должность в школе.";
 
+// The conclusion's lines in order, one paragraph each.
+using Lines = std::vector<std::string>;
+
+void Add(Lines& lines, std::string_view text) { lines.emplace_back(text); }
+void AddIf(Lines& lines, bool condition, std::string_view text) {
+  if (condition) lines.emplace_back(text);
+}
+
+// What the lines of every band draw on: the class and the subject as the lines name them, the
+// conditions of the lines written only when they hold, and the lines that name the subject.
+struct ConclusionWords {
+  std::string class_name;    // the grade and the letter number with a blank between: "7 2"
+  std::string_view subject;  // the subject's name in the genitive
+
+  bool anxious = false;     // school anxiety above 10
+  bool calm = false;        // anxiety below 8: the emotional load is too low
+  bool heavy_home = false;  // home load 13 or above
+  bool light_home = false;  // home load below 8
+  bool strict = false;      // absolute strictness 13 or above
+  bool lenient = false;     // absolute strictness below 8
+  bool developed = false;   // the class's development level above 10
+
+  std::string fatigue;  // the note on the pupils' fatigue, followed by the subject
+  // Pair the subject's lessons with lessons of a light load: the wording of the first band
+  // (two blanks before the subject, ending ","), and that of the other bands of its group
+  // (ending ";").
+  std::string light_load_pairing;
+  std::string light_load_pairing_closing;
+  // Pair them with lessons where the pupils feel at ease: with a comma before "на которых",
+  // and without.
+  std::string comfort_pairing;
+  std::string comfort_pairing_no_comma;
+};
+
+ConclusionWords Words(const TeacherConclusionValues& v) {
+  ConclusionWords w;
+  w.class_name = Join({Num(v.grade), " ", Num(v.letter_index)});
+  w.subject = v.subject_genitive;
+  w.anxious = Above(v.anxiety, 10.0L);
+  w.calm = Below(v.anxiety, 8.0L);
+  w.heavy_home = AtLeast(v.home_load, 13.0L);
+  w.light_home = Below(v.home_load, 8.0L);
+  w.strict = AtLeast(v.abs_strictness, 13.0L);
+  w.lenient = Below(v.abs_strictness, 8.0L);
+  w.developed = v.class_level > 10;
+  w.fatigue = Join({kF, w.subject});
+  w.light_load_pairing = Join({" - для соблюдения санитарных норм целесообразно сочетать уроки  ",
+                               w.subject, " уроками с небольшой психофизической нагрузкой,"});
+  w.light_load_pairing_closing = Join({" - для соблюдения санитарных норм целесообразно сочетать уроки ",
+                                       w.subject, " уроками с небольшой психофизической нагрузкой;"});
+  w.comfort_pairing = Join({" - для соблюдения санитарных норм полезно сочетать уроки ", w.subject,
+                            " с уроками, на которых учащиеся чувствуют себя более комфортно,"});
+  w.comfort_pairing_no_comma = Join({" - для соблюдения санитарных норм полезно сочетать уроки ", w.subject,
+                                     " с уроками на которых учащиеся чувствуют себя более комфортно,"});
+  return w;
+}
+
+// The opening of a verdict the teacher will not welcome: "… работы   в 7 2" and the band's
+// ending.
+std::string UnwelcomeVerdict(const ConclusionWords& w, std::string_view ending) {
+  return Join({kU, w.class_name, ending});
+}
+
+// The opening of a verdict the teacher will likely dispute, after the band's leading blanks.
+std::string DisputedVerdict(const ConclusionWords& w, std::string_view blanks) {
+  return Join({blanks, kDisputed, w.class_name, " классе,  тем не менее, оно выглядят следующим образом."});
+}
+
+// The tail that the bands of groups C and D share: the development note (when the band gives
+// it a wording), emotional load, home load, lenient marking and further study.
+void AddCommonTail(Lines& lines, const ConclusionWords& w, std::string_view development_wording,
+                   std::string_view emotional_load, std::string_view light_home_line) {
+  if (!development_wording.empty() && w.developed) Add(lines, Join({kVOpen, development_wording}));
+  AddIf(lines, w.calm, emotional_load);
+  AddIf(lines, w.heavy_home, kH7);
+  AddIf(lines, w.light_home, light_home_line);
+  AddIf(lines, w.lenient, kS4);
+  AddIf(lines, w.developed && w.lenient, kE);
+}
+
+// Group A: lessons of a high level (13 and above).
+void AddGroupA(Lines& lines, std::string_view band, const TeacherConclusionValues& v,
+               const ConclusionWords& w) {
+  if (band == "A1") {
+    Add(lines, Join({"   Достойна  манера поведения, уважительное отношение  к детям, умение их понять,  "
+                     "знание привычек, возрастных особенностей в поведении привлекает учащихся, что "
+                     "делает  данного преподавателя прекрасным кандидатом на роль классного "
+                     "руководителя в данном классе.",
+                     kLeaderSecond}));
+    Add(lines, kQ1);
+    Add(lines, " - преподавателя рекомендовать на роль классного руководителя в данном классе;");
+    Add(lines, w.fatigue);
+    Add(lines, kK1);
+    Add(lines, w.light_load_pairing);
+    AddIf(lines, w.anxious, kX1);
+    AddIf(lines, w.heavy_home, kH1);
+    AddIf(lines, w.strict, kS1);
+  } else if (band == "A2") {
+    Add(lines, Join({"   Достойна  манера поведения, строгая, но в то же время уважительное отношение  к "
+                     "детям, умение их понять,  знание привычек, возрастных особенностей в поведении,  "
+                     "делает  данного преподавателя подходящим кандидатом на роль классного "
+                     "руководителя в данном классе.",
+                     kLeaderSecond}));
+    Add(lines, kQ1);
+    Add(lines, w.fatigue);
+    Add(lines, kK1);
+    Add(lines, w.light_load_pairing_closing);
+    AddIf(lines, w.anxious, kX1);
+    AddIf(lines, w.heavy_home, kH1);
+    AddIf(lines, w.strict, kS1);
+    AddIf(lines, AtLeast(v.relations, 12.0L),
+          "  Преподавателя рекомендовать на роль классного руководителя в данном классе");
+  } else if (band == "A3") {
+    Add(lines, UnwelcomeVerdict(w, " классе,  тем не менее, оно выглядит следующим образом:"));
+    Add(lines, "   в работе учителя наблюдается дисбаланс в образовательной и воспитательной "
+               "составляющей его профессиональной деятельности. ");
+    Add(lines, kR);
+    Add(lines, Join({" - преподавателю следует улучшить свои отношения с учащимися; на момент "
+                     "исследований их можно еще определить как ",
+                     kSatisfactory, " но любой не обдуманный "}));
+    Add(lines, Join({" поступок преподавателя может перевести их в разряд ", kBad, "."}));
+    Add(lines, " Считаем учителю будет весьма полезно восстановить свои познания в области школьной "
+               "психологии и физиологии;");
+    Add(lines, kF);
+    Add(lines, kK1);
+    Add(lines, w.light_load_pairing_closing);
+    AddIf(lines, w.anxious, kX1);
+    AddIf(lines, w.heavy_home, kH1);
+    AddIf(lines, w.strict, kS1);
+  } else {  // A4
+    Add(lines, UnwelcomeVerdict(w, " классе,  тем не менее оно выглядит следующим образом:"));
+    Add(lines, "     В работе учителя наблюдается резкий дисбаланс в образовательной и воспитательной "
+               "составляющей его профессиональной деятельности. ");
+    Add(lines, " - преподавателю рекомендуется срочно обратить внимание на воспитательный аспект в "
+               "своей работе,");
+    Add(lines, " - преподавателю следует улучшить свои отношения с учащимися. Любой необдуманный "
+               "поступок  может перевести к конфликтной ситуации;");
+    Add(lines, Join({kP, ";"}));
+    Add(lines, kF);
+    Add(lines, kK1);
+    Add(lines, w.light_load_pairing_closing);
+    AddIf(lines, w.anxious, kX1);
+    AddIf(lines, w.heavy_home, kH1);
+    AddIf(lines, w.strict, kS1);
+  }
+}
+
+// Group B: lessons of a good level (10 up to below 13).
+void AddGroupB(Lines& lines, std::string_view band, const TeacherConclusionValues& v,
+               const ConclusionWords& w) {
+  if (band == "B1") {
+    Add(lines, "   Следует отметить, что воспитательная составляющая  профессиональной деятельности  "
+               "преподавателя доминирует. Учитывая это можно рекомендовать учителя  на роль классного "
+               "руководителя в данном классе.");
+    Add(lines, " В целом работа преподавателя оставляет благоприятное впечатление Учащиеся и их "
+               "родители вправе быть довольны качеством как образовательной, так и воспитательной "
+               "работы учителя. ");
+    AddIf(lines, w.anxious,
+          " - в своей работе преподавателю учитывать несколько завышенную школьную тревожность "
+          "учащихся. По мере возможности стараться не допускать перегрузки по данному параметру");
+    AddIf(lines, w.heavy_home, " - обращаем внимание на повышенную домашнюю загруженность учащихся");
+    AddIf(lines, Below(v.home_load, 9.0L),
+          " - в случае стандартной учебной нагрузке на учащихся непосредственно в школе, "
+          "допустимо повышение качества знаний учащихся путем увеличения объема и сложности "
+          "задаваемого на дом учебного материала.");
+    AddIf(lines, w.strict, kS1);
+    Add(lines, " - преподавателю рекомендуется аттестоваться на повышенные квалификационные категории. "
+               "Полагаем сложившиеся отношения между учителем и учащимися позволяет сделать подобную "
+               "рекомендацию.");
+    Add(lines, " - преподавателя рекомендовать на роль классного руководителя в данном классе");
+  } else if (band == "B2") {
+    Add(lines, "    В целом работа преподавателя оставляет благоприятное впечатление");
+    Add(lines, Join({" - результаты, которые показывает  преподаватель в ", w.class_name,
+                     " классе не являются для него пределом. Может ли данный преподаватель работать еще "
+                     "лучше? Безусловно, да и к этому надо стремиться.",
+                     " Именно в этом и состоит основная рекомендация при столь хорошем качестве "
+                     "работы."}));
+    AddIf(lines, w.heavy_home, " - обращаем внимание на повышенную домашнюю  нагрузку по данному предмету,");
+    AddIf(lines, w.light_home,
+          " - обращаем внимание на низкую  домашнюю  нагрузку по данному предмету. Сохраняется "
+          "возможность повышения качества знаний учащихся за счет увеличения объема и "
+          "сложности задаваемого на дом учебного материала.");
+    AddIf(lines, Below(v.interest, 10.0L),
+          " - у преподавателя не может не вызывать тревоги невысокий интерес к предмету. "
+          "Причина этого, в основном, кроется в самом преподавателе: учебный процесс необходимо "
+          "оживить, используя более разнообразные формы проведения уроков.");
+    AddIf(lines, w.strict, kS1);
+    AddIf(lines, w.lenient,
+          " - рекомендуется более объективно оценивать знания учащихся; полагаем, что "
+          "зафиксированное завышение оценок учащимся, может в определенной мере расхолаживать "
+          "учащихся. Для получения желаемой отметки от них требуется меньше усилий, что "
+          "снижает эффективность уроков. Вместе с тем снижение отметок при той же "
+          "интенсивности занятий грозит ухудшением отношения учащихся к преподавателю, поэтому "
+          "делать это необходимо с большой осторожностью.");
+  } else if (band == "B3" || band == "B4") {
+    Add(lines, Join({UnwelcomeVerdict(w, " классе,  тем не менее оно выглядит следующим образом."),
+                     " Зафиксировано определенное расхождение в качестве ",
+                     " образовательной и воспитательной работы преподавателя."}));
+    Add(lines, kR);
+    if (band == "B4") Add(lines, kP);
+    Add(lines, kK2);
+    Add(lines, w.comfort_pairing);
+    AddIf(lines, w.anxious, kX3);
+    AddIf(lines, w.heavy_home, kH3);
+    AddIf(lines, w.strict, kS2);
+    if (band == "B3")
+      Add(lines, Join({" - преподавателю следует обратить внимание на свои отношения с учащимися; на "
+                       "момент исследований их можно определить как ",
+                       kSatisfactory, "."}));
+    else
+      Add(lines, Join({" - преподавателю следует  повысить свои отношения с учащимися; на момент "
+                       "исследований их можно еще определить как ",
+                       kSatisfactory,
+                       " но любой не обдуманный  поступок преподавателя может перевести их в разряд ",
+                       kBad, "."}));
+  } else {  // B5
+    Add(lines, Join({" ", UnwelcomeVerdict(w, " классе,  тем не менее, оно выглядит следующим образом."),
+                     " Зафиксировано сильное расхождение в качестве ",
+                     " образовательной и воспитательной работы преподавателя."}));
+    Add(lines, kR);
+    Add(lines, Join({kP, "."}));
+    Add(lines, kK2);
+    Add(lines, w.comfort_pairing_no_comma);
+    AddIf(lines, w.anxious, kX3);
+    AddIf(lines, w.heavy_home, kH3);
+    AddIf(lines, w.strict, kS2);
+    Add(lines, " - преподавателю необходимо улучшить свои отношения с учащимися;");
+    Add(lines, " - наиболее разумным решением для преподавателя будет отказ от работы в данном классе.");
+  }
+}
+
+// Group C: lessons of a low level (7 up to below 10).
+void AddGroupC(Lines& lines, std::string_view band, const TeacherConclusionValues& v,
+               const ConclusionWords& w) {
+  if (band == "C1") {
+    Add(lines, "   Таким образом, воспитательная составляющая  профессиональной деятельности  "
+               "преподавателя выглядит более предпочтительно.");
+    Add(lines, kW);
+    AddCommonTail(lines, w, kV1, kM1, kH8);
+  } else if (band == "C2") {
+    Add(lines, Join({"   Итоговая оценка профессиональной деятельности преподавателя в ", w.class_name,
+                     " классе такова: ", w.subject, "."}));
+    Add(lines, kW);
+    AddCommonTail(lines, w, kV2, kM2, kH8);
+  } else if (band == "C3") {
+    Add(lines, Join({DisputedVerdict(w, "  "),
+                     " Выявлены существенные недостатки,  как в образовательной, так и воспитательной "
+                     "составляющих  работы  преподавателя. На данные недостатки необходимо обратить "
+                     "внимание руководству школы.",
+                     " Также обращаем внимание на то, что полученные результаты свидетельствую о "
+                     "достижении учителем предела эффективности своей работы в данном классе.  "}));
+    Add(lines, " - учителю необходимо повысить  интенсивность учебных занятий.");
+    Add(lines, kO);
+    // The development note stands here, before the tail, in this band.
+    if (w.developed) Add(lines, Join({kVOpen, kV3}));
+    AddIf(lines, Below(v.relations, 9.0L), kP);
+    Add(lines, kZ);
+    AddCommonTail(lines, w, {}, kM2, kH8);
+  } else {  // C4
+    Add(lines, Join({DisputedVerdict(w, " "),
+                     "   Итоговая оценка профессиональной деятельности преподавателя в ", w.class_name,
+                     " классе такова:",
+                     "  В целом, как уже было сказано, зафиксировано заметное расхождение в качестве ",
+                     " образовательной и воспитательной работы преподавателя."}));
+    Add(lines, " - срочно обратить повышенное внимание на воспитательный аспект  своей работы,");
+    Add(lines, kP);
+    Add(lines, " - считаем целесообразным  преподавателю отказаться от работы в данном классе.");
+    Add(lines, kO);
+    Add(lines, kW);
+    AddCommonTail(lines, w, kV4, kM2, kH8);
+  }
+}
+
+// Group D: lessons of a very low level (below 7).
+void AddGroupD(Lines& lines, std::string_view band, const ConclusionWords& w) {
+  if (band == "D1" || band == "D2") {
+    Add(lines, Join({"   Таким образом,  воспитательная составляющая  профессиональной деятельности  "
+                     "преподавателя выглядит более предпочтительно,",
+                     band == "D1" ? "  " : " ",
+                     "хотя и базируется на низкого качества образовательной работе."}));
+    Add(lines, kW2);
+    AddCommonTail(lines, w, kV5, kM3, kH9);
+  } else if (band == "D3") {
+    Add(lines, Join({DisputedVerdict(w, "  "),
+                     "  Выявлены существенные недостатки  как в образовательной, так и воспитательной "
+                     "составляющих  работы  преподавателя. На данные недостатки необходимо обратить "
+                     "внимание руководству школы.",
+                     " Также обращаем внимание на то, что полученные результаты, к сожалению,  "
+                     "свидетельствую о достижении учителем предела эффективности своей работы в данном "
+                     "классе.  "}));
+    Add(lines, kP);
+    Add(lines, kZ);
+    Add(lines, " - обращаем внимание на крайне низкую концентрацию внимания  учащихся во время учебных "
+               "занятий.");
+    Add(lines, " - учителю необходимо резко повысить требовательность к знаниям учащихся, а также  "
+               "интенсивность учебных занятий.");
+    AddCommonTail(lines, w, kV5, kM2, kH8);
+  } else {  // D4
+    Add(lines, Join({"   Итоговая оценка профессиональной деятельности преподавателя в ", w.class_name,
+                     " классе такова - учителю следует отказаться от работы в данном классе."}));
+  }
+}
+
 }  // namespace
 
 std::string TeacherConclusionBand(double lesson_level, double relations) {
@@ -146,251 +451,15 @@ std::string TeacherConclusionBand(double lesson_level, double relations) {
   return std::string(1, group) + Num(band);
 }
 
-std::vector<std::string> TeacherConclusionLines(const TeacherConclusionValues& v) {
-  const std::string gl = Join({Num(v.grade), " ", Num(v.letter_index)});
-  const std::string_view sg = v.subject_genitive;
-  const std::string band = TeacherConclusionBand(v.lesson_level, v.relations);
-
-  const bool anxious = Above(v.anxiety, 10.0L);
-  const bool calm = Below(v.anxiety, 8.0L);
-  const bool heavy_home = AtLeast(v.home_load, 13.0L);
-  const bool light_home = Below(v.home_load, 8.0L);
-  const bool strict = AtLeast(v.abs_strictness, 13.0L);
-  const bool lenient = Below(v.abs_strictness, 8.0L);
-  const bool developed = v.class_level > 10;
-
-  std::vector<std::string> lines;
-  auto line = [&lines](std::string text) { lines.push_back(std::move(text)); };
-  auto line_if = [&lines](bool condition, std::string_view text) {
-    if (condition) lines.emplace_back(text);
-  };
-  auto u = [&](std::string_view ending) { return Join({kU, gl, ending}); };
-  const std::string f1 = Join({kF, sg});
-  const std::string n1 = Join({" - для соблюдения санитарных норм целесообразно сочетать уроки  ",
-                               sg, " уроками с небольшой психофизической нагрузкой,"});
-  const std::string n2 = Join({" - для соблюдения санитарных норм целесообразно сочетать уроки ",
-                               sg, " уроками с небольшой психофизической нагрузкой;"});
-  const std::string n3 = Join({" - для соблюдения санитарных норм полезно сочетать уроки ", sg,
-                               " с уроками, на которых учащиеся чувствуют себя более комфортно,"});
-  const std::string n4 = Join({" - для соблюдения санитарных норм полезно сочетать уроки ", sg,
-                               " с уроками на которых учащиеся чувствуют себя более комфортно,"});
-
-  // The common tail of groups C and D: the development note, emotional load, home load,
-  // lenient marking and further study.
-  auto tail = [&](std::string_view v_wording, std::string_view m, std::string_view h_low) {
-    if (!v_wording.empty() && developed) line(Join({kVOpen, v_wording}));
-    line_if(calm, m);
-    line_if(heavy_home, kH7);
-    line_if(light_home, h_low);
-    line_if(lenient, kS4);
-    line_if(developed && lenient, kE);
-  };
-
-  if (band == "A1") {
-    line(Join({"   Достойна  манера поведения, уважительное отношение  к детям, умение их понять,  "
-               "знание привычек, возрастных особенностей в поведении привлекает учащихся, что "
-               "делает  данного преподавателя прекрасным кандидатом на роль классного "
-               "руководителя в данном классе.",
-               kLeaderSecond}));
-    line(std::string(kQ1));
-    line(" - преподавателя рекомендовать на роль классного руководителя в данном классе;");
-    line(f1);
-    line(std::string(kK1));
-    line(n1);
-    line_if(anxious, kX1);
-    line_if(heavy_home, kH1);
-    line_if(strict, kS1);
-  } else if (band == "A2") {
-    line(Join({"   Достойна  манера поведения, строгая, но в то же время уважительное отношение  к "
-               "детям, умение их понять,  знание привычек, возрастных особенностей в поведении,  "
-               "делает  данного преподавателя подходящим кандидатом на роль классного "
-               "руководителя в данном классе.",
-               kLeaderSecond}));
-    line(std::string(kQ1));
-    line(f1);
-    line(std::string(kK1));
-    line(n2);
-    line_if(anxious, kX1);
-    line_if(heavy_home, kH1);
-    line_if(strict, kS1);
-    line_if(AtLeast(v.relations, 12.0L),
-            "  Преподавателя рекомендовать на роль классного руководителя в данном классе");
-  } else if (band == "A3") {
-    line(u(" классе,  тем не менее, оно выглядит следующим образом:"));
-    line("   в работе учителя наблюдается дисбаланс в образовательной и воспитательной "
-         "составляющей его профессиональной деятельности. ");
-    line(std::string(kR));
-    line(Join({" - преподавателю следует улучшить свои отношения с учащимися; на момент "
-               "исследований их можно еще определить как ",
-               kSatisfactory, " но любой не обдуманный "}));
-    line(Join({" поступок преподавателя может перевести их в разряд ", kBad, "."}));
-    line(" Считаем учителю будет весьма полезно восстановить свои познания в области школьной "
-         "психологии и физиологии;");
-    line(std::string(kF));
-    line(std::string(kK1));
-    line(n2);
-    line_if(anxious, kX1);
-    line_if(heavy_home, kH1);
-    line_if(strict, kS1);
-  } else if (band == "A4") {
-    line(u(" классе,  тем не менее оно выглядит следующим образом:"));
-    line("     В работе учителя наблюдается резкий дисбаланс в образовательной и воспитательной "
-         "составляющей его профессиональной деятельности. ");
-    line(" - преподавателю рекомендуется срочно обратить внимание на воспитательный аспект в "
-         "своей работе,");
-    line(" - преподавателю следует улучшить свои отношения с учащимися. Любой необдуманный "
-         "поступок  может перевести к конфликтной ситуации;");
-    line(Join({kP, ";"}));
-    line(std::string(kF));
-    line(std::string(kK1));
-    line(n2);
-    line_if(anxious, kX1);
-    line_if(heavy_home, kH1);
-    line_if(strict, kS1);
-  } else if (band == "B1") {
-    line("   Следует отметить, что воспитательная составляющая  профессиональной деятельности  "
-         "преподавателя доминирует. Учитывая это можно рекомендовать учителя  на роль классного "
-         "руководителя в данном классе.");
-    line(" В целом работа преподавателя оставляет благоприятное впечатление Учащиеся и их "
-         "родители вправе быть довольны качеством как образовательной, так и воспитательной "
-         "работы учителя. ");
-    line_if(anxious,
-            " - в своей работе преподавателю учитывать несколько завышенную школьную тревожность "
-            "учащихся. По мере возможности стараться не допускать перегрузки по данному параметру");
-    line_if(heavy_home, " - обращаем внимание на повышенную домашнюю загруженность учащихся");
-    line_if(Below(v.home_load, 9.0L),
-            " - в случае стандартной учебной нагрузке на учащихся непосредственно в школе, "
-            "допустимо повышение качества знаний учащихся путем увеличения объема и сложности "
-            "задаваемого на дом учебного материала.");
-    line_if(strict, kS1);
-    line(" - преподавателю рекомендуется аттестоваться на повышенные квалификационные категории. "
-         "Полагаем сложившиеся отношения между учителем и учащимися позволяет сделать подобную "
-         "рекомендацию.");
-    line(" - преподавателя рекомендовать на роль классного руководителя в данном классе");
-  } else if (band == "B2") {
-    line("    В целом работа преподавателя оставляет благоприятное впечатление");
-    line(Join({" - результаты, которые показывает  преподаватель в ", gl,
-               " классе не являются для него пределом. Может ли данный преподаватель работать еще "
-               "лучше? Безусловно, да и к этому надо стремиться.",
-               " Именно в этом и состоит основная рекомендация при столь хорошем качестве "
-               "работы."}));
-    line_if(heavy_home, " - обращаем внимание на повышенную домашнюю  нагрузку по данному предмету,");
-    line_if(light_home,
-            " - обращаем внимание на низкую  домашнюю  нагрузку по данному предмету. Сохраняется "
-            "возможность повышения качества знаний учащихся за счет увеличения объема и "
-            "сложности задаваемого на дом учебного материала.");
-    line_if(Below(v.interest, 10.0L),
-            " - у преподавателя не может не вызывать тревоги невысокий интерес к предмету. "
-            "Причина этого, в основном, кроется в самом преподавателе: учебный процесс необходимо "
-            "оживить, используя более разнообразные формы проведения уроков.");
-    line_if(strict, kS1);
-    line_if(lenient,
-            " - рекомендуется более объективно оценивать знания учащихся; полагаем, что "
-            "зафиксированное завышение оценок учащимся, может в определенной мере расхолаживать "
-            "учащихся. Для получения желаемой отметки от них требуется меньше усилий, что "
-            "снижает эффективность уроков. Вместе с тем снижение отметок при той же "
-            "интенсивности занятий грозит ухудшением отношения учащихся к преподавателю, поэтому "
-            "делать это необходимо с большой осторожностью.");
-  } else if (band == "B3" || band == "B4") {
-    line(Join({u(" классе,  тем не менее оно выглядит следующим образом."),
-               " Зафиксировано определенное расхождение в качестве ",
-               " образовательной и воспитательной работы преподавателя."}));
-    line(std::string(kR));
-    if (band == "B4") line(std::string(kP));
-    line(std::string(kK2));
-    line(n3);
-    line_if(anxious, kX3);
-    line_if(heavy_home, kH3);
-    line_if(strict, kS2);
-    if (band == "B3")
-      line(Join({" - преподавателю следует обратить внимание на свои отношения с учащимися; на "
-                 "момент исследований их можно определить как ",
-                 kSatisfactory, "."}));
-    else
-      line(Join({" - преподавателю следует  повысить свои отношения с учащимися; на момент "
-                 "исследований их можно еще определить как ",
-                 kSatisfactory,
-                 " но любой не обдуманный  поступок преподавателя может перевести их в разряд ",
-                 kBad, "."}));
-  } else if (band == "B5") {
-    line(Join({" ", u(" классе,  тем не менее, оно выглядит следующим образом."),
-               " Зафиксировано сильное расхождение в качестве ",
-               " образовательной и воспитательной работы преподавателя."}));
-    line(std::string(kR));
-    line(Join({kP, "."}));
-    line(std::string(kK2));
-    line(n4);
-    line_if(anxious, kX3);
-    line_if(heavy_home, kH3);
-    line_if(strict, kS2);
-    line(" - преподавателю необходимо улучшить свои отношения с учащимися;");
-    line(" - наиболее разумным решением для преподавателя будет отказ от работы в данном классе.");
-  } else if (band == "C1") {
-    line("   Таким образом, воспитательная составляющая  профессиональной деятельности  "
-         "преподавателя выглядит более предпочтительно.");
-    line(std::string(kW));
-    tail(kV1, kM1, kH8);
-  } else if (band == "C2") {
-    line(Join({"   Итоговая оценка профессиональной деятельности преподавателя в ", gl,
-               " классе такова: ", sg, "."}));
-    line(std::string(kW));
-    tail(kV2, kM2, kH8);
-  } else if (band == "C3") {
-    line(Join({"  Весьма вероятно, преподаватель выскажет несогласие с нашим заключением о    "
-               "качестве его работы   в ",
-               gl, " классе,  тем не менее, оно выглядят следующим образом.",
-               " Выявлены существенные недостатки,  как в образовательной, так и воспитательной "
-               "составляющих  работы  преподавателя. На данные недостатки необходимо обратить "
-               "внимание руководству школы.",
-               " Также обращаем внимание на то, что полученные результаты свидетельствую о "
-               "достижении учителем предела эффективности своей работы в данном классе.  "}));
-    line(" - учителю необходимо повысить  интенсивность учебных занятий.");
-    line(std::string(kO));
-    if (developed) line(Join({kVOpen, kV3}));
-    line_if(Below(v.relations, 9.0L), kP);
-    line(std::string(kZ));
-    tail({}, kM2, kH8);
-  } else if (band == "C4") {
-    line(Join({" Весьма вероятно, преподаватель выскажет несогласие с нашим заключением о    "
-               "качестве его работы   в ",
-               gl, " классе,  тем не менее, оно выглядят следующим образом.",
-               "   Итоговая оценка профессиональной деятельности преподавателя в ", gl,
-               " классе такова:",
-               "  В целом, как уже было сказано, зафиксировано заметное расхождение в качестве ",
-               " образовательной и воспитательной работы преподавателя."}));
-    line(" - срочно обратить повышенное внимание на воспитательный аспект  своей работы,");
-    line(std::string(kP));
-    line(" - считаем целесообразным  преподавателю отказаться от работы в данном классе.");
-    line(std::string(kO));
-    line(std::string(kW));
-    tail(kV4, kM2, kH8);
-  } else if (band == "D1" || band == "D2") {
-    line(Join({"   Таким образом,  воспитательная составляющая  профессиональной деятельности  "
-               "преподавателя выглядит более предпочтительно,",
-               band == "D1" ? "  " : " ",
-               "хотя и базируется на низкого качества образовательной работе."}));
-    line(std::string(kW2));
-    tail(kV5, kM3, kH9);
-  } else if (band == "D3") {
-    line(Join({"  Весьма вероятно, преподаватель выскажет несогласие с нашим заключением о    "
-               "качестве его работы   в ",
-               gl, " классе,  тем не менее, оно выглядят следующим образом.",
-               "  Выявлены существенные недостатки  как в образовательной, так и воспитательной "
-               "составляющих  работы  преподавателя. На данные недостатки необходимо обратить "
-               "внимание руководству школы.",
-               " Также обращаем внимание на то, что полученные результаты, к сожалению,  "
-               "свидетельствую о достижении учителем предела эффективности своей работы в данном "
-               "классе.  "}));
-    line(std::string(kP));
-    line(std::string(kZ));
-    line(" - обращаем внимание на крайне низкую концентрацию внимания  учащихся во время учебных "
-         "занятий.");
-    line(" - учителю необходимо резко повысить требовательность к знаниям учащихся, а также  "
-         "интенсивность учебных занятий.");
-    tail(kV5, kM2, kH8);
-  } else {  // D4
-    line(Join({"   Итоговая оценка профессиональной деятельности преподавателя в ", gl,
-               " классе такова - учителю следует отказаться от работы в данном классе."}));
+std::vector<std::string> TeacherConclusionLines(const TeacherConclusionValues& values) {
+  const std::string band = TeacherConclusionBand(values.lesson_level, values.relations);
+  const ConclusionWords words = Words(values);
+  Lines lines;
+  switch (band.front()) {
+    case 'A': AddGroupA(lines, band, values, words); break;
+    case 'B': AddGroupB(lines, band, values, words); break;
+    case 'C': AddGroupC(lines, band, values, words); break;
+    default: AddGroupD(lines, band, words); break;
   }
   return lines;
 }

@@ -19,7 +19,7 @@ int PauseMs(const std::string& tenths) {
   return static_cast<int>(std::clamp<long long>(ms, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-constexpr grids::Color kTickedRow = 0x808080;
+constexpr grids::Color kTickedRow = grids::kGrey;
 
 constexpr std::array<const char*, 15> kSlideListLabels = {
     "Заставка",

@@ -86,7 +86,7 @@ std::array<int, 4> MarkCounts(const classdata::ClassState& state, int subject) {
   return {m.Count2, m.Count3, m.Count4, m.Count5};
 }
 
-constexpr std::array<grids::Color, 4> kMarkColors = {kMark2Color, kMark3Color, kMark4Color, kMark5Color};
+using charts::kMarkColors;
 
 }  // namespace
 
@@ -105,18 +105,18 @@ ShowCharts::ShowCharts()
   bars.color = kBarColor;
   bars.marks.visible = true;
   Series& average = Chart50.AddAverageLine(0);
-  average.color = 0x0000FF;
+  average.color = grids::kBlue;
   average.marks.visible = true;
   average.line_width = 2;
   Series& red = Chart50.AddSeries(SeriesKind::FastLine);
-  red.color = 0xFF0000;
+  red.color = grids::kRed;
   red.active = false;
   Chart50.band_tool = charts::GridBandTool{};
 
   Chart34.view3d = false;
   Chart34.legend_visible = false;
   Series& marks = Chart34.AddSeries(SeriesKind::Bar);
-  marks.color = 0xC0C0C0;
+  marks.color = grids::kSilver;
   marks.marks.visible = true;
 
   Chart35.view3d = false;

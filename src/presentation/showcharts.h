@@ -12,10 +12,10 @@
 namespace presentation {
 
 // Colours of the marks 2, 3, 4 and 5 in the distributions.
-constexpr grids::Color kMark2Color = 0xFF0000;
-constexpr grids::Color kMark3Color = 0xFFFF00;
-constexpr grids::Color kMark4Color = 0x008000;
-constexpr grids::Color kMark5Color = 0x0000FF;
+constexpr grids::Color kMark2Color = charts::kMarkColors[0];
+constexpr grids::Color kMark3Color = charts::kMarkColors[1];
+constexpr grids::Color kMark4Color = charts::kMarkColors[2];
+constexpr grids::Color kMark5Color = charts::kMarkColors[3];
 constexpr grids::Color kBarColor = 0x384948;
 
 // Past its designed columns each pupils' grid of the show keeps the row's pupil number key, so

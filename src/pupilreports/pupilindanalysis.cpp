@@ -12,6 +12,7 @@ namespace pupilreports {
 using platform::IntegerText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
+using reportdoc::kHeadingText;
 
 namespace {
 int Nearest(long double value) { return static_cast<int>(RoundHalfEven(value)); }
@@ -88,7 +89,7 @@ void PupIndReport::AddMeanMark() {
   Text(narrative::TextPupMarkInd(m.ClassNumber, RoundToDigits(m.PupilMeanMark[m.CurrentPupil], 2),
                                  n.NationalMeanMark));
   Text("  На графике сплошная линия соответствует среднему показателю учащегося, пунктирная - среднероссийскому.",
-       1, 0);
+       kHeadingText);
   Empty();
   c.Chart1.width = 675;
   c.Chart1.height = 230;
@@ -121,9 +122,8 @@ void PupIndReport::AddHomeLoad(int r) {
   Heading("4.2 ДОМАШНЯЯ НАГРУЗКА");
   Empty();
   Term("Относительная домашняя нагрузка");
-  Text(" - среднее время подготовки учащегося (в классе, шеоле и т.д.) к уроку по данному предмету,  "
-       "выраженное в минутах.",
-       0, reportmodel::kContinueParagraph);
+  Continue(" - среднее время подготовки учащегося (в классе, шеоле и т.д.) к уроку по данному предмету,  "
+           "выраженное в минутах.");
   Text("   Средние по стране значения времени подготовки учащихся к различным предметам в разных возрастных "
        "группах представлены в таблице.");
   Empty();
@@ -289,7 +289,7 @@ void PupIndReport::AddInterest(int r) {
   Text(" Ниже приводятся значения интереса к предметам учащегося (левый столбик) в сравнение с аналогичными "
        "общероссийскими показателями в " + grade + "-ых классах (правый столбик).");
   Text("  На графике сплошная линия соответствует среднему показателю учащегося, пунктирная - среднероссийскому.",
-       1, 0);
+       kHeadingText);
   Spacer();
   c.Chart2.width = 675;
   c.Chart2.height = 130;

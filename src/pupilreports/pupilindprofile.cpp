@@ -14,6 +14,7 @@ namespace pupilreports {
 using platform::IntegerText;
 using platform::RoundHalfEven;
 using platform::RoundToDigits;
+using reportdoc::kHeadingText;
 
 namespace {
 int Nearest(long double value) { return static_cast<int>(RoundHalfEven(value)); }
@@ -149,15 +150,14 @@ void PupIndReport::AddRaisingQuality(int r) {
   doc.MarkCheckpoint("Pov");
   Heading("4.8 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ");
   Text(narrative::TextPupDevelopment(ind[classdata::kDevelopment]));
-  Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - ind[classdata::kDevelopment], m.ClassMarkRating), 0,
-       reportmodel::kContinueParagraph);
+  Continue(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - ind[classdata::kDevelopment], m.ClassMarkRating));
   Text(narrative::TextPupKnowledge(ind[classdata::kKnowledgePerLoad]));
   Text(narrative::TextPupReserve(ind[classdata::kKnowledgePerLoad], ind[classdata::kAbsHomeLoad],
                                  ind[classdata::kStudyInterest], m.PupilMeanAttention[r]));
   Text(" Приведем график распределения концентрации внимания учащегося на уроках (из расчета продолжительности "
        "урока 40/45 минут).");
   Text("  На графике сплошная линия соответствует среднему показателю учащегося, пунктирная - среднероссийскому.",
-       1, 0);
+       kHeadingText);
   Spacer();
   c.Chart5.width = 675;
   c.Chart5.height = 230;
@@ -202,7 +202,7 @@ void PupIndReport::AddProfession(int r) {
                                      m.SociometrySport[r], m.SociometryKnowledge[r]));
   Empty();
   reportdoc::EmbedControl(doc, c.AdvStringGrid2, 1, PupIndGridLayout(330, 299, 2, 230, false));
-  Text(" ", 0, reportmodel::kContinueParagraph);
+  Continue(" ");
   reportdoc::EmbedControl(doc, c.Chart4, reportmodel::kContinueParagraph);
   Spacer();
 }
@@ -329,7 +329,7 @@ void PupIndReport::AddSubjectBlock(int s, int r) {
 
   // The pupil's values come from the model, which NativDate and the exam table filled by key.
   const int p = r;
-  constexpr grids::Color kRed = 0xFF0000, kGrey = 0x808080, kSilver = 0xC0C0C0;
+  using grids::kGrey, grids::kRed, grids::kSilver;
   std::vector<charts::ChartPoint> marks = {{m.PupilSubjectMarks[p][s], "Учащийся", kRed},
                                              {RoundToDigits(m.SubjectMark5[s], 1), "Класс", kGrey}};
   const double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);

@@ -20,7 +20,6 @@ using platform::RoundToDigits;
 using charts::SeriesKind;
 using grids::StringGrid;
 using platform::TrimBlanks;
-using reportdoc::kSpacer;
 
 namespace {
 
@@ -31,18 +30,18 @@ Chart PupilAgainstCountry(const std::string& title, bool average_lines) {
   chart.SetTitleText(title);
   charts::Series& own = chart.AddSeries(SeriesKind::Bar);
   own.title = "Учащийся";
-  own.color = 0x000000;
+  own.color = grids::kBlack;
   own.brush = charts::BrushStyle::ForwardDiagonal;
   charts::Series& country = chart.AddSeries(SeriesKind::Bar);
   country.title = "Страна";
-  country.color = 0x000000;
+  country.color = grids::kBlack;
   country.brush = charts::BrushStyle::BackwardDiagonal;
   if (average_lines) {
     charts::Series& own_line = chart.AddAverageLine(0);
-    own_line.color = 0x000000;
+    own_line.color = grids::kBlack;
     own_line.line_width = 2;
     charts::Series& country_line = chart.AddAverageLine(1);
-    country_line.color = 0xFF0000;
+    country_line.color = grids::kRed;
     country_line.line_width = 3;
     country_line.line_style = charts::PenStyle::Dot;
   }
@@ -78,7 +77,7 @@ reportdoc::GridLayout PupIndGridLayout(int width, int height, int columns, int n
   layout.cell_look = [striped](int col, int row) {
     reportmodel::CellLook look;
     if (col > 0) look.alignment = reportmodel::CellAlignment::Center;
-    if (striped) look.background = row % 2 == 0 ? 0xFFFFFF : 0xE6E6E6;
+    if (striped) look.background = row % 2 == 0 ? grids::kWhite : 0xE6E6E6;
     return look;
   };
   return layout;
@@ -155,12 +154,12 @@ PupIndControls::PupIndControls(int class_number)
 
 PupIndReport::PupIndReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match,
                            std::string program_folder)
-    : state_(state),
+    : ReportWriter(reportmodel::ReportSheet::Pupil),
+      state_(state),
       ui_(ui),
       match_(std::move(match)),
       program_folder_(std::move(program_folder)),
       caption_("Индивидуальный характеристики для ученика "),
-      views_(reportmodel::ReportSheet::Pupil),
       controls_(state.model.ClassNumber) {}
 
 void PupIndReport::NativDate() {
@@ -239,12 +238,6 @@ std::optional<std::string> PupIndReport::ContentsJump(int jump_id) {
 
 void PupIndReport::LinkJump(const std::string& address) { reportdoc::OpenWebAddress(ui_, address); }
 
-void PupIndReport::Text(const std::string& text, int style, int para) {
-  views_.RichView1.AddTextItem(text, style, para);
-}
-void PupIndReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
-void PupIndReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-void PupIndReport::Rule(grids::Color color) { views_.RichView1.AddRuleItem(color); }
 void PupIndReport::Picture(const std::string& file) {
   reportdoc::AddJpegToReport(views_.RichView1, reportdoc::PicturePath(program_folder_, file), 1);
 }

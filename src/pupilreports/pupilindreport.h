@@ -21,6 +21,7 @@
 #include "pupilreports/pupilindprep.h"
 #include "reportdoc/reportcharts.h"
 #include "reportdoc/reportdocument.h"
+#include "reportdoc/reportwriter.h"
 #include "reportmodel/richdocument.h"
 
 namespace pupilreports {
@@ -64,7 +65,7 @@ struct PupIndControls {
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
-class PupIndReport {
+class PupIndReport : private reportdoc::ReportWriter {
  public:
   // `program_folder` is where the pictures lie (media/pict below it).
   PupIndReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, std::string program_folder);
@@ -91,8 +92,7 @@ class PupIndReport {
   // A link click: opens http and https addresses only.
   void LinkJump(const std::string& address);
 
-  reportdoc::ReportViews& Views() { return views_; }
-  const reportdoc::ReportViews& Views() const { return views_; }
+  using reportdoc::ReportWriter::Views;
   PupIndControls& Controls() { return controls_; }
 
  private:
@@ -139,13 +139,8 @@ class PupIndReport {
   void SmallChart(const std::string& title, const std::vector<charts::ChartPoint>& points, int width,
                   int paragraph_style);
 
-  void Text(const std::string& text, int style = 0, int para = 0);
-  void Heading(const std::string& text) { Text(text, 2, 1); }
-  void Term(const std::string& text) { Text(text, 3, 0); }
-  void Notice(const std::string& text) { Text(text, 3, 1); }
-  void Spacer();
-  void Empty();
-  void Rule(grids::Color color = reportdoc::kGreyRule);
+  // The notice that stands in place of withheld data: "Keywords" text, centred.
+  void Notice(const std::string& text) { Text(text, reportdoc::kKeywordsText, reportdoc::kCentredParagraph); }
   void Picture(const std::string& file);
 
   classdata::ClassState& state_;
@@ -158,7 +153,6 @@ class PupIndReport {
   // distributions sort it one after another, from key order on, so equal values keep the order
   // the previous one left.
   std::vector<int> pupil_order_;
-  reportdoc::ReportViews views_;
   PupIndControls controls_;
 };
 

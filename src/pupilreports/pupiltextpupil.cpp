@@ -24,6 +24,7 @@ using grids::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
+using reportdoc::kHeadingText;
 
 namespace {
 
@@ -62,12 +63,12 @@ void PupTextReport::AddPupilTable(int) {
   auto& doc = views_.RichView1;
   doc.MarkCheckpoint("TabPup");
   Spacer();
-  Text("3.  КРАТКАЯ ТЕКСТОВАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ. ", 0, 1);
+  Centred("3.  КРАТКАЯ ТЕКСТОВАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ. ");
   doc.AddRuleItem(kBlackRule);
   Text("   В таблице представлены результаты образовательных и психолого-социологических исследований "
        "учащегося. Значения приведены с учетом особенностей данной возрастной группы.");
   Spacer();
-  Text("3.1 ТАБЛИЦА ОСНОВНЫХ ОБРАЗОВАТЕЛЬНЫХ ПОКАЗАТЕЛЕЙ УЧАЩЕГОСЯ", 2, 1);
+  Heading("3.1 ТАБЛИЦА ОСНОВНЫХ ОБРАЗОВАТЕЛЬНЫХ ПОКАЗАТЕЛЕЙ УЧАЩЕГОСЯ");
   reportdoc::GridLayout layout;
   layout.width = 504;
   layout.height = 604;
@@ -88,9 +89,9 @@ void PupTextReport::AddDevelopment(int r) {
   const auto& m = state_.model;
   const int d = m.PupilIndicators[r][classdata::kDevelopment];
   doc.MarkCheckpoint("IQ");
-  Text("3.2  УРОВЕНЬ РАЗВИТИЯ УЧАЩЕГОСЯ. ", 2, 1);
+  Heading("3.2  УРОВЕНЬ РАЗВИТИЯ УЧАЩЕГОСЯ. ");
   Text(narrative::TextPupDevelopment(d));
-  Text(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - d, m.ClassMarkRating), 0, reportmodel::kContinueParagraph);
+  Continue(narrative::TextPupLag(static_cast<long long>(m.ClassMarkRating) - d, m.ClassMarkRating));
   Text(narrative::TextPupKnowledge(m.PupilIndicators[r][classdata::kKnowledgePerLoad]));
   Spacer();
 }
@@ -102,7 +103,7 @@ void PupTextReport::AddHomeLoad(int r) {
   const auto& n = state_.norms;
   const int grade = m.ClassNumber;
   doc.MarkCheckpoint("Demanding");
-  Text("3.3 ДОМАШНЯЯ ЗАГРУЖЕННОСТЬ В ЦЕЛОМ", 2, 1);
+  Heading("3.3 ДОМАШНЯЯ ЗАГРУЖЕННОСТЬ В ЦЕЛОМ");
   if (n.SanitaryHomeMinutes != 0) {
     const int percent = Nearest(static_cast<double>(m.DailyHomeLoad[r]) / n.SanitaryHomeMinutes * 100);
     Text(narrative::TextPupCharge(percent, m.DailyHomeLoad[r], grade, n.SanitaryHomeMinutes));
@@ -158,12 +159,12 @@ void PupTextReport::AddInterest(int r) {
   const std::string g = IntegerText(m.ClassNumber);
   doc.MarkCheckpoint("Intr");
   Spacer();
-  Text("3.4 ИНТЕРЕС К УЧЕБЕ", 2, 1);
+  Heading("3.4 ИНТЕРЕС К УЧЕБЕ");
   Text(narrative::TextPupInterest(m.PupilIndicators[r][classdata::kStudyInterest]));
   Text(" Ниже приводятся значения интереса к предметам учащегося (левый столбик) в сравнение с "
        "аналогичными общероссийскими показателями в " +
        g + "-ых классах (правый столбик).");
-  Text(kChartNote, 1, 0);
+  Text(kChartNote, kHeadingText);
   Spacer();
   controls_.Chart2.height = 150;
   controls_.Chart2.width = 690;
@@ -188,9 +189,9 @@ void PupTextReport::AddMeanMark(int r) {
   const std::string g = IntegerText(m.ClassNumber);
   doc.MarkCheckpoint("Mark");
   Spacer();
-  Text("3.5 СРЕДНИЙ БАЛЛ", 2, 1);
+  Heading("3.5 СРЕДНИЙ БАЛЛ");
   Text(narrative::TextPupMark(m.ClassNumber, RoundToDigits(m.PupilMeanMark[r], 2), m.ClassMeanMark));
-  Text(kChartNote, 1, 0);
+  Text(kChartNote, kHeadingText);
   Empty();
   controls_.Chart1.height = 150;
   controls_.Chart1.width = 690;
@@ -214,7 +215,7 @@ void PupTextReport::AddSpecialisation(int r) {
   const auto& ind = state_.model.PupilIndicators[r];
   doc.MarkCheckpoint("Spec");
   Spacer();
-  Text("ОБРАЗОВАТЕЛЬНАЯ СПЕЦИАЛИЗАЦИЯ", 2, 1);
+  Heading("ОБРАЗОВАТЕЛЬНАЯ СПЕЦИАЛИЗАЦИЯ");
   Text("   Исследования образовательных наклонностей учащегося, учитывающие способности и интерес, "
        "проявляемый к отдельным предметам, дали следующие результаты:");
   Text("  - физико-математическое " + IntegerText(ind[classdata::kPhysMath]) + " баллов,");
@@ -242,12 +243,12 @@ void PupTextReport::AddRaisingQuality(int r) {
   const auto& ind = m.PupilIndicators[r];
   doc.MarkCheckpoint("UpEd");
   Spacer();
-  Text("3.6 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ", 2, 1);
+  Heading("3.6 ПОВЫШЕНИЕ КАЧЕСТВА ОБРАЗОВАНИЯ");
   Text(narrative::TextPupReserve(ind[classdata::kKnowledgePerLoad], ind[classdata::kAbsHomeLoad],
                                  ind[classdata::kStudyInterest], m.PupilMeanAttention[r]));
   Text(" Приведем график распределения концентрации внимания учащегося на уроках (из расчета "
        "продолжительности урока 40/45 минут).");
-  Text(kChartNote, 1, 0);
+  Text(kChartNote, kHeadingText);
   Empty();
   controls_.Chart5.height = 150;
   controls_.Chart5.width = 690;
@@ -260,12 +261,12 @@ void PupTextReport::AddPsychology() {
   const auto& m = state_.model;
   doc.MarkCheckpoint("Psih");
   if (m.DataVersion < 2) {
-    Text("ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИЕ  И ПРОФЕСИОНАЛЬНЫЕ ИССЛЕДОВАНИЯ НЕ ПРОВОДИЛИСЬ.", 2, 1);
+    Heading("ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИЕ  И ПРОФЕСИОНАЛЬНЫЕ ИССЛЕДОВАНИЯ НЕ ПРОВОДИЛИСЬ.");
     Spacer();
     Spacer();
     return;
   }
-  Text("4.1 РЕЗУЛЬТАТЫ ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИХ И ПРОФЕСИОНАЛЬНЫХ ИССЛЕДОВАНИЙ", 2, 1);
+  Heading("4.1 РЕЗУЛЬТАТЫ ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИХ И ПРОФЕСИОНАЛЬНЫХ ИССЛЕДОВАНИЙ");
   Text("   Дополнительные характеристики учащегося содержат описание  его основных психолого - "
        "социологических и профессиональных показателей. Они дополняют образовательную характеристику "
        "и помогают понять причины тех или иных результатов.");
@@ -285,7 +286,7 @@ void PupTextReport::AddPsychology() {
   Empty();
   if (m.DataVersion != 4) return;
 
-  Text("4.2 ОТНОШЕНИЯ В КОЛЛЕКТИВЕ", 2, 1);
+  Heading("4.2 ОТНОШЕНИЯ В КОЛЛЕКТИВЕ");
   Text(" В данном разделе приводятся результаты исследований положения учещегося в учебном коллективе - "
        "отношения с одноклассниками, их восприятия его как личности и другие характеристики.");
   Text(" Представленные результаты получены в ходе исследований предпочтений учеников класса по ключевым "
@@ -332,7 +333,7 @@ void PupTextReport::AddPsychology() {
   for (int i = 0; i < 4; ++i) {
     const Subsection& sub = subsections[i];
     const int k = static_cast<int>(RoundHalfEven(3.0L * m.PupilCount * sub.share));
-    Text(sub.heading, 2, 1);
+    Heading(sub.heading);
     Distribution d;
     d.column = sub.column;
     d.title = sub.title;
@@ -348,9 +349,9 @@ void PupTextReport::AddPsychology() {
 void PupTextReport::AddSubjectSection() {
   auto& doc = views_.RichView1;
   doc.MarkCheckpoint("Stat");
-  Text("5. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ", 2, 1);
+  Heading("5. ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ ПО ОТДЕЛЬНЫМ ПРЕДМЕТАМ");
   Empty();
-  Text("  ТАБЛИЦА СТАТИСТИЧЕСКИХ ЗНАЧЕНИЙ ПРЕДМЕТНЫХ ПОКАЗАТЕЛЕЙ.", 2, 1);
+  Heading("  ТАБЛИЦА СТАТИСТИЧЕСКИХ ЗНАЧЕНИЙ ПРЕДМЕТНЫХ ПОКАЗАТЕЛЕЙ.");
   controls_.AdvStringGrid1.SortRowsByColumn(7, true);
   Empty();
   reportdoc::EmbedControl(doc, controls_.AdvStringGrid1, 1, SubjectTableLayout(705, 249, 8));
@@ -386,9 +387,9 @@ void PupTextReport::AddSubjectBlock(int s) {
 
   Spacer();
   Spacer();
-  Text(" ОБРАЗОВАТЛЬНЫЕ ПОКАЗАТЕЛИ ПО " + n.SubjectNamesDative[s], 2, 1);
+  Heading(" ОБРАЗОВАТЛЬНЫЕ ПОКАЗАТЕЛИ ПО " + n.SubjectNamesDative[s]);
   Spacer();
-  Text(" 5.2 КРАТКАЯ ХАРАКТЕРИСТИКА КАЧЕСТВА ОБРАЗОВАНИЯ. ", 2, 1);
+  Heading(" 5.2 КРАТКАЯ ХАРАКТЕРИСТИКА КАЧЕСТВА ОБРАЗОВАНИЯ. ");
   doc.AddRuleItem(kBlackRule);
   for (const std::string& line : SubjectQualityLines(m, s)) Text(line);
   doc.AddRuleItem(kBlackRule);
@@ -402,7 +403,7 @@ void PupTextReport::AddSubjectBlock(int s) {
   home.place_sentence = false;
   home.small_marks = false;
   AddDistribution(home);
-  Empty(1);
+  Centred("");
 
   Distribution attention = home;
   attention.column = 21 + s;
@@ -411,7 +412,7 @@ void PupTextReport::AddSubjectBlock(int s) {
                     " в минутах";
   attention.reference = n.NationalAttentionMinutes[s];
   AddDistribution(attention);
-  Empty(1);
+  Centred("");
 
   Distribution interest = home;
   interest.column = 31 + s;
@@ -425,7 +426,7 @@ void PupTextReport::AddSubjectBlock(int s) {
 
   const int r = PupilRow();
   const StringGrid& pup = state_.GridOnLinePup;
-  constexpr grids::Color kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000, kAqua = 0x00FFFF;
+  using grids::kAqua, grids::kBlue, grids::kGreen, grids::kRed;
   double optimal = RoundToDigits(m.SubjectOptimalMark[s], 2);
   if (optimal < 2) optimal = 2;
   if (optimal > 5) optimal = 5;

@@ -25,7 +25,7 @@ using grids::StringGrid;
 using platform::TrimBlanks;
 using reportdoc::kBlackRule;
 using reportdoc::kGreyRule;
-using reportdoc::kSpacer;
+using reportdoc::kSubheadingText;
 
 namespace {
 
@@ -60,7 +60,7 @@ Chart PupilAgainstCountry(const std::string& title, std::optional<grids::Color> 
   chart.AddSeries(SeriesKind::Bar).title = "Страна";
   if (country_average) {
     charts::Series& own = chart.AddAverageLine(0);
-    own.color = 0x000000;
+    own.color = grids::kBlack;
     own.line_width = 2;
     charts::Series& country = chart.AddAverageLine(1);
     country.color = *country_average;
@@ -150,9 +150,9 @@ PupTextControls::PupTextControls()
       AdvStringGrid1(8, 11),
       AdvStringGrid3(5, 11),
       AdvStringGrid2(2, 12),
-      Chart1(PupilAgainstCountry("Оценка/общероссийская среднестатистическая оценка", 0xFF0000)),
+      Chart1(PupilAgainstCountry("Оценка/общероссийская среднестатистическая оценка", grids::kRed)),
       Chart2(PupilAgainstCountry("Интерес к предмету.", 0xF14C14)),
-      Chart5(PupilAgainstCountry("Концентрация внимания на уроке (мин).", 0xFF0000)),
+      Chart5(PupilAgainstCountry("Концентрация внимания на уроке (мин).", grids::kRed)),
       Chart30(PupilAgainstCountry("Среднее время подготовки (мин)", std::nullopt)),
       Chart6(PieChart(300, 230)),
       Chart7(PieChart(300, 230)),
@@ -223,12 +223,6 @@ void PupTextReport::ComboBoxSitsChange(int index) {
   if (index < 0 || index >= static_cast<int>(SiteLinks().size())) return;
   if (!ui_.OpenDocument(SiteLinks()[static_cast<size_t>(index)].address)) ui_.InfoMessage(kNoInternetMessage);
 }
-
-void PupTextReport::Text(const std::string& text, int style, int para) {
-  views_.RichView1.AddTextItem(text, style, para);
-}
-void PupTextReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
-void PupTextReport::Empty(int para) { views_.RichView1.AddTextItem("", 0, para); }
 
 void PupTextReport::BuildReaport() {
   // What was built is still laid out; the message says why the rest is missing.
@@ -356,11 +350,10 @@ void PupTextReport::AddOpening() {
   reportdoc::AddJpegToReport(doc, reportdoc::PicturePath(program_folder_, "CoverPup.jpg"), 1);
   Empty();
   doc.MarkCheckpoint("start");
-  Text("  МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно)", 0, 1);
+  Centred("  МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно)");
   if (m.DataVersion == 3 || m.DataVersion == 4)
-    Text("ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ: " + IntegerText(m.ClassNumber) + " " +
-             m.ClassLetter + " класса " + TrimBlanks(match_.typed_code) + ".",
-         0, 1);
+    Centred("ПСИХОЛОГО-ОБРАЗОВАТЕЬНАЯ ХАРАКТЕРИСТИКА УЧАЩЕГОСЯ: " + IntegerText(m.ClassNumber) + " " +
+                m.ClassLetter + " класса " + TrimBlanks(match_.typed_code) + ".");
   doc.AddRuleItem(kGreyRule);
   Spacer();
   Text("    Настоящие исследования предназначены для получения и систематизации массовой первичной "
@@ -368,21 +361,21 @@ void PupTextReport::AddOpening() {
        "социологические и профессиональные исследования учащихся и профессиональные показатели "
        "преподавателей. Полученные результаты используются специалистами для индивидуальной работы "
        "с учащимися, их родителями и преподавателями.",
-       2, 0);
+       kSubheadingText);
   Spacer();
-  Text(" Представлено три варианта отчета для разного уровня пользователей:", 2, 0);
+  Text(" Представлено три варианта отчета для разного уровня пользователей:", kSubheadingText);
   Text("1. Специалистов ЗУЛТ");
   Text("2. Работников образовательных учреждений, а также родителей, желающих разобраться в деталях исследований");
   Text("3. Родителей которым важно получить необходимую информацию, не углубляясь в детали исследований");
   doc.AddRuleItem(kGreyRule);
-  Text(" Полезные ссылки:", 2, 1);
+  Heading(" Полезные ссылки:");
   const std::string site = platform::ServerBaseUrl();
   reportdoc::AddDocumentLink(doc, "Сайт производителя: " + site, site + "/");
   reportdoc::AddDocumentLink(doc, "Ссылка на интернет энциклопедии по данной работе", kEncyclopaedia + kMethodArticle);
   reportdoc::AddDocumentLink(doc, "Ссылка на интернет энциклопедии по мониторингу качества образования",
                              kEncyclopaedia + kMonitoringArticle);
   Spacer();
-  Text(" ОГЛАВЛЕНИЕ:", 0, 1);
+  Centred(" ОГЛАВЛЕНИЕ:");
   static const char* const kPrinted[14] = {
       "1.  Введение",
       "2.  Краткая образовательная характеристика класса",
@@ -405,15 +398,14 @@ void PupTextReport::AddOpening() {
 void PupTextReport::AddMethod() {
   auto& doc = views_.RichView1;
   doc.MarkCheckpoint("Vved");
-  Text("0. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ", 2, 1);
+  Heading("0. КРАТКОЕ ОПИСАНИЕ МЕТОДИКИ");
   Spacer();
-  Text("ЗУЛТ (ЗУЛТ)", 3, 0);
-  Text(" — методика исследования и мониторинга качества образования, основанная на математической "
-       "модели учебного процесса, с использованием различного рода функциональных зависимостей.",
-       0, reportmodel::kContinueParagraph);
+  Term("ЗУЛТ (ЗУЛТ)");
+  Continue(" — методика исследования и мониторинга качества образования, основанная на математической "
+           "модели учебного процесса, с использованием различного рода функциональных зависимостей.");
   Spacer();
 
-  Text("0.1 Цели и задачи ЗУЛТ", 2, 1);
+  Heading("0.1 Цели и задачи ЗУЛТ");
   Text(" Разработчики ЗУЛТ позиционируют свои исследования как необходимый элемент полноценного "
        "мониторинга качества образования. Проверочные и тестовые работы фиксируют лишь знания на "
        "момент проверки и ничего не говорят об условиях, в которых эти знания были получены: о "
@@ -434,7 +426,7 @@ void PupTextReport::AddMethod() {
        "в удобной для пользователя форме.");
   Spacer();
 
-  Text("0.2 ТЕОРЕТИЧЕСКИЕ ОСНОВЫ ЗУЛТ", 2, 1);
+  Heading("0.2 ТЕОРЕТИЧЕСКИЕ ОСНОВЫ ЗУЛТ");
   Text("  Создание полноценной образовательной модели возможно лишь при рассмотрении образования как "
        "взаимодействия преподавателя и учащегося, каждый из которых вносит свой вклад в результат "
        "обучения.");
@@ -451,7 +443,7 @@ void PupTextReport::AddMethod() {
   Spacer();
   Spacer();
 
-  Text("0.3 ОСНОВНЫЕ ПРИНЦИПЫ ЗУЛТ", 2, 1);
+  Heading("0.3 ОСНОВНЫЕ ПРИНЦИПЫ ЗУЛТ");
   Text("  Методика основывается на следующих постулатах:");
   Text(" * В сложившемся учебном коллективе образовательные показатели взаимосвязаны и устойчивы.");
   Text(" * Первичен учебный процесс, знания вторичны: они являются его результатом.");
@@ -462,7 +454,7 @@ void PupTextReport::AddMethod() {
   Text(" * Все исследуемые объекты находятся в равных условиях.");
   Spacer();
 
-  Text("0.4 ЕДИНИЦЫ ИЗМЕРЕНИЯ, ШКАЛА, СИСТЕМА СТАНДАРТИЗАЦИИ ЗУЛТ", 2, 1);
+  Heading("0.4 ЕДИНИЦЫ ИЗМЕРЕНИЯ, ШКАЛА, СИСТЕМА СТАНДАРТИЗАЦИИ ЗУЛТ");
   Text("  В аналитических методах существует единая, абсолютная для всех характеристик измерительная "
        "шкала. Она привязана к среднестатистическим общероссийским значениям: 10 баллов "
        "соответствуют среднему показателю по стране, 0 и 20 баллов - крайним значениям.");
@@ -470,7 +462,7 @@ void PupTextReport::AddMethod() {
        "расчетах без дополнительных преобразований.");
   Spacer();
 
-  Text("0.5 ФОРМА ПРЕДОСТАВЛЕНИЯ ИНФОРМАЦИИ ЗУЛТ", 2, 1);
+  Heading("0.5 ФОРМА ПРЕДОСТАВЛЕНИЯ ИНФОРМАЦИИ ЗУЛТ");
   Text("  В ЗУЛТ вывод получение любой информации производится специфическим образом. Пользователь "
        "получает не набор разрозненных чисел, а связный текст, таблицы и диаграммы, составленные "
        "программно для каждого учащегося, преподавателя или класса.");
@@ -480,7 +472,7 @@ void PupTextReport::AddMethod() {
 }
 
 void PupTextReport::AddIntroduction() {
-  Text("1.ВВЕДЕНИЕ. ", 2, 1);
+  Heading("1.ВВЕДЕНИЕ. ");
   Text("   Цель настоящих исследований - предоставить учащимся и их родителям объективную информацию "
        "об образовательных возможностях школьника, дать обоснованную оценку учебного процесса. "
        "Исследования основаны на данных анкетирования учащихся класса, обработанных по единой "
@@ -521,7 +513,7 @@ void PupTextReport::AddClassSection() {
   const std::string g = IntegerText(grade);
 
   doc.MarkCheckpoint("Class");
-  Text("2. КРАТКАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА КЛАССА", 2, 1);
+  Heading("2. КРАТКАЯ ОБРАЗОВАТЕЛЬНАЯ ХАРАКТЕРИСТИКА КЛАССА");
   Text(" Образовательное исследование отдельного учащегося необходимо начинать с аналитики класса, в "
        "котором он обучается. Именно в классе складываются условия его обучения: уровень "
        "преподавания, домашняя нагрузка, отношения в коллективе.");
@@ -560,12 +552,11 @@ void PupTextReport::AddClassSection() {
   for (const PieSpec& p : pies) reportdoc::EmbedControl(doc, *p.chart, p.para);
 
   Spacer();
-  Text("2.1 СРЕДНЯЯ ДОМАШНЯЯ НАГРУЗКА ПО ПРЕДМЕТАМ ДЛЯ КЛАССА В ЦЕЛОМ", 2, 1);
+  Heading("2.1 СРЕДНЯЯ ДОМАШНЯЯ НАГРУЗКА ПО ПРЕДМЕТАМ ДЛЯ КЛАССА В ЦЕЛОМ");
   Spacer();
-  Text("ОТНОСИТЕЛЬНАЯ ДОМАШНЯЯ НАГРУЗКА", 2, 0);
-  Text(" - среднее время подготовки учащегося (в классе, шеоле и т.д.) к уроку по данному предмету,  "
-       "выраженное в минутах.",
-       0, reportmodel::kContinueParagraph);
+  Text("ОТНОСИТЕЛЬНАЯ ДОМАШНЯЯ НАГРУЗКА", kSubheadingText);
+  Continue(" - среднее время подготовки учащегося (в классе, шеоле и т.д.) к уроку по данному предмету,  "
+           "выраженное в минутах.");
   Text(" Значение домашней загруженности, выраженное в минутах, дает исключительно временное "
        "представление о длительности подготовки школьника к занятиям  по данному предмету. Оно не "
        "учитывает ни сложности предмета, ни возраста учащегося.");
@@ -586,11 +577,10 @@ void PupTextReport::AddClassSection() {
   Spacer();
   Spacer();
 
-  Text("АБСОЛЮТНАЯ ДОМАШНЯЯ НАГРУЗКА", 2, 0);
-  Text("- среднее время подготовки учащегося к уроку, выраженное по 20- балльной шкале, где 10 баллов "
-       "соответствуют среднестатистическому времени домашней подготовки  к данному предмету в данном "
-       "возрасте (классе). Абсолютная шкала учитывает сложность предмета и возраст учащихся.",
-       0, reportmodel::kContinueParagraph);
+  Text("АБСОЛЮТНАЯ ДОМАШНЯЯ НАГРУЗКА", kSubheadingText);
+  Continue("- среднее время подготовки учащегося к уроку, выраженное по 20- балльной шкале, где 10 баллов "
+           "соответствуют среднестатистическому времени домашней подготовки  к данному предмету в данном "
+           "возрасте (классе). Абсолютная шкала учитывает сложность предмета и возраст учащихся.");
   Text("  Далее на графике представлено распределение домашней загруженности учащихся к одному уроку в "
        "абсолютной шкале в " +
        g + m.OnLineClassLetter + " классе.");

@@ -22,6 +22,7 @@
 #include "pupilreports/pupiltextprep.h"
 #include "reportdoc/reportcharts.h"
 #include "reportdoc/reportdocument.h"
+#include "reportdoc/reportwriter.h"
 #include "reportmodel/richdocument.h"
 
 namespace pupilreports {
@@ -68,7 +69,7 @@ struct PupTextControls {
   reportdoc::ScratchChart scratch;  // Chart_Predm and its series
 };
 
-class PupTextReport {
+class PupTextReport : private reportdoc::ReportWriter {
  public:
   // `program_folder` is where the pictures lie (media/pict below it).
   PupTextReport(classdata::ClassState& state, platform::Ui& ui, PupilMatch match,
@@ -101,8 +102,7 @@ class PupTextReport {
   // The link list: opens item `index`; a failure shows kNoInternetMessage.
   void ComboBoxSitsChange(int index);
 
-  reportdoc::ReportViews& Views() { return views_; }
-  const reportdoc::ReportViews& Views() const { return views_; }
+  using reportdoc::ReportWriter::Views;
   PupTextControls& Controls() { return controls_; }
 
  private:
@@ -145,9 +145,6 @@ class PupTextReport {
   void AddDistribution(const Distribution& d);
   void AddSmallChart(const std::string& title, const std::vector<charts::ChartPoint>& points,
                      int width, int paragraph_style);
-  void Text(const std::string& text, int style = 0, int para = 0);
-  void Spacer();
-  void Empty(int para = 0);
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
@@ -161,7 +158,6 @@ class PupTextReport {
   // distributions sort it one after another, so equal values keep the order the previous one
   // left, and the subject section puts it back into key order after each subject.
   std::vector<int> pupil_order_;
-  reportdoc::ReportViews views_;
   PupTextControls controls_;
 };
 

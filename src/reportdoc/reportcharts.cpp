@@ -50,7 +50,7 @@ std::vector<int> SortedChartRows(const grids::StringGrid& grid, int column, bool
 
 Chart DesignedScratchChart() {
   Chart chart;
-  chart.gradient = charts::ChartGradient{0x87C2C2, 0xFFFFFF};
+  chart.gradient = charts::ChartGradient{0x87C2C2, grids::kWhite};
   chart.border_visible = true;
   chart.border_width = 4;
   chart.border_color = 0x33454D;
@@ -65,14 +65,14 @@ void CreatePupilsSeries(ScratchChart& scratch, bool two_dimensional) {
   chart.legend_visible = false;
   data.marks.visible = true;
   data.marks.style = charts::MarksStyle::Value;
-  chart.title_font_color = 0x000000;
+  chart.title_font_color = grids::kBlack;
   chart.AddSeries(SeriesKind::Bar);
   scratch.line_series = &chart.AddSeries(SeriesKind::FastLine);
   chart.legend_visible = false;
   data.marks.visible = true;
   data.marks.arrow_length = 3;
   data.marks.transparent = true;
-  chart.back_color = 0xFFFFFF;
+  chart.back_color = grids::kWhite;
   chart.border_visible = true;
   if (two_dimensional) chart.view3d = false;
 }
@@ -172,7 +172,7 @@ void AddClassDistribution(reportmodel::RichDocument& doc, ScratchChart& scratch,
   if (options.reference) {
     Series& line = *scratch.line_series;
     line.Clear();
-    for (int i = 0; i < pupil_count; ++i) line.Add(*options.reference, {}, 0x000000);
+    for (int i = 0; i < pupil_count; ++i) line.Add(*options.reference, {}, grids::kBlack);
     line.NotifyChanged();
   }
   doc.AddTextItem("", 0, 0);

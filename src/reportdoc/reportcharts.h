@@ -64,8 +64,8 @@ enum class CellValue {
 };
 
 constexpr grids::Color kPupilTextDataColor = 0x485968;
-constexpr grids::Color kPupilIndividualDataColor = 0x808080;
-constexpr grids::Color kChosenPupilColor = 0xFF0000;
+constexpr grids::Color kPupilIndividualDataColor = grids::kGrey;
+constexpr grids::Color kChosenPupilColor = grids::kRed;
 
 struct SubjectChartOptions {
   std::optional<int> marks_font_size;      // none: the marks' default size

@@ -37,7 +37,7 @@ bool BuildLaidOut(ReportViews& views, platform::Ui& ui, const std::function<void
 int GetHypertextStyleNo(reportmodel::TextStyleSheet& sheet, int base) {
   reportmodel::TextStyle style = reportmodel::TextStyleSheet::CreateTextStyle();
   reportmodel::TextStyleSheet::CopyStyle(style, sheet.TextStyleAt(base));
-  style.color = 0x0000FF;
+  style.color = grids::kBlue;
   style.font_style |= reportmodel::kFontUnderline;
   style.jump = true;
   const int found = sheet.FindMatchingTextStyle(style, base);
@@ -69,14 +69,14 @@ std::string ContentsNumberText(int n) {
 void AddContentsEntry(RichDocument& top, int n, const std::string& number_text,
                       const std::string& caption) {
   top.AddHotspotItem(0, n);
-  top.ContinueTextItem(number_text, 6);
-  top.AddTaggedTextItem(caption, 4, reportmodel::kContinueParagraph, n);
+  top.ContinueTextItem(number_text, kFontStyleText);
+  top.AddTaggedTextItem(caption, kJump1Text, reportmodel::kContinueParagraph, n);
 }
 
 void AddContentsHead(RichDocument& top, const std::string& title) {
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);
-  top.ContinueTextItem(title, 6);
+  top.ContinueTextItem(title, kFontStyleText);
   top.AddRuleItem(kGreyRule, 3);
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);

@@ -19,11 +19,26 @@
 
 namespace reportdoc {
 
-// Rule colours of the reports.
-constexpr grids::Color kGreyRule = 0x808080;
-constexpr grids::Color kBlackRule = 0x000000;
+// Rule colours of the reports: grey between major blocks, black under some headings, dark grey
+// under the class and specialisation reports' headings.
+constexpr grids::Color kGreyRule = grids::kGrey;
+constexpr grids::Color kBlackRule = grids::kBlack;
+constexpr grids::Color kDarkRule = 0x3C3C3C;
 // The spacer line of all reports.
 inline const std::string kSpacer = "     ";
+
+// The text styles of the reports' style sheets by number (see TextStyleSheet::ForReport); how
+// each looks differs from report to report (the pupil reports' "Heading" is their small print).
+constexpr int kNormalText = 0;      // "Normal text"
+constexpr int kHeadingText = 1;     // "Heading"
+constexpr int kSubheadingText = 2;  // "Subheading"
+constexpr int kKeywordsText = 3;    // "Keywords"
+constexpr int kJump1Text = 4;       // "Jump 1": the contents' captions
+constexpr int kJump2Text = 5;       // "Jump 2"
+constexpr int kFontStyleText = 6;   // "Font Style": the contents' numbers and title
+// The two paragraph styles.
+constexpr int kLeftParagraph = 0;     // "Paragraph Style"
+constexpr int kCentredParagraph = 1;  // "Centered"
 
 // A report window's document (RichView1), its table of contents (rvTop) and the style sheet
 // both share (RVStyle1).

@@ -80,7 +80,7 @@ struct Picture {
 enum class ItemKind { Text, Rule, Hotspot, Picture, Control };
 
 struct RuleItem {
-  grids::Color color = 0x808080;
+  grids::Color color = grids::kGrey;
   int width = 3;
 };
 

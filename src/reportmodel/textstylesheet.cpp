@@ -16,11 +16,11 @@ TextStyle Style(const char* name, const char* font, int size, unsigned font_styl
   return s;
 }
 
-constexpr grids::Color kBlack = 0x000000;
-constexpr grids::Color kWhite = 0xFFFFFF;
-constexpr grids::Color kRed = 0xFF0000;
-constexpr grids::Color kGreen = 0x008000;
-constexpr grids::Color kAqua = 0x00FFFF;
+using grids::kAqua;
+using grids::kBlack;
+using grids::kGreen;
+using grids::kRed;
+using grids::kWhite;
 constexpr grids::Color kKeywordTeal = 0x153A3E;
 constexpr unsigned kBold = kFontBold;
 constexpr unsigned kBoldUnderline = kFontBold | kFontUnderline;

@@ -23,7 +23,7 @@ struct TextStyle {
   std::string font_name = "Arial";
   int size = 10;                      // points
   unsigned font_style = 0;            // FontStyle bits
-  grids::Color color = 0x000000;
+  grids::Color color = grids::kBlack;
   std::optional<grids::Color> back_color;    // none: the document's background shows through
   std::optional<grids::Color> hover_color;   // colour of a jump while the pointer is over it
   bool jump = false;                  // text in this style is a link (hypertext)

@@ -37,10 +37,11 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr grids::Color kSilver = 0xC0C0C0;
-constexpr grids::Color kBlack = 0x000000;
-constexpr grids::Color kWhite = 0xFFFFFF;
-constexpr grids::Color kRed = 0xFF0000;
+using grids::kBlack;
+using grids::kGrey;
+using grids::kRed;
+using grids::kSilver;
+using grids::kWhite;
 constexpr grids::Color kBandColor = 0xE4E1DC;
 
 // Weights of the standard weekly timetable by position in the name-sorted teachers' table.
@@ -236,9 +237,9 @@ AtestatControls::AtestatControls()
     series.marks.visible = true;
     series.color = color;
   };
-  second_bars(Chart23, 0x808080);  // Series11: the country
-  second_bars(Chart1, 0x808080);   // Series13: relative strictness
-  second_bars(Chart7, kWhite);     // Series20: the country
+  second_bars(Chart23, kGrey);  // Series11: the country
+  second_bars(Chart1, kGrey);   // Series13: relative strictness
+  second_bars(Chart7, kWhite);  // Series20: the country
   Chart_Mark1.left_axis = charts::ChartAxis();
   Chart_Mark1.width = 180;
   Chart_Mark1.height = 159;
@@ -293,12 +294,12 @@ reportdoc::GridLayout VarianceTableLayout() {
 AtestatReport::AtestatReport(classdata::ClassState& state, platform::Ui& ui,
                              classdata::TechnicalIndicators& tech, std::string subject_name,
                              std::string program_folder)
-    : state_(state),
+    : ReportWriter(reportmodel::ReportSheet::Attestation),
+      state_(state),
       ui_(ui),
       tech_(tech),
       subject_name_(std::move(subject_name)),
-      program_folder_(std::move(program_folder)),
-      views_(reportmodel::ReportSheet::Attestation) {
+      program_folder_(std::move(program_folder)) {
   // The opener writes the subject's name into the teacher table's corner.
   controls_.AdvStringGrid5.SetCell(0, 0, subject_name_);
 }
@@ -415,7 +416,7 @@ void AtestatReport::FillMarkCharts() {
   const auto& m = state_.model;
   const classdata::MarkCounts& counts = m.GradeCounts[subject_];
   const int values[4] = {counts.Count2, counts.Count3, counts.Count4, counts.Count5};
-  const grids::Color colors[4] = {0xFF0000, 0xFFFF00, 0x008000, 0x0000FF};
+  const auto& colors = charts::kMarkColors;
   const char* labels[4] = {"2", "3", "4", "5"};
   Series& bars = controls_.Chart_Mark1.SeriesAt(0);
   Series& pie = controls_.Chart_Mark2.SeriesAt(0);
@@ -561,15 +562,10 @@ void AtestatReport::FillVarianceTable() {
 
 // ---- document ----
 
-void AtestatReport::Text(const std::string& text, int para) { views_.RichView1.AddTextItem(text, 0, para); }
-void AtestatReport::Continue(const std::string& text) { views_.RichView1.ContinueTextItem(text, 0); }
-void AtestatReport::Spacer() { views_.RichView1.AddTextItem(kSpacer, 0, 0); }
-void AtestatReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-
 void AtestatReport::Heading(const std::string& checkpoint, const std::string& text, bool rule) {
   views_.RichView1.MarkCheckpoint(checkpoint);
-  Text(text, 1);
-  if (rule) views_.RichView1.AddRuleItem(kBlackRule);
+  Centred(text);
+  if (rule) Rule(kBlackRule);
 }
 
 void AtestatReport::Chart(charts::Chart& chart, int para) {
@@ -593,7 +589,7 @@ void AtestatReport::AddCover() {
   reportdoc::AddJpegToReport(doc, reportdoc::PicturePath(program_folder_, "CoverTeacher.jpg"), 1);
   doc.MarkCheckpoint("start");
   Spacer();
-  Text(" МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно!)", 1);
+  Centred(" МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ (текст генерируется программно!)");
   doc.AddRuleItem(kBlackRule);
   Spacer();
   Text("                        ОБЩИЕ СВЕДЕНИЯ:          ");
@@ -647,7 +643,7 @@ void AtestatReport::AddReferenceSection() {
   reportdoc::EmbedControl(doc, controls_.AdvStringGrid3, 1, ReferenceTableLayout());
   Empty();
   for (int i = 0; i < 4; ++i) Spacer();
-  Text("  ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ", 1);
+  Centred("  ГРАФИЧЕСКАЯ ИНТЕРПРИТАЦИЯ РЕЗУЛЬТАТОВ ИССЛЕДОВАНИЙ");
   doc.AddRuleItem(kBlackRule);
   Text("   В отчете присутствуют графики основных образовательных и профессиональных показателей "
        "учащихся и преподавателей.  На всех графиках, кроме оговоренных случаев,");
@@ -704,7 +700,7 @@ void AtestatReport::AddContents() {
   reportmodel::RichDocument& top = views_.rvTop;
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);
-  top.ContinueTextItem("                 ОГЛАВЛЕНИЕ: ", 6);
+  top.ContinueTextItem("                 ОГЛАВЛЕНИЕ: ", reportdoc::kFontStyleText);
   top.AddRuleItem(kGreyRule);
   top.AddTextItem(kSpacer, 0, 0);
   top.AddTextItem(kSpacer, 0, 0);

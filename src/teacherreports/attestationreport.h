@@ -20,6 +20,7 @@
 #include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportdoc/reportwriter.h"
 #include "reportmodel/richdocument.h"
 
 namespace teacherreports {
@@ -69,7 +70,7 @@ reportdoc::GridLayout ReferenceTableLayout();
 reportdoc::GridLayout TeacherTableLayout();
 reportdoc::GridLayout VarianceTableLayout();
 
-class AtestatReport {
+class AtestatReport : private reportdoc::ReportWriter {
  public:
   // `subject_name` is the text the opener writes into cell (0, 0) of the teacher table (column
   // 0 of the subject's teachers' table row). `program_folder` is where media/pict lies.
@@ -98,8 +99,7 @@ class AtestatReport {
   // The link list: opens item `index`; a failure shows kNoInternetMessage.
   void ComboBoxSitsChange(int index);
 
-  reportdoc::ReportViews& Views() { return views_; }
-  const reportdoc::ReportViews& Views() const { return views_; }
+  using reportdoc::ReportWriter::Views;
   AtestatControls& Controls() { return controls_; }
   // The teacher table as handed into the document (null before that step).
   const std::shared_ptr<reportmodel::GridControl>& TeacherTable() const { return teacher_table_; }
@@ -139,10 +139,6 @@ class AtestatReport {
   void AddHomeLoad();
   void AddConclusion();
 
-  void Text(const std::string& text, int para = 0);
-  void Continue(const std::string& text);
-  void Spacer();
-  void Empty();
   void Heading(const std::string& checkpoint, const std::string& text, bool rule);
   void Chart(charts::Chart& chart, int para = 1);
   // The eight two-blank paragraphs that stand in for a chart the class's data cannot give.
@@ -165,7 +161,6 @@ class AtestatReport {
   // table as it arrived: the comparison charts and the pie sort it one after another, so equal
   // values keep the order the chart before left.
   std::vector<int> prep_order_;
-  reportdoc::ReportViews views_;
   AtestatControls controls_;
   std::shared_ptr<reportmodel::GridControl> teacher_table_;
 };

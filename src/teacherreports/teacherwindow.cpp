@@ -209,7 +209,7 @@ TeacherWindow::TeacherWindow(classdata::ClassState& state, classdata::TeacherWin
     bars.color = kIndicatorBarColor;
     bars.marks.visible = true;
     Series& average = chart.AddAverageLine(0);
-    average.color = 0x000000;
+    average.color = grids::kBlack;
   }
   ChartNo(33).SetTitleText("Структура домашней загруженности (мин.).");
   ChartNo(32).title = {"Структура недельной домашней ", "загруженности в %   при стандартной нагрузке."};
@@ -274,7 +274,7 @@ void TeacherWindow::FormShow() {
 
 void TeacherWindow::FillMarks() {
   // Grey, white, silver and blue-grey for the marks 2 to 5.
-  const std::array<grids::Color, 4> colors = {0x808080, 0xFFFFFF, 0xC0C0C0, 0x9AB0BA};
+  const std::array<grids::Color, 4> colors = {grids::kGrey, grids::kWhite, grids::kSilver, 0x9AB0BA};
   const std::array<const char*, 4> labels = {"2", "3", "4", "5"};
   for (int record = 0; record <= classdata::kSubjects; ++record) {
     const classdata::MarkCounts& c = state_.model.GradeCounts[static_cast<size_t>(record)];
@@ -414,17 +414,17 @@ CellLook TeacherWindow::AdvStringGrid5Look(int col, int row) const {
   CellLook look;
   if (col < 1 || row < 1 || row >= kIndicatorRows) return look;
   const bool odd = IsOddRow(row, 21);
-  if (odd) look.brush = kOddRowColor;
+  if (odd) look.brush = classdata::kWindowOddRowColor;
   static constexpr std::array<int, 8> kLowRows = {4, 7, 11, 15, 18, 19, 20, 21};
   long double value = 0;
   for (int r : kLowRows)
     if (r == row && ReadValue(grid5_.Cell(col, row), value) && value < 10) {
-      look.text = 0xFF0000;
+      look.text = grids::kRed;
       look.bold = true;
     }
   // A subject without data shows blank.
   if (grid5_.Cell(col, 5) == "0") {
-    look.text = odd ? kOddRowColor : 0xFFFFFF;
+    look.text = odd ? classdata::kWindowOddRowColor : grids::kWhite;
     look.bold = false;
   }
   return look;
@@ -433,12 +433,12 @@ CellLook TeacherWindow::AdvStringGrid5Look(int col, int row) const {
 CellLook TeacherWindow::Grid_Prep_CopyLook(int col, int row) const {
   CellLook look;
   if (col < 1 || row < 1) return look;
-  if (IsOddRow(row, 11)) look.brush = kOddRowColor;
+  if (IsOddRow(row, 11)) look.brush = classdata::kWindowOddRowColor;
   static constexpr std::array<int, 9> kLowCols = {5, 8, 10, 13, 14, 16, 19, 20, 21};
   long double value = 0;
   for (int c : kLowCols)
     if (c == col && ReadValue(prep_.Cell(col, row), value) && value > 0 && value < 10) {
-      look.text = 0xFF0000;
+      look.text = grids::kRed;
       look.bold = true;
     }
   return look;
@@ -446,7 +446,7 @@ CellLook TeacherWindow::Grid_Prep_CopyLook(int col, int row) const {
 
 CellLook TeacherWindow::AdvStringGrid1Look(int col, int row) const {
   CellLook look;
-  if (col >= 1 && IsOddRow(row, 11)) look.brush = kOddRowColor;
+  if (col >= 1 && IsOddRow(row, 11)) look.brush = classdata::kWindowOddRowColor;
   return look;
 }
 

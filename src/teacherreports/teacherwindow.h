@@ -27,7 +27,6 @@ struct CellLook {
   bool operator==(const CellLook&) const = default;
 };
 
-constexpr grids::Color kOddRowColor = 0xC9D2D3;
 constexpr grids::Color kIndicatorBarColor = 0x495561;
 
 class TeacherWindow {

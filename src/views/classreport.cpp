@@ -22,11 +22,8 @@ using grids::StringGrid;
 
 namespace {
 
-constexpr grids::Color kWhite = 0xFFFFFF;
-constexpr grids::Color kRed = 0xFF0000;
-constexpr grids::Color kYellow = 0xFFFF00;
-constexpr grids::Color kGreen = 0x008000;
-constexpr grids::Color kBlue = 0x0000FF;
+using grids::kRed;
+using grids::kWhite;
 constexpr grids::Color kPupGrey = 0xE4E4E4;   // Grid_Pup's own colour
 constexpr grids::Color kPup2Grey = 0xE9E9E9;  // Grid_Pup2's and Grid_sociology's
 
@@ -335,11 +332,11 @@ ReaportControls::ReaportControls()
 
 ClassReport::ClassReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
                          std::string program_folder)
-    : state_(state),
+    : ReportWriter(reportmodel::ReportSheet::Class),
+      state_(state),
       ui_(ui),
       pupil_grids_(pupil_grids),
-      program_folder_(std::move(program_folder)),
-      views_(reportmodel::ReportSheet::Class) {}
+      program_folder_(std::move(program_folder)) {}
 
 int ClassReport::Pupils() const { return std::clamp(state_.model.PupilCount, 0, classdata::kMaxPupils); }
 
@@ -547,7 +544,7 @@ void ClassReport::FillMarkCharts() {
     Series& pie = controls_.Chart[static_cast<size_t>(27 + 2 * r)].SeriesAt(0);
     pie.Clear();
     if (values[0] + values[1] + values[2] + values[3] > 0) {
-      const grids::Color colors[4] = {kRed, kYellow, kGreen, kBlue};
+      const auto& colors = charts::kMarkColors;
       for (int k = 0; k < 4; ++k) pie.Add(values[k], "\"" + IntegerText(k + 2) + "\"-", colors[k]);
     }
     pie.NotifyChanged();

@@ -16,6 +16,7 @@
 #include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportdoc/reportwriter.h"
 #include "reportmodel/richdocument.h"
 #include "views/pupilnamegrids.h"
 
@@ -67,7 +68,7 @@ struct ReaportControls {
       Chart_Rel, Chart_Sport, Chart_Eco, Chart_Hud, Chart_Urd, Chart_Cost;
 };
 
-class ClassReport {
+class ClassReport : private reportdoc::ReportWriter {
  public:
   // `program_folder` is where media/pict lies.
   ClassReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids pupil_grids,
@@ -92,8 +93,7 @@ class ClassReport {
   // The window caption.
   static std::string Caption() { return "ОТЧЕТ"; }
 
-  reportdoc::ReportViews& Views() { return views_; }
-  const reportdoc::ReportViews& Views() const { return views_; }
+  using reportdoc::ReportWriter::Views;
   ReaportControls& Controls() { return controls_; }
 
  private:
@@ -112,9 +112,6 @@ class ClassReport {
   void FillSociometryCharts();
 
   // Document pieces.
-  void Blank(int para = 0);
-  void Empty();
-  void Text(const std::string& text);
   void Heading(const std::string& text);
   void Place(charts::Chart& chart, int width, int height, int para = 1);
   void Place(grids::StringGrid& grid, ReaportGrid which, int width, int height);
@@ -129,7 +126,6 @@ class ClassReport {
   std::string program_folder_;
   int grade_ = 0;
   int letter_index_ = 0;
-  reportdoc::ReportViews views_;
   ReaportControls controls_;
 };
 

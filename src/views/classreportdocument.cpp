@@ -11,7 +11,6 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr grids::Color kHeadingRule = 0x3C3C3C;
 
 const char* const kEntries[24] = {
     "В начало отчета",
@@ -50,13 +49,10 @@ int LastSection(int data_version) {
 
 }  // namespace
 
-void ClassReport::Blank(int para) { views_.RichView1.AddTextItem(kSpacer, 0, para); }
-void ClassReport::Empty() { views_.RichView1.AddTextItem("", 0, 0); }
-void ClassReport::Text(const std::string& text) { views_.RichView1.AddTextItem(text, 0, 0); }
-
+// This report's section heading: normal text, centred, over a dark rule.
 void ClassReport::Heading(const std::string& text) {
-  views_.RichView1.AddTextItem(text, 0, 1);
-  views_.RichView1.AddRuleItem(kHeadingRule, 3);
+  Centred(text);
+  Rule(reportdoc::kDarkRule);
 }
 
 void ClassReport::Place(charts::Chart& chart, int width, int height, int para) {
@@ -92,18 +88,18 @@ void ClassReport::BuildDocument() {
   const auto charts = [this](std::initializer_list<charts::Chart*> list, int width, int height) {
     for (charts::Chart* chart : list) {
       Place(*chart, width, height);
-      Blank();
+      Spacer();
     }
   };
 
   section(0);
-  doc.AddTextItem(" ТОРВЕНИК.", 0, 1);
-  doc.AddTextItem(" ЧЕРНОВИК!!!.", 0, 1);
-  Blank();
+  Centred(" ТОРВЕНИК.");
+  Centred(" ЧЕРНОВИК!!!.");
+  Spacer();
   // A missing picture is left out; the report goes on without it.
   reportdoc::AddJpegToReport(doc, reportdoc::PicturePath(program_folder_, "ZEV_Pict.jpg"), 1);
-  Blank();
-  Blank();
+  Spacer();
+  Spacer();
 
   section(1);
   Heading("   ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ  " + ClassText());
@@ -119,15 +115,15 @@ void ClassReport::BuildDocument() {
   Text("     Далее в отчете приводится краткое изложение логики получения результатов.");
 
   section(2);
-  Blank();
-  Blank();
+  Spacer();
+  Spacer();
   Heading(" СРЕДНЕСТАТИСТИЧЕСКИЕ ПОКАЗАТЕЛИ ПО ПРЕДМЕТАМ ДЛЯ ДАННОЙ ВОЗРАСТНОЙ КАТЕГОРИИ.");
   Text("     В таблице приведены среднестатистические российские значения основных образовательных "
        "показателей по предметам за 1995 год. С этого времени исследования проводятся постоянно.");
   doc.ContinueTextItem(" Эти значения приняты за точку отсчета образовательных показателй конкретного класса. ", 0);
   Text("     Отметим, что некоторые показатели за прошедшее время претерпели значительные изменения, к примеру "
        "среднее время подготовки.");
-  Blank();
+  Spacer();
   Place(c.AdvStringGrid3, ReaportGrid::AdvStringGrid3, 665, 115);
 
   section(3);
@@ -141,7 +137,7 @@ void ClassReport::BuildDocument() {
   Heading(" СРЕДНЕСТАТИСТИЧЕСКИЕ ПОКАЗАТЕЛИ КЛАССА.");
   Text("     В таблице приведены среднестатистические значения основных образовательных показателей класса. "
        "Учет этих значений является необходимым условием объективной оценки работы преподавателей.");
-  Blank();
+  Spacer();
   Place(c.AdvStringGrid2, ReaportGrid::AdvStringGrid2, 295, 114);
   Empty();
   Empty();
@@ -160,10 +156,10 @@ void ClassReport::BuildDocument() {
        "показателем по другим предметам,");
   Text("     а абсолютное - реальные значения. В абсолютной шкале все преподаватели находятся в равных "
        "условиях независимо от предмета и возраста учащихся.");
-  Blank();
+  Spacer();
   Place(c.Grid_Prep, ReaportGrid::Grid_Prep, 670, 418);
   Empty();
-  Blank();
+  Spacer();
 
   section(6);
   charts({&c.Chart[1], &c.Chart[2], &c.Chart[3]}, 630, 130);
@@ -172,7 +168,7 @@ void ClassReport::BuildDocument() {
   charts({&c.Chart[4]}, 630, 130);
   Place(c.Chart[9], 282, 210);
   Place(c.Chart[10], 282, 210, reportmodel::kContinueParagraph);
-  Blank();
+  Spacer();
   charts({&c.Chart[5]}, 630, 130);
 
   section(8);
@@ -194,25 +190,25 @@ void ClassReport::BuildDocument() {
   charts({&c.Chart[19], &c.Chart[20]}, 630, 130);
   Place(c.Chart[21], 282, 210);
   Place(c.Chart[22], 282, 210, reportmodel::kContinueParagraph);
-  Blank();
+  Spacer();
 
   section(16);
   charts({&c.Chart[23], &c.Chart[24], &c.Chart[25]}, 630, 130);
-  for (int i = 0; i < 9; ++i) Blank();
+  for (int i = 0; i < 9; ++i) Spacer();
 
   section(17);
   Heading(" РАСПРЕДЕЛЕНИЕ ОТМЕТОК.");
-  Blank();
+  Spacer();
   for (int r = 0; r <= classdata::kSubjects; ++r) {
     Place(c.Chart[static_cast<size_t>(26 + 2 * r)], 324, 177);
     Place(c.Chart[static_cast<size_t>(27 + 2 * r)], 260, 177, reportmodel::kContinueParagraph);
-    Blank();
+    Spacer();
   }
-  for (int i = 0; i < 38; ++i) Blank();
+  for (int i = 0; i < 38; ++i) Spacer();
 
   section(18);
   Heading("   ОБРАЗОВАТЕЛЬНЫЕ ПОКАЗАТЕЛИ УЧАЩИХСЯ " + ClassText());
-  Blank();
+  Spacer();
   c.Grid_Pup.SortRowsByColumn(0, true);
   Place(c.Grid_Pup, ReaportGrid::Grid_Pup, 655, 800);
   Empty();
@@ -221,12 +217,12 @@ void ClassReport::BuildDocument() {
   charts({&c.Chart_Charge, &c.Chart_ChargeMin, &c.Chart_knowledges, &c.Chart_Memory, &c.Chart_Attitude,
           &c.Chart_IQ, &c.Chart_Mat, &c.Chart_Fis, &c.Chart_Him, &c.Chart_Mark5, &c.Chart_Mark100},
          650, 220);
-  for (int i = 0; i < 16; ++i) Blank();
+  for (int i = 0; i < 16; ++i) Spacer();
 
   if (last >= 21) {
     section(20);
     Heading("   ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИЕ ПОКАЗАТЕЛИ УЧАЩИХСЯ " + ClassText());
-    Blank();
+    Spacer();
     Text("     В данном разделе представлены результаты исследований взаимоотношений учащихся внутри класса. ");
     c.Grid_Pup2.SortRowsByColumn(0, true);
     Place(c.Grid_Pup2, ReaportGrid::Grid_Pup2, 705, 800);
@@ -237,14 +233,15 @@ void ClassReport::BuildDocument() {
                                    &c.Chart_Voen, &c.Chart_Ped, &c.Chart_Rel, &c.Chart_Sport, &c.Chart_Eco,
                                    &c.Chart_Hud, &c.Chart_Urd, &c.Chart_Cost}) {
       Place(*chart, 650, 200);
-      Blank(chart == &c.Chart_Rel ? 1 : 0);
+      Text(kSpacer, reportdoc::kNormalText,
+           chart == &c.Chart_Rel ? reportdoc::kCentredParagraph : reportdoc::kLeftParagraph);
     }
   }
 
   if (last >= 23) {
     section(22);
     Heading("   ПСИХОЛОГО-СОЦИОЛОГИЧЕСКИЕ ПОКАЗАТЕЛИ УЧАЩИХСЯ (дополнение) " + ClassText());
-    Blank();
+    Spacer();
     Place(c.Grid_sociology, ReaportGrid::Grid_sociology, 436, 633);
     Empty();
 

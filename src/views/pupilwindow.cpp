@@ -87,7 +87,7 @@ PupilWindow::PupilWindow(classdata::ClassState& state, classdata::PupilWindowGri
     Series& bars = chart.AddSeries(charts::SeriesKind::HorizBar);
     bars.marks.visible = true;
     if (kCharts[i].average) {
-      chart.AddAverageLine(0).color = 0x000000;
+      chart.AddAverageLine(0).color = grids::kBlack;
       chart.statistics_tool = charts::StatisticsTool{0};
     }
   }

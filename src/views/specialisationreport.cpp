@@ -24,9 +24,8 @@ using reportdoc::kSpacer;
 
 namespace {
 
-constexpr grids::Color kWhite = 0xFFFFFF;
+using grids::kWhite;
 constexpr grids::Color kBandGrey = 0xE4E4E4;
-constexpr grids::Color kTitleRule = 0x3C3C3C;
 constexpr int kTableHeight = 750;
 constexpr int kNameColumnWidth = 120;
 
@@ -185,7 +184,7 @@ reportdoc::GridLayout SpecTableLayout(int width, int columns) {
 }
 
 SpecReport::SpecReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids names)
-    : state_(state), ui_(ui), names_(names), views_(reportmodel::ReportSheet::Specialisation) {}
+    : ReportWriter(reportmodel::ReportSheet::Specialisation), state_(state), ui_(ui), names_(names) {}
 
 std::string SpecReport::PrintTitle() const {
   auto identity = std::make_unique<classdata::ClassModel>();
@@ -293,7 +292,7 @@ void SpecReport::AddContents() {
   for (int n = 0; n <= 16; ++n) {
     if (n == 7) {
       top.AddTextItem(kSpacer, 0, 0);
-      top.AddTextItem("Расширенный выбор экзамена:", 1, 1);
+      top.AddTextItem("Расширенный выбор экзамена:", reportdoc::kHeadingText, reportdoc::kCentredParagraph);
     }
     reportdoc::AddContentsEntry(top, n, kContents[n].prefix, kContents[n].title);
   }
@@ -301,23 +300,14 @@ void SpecReport::AddContents() {
   top.AddTextItem(kSpacer, 0, 0);
 }
 
+// This report's section heading: normal text, centred, after its checkpoint (when it has one).
 void SpecReport::Heading(const std::string& checkpoint, const std::string& text) {
   if (!checkpoint.empty()) views_.RichView1.MarkCheckpoint(checkpoint);
-  views_.RichView1.AddTextItem(text, 0, 1);
-}
-
-void SpecReport::Text(const std::string& text) { views_.RichView1.AddTextItem(text, 0, 0); }
-
-void SpecReport::Spacer(int count) {
-  for (int i = 0; i < count; ++i) views_.RichView1.AddTextItem(kSpacer, 0, 0);
-}
-
-void SpecReport::Empty(int count) {
-  for (int i = 0; i < count; ++i) views_.RichView1.AddTextItem("", 0, 0);
+  Centred(text);
 }
 
 void SpecReport::AddRecommendation(StringGrid& grid, const std::string& subject_name) {
-  views_.RichView1.AddTextItem(" Рекомендация:" + subject_name, 0, 1);
+  Centred(" Рекомендация:" + subject_name);
   Empty();
   grid.SetCell(0, 0, subject_name);
   reportdoc::EmbedControl(views_.RichView1, grid, 1, SpecTableLayout(545, 6));
@@ -336,7 +326,7 @@ void SpecReport::AddDocument() {
 
   Heading("0", "   РАСПРЕДЕЛЕНИЕ УЧАЩИХСЯ " + IntegerText(m.ClassGrade) + m.ClassLetterOffline +
                    " класса. ПО ОБРАЗОВАТЕЛЬНЫМ СПЕЦИАЛИЗАЦИЯМ.");
-  doc.AddRuleItem(kTitleRule, 3);
+  doc.AddRuleItem(reportdoc::kDarkRule, 3);
   Spacer();
 
   doc.MarkCheckpoint("1");
@@ -370,7 +360,7 @@ void SpecReport::AddDocument() {
   Empty();
   for (Chart* chart : {&c.Chart_Spo_F_M, &c.Chart_Spo_H_B, &c.Chart_Spo_G}) {
     const bool first = chart == &c.Chart_Spo_F_M;
-    if (!first) doc.AddTextItem(" ", 0, reportmodel::kContinueParagraph);
+    if (!first) Continue(" ");
     chart->width = 200;
     chart->height = 700;
     reportdoc::EmbedControl(doc, *chart, first ? 1 : reportmodel::kContinueParagraph);

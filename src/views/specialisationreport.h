@@ -16,6 +16,7 @@
 #include "grids/stringgrid.h"
 #include "platform/ui.h"
 #include "reportdoc/reportdocument.h"
+#include "reportdoc/reportwriter.h"
 #include "reportmodel/richdocument.h"
 #include "views/pupilnamegrids.h"
 
@@ -84,11 +85,9 @@ grids::Color SpecRowColor(int row);
 // Layout of a table handed into the document: `width` × 750 pixels, the names' column wider.
 reportdoc::GridLayout SpecTableLayout(int width, int columns);
 
-class SpecReport {
+class SpecReport : private reportdoc::ReportWriter {
  public:
   SpecReport(classdata::ClassState& state, platform::Ui& ui, PupilNameGrids names = {});
-
-  void SetPupilNameGrids(PupilNameGrids names) { names_ = names; }
 
   // The show handler: fills the tables and charts, stores the exam recommendations and builds
   // the contents and the document. Errors end the build with their message; what was built is
@@ -101,8 +100,7 @@ class SpecReport {
   std::string PrintTitle() const;
   std::optional<std::string> ContentsJump(int jump_id) const;
 
-  reportdoc::ReportViews& Views() { return views_; }
-  const reportdoc::ReportViews& Views() const { return views_; }
+  using reportdoc::ReportWriter::Views;
   SpecControls& Controls() { return controls_; }
 
  private:
@@ -114,15 +112,11 @@ class SpecReport {
   void AddRecommendation(grids::StringGrid& grid, const std::string& subject_name);
   void AddExamChart(charts::Chart& chart);
   void Heading(const std::string& checkpoint, const std::string& text);
-  void Text(const std::string& text);
-  void Spacer(int count = 1);
-  void Empty(int count = 1);
   std::string PupilName(int pupil) const;
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
   PupilNameGrids names_;
-  reportdoc::ReportViews views_;
   SpecControls controls_;
   bool built_ = false;
   int grade_ = 0;

@@ -66,7 +66,6 @@ class Application {
   void SetReportFactory(online::ReportKind kind, ReportFactory factory);
 
   classdata::ClassState& State() { return state_; }
-  classdata::TechnicalIndicators& Technical() { return technical_; }
   platform::qt::WindowRegistry& Registry() { return registry_; }
   TForm_Titl* Splash() const { return splash_.get(); }
   online::ui::TFormReaportOnLine* MainWindow() const { return main_window_; }

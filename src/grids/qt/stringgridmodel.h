@@ -29,7 +29,6 @@ class StringGridModel : public QAbstractTableModel {
   void SetCellAlignment(CellAlignment fn) { cell_alignment_ = std::move(fn); }
   // Call after the grid changed behind the model's back.
   void Refresh();
-  grids::StringGrid& Grid() { return grid_; }
 
  private:
   grids::StringGrid& grid_;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "classdata/norms.h"
+#include "grids/color.h"
 #include "grids/qt/stringgridmodel.h"
 #include "matrix/classloader.h"
 #include "matrix/matrixform.h"
@@ -32,8 +33,6 @@
 
 namespace matrix::ui {
 namespace {
-
-constexpr QRgb kSilver = 0xC0C0C0;
 
 std::optional<Qt::Alignment> Align(bool centred) {
   if (centred) return Qt::Alignment(Qt::AlignCenter);
@@ -64,7 +63,7 @@ TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, classdata::Tec
   setObjectName("Form1");
   setWindowTitle(QString::fromStdString(matrix_.Caption.empty() ? kMatrixCaption : matrix_.Caption));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor::fromRgb(kSilver));
+  pal.setColor(QPalette::Window, QColor::fromRgb(grids::kSilver));
   setPalette(pal);
   setAutoFillBackground(true);
 
@@ -288,10 +287,10 @@ void TForm1::BuildPanel(QWidget* central) {
   check_box2_->setObjectName("CheckBox2");
   check_box2_->setChecked(state_.use_1995_statistics);
   connect(check_box2_, &QCheckBox::toggled, this, [this](bool on) { state_.use_1995_statistics = on; });
-  check_box3_ = new QCheckBox("цифровая запись потока", shader_nastroka_);
-  check_box3_->setObjectName("CheckBox3");
+  auto* check_box3 = new QCheckBox("цифровая запись потока", shader_nastroka_);  // its state is not read
+  check_box3->setObjectName("CheckBox3");
   settings->addWidget(check_box2_);
-  settings->addWidget(check_box3_);
+  settings->addWidget(check_box3);
   shader_nastroka_->hide();
 
   panel->addWidget(label_fx2_, 0, 0);

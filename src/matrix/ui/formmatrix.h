@@ -143,7 +143,6 @@ class TForm1 : public QMainWindow {
   // visibility and enabled states.
   void RefreshFromState();
 
-  MatrixState& Matrix() { return matrix_; }
   const std::string& ProgramFolder() const { return program_folder_; }
   QAction* MenuItem(const QString& object_name) const;
   QAction* PupilItem(int pupil) const { return pupil_items_[static_cast<size_t>(pupil)]; }
@@ -153,7 +152,6 @@ class TForm1 : public QMainWindow {
   QLineEdit* Edit5() const { return edit5_; }
   QLineEdit* Edit6() const { return edit6_; }
   QLabel* SLabelFX2() const { return label_fx2_; }
-  QWidget* Shader1() const { return shader1_; }
   QWidget* ShaderNastroka() const { return shader_nastroka_; }
   QCheckBox* CheckBox2() const { return check_box2_; }
   QTableView* MatrixView() const { return view1_; }
@@ -174,7 +172,6 @@ class TForm1 : public QMainWindow {
   PupilGridRefs PupilsWindowGrids();
   void ExportSheet(const SheetContent& content);
   void ShowOldGrid();
-  void SyncEdit5();
 
   classdata::ClassState& state_;
   MatrixState& matrix_;
@@ -196,7 +193,6 @@ class TForm1 : public QMainWindow {
   QWidget* shader1_ = nullptr;
   QWidget* shader_nastroka_ = nullptr;
   QCheckBox* check_box2_ = nullptr;
-  QCheckBox* check_box3_ = nullptr;
   QLabel* label_fx2_ = nullptr;
   QLineEdit* edit5_ = nullptr;
   QLineEdit* edit6_ = nullptr;

@@ -70,7 +70,6 @@ class TForm_Collection : public QMainWindow {
   QTextBrowser* Caption() const { return rich_view2_; }
   // Null until the window has been shown once.
   QVideoWidget* VideoWidget() const { return video_; }
-  QTextBrowser* SectionView() const { return rich_view1_; }
   QChartView* MainChart() const { return chart50_; }
   QProgressBar* Progress() const { return progress_; }
   QLineEdit* SlideField() const { return edit5_; }

@@ -80,6 +80,4 @@ void TForm_Pup_Text::AdvGlassButPrezentClick() {
 
 void TForm_Pup_Text::AdvGlassButtonExitClick() { close(); }
 
-void TForm_Pup_Text::ExitProgramClick() { ui_.TerminateApplication(); }
-
 }  // namespace pupilreports::ui

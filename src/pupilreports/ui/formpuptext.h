@@ -40,7 +40,6 @@ class TForm_Pup_Text : public reportdoc::ui::ReportWindowFor<PupTextReport> {
   void ComboBoxSitsChange(int index);
   void AdvGlassButPrezentClick();
   void AdvGlassButtonExitClick();
-  void ExitProgramClick();
 
   QComboBox* ComboBoxSits() const { return combo_sits_; }
   QPushButton* ExitButton() const { return button_exit_; }

@@ -57,7 +57,6 @@ class TForm_Teacher : public QMainWindow {
   QFrame* Shader4() const { return shader4_; }
   QTableView* AdvStringGrid5View() const { return grid5_view_; }
   QTableView* Grid_Prep_CopyView() const { return prep_view_; }
-  QTableView* AdvStringGrid1View() const { return grid1_view_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "charts/qt/lazychartviews.h"
+#include "classdata/windowgrids.h"
 #include "grids/qt/stringgridmodel.h"
 #include "platform/homefolder.h"
 #include "platform/numbertext.h"
@@ -42,7 +43,6 @@ using platform::RunGuarded;
 
 namespace {
 
-constexpr QRgb kOddRowColor = 0xC9D2D3;
 constexpr int kChartMinWidth = 440;
 constexpr int kChartMinHeight = 420;
 
@@ -203,7 +203,7 @@ QTableView* TForm_Pupil::GridView(grids::StringGrid& grid, QWidget* parent) {
   });
   model->SetCellColor([](int col, int row) -> std::optional<QColor> {
     if (row == 0 || col == 0) return std::nullopt;
-    return QColor::fromRgb(row % 2 ? kOddRowColor : 0xFFFFFF);
+    return QColor::fromRgb(row % 2 ? classdata::kWindowOddRowColor : grids::kWhite);
   });
   for (auto& slot : models_)
     if (slot == nullptr) {

@@ -86,7 +86,6 @@ class TForm_Pupil : public QMainWindow {
   PupilWindow& Core() { return core_; }
   QTabWidget* PageControl() const { return pages_; }
   QMenu* PupilMenu() const { return pupil_menu_; }
-  QMenu* IndividualMenu() const { return individual_menu_; }
   QAction* PupilItem(int number) const { return pupil_items_.at(static_cast<size_t>(number)); }
   QAction* IndividualItem(int number) const { return individual_items_.at(static_cast<size_t>(number)); }
   QAction* SpecialisationItem() const { return specialisation_item_; }
