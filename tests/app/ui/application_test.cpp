@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
 
 #include "app/ui/formtitl.h"
 #include "common/usertexts.h"
+#include "common/windowonscreen.h"
 #include "classdata/ui/formconst.h"
 #include "matrix/ui/formtechnical.h"
 #include "online/ui/formreaportonline.h"
@@ -234,6 +236,25 @@ TEST_F(ApplicationTest, WindowsThatHideOnClosingCloseWhileTheProgramEnds) {
     w->show();
     EXPECT_TRUE(w->close()) << w->objectName().toStdString();
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
+}
+
+// Every window of the run, shown as a command shows it, stands whole on the screen with its frame,
+// and neither it nor its smallest size is larger than the screen's free area, whether the window
+// asks for that size or its own layout does (the teachers' and pupils' windows make their charts,
+// the slide show its video, only when first shown). The report windows' own tests check theirs.
+TEST_F(ApplicationTest, EveryWindowOfTheRunOpensWholeOnTheScreen) {
+  Application application(ui, http, Options());
+  application.Start();
+  const std::vector<QWidget*> windows = application.Registry().Windows();
+  ASSERT_EQ(windows.size(), 9u);
+  for (QWidget* w : windows) {
+    SCOPED_TRACE(w->metaObject()->className());
+    w->show();
+    ASSERT_TRUE(WaitFor([w] { return w->windowHandle() != nullptr && w->windowHandle()->isExposed(); }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    screentest::ExpectWholeOnScreen(*w);
+    if (w != application.MainWindow()) w->hide();
   }
 }
 
