@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -115,6 +116,9 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
     EXPECT_EQ(pause, std::chrono::milliseconds(2000));
     ASSERT_NE(started->Splash(), nullptr);
     EXPECT_TRUE(started->Splash()->isVisible());
+    // On screen and painted there, not only shown: a splash painted before it is mapped is black.
+    EXPECT_TRUE(started->Splash()->windowHandle()->isExposed());
+    EXPECT_GT(started->Splash()->PaintsOnScreen(), 0);
     EXPECT_TRUE(started->Registry().Windows().empty());
   };
   Application application(ui, http, options);
@@ -122,6 +126,19 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
   application.Start();
   EXPECT_EQ(pauses, 1);
   EXPECT_EQ(application.Registry().Windows().size(), 9u);
+}
+
+// The pause handles the window system's events but the user's: the splash is painted again
+// when it asks to be (uncovered by another window), and the pause ends.
+TEST_F(ApplicationTest, TheSplashIsRepaintedDuringThePause) {
+  app::ui::TForm_Titl splash(ui, "/nonexistent");
+  splash.show();
+  splash.WaitUntilPainted(std::chrono::milliseconds(5000));
+  const int painted = splash.PaintsOnScreen();
+  ASSERT_GT(painted, 0);
+  QTimer::singleShot(0, &splash, [&splash] { splash.update(); });
+  app::ui::PauseWithoutInput(std::chrono::milliseconds(200));
+  EXPECT_GT(splash.PaintsOnScreen(), painted);
 }
 
 TEST_F(ApplicationTest, SplashIsAFramelessCentredPictureWithAHiddenLink) {
