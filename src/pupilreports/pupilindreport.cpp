@@ -236,7 +236,7 @@ std::optional<std::string> PupIndReport::ContentsJump(int jump_id) {
   return name;
 }
 
-void PupIndReport::LinkJump(const std::string& address) { reportdoc::OpenWebAddress(ui_, address); }
+void PupIndReport::LinkJump(const std::string& address) { reportdoc::FollowDocumentLink(ui_, address); }
 
 void PupIndReport::Text(const std::string& text, int style, int para) {
   views_.RichView1.AddTextItem(text, style, para);
