@@ -236,7 +236,7 @@ std::optional<std::string> PupIndReport::ContentsJump(int jump_id) {
   return name;
 }
 
-void PupIndReport::LinkJump(const std::string& address) { reportdoc::OpenWebAddress(ui_, address); }
+void PupIndReport::LinkJump(const std::string& address) { reportdoc::FollowDocumentLink(ui_, address); }
 
 void PupIndReport::Picture(const std::string& file) {
   reportdoc::AddJpegToReport(views_.RichView1, reportdoc::PicturePath(program_folder_, file), 1);

@@ -89,7 +89,7 @@ class PupIndReport : private reportdoc::ReportWriter {
   // A contents click: the checkpoint to scroll to, or nullopt. Entries 4.6 and 4.7 answer
   // kNoDataMessage while the data are withheld.
   std::optional<std::string> ContentsJump(int jump_id);
-  // A link click: opens http and https addresses only.
+  // A link click: opens http and https addresses only; one that does not open is reported.
   void LinkJump(const std::string& address);
 
   using reportdoc::ReportWriter::Views;

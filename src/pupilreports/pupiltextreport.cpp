@@ -216,7 +216,7 @@ std::optional<std::string> PupTextReport::ContentsJump(int jump_id) const {
 }
 
 void PupTextReport::LinkJump(int jump_id) {
-  if (auto address = reportdoc::ResolveLinkJump(views_.RichView1, jump_id)) ui_.OpenDocument(*address);
+  if (auto address = reportdoc::ResolveLinkJump(views_.RichView1, jump_id)) reportdoc::FollowDocumentLink(ui_, *address);
 }
 
 void PupTextReport::ComboBoxSitsChange(int index) {

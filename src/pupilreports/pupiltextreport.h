@@ -97,7 +97,7 @@ class PupTextReport : private reportdoc::ReportWriter {
 
   // A contents click: the checkpoint to scroll to, or nullopt.
   std::optional<std::string> ContentsJump(int jump_id) const;
-  // A link click in the document: opens its address (failures are not reported).
+  // A link click in the document: opens its address; one that does not open is reported.
   void LinkJump(int jump_id);
   // The link list: opens item `index`; a failure shows kNoInternetMessage.
   void ComboBoxSitsChange(int index);

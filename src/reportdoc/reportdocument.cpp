@@ -127,6 +127,14 @@ bool OpenWebAddress(platform::Ui& ui, const std::string& address) {
   return ui.OpenDocument(address);
 }
 
+std::string LinkNotOpenedMessage(const std::string& address) {
+  return "Не удалось открыть адрес:\n" + address;
+}
+
+void FollowDocumentLink(platform::Ui& ui, const std::string& address) {
+  if (!OpenWebAddress(ui, address)) ui.InfoMessage(LinkNotOpenedMessage(address));
+}
+
 grids::StringGrid FreshGrid() { return grids::StringGrid(5, 5); }
 
 std::shared_ptr<charts::Chart> EmbedControl(RichDocument& doc, charts::Chart& field,

@@ -139,4 +139,11 @@ inline PrintSettings ReportPrintSettings(std::string job_title) {
 // anything else is ignored. True when the Ui opened it.
 bool OpenWebAddress(platform::Ui& ui, const std::string& address);
 
+// What a click on a document link says when its address cannot be opened: the address itself
+// is given, so that the reader can type it into a browser.
+std::string LinkNotOpenedMessage(const std::string& address);
+// A click on a document link: the address opens in the desktop's browser (OpenWebAddress); when
+// it does not (no browser, or an address that is not a web page) the reader is told so.
+void FollowDocumentLink(platform::Ui& ui, const std::string& address);
+
 }  // namespace reportdoc

@@ -320,7 +320,7 @@ std::optional<std::string> AtestatReport::ContentsJump(int jump_id) const {
 
 void AtestatReport::LinkJump(int jump_id) {
   if (auto address = reportdoc::ResolveLinkJump(views_.RichView1, jump_id))
-    reportdoc::OpenWebAddress(ui_, *address);
+    reportdoc::FollowDocumentLink(ui_, *address);
 }
 
 void AtestatReport::ComboBoxSitsChange(int index) {

@@ -95,6 +95,38 @@ TEST(DocumentLink, SpacerThenLinkTaggedWithTheAddress) {
   EXPECT_EQ(ResolveLinkJump(views.RichView1, 2), std::nullopt);
 }
 
+// A link click opens its address; where it does not open (no desktop browser, an address that
+// is no web page) the reader is told, in Russian, with the address as it is.
+TEST(DocumentLink, AClickThatOpensNothingSaysSo) {
+  struct NoBrowserUi : platform::RecordingUi {
+    bool OpenDocument(const std::string&) override { return false; }
+  };
+  struct Case {
+    const char* name;
+    bool browser;
+    std::string address;
+    std::vector<std::string> opened;
+    std::vector<std::string> messages;
+  };
+  const std::string wiki = "https://ru.wikipedia.org/wiki/ЗУЛТ";
+  const std::string hostile = "https://example.org/<b>x</b>&amp;";
+  const std::vector<Case> cases = {
+      {"opened", true, wiki, {wiki}, {}},
+      {"no browser", false, wiki, {}, {"Не удалось открыть адрес:\n" + wiki}},
+      {"no browser, an address that looks like markup", false, hostile, {}, {"Не удалось открыть адрес:\n" + hostile}},
+      {"no web page", true, "file:///etc/passwd", {}, {"Не удалось открыть адрес:\nfile:///etc/passwd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::RecordingUi with_browser;
+    NoBrowserUi without;
+    platform::RecordingUi& ui = c.browser ? with_browser : without;
+    FollowDocumentLink(ui, c.address);
+    EXPECT_EQ(ui.opened, c.opened);
+    EXPECT_EQ(ui.messages, c.messages);
+  }
+}
+
 TEST(Pictures, MissingFileIsLeftOut) {
   RichDocument doc;
   EXPECT_FALSE(AddJpegToReport(doc, "/nonexistent/talveria/CoverPup.jpg", 1));

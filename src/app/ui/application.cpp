@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <thread>
-
 #include "app/ui/filesizesignal.h"
 #include "app/ui/formtitl.h"
 #include "app/ui/qttranslation.h"
@@ -27,6 +25,13 @@
 #include "views/ui/formspecialization.h"
 
 namespace app::ui {
+
+namespace {
+
+// How long the splash may take to come on screen before the pause goes on without it.
+constexpr std::chrono::milliseconds kSplashMappingWait{1000};
+
+}  // namespace
 
 Application::Application(platform::Ui& ui, platform::HttpClient& http, StartOptions options)
     : ui_(ui), http_(http), options_(std::move(options)) {
@@ -75,14 +80,13 @@ W* Application::Own(W* window) {
 }
 
 void Application::Start() {
-  // The splash has no owner and is not one of the run's windows. It is painted before the pause,
-  // which processes no messages.
+  // The splash has no owner and is not one of the run's windows. It is painted on screen before
+  // the pause: a window manager maps it only some time after it is shown.
   splash_ = std::make_unique<TForm_Titl>(ui_, options_.program_folder);
   splash_->show();
-  splash_->repaint();
-  QCoreApplication::processEvents();
+  splash_->WaitUntilPainted(kSplashMappingWait);
   if (options_.pause) options_.pause(options_.splash_pause);
-  else std::this_thread::sleep_for(options_.splash_pause);
+  else PauseWithoutInput(options_.splash_pause);
 
   // The windows of the run, in this order; the first is the main window. Each is hidden until
   // a command shows it.

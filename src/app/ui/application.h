@@ -35,7 +35,8 @@ class TForm_Titl;
 struct StartOptions {
   // How long the splash stays alone on screen before the windows are created.
   std::chrono::milliseconds splash_pause{2000};
-  // How the pause is spent; a plain sleep, with no message processing, when empty.
+  // How the pause is spent; when empty, handling the window system's events but the user's
+  // (PauseWithoutInput), so that the splash stays painted and no click or key is taken.
   std::function<void(std::chrono::milliseconds)> pause;
   // The class data server; tests point it at their own.
   std::string server_url;
@@ -55,8 +56,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Shows and paints the splash, pauses, creates the windows of the run in order and shows the
-  // main window. The caller then runs the message loop.
+  // Shows the splash and waits until it is painted on screen, pauses, creates the windows of the
+  // run in order and shows the main window. The caller then runs the message loop.
   void Start();
 
   // Opens a report window for the match; nothing when no window of that kind exists yet.

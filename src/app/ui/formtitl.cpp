@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/slotguard.h"
 #include "platform/ui.h"
@@ -100,6 +103,29 @@ TForm_Titl::TForm_Titl(platform::Ui& ui, const QString& program_folder) : QSplas
 
 void TForm_Titl::sLabelFX4Click() {
   platform::RunGuarded(ui_, [this] { ui_.OpenDocument(kSplashArticleUrl); });
+}
+
+void TForm_Titl::WaitUntilPainted(std::chrono::milliseconds at_most) {
+  if (paints_on_screen_ > 0 || !isVisible()) return;
+  QEventLoop loop;
+  waiting_ = &loop;
+  QTimer::singleShot(at_most, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  waiting_ = nullptr;
+}
+
+void TForm_Titl::paintEvent(QPaintEvent* event) {
+  // The picture itself is painted by QSplashScreen before this.
+  QSplashScreen::paintEvent(event);
+  if (windowHandle() == nullptr || !windowHandle()->isExposed()) return;
+  ++paints_on_screen_;
+  if (waiting_ != nullptr) waiting_->quit();
+}
+
+void PauseWithoutInput(std::chrono::milliseconds pause) {
+  QEventLoop loop;
+  QTimer::singleShot(pause, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TForm_Titl::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,10 @@
 
 #include <QSplashScreen>
 
+#include <chrono>
+
 class QCheckBox;
+class QEventLoop;
 class QLabel;
 
 namespace platform { class Ui; }
@@ -26,9 +29,17 @@ class TForm_Titl : public QSplashScreen {
   QLabel* TitleLabel() const { return title_; }
   QLabel* LinkLabel() const { return link_; }
 
+  // Once shown: handles the window system's events but the user's (the window manager maps the
+  // splash, asks for its picture) until the splash has been painted on screen, at most
+  // `at_most`. A window painted before it is mapped stays black.
+  void WaitUntilPainted(std::chrono::milliseconds at_most);
+  // How often the splash has been painted while on screen.
+  int PaintsOnScreen() const { return paints_on_screen_; }
+
  protected:
   // Only the main window's activation closes the splash, never a click on it.
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   platform::Ui& ui_;
@@ -37,7 +48,13 @@ class TForm_Titl : public QSplashScreen {
   QLabel* online_ = nullptr;
   QCheckBox* check_ = nullptr;
   QLabel* link_ = nullptr;
+  int paints_on_screen_ = 0;
+  QEventLoop* waiting_ = nullptr;
 };
+
+// Spends `pause` handling the window system's events but the user's: a window on screen is
+// painted again when it is uncovered, while clicks and keys wait until the pause is over.
+void PauseWithoutInput(std::chrono::milliseconds pause);
 
 // The article the hidden link label opens.
 inline constexpr const char* kSplashArticleUrl = "https://ru.wikipedia.org/wiki/%D0%97%D0%A3%D0%9B%D0%A2";

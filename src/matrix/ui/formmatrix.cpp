@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +27,7 @@
 #include "online/gridtext.h"
 #include "platform/httpclient.h"
 #include "platform/qt/plaintext.h"
+#include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
 
 namespace matrix::ui {
@@ -75,9 +74,8 @@ TForm1::TForm1(classdata::ClassState& state, MatrixState& matrix, classdata::Tec
   BuildHidden(central);
 
   resize(kClientWidth, kClientHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
   FormCreate();
+  platform::qt::FitToScreen(*this, size());
   RefreshFromState();
 }
 

@@ -1,12 +1,11 @@
 #include "matrix/ui/formtechnical.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "grids/qt/stringgridmodel.h"
+#include "platform/qt/screenfit.h"
 
 namespace matrix::ui {
 
@@ -16,7 +15,6 @@ TForm_Technical::TForm_Technical(classdata::TechnicalIndicators& tech, QWidget* 
       tech_(tech) {
   setObjectName("Form_Technical");
   setWindowTitle("Технические показатели");
-  setFixedSize(kWidth, kHeight);
 
   // The gradient panel that holds the grid.
   auto* panel = new QWidget(this);
@@ -40,10 +38,7 @@ TForm_Technical::TForm_Technical(classdata::TechnicalIndicators& tech, QWidget* 
   grid_view_->verticalHeader()->setDefaultSectionSize(22);
   layout->addWidget(grid_view_);
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kWidth / 2, kHeight / 2));
-  }
+  platform::qt::FitFixedToScreen(*this, {kWidth, kHeight});
 }
 
 void TForm_Technical::FormCreate() {

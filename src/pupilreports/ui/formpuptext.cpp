@@ -29,7 +29,7 @@ TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, P
   layout->setContentsMargins(0, 0, 0, 4);
   MakeView(central);
   view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
-  view_->SetLinkHandler([this](const std::string& address) { ui_.OpenDocument(address); });
+  view_->SetLinkHandler([this](const std::string& address) { reportdoc::FollowDocumentLink(ui_, address); });
   layout->addWidget(view_, 1);
 
   auto* bottom = new QHBoxLayout();

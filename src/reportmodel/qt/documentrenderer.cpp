@@ -98,6 +98,31 @@ Qt::Alignment CellAlign(CellAlignment a) {
   return Qt::AlignLeft;
 }
 
+bool IsFormatCharacter(QChar c) { return c.category() == QChar::Other_Format; }
+
+// Inserts `text` in `format`. Format characters (the zero-width space that carries a checkpoint
+// or marks where a long word may break) draw nothing, but where the face lacks one (Courier New
+// has no zero-width space) Qt would take another face for it, and that face would be printed
+// into the PDF: they are set in the text's own face, with no other face to fall back on.
+void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+  if (std::none_of(text.begin(), text.end(), IsFormatCharacter)) {
+    cursor.insertText(text, format);
+    return;
+  }
+  QTextCharFormat own_face = format;
+  QFont font = format.font();
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+  own_face.setFont(font);
+  qsizetype from = 0;
+  while (from < text.size()) {
+    const bool invisible = IsFormatCharacter(text[from]);
+    qsizetype to = from;
+    while (to < text.size() && IsFormatCharacter(text[to]) == invisible) ++to;
+    cursor.insertText(text.mid(from, to - from), invisible ? own_face : format);
+    from = to;
+  }
+}
+
 // Grid lines are the table's own background showing through one pixel of cell spacing: Qt
 // lays out a table with collapsed borders at well over twice the cost, and the specialisation
 // report alone has fourteen grids of up to a hundred rows.
@@ -193,7 +218,7 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
       if (text.empty()) {
         cell_cursor.setBlockCharFormat(formats.Chars(look));
       } else {
-        cell_cursor.insertText(platform::qt::BreakableText(platform::qt::FromUtf8(text)), formats.Chars(look));
+        InsertText(cell_cursor, platform::qt::BreakableText(platform::qt::FromUtf8(text)), formats.Chars(look));
       }
     }
   }
@@ -385,7 +410,7 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
       chars.setAnchor(true);
       chars.setAnchorNames(names);
       if (item.kind != ItemKind::Text || item.text.empty()) {
-        cursor.insertText(QString(QChar(0x200B)), chars);
+        InsertText(cursor, QString(QChar(0x200B)), chars);
         chars.setAnchorNames({});
         chars.setAnchor(false);
       }
@@ -401,7 +426,7 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
         text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
         text.replace(QChar('\n'), QChar::LineSeparator);
         text.replace(QChar('\r'), QChar::LineSeparator);
-        cursor.insertText(platform::qt::BreakableText(text), chars);
+        InsertText(cursor, platform::qt::BreakableText(text), chars);
         break;
       }
       case ItemKind::Rule: {

@@ -1,6 +1,7 @@
 #include "reportmodel/qt/pagebreaks.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,7 +24,15 @@ struct Unit {
   QTextTable* table = nullptr;
   bool centred_text = false;  // a heading when it is short
   bool blank = false;         // blanks or a rule: goes with the heading before it
+  int run_in_end = -1;        // where a title run into the paragraph's first line ends, or -1
 };
+
+// The most lines a centred paragraph has to be a heading: a longer one is text of its own.
+constexpr int kHeadingLines = 3;
+// How many lines of text go with what introduces them (a heading, a run-in title).
+constexpr int kLinesKept = 2;
+// A title in capitals has at least this many letters ("ИТОГ."), so that an initial is none.
+constexpr int kTitleLetters = 3;
 
 // The vertical extent of a piece of the flow, in document coordinates (pages stacked).
 struct Span {
@@ -33,6 +42,46 @@ struct Span {
 
 bool IsBlankCharacter(QChar c) {
   return c.isSpace() || c == QChar(0x200B) || c == QChar::LineSeparator || c == QChar::Nbsp;
+}
+
+bool IsBold(const QTextCharFormat& format) { return format.fontWeight() >= QFont::DemiBold; }
+
+bool HasText(const QString& piece) {
+  return std::any_of(piece.begin(), piece.end(), [](QChar c) { return !IsBlankCharacter(c); });
+}
+
+// A title run into a paragraph, as reports set one: the paragraph opens in bold and goes on in
+// a face that is not, or it opens with a sentence in capitals closed by a full stop, a colon or
+// an exclamation mark ("ДОМАШНЯЯ ЗАГРУЖЕННОСТЬ УЧАЩИХСЯ В ЦЕЛОМ. В настоящих ..."). Where the
+// title ends, as a position in the block; -1 when the paragraph has none or nothing follows it.
+int RunInTitleEnd(const QTextBlock& block) {
+  bool opened_bold = false;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    if (fragment.charFormat().objectType() != QTextFormat::NoObject || fragment.charFormat().isImageFormat())
+      return -1;
+    if (!HasText(fragment.text())) continue;
+    const bool bold = IsBold(fragment.charFormat());
+    if (!opened_bold && !bold) break;  // not bold: perhaps capitals
+    if (!bold) return fragment.position() - block.position();
+    opened_bold = true;
+  }
+  if (opened_bold) return -1;  // bold to the end: no text follows the title
+
+  const QString text = block.text();
+  int at = 0;
+  while (at < text.size() && IsBlankCharacter(text[at])) ++at;
+  int letters = 0;
+  for (; at < text.size(); ++at) {
+    const QChar c = text[at];
+    if (c.isLower()) return -1;
+    if (c.isLetter()) ++letters;
+    const bool closing = c == '.' || c == ':' || c == '!';
+    if (closing && (at + 1 == text.size() || IsBlankCharacter(text[at + 1]))) break;
+  }
+  if (at >= text.size() || letters < kTitleLetters) return -1;
+  const int end = at + 1;
+  return HasText(text.mid(end)) ? end : -1;
 }
 
 Unit Classify(const QTextBlock& block) {
@@ -56,6 +105,7 @@ Unit Classify(const QTextBlock& block) {
   if (other_object) return unit;
   unit.blank = !text;
   unit.centred_text = text && !rule && (block.blockFormat().alignment() & Qt::AlignHCenter);
+  if (text && !rule && !unit.centred_text) unit.run_in_end = RunInTitleEnd(block);
   return unit;
 }
 
@@ -100,7 +150,16 @@ Span RowsSpan(QAbstractTextDocumentLayout& layout, QTextTable& table, int body_r
 bool IsHeading(QAbstractTextDocumentLayout& layout, const Unit& unit) {
   if (!unit.centred_text) return false;
   layout.blockBoundingRect(unit.block);  // lays it out
-  return unit.block.layout()->lineCount() <= 2;
+  return unit.block.layout()->lineCount() <= kHeadingLines;
+}
+
+// The lines a paragraph keeps together: its run-in title and the lines after it, or its first
+// lines.
+int LinesKept(QAbstractTextDocumentLayout& layout, const Unit& unit) {
+  if (unit.run_in_end < 0) return kLinesKept;
+  layout.blockBoundingRect(unit.block);  // lays it out
+  const QTextLine last_of_title = unit.block.layout()->lineForTextPosition(std::max(0, unit.run_in_end - 1));
+  return (last_of_title.isValid() ? last_of_title.lineNumber() + 1 : 1) + kLinesKept;
 }
 
 // Where a unit starts, and how far it must go on with it for what it holds to be readable.
@@ -109,7 +168,8 @@ Span Start(QAbstractTextDocumentLayout& layout, const Unit& unit) {
 }
 
 Span Kept(QAbstractTextDocumentLayout& layout, const Unit& unit) {
-  return unit.table != nullptr ? RowsSpan(layout, *unit.table, 2) : LinesSpan(layout, unit.block, 2);
+  return unit.table != nullptr ? RowsSpan(layout, *unit.table, kLinesKept)
+                               : LinesSpan(layout, unit.block, LinesKept(layout, unit));
 }
 
 // Sets or clears a page break before `unit`. The document is marked changed from there to its
@@ -153,7 +213,7 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
     if (IsHeading(layout, first)) {
       while (last < units.size() && (units[last].blank || IsHeading(layout, units[last]))) ++last;
       if (last == units.size()) break;  // nothing follows the heading
-    } else if (first.table == nullptr) {
+    } else if (first.table == nullptr && first.run_in_end < 0) {
       ++i;
       continue;
     }

@@ -6,11 +6,13 @@ class QTextDocument;
 
 namespace reportmodel::qt {
 
-// `doc` has its page size. A heading (a short centred paragraph of text, with the blank lines
-// and rules after it) starts a new page when what follows it would not start on its page: the
-// first two lines of a paragraph, a chart or picture, or a table's heading rows with its first
-// two body rows. A table with no heading before it does the same for its own first rows. Where
-// even a page of its own would not hold them together, nothing moves. Quickest on a document not
+// `doc` has its page size. A heading (a centred paragraph of text of up to three lines, with the
+// blank lines and rules after it) starts a new page when what follows it would not start on its
+// page: the first two lines of a paragraph, a chart or picture, or a table's heading rows with
+// its first two body rows. A table with no heading before it does the same for its own first
+// rows, and a paragraph that opens with a title run into its text (bold before text that is
+// not, or a sentence in capitals) for its title and the two lines after it. Where even a page
+// of its own would not hold them together, nothing moves. Quickest on a document not
 // laid out yet: its pages are then laid out only as far as they have been looked at, so that a
 // break lays out again only that far.
 void KeepHeadingsWithWhatFollows(QTextDocument& doc);

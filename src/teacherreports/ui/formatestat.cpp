@@ -30,7 +30,7 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
   layout->setContentsMargins(0, 0, 0, 4);
   MakeView(central);
   view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
-  view_->SetLinkHandler([this](const std::string& address) { reportdoc::OpenWebAddress(ui_, address); });
+  view_->SetLinkHandler([this](const std::string& address) { reportdoc::FollowDocumentLink(ui_, address); });
   layout->addWidget(view_, 1);
 
   auto* bottom = new QHBoxLayout();

@@ -8,9 +8,10 @@
 // pupil text report's "Презентация"; pupils, teachers, spec, matrix: show the start-up window),
 // run (">" of the slide show), raise:<window>, close:<window> (the window's close box),
 // quit:<window> (that window's exit command), fsize:<bytes> (the process's file-size limit, as
-// "ulimit -f" sets it), export:word (the pupils' window's "Word"). Before the exit command the
-// driver prints "exit" on its own line. Windows: main, text, ind, att, show, pupils, teachers,
-// spec, matrix. A message box that a step brings up is answered with OK, as the user would, and
+// "ulimit -f" sets it), export:word (the pupils' window's "Word"), qttext (prints "qt: " and the
+// text Qt gives a message box's Cancel button, in the language the program set up). Before the
+// exit command the driver prints "exit" on its own line. Windows: main, text, ind, att, show,
+// pupils, teachers, spec, matrix. A message box that a step brings up is answered with OK, as the user would, and
 // its text printed on a line of its own after "box: ".
 #include <QAction>
 #include <QApplication>
@@ -115,6 +116,11 @@ void Step(Application& app, const std::string& step) {
     const auto bytes = static_cast<rlim_t>(std::stoll(name));
     const rlimit limit{bytes, bytes};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) Fail("no file-size limit");
+  } else if (verb == "qttext") {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    std::printf("qt: %s\n", box.button(QMessageBox::Cancel)->text().toStdString().c_str());
+    std::fflush(stdout);
   } else if (verb == "export" && name == "word") {
     static_cast<views::ui::TForm_Pupil*>(Window(app, "pupils"))->Word1Click();
   } else if (verb == "quit") {

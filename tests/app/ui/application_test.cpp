@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
 
 #include "app/ui/formtitl.h"
 #include "common/usertexts.h"
+#include "common/windowonscreen.h"
 #include "classdata/ui/formconst.h"
 #include "matrix/ui/formtechnical.h"
 #include "online/ui/formreaportonline.h"
@@ -113,6 +116,9 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
     EXPECT_EQ(pause, std::chrono::milliseconds(2000));
     ASSERT_NE(started->Splash(), nullptr);
     EXPECT_TRUE(started->Splash()->isVisible());
+    // On screen and painted there, not only shown: a splash painted before it is mapped is black.
+    EXPECT_TRUE(started->Splash()->windowHandle()->isExposed());
+    EXPECT_GT(started->Splash()->PaintsOnScreen(), 0);
     EXPECT_TRUE(started->Registry().Windows().empty());
   };
   Application application(ui, http, options);
@@ -120,6 +126,19 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
   application.Start();
   EXPECT_EQ(pauses, 1);
   EXPECT_EQ(application.Registry().Windows().size(), 9u);
+}
+
+// The pause handles the window system's events but the user's: the splash is painted again
+// when it asks to be (uncovered by another window), and the pause ends.
+TEST_F(ApplicationTest, TheSplashIsRepaintedDuringThePause) {
+  app::ui::TForm_Titl splash(ui, "/nonexistent");
+  splash.show();
+  splash.WaitUntilPainted(std::chrono::milliseconds(5000));
+  const int painted = splash.PaintsOnScreen();
+  ASSERT_GT(painted, 0);
+  QTimer::singleShot(0, &splash, [&splash] { splash.update(); });
+  app::ui::PauseWithoutInput(std::chrono::milliseconds(200));
+  EXPECT_GT(splash.PaintsOnScreen(), painted);
 }
 
 TEST_F(ApplicationTest, SplashIsAFramelessCentredPictureWithAHiddenLink) {
@@ -234,6 +253,25 @@ TEST_F(ApplicationTest, WindowsThatHideOnClosingCloseWhileTheProgramEnds) {
     w->show();
     EXPECT_TRUE(w->close()) << w->objectName().toStdString();
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
+}
+
+// Every window of the run, shown as a command shows it, stands whole on the screen with its frame,
+// and neither it nor its smallest size is larger than the screen's free area, whether the window
+// asks for that size or its own layout does (the teachers' and pupils' windows make their charts,
+// the slide show its video, only when first shown). The report windows' own tests check theirs.
+TEST_F(ApplicationTest, EveryWindowOfTheRunOpensWholeOnTheScreen) {
+  Application application(ui, http, Options());
+  application.Start();
+  const std::vector<QWidget*> windows = application.Registry().Windows();
+  ASSERT_EQ(windows.size(), 9u);
+  for (QWidget* w : windows) {
+    SCOPED_TRACE(w->metaObject()->className());
+    w->show();
+    ASSERT_TRUE(WaitFor([w] { return w->windowHandle() != nullptr && w->windowHandle()->isExposed(); }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    screentest::ExpectWholeOnScreen(*w);
+    if (w != application.MainWindow()) w->hide();
   }
 }
 

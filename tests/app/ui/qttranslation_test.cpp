@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <chrono>
+
+#include "driverrun.h"
+
 namespace {
 
 // The print dialog and a message box, as Qt words them with the translation from `folder`.
@@ -50,6 +54,17 @@ TEST(QtTranslation, QtsDialogsInRussianWhereTheTranslationIsInstalled) {
       delete translator;
     }
   }
+}
+
+// The program itself, as it starts, installs the translation: Qt's own texts (a message box's
+// buttons, the print and file dialogs) come out in Russian whatever the session's language.
+TEST(QtTranslation, TheProgramStartsWithQtsTextsInRussian) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm"))
+    GTEST_SKIP() << "Qt's Russian translation is not installed (qt6-translations-l10n)";
+  const driverrun::Outcome o = driverrun::RunDriver("http://127.0.0.1:9", {"qttext", "quit:main"},
+                                                    std::chrono::milliseconds(5000), {"LANG=C", "LC_ALL=C", "LANGUAGE="});
+  ASSERT_TRUE(o.exit_reached) << o.output;
+  EXPECT_NE(o.output.find("qt: Отмена\n"), std::string::npos) << o.output;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QGuiApplication>
 #include <QScreen>
 #include <string>
 #include <vector>
@@ -20,64 +23,172 @@ std::string Text(const QRect& r) {
 }  // namespace
 
 // The report windows' sizes on a desktop, on a 1366 × 768 laptop, at 150 % (1366 × 768 shows
-// 911 × 512), beside a panel and inside a window manager's frame.
+// 911 × 512), beside a panel and inside window managers' frames of several sizes; and a window
+// opened where others already stand.
 TEST(ScreenFit, PlaceOnScreen) {
   struct Case {
     const char* name;
     QSize wanted, minimum;
     QRect available;
     QMargins frame;
+    std::vector<QPoint> taken;
     QRect geometry;
     QSize fitted_minimum;
   };
+  const QRect laptop(0, 0, 1366, 768);
+  const QMargins openbox(1, 20, 1, 5);
   const std::vector<Case> cases = {
-      {"fits: its size, centred", {1425, 880}, {}, {0, 0, 1920, 1080}, {}, {247, 100, 1425, 880}, {0, 0}},
-      {"larger than a laptop", {1425, 880}, {}, {0, 0, 1366, 768}, {}, {0, 0, 1366, 768}, {0, 0}},
-      {"smallest size taller than a laptop", {1290, 800}, {1290, 800}, {0, 0, 1366, 768}, {},
-       {38, 0, 1290, 768}, {1290, 768}},
-      {"a laptop at 150 %", {1290, 800}, {1290, 800}, {0, 0, 911, 512}, {}, {0, 0, 911, 512}, {911, 512}},
-      {"beside a panel on the left and one at the top", {1290, 800}, {1290, 800}, {64, 27, 1302, 741}, {},
+      {"fits: its size, centred", {1425, 880}, {}, {0, 0, 1920, 1080}, {}, {}, {247, 100, 1425, 880}, {0, 0}},
+      {"larger than a laptop", {1425, 880}, {}, laptop, {}, {}, {0, 0, 1366, 768}, {0, 0}},
+      {"smallest size taller than a laptop", {1290, 800}, {1290, 800}, laptop, {}, {}, {38, 0, 1290, 768},
+       {1290, 768}},
+      {"a laptop at 150 %", {1290, 800}, {1290, 800}, {0, 0, 911, 512}, {}, {}, {0, 0, 911, 512}, {911, 512}},
+      {"beside a panel on the left and one at the top", {1290, 800}, {1290, 800}, {64, 27, 1302, 741}, {}, {},
        {70, 27, 1290, 741}, {1290, 741}},
-      {"inside a frame with a title bar", {1290, 800}, {1290, 800}, {0, 0, 1366, 768}, {1, 30, 1, 1},
-       {38, 30, 1290, 737}, {1290, 737}},
-      {"a smallest size larger than the wanted one", {300, 200}, {400, 100}, {0, 0, 1000, 1000}, {},
+      {"inside a frame with a title bar", {1290, 800}, {1290, 800}, laptop, {1, 30, 1, 1}, {}, {38, 30, 1290, 737},
+       {1290, 737}},
+      {"a smallest size larger than the wanted one", {300, 200}, {400, 100}, {0, 0, 1000, 1000}, {}, {},
        {300, 400, 400, 200}, {400, 100}},
+      // 1366 - 2 = 1364 wide, 768 - 25 = 743 high inside the frame.
+      {"the slide show in a 20-pixel title bar on a laptop", {1100, 760}, {}, laptop, openbox, {},
+       {133, 20, 1100, 743}, {0, 0}},
+      {"the main window in it: its minimum cut, centred below the title bar", {1170, 730}, {1170, 715}, laptop,
+       openbox, {}, {98, 26, 1170, 730}, {1170, 715}},
+      // 1920 × 1080 at 150 % is 1280 × 720; a 30-pixel title bar leaves 1272 × 686.
+      {"the main window at 150 % in a thick frame", {1170, 730}, {1170, 715}, {0, 0, 1280, 720}, {4, 30, 4, 4}, {},
+       {55, 30, 1170, 686}, {1170, 686}},
+      {"a frame larger than the area", {300, 200}, {300, 200}, {0, 0, 40, 30}, {30, 30, 30, 30}, {},
+       {30, 30, 1, 1}, {1, 1}},
+      // A second report of a shared key: a step (24, more than the 20-pixel title bar) lower and
+      // to the right, its height cut by what the screen lacks below.
+      {"a second window over the first", {1290, 800}, {1290, 800}, laptop, openbox, {{38, 20}},
+       {62, 44, 1290, 719}, {1290, 719}},
+      {"a third one", {1290, 800}, {1290, 800}, laptop, openbox, {{62, 44}, {38, 20}}, {86, 68, 1279, 695},
+       {1279, 695}},
+      {"the step follows a thicker title bar", {400, 300}, {}, {0, 0, 1000, 1000}, {0, 40, 0, 0}, {{300, 370}},
+       {340, 410, 400, 300}, {0, 0}},
+      {"a window a whole step away stays", {1290, 800}, {1290, 800}, laptop, openbox, {{62, 20}},
+       {38, 20, 1290, 743}, {1290, 743}},
+      {"a window elsewhere on the screen stays", {400, 300}, {}, {0, 0, 1000, 1000}, {}, {{10, 10}},
+       {300, 350, 400, 300}, {0, 0}},
+      // Steps of 24 from 30: 54 is taken too, 78 lies past a third of 90: centred after all.
+      {"no room left to step aside", {30, 30}, {}, {0, 0, 90, 90}, {}, {{30, 30}, {54, 54}}, {30, 30, 30, 30},
+       {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const WindowPlace place = PlaceOnScreen(c.wanted, c.minimum, c.available, c.frame);
+    const WindowPlace place = PlaceOnScreen(c.wanted, c.minimum, c.available, c.frame, c.taken);
     EXPECT_EQ(Text(place.geometry), Text(c.geometry));
     EXPECT_EQ(place.minimum, c.fitted_minimum);
   }
 }
 
-// On the offscreen screen, beside a window already shown (whose frame tells what the window
-// manager adds): a window larger than the screen stands wholly on its free area, frame included;
-// one that fits keeps its size, centred; a fixed window is fixed at the size that fits.
-TEST(ScreenFit, WindowsOpenWhollyOnTheScreen) {
-  QMainWindow shown;
-  shown.resize(200, 100);
-  shown.show();
-  QApplication::processEvents();
-  const QRect area = shown.screen()->availableGeometry();
+// Qt reports a scaled frame in whole pixels, rounded: at a fraction a side that has a frame is
+// taken a pixel wider, so that the title bar is never cut by the rounding.
+TEST(ScreenFit, FrameToLeave) {
+  struct Case {
+    const char* name;
+    QMargins reported;
+    double ratio;
+    QMargins left;
+  };
+  const Case cases[] = {
+      {"unscaled", {1, 20, 1, 5}, 1.0, {1, 20, 1, 5}},
+      {"at 200 %", {1, 10, 1, 3}, 2.0, {1, 10, 1, 3}},
+      {"at 150 %: 20 / 1.5 = 13.33 reported as 13", {1, 13, 1, 3}, 1.5, {2, 14, 2, 4}},
+      {"at 125 %, a title bar only", {0, 16, 0, 0}, 1.25, {0, 17, 0, 0}},
+      {"no frame at 150 %", {0, 0, 0, 0}, 1.5, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FrameToLeave(c.reported, c.ratio), c.left);
+  }
+}
 
-  QMainWindow large;
-  FitToScreen(large, area.size() + QSize(300, 200), area.size() + QSize(100, 100));
+namespace {
+
+// Waits until queued window-system events (the expose of a shown window) are handled.
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// A window whose layout asks for `smallest`, from its first show on when `grows_when_shown`, as
+// windows do that make their charts only when they are first shown.
+class LaidOutWindow : public QWidget {
+ public:
+  LaidOutWindow(QSize smallest, bool grows_when_shown) : smallest_(smallest), grows_(grows_when_shown) {
+    auto* layout = new QVBoxLayout(this);
+    inside_ = new QWidget(this);
+    layout->addWidget(inside_);
+    if (!grows_) inside_->setMinimumSize(smallest_);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (grows_) inside_->setMinimumSize(smallest_);
+  }
+
+ private:
+  QSize smallest_;
+  bool grows_;
+  QWidget* inside_;
+};
+
+}  // namespace
+
+// On the offscreen screen, whose windows have a frame of 2 pixels once they exist: every window
+// stands wholly on the free area, frame included, and its smallest size too, whether it asks for
+// it, its layout does, or its layout does only in its show handler; one that fits keeps its size,
+// centred; a fixed window is fixed at the size that fits.
+TEST(ScreenFit, WindowsOpenWhollyOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize larger = area.size() + QSize(300, 200);
+  QMainWindow asks;
+  FitToScreen(asks, larger, area.size() + QSize(100, 100));
+  LaidOutWindow laid_out(larger, false);
+  FitToScreen(laid_out, {300, 200});
+  LaidOutWindow grows(larger, true);
+  FitToScreen(grows, {300, 200});
   QMainWindow small;
   FitToScreen(small, {300, 200});
   QMainWindow fixed;
   FitFixedToScreen(fixed, area.size() + QSize(300, 0));
-  for (QMainWindow* w : {&large, &small, &fixed}) w->show();
-  QApplication::processEvents();
-
-  EXPECT_TRUE(area.contains(large.frameGeometry())) << Text(large.frameGeometry()) << " on " << Text(area);
-  EXPECT_LE(large.minimumWidth(), area.width());
-  EXPECT_LE(large.minimumHeight(), area.height());
+  const std::vector<QWidget*> windows = {&asks, &laid_out, &grows, &small, &fixed};
+  // One by one, each alone on the screen when it is made and shown, as the main window is at
+  // start-up.
+  for (QWidget* w : windows) {
+    w->show();
+    Settle();
+    SCOPED_TRACE(Text(w->frameGeometry()));
+    EXPECT_FALSE(w->frameGeometry() == w->geometry());  // framed
+    EXPECT_TRUE(area.contains(w->frameGeometry())) << Text(w->frameGeometry()) << " on " << Text(area);
+    const QSize room = area.size() - QSize(w->frameGeometry().width() - w->width(),
+                                           w->frameGeometry().height() - w->height());
+    EXPECT_LE(w->width(), room.width());
+    EXPECT_LE(w->height(), room.height());
+    EXPECT_LE(w->minimumWidth(), room.width());
+    EXPECT_LE(w->minimumHeight(), room.height());
+    w->hide();
+  }
   EXPECT_EQ(small.size(), QSize(300, 200));
   EXPECT_LE((small.frameGeometry().center() - area.center()).manhattanLength(), 2);
-  EXPECT_TRUE(area.contains(fixed.frameGeometry())) << Text(fixed.frameGeometry()) << " on " << Text(area);
   EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
   EXPECT_LT(fixed.width(), area.width() + 300);
+}
+
+// Two windows of one size open one a step lower and to the right of the other, not on top of it.
+TEST(ScreenFit, ASecondWindowOpensBesideTheFirst) {
+  QMainWindow first;
+  FitToScreen(first, {300, 200});
+  first.show();
+  Settle();
+  QMainWindow second;
+  FitToScreen(second, {300, 200});
+  second.show();
+  Settle();
+  EXPECT_EQ(second.pos() - first.pos(), QPoint(kCascadeStep, kCascadeStep));
+  EXPECT_EQ(second.size(), QSize(300, 200));
 }
 
 }  // namespace platform::qt

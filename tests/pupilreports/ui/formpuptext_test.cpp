@@ -87,11 +87,14 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
   emit window->ComboBoxSits()->activated(1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], "Вероятно отсутствует подключение Internet");
-  // The document's own links report nothing when they fail.
+  // The document's own links say so too, each with its address.
   const auto& doc = window->Report().Views().RichView1;
   for (int jump = 0; jump < doc.JumpCount(); ++jump)
     window->View()->OnDocumentClicked(reportmodel::qt::JumpUrl(jump));
-  EXPECT_EQ(ui.messages.size(), 1u);
+  ASSERT_EQ(ui.messages.size(), 4u);
+  EXPECT_EQ(ui.messages[2], "Не удалось открыть адрес:\nhttps://ru.wikipedia.org/wiki/ЗУЛТ");
+  EXPECT_EQ(ui.messages[3], "Не удалось открыть адрес:\nhttps://ru.wikipedia.org/wiki/Мониторинг_качества_образования");
+  ui.messages.resize(1);
   // "Презентация" does nothing until the slide show is wired.
   window->PresentationButton()->click();
   int shown = 0;

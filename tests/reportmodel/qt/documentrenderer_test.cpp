@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTemporaryDir>
 #include <QTextTable>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 
+#include "common/reportwindowchecks.h"
 #include "reportmodel/qt/chartobject.h"
+#include "reportmodel/qt/printing.h"
 #include "reportmodel/qt/reportdemo_fixture.h"
 
 namespace reportmodel::qt {
@@ -296,6 +303,79 @@ TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
       EXPECT_FALSE(it.fragment().charFormat().isImageFormat());
       EXPECT_FALSE(it.fragment().charFormat().fontWeight() > QFont::Normal) << it.fragment().text().toStdString();
     }
+  }
+}
+
+// The faces a PDF embeds (pdffonts), as families without blanks ("LiberationMono"); nullopt
+// when pdffonts cannot run.
+std::optional<std::set<std::string>> PdfFaces(const QString& path) {
+  const auto listing = reporttest::ToolOutput("pdffonts", {path});
+  if (!listing) return std::nullopt;
+  std::set<std::string> faces;
+  std::istringstream lines(*listing);
+  std::string line;
+  for (int heading = 0; heading < 2 && std::getline(lines, line);) ++heading;
+  while (std::getline(lines, line)) {
+    std::string name = line.substr(0, line.find(' '));
+    if (name.size() > 7 && name[6] == '+') name = name.substr(7);  // a subset's tag
+    faces.insert(name.substr(0, name.find('-')));
+  }
+  return faces;
+}
+
+std::string FaceOf(const QFont& font) { return QFontInfo(font).family().remove(' ').toStdString(); }
+
+// A report prints in the faces of its styles only. Zero-width spaces (a checkpoint on an empty
+// item, where the individual report opens; breaks in a long run of a paragraph, a link or a grid
+// cell) draw nothing, and are not set in another face where the style's face lacks them
+// (Courier New has none).
+TEST(DocumentRenderer, PrintsInTheStylesFacesOnly) {
+  const std::string run(150, 'x');
+  struct Case {
+    const char* name;
+    std::function<void(RichDocument&)> build;
+  };
+  const Case cases[] = {
+      {"a checkpoint on an empty item",
+       [](RichDocument& doc) {
+         doc.AddTextItem("", 0, 0);
+         doc.MarkCheckpoint("Oglav");
+         doc.AddTextItem("", 0, 0);
+         doc.AddTextItem("Текст отчета", 0, 0);
+       }},
+      {"a long run in a paragraph", [&](RichDocument& doc) { doc.AddTextItem("Текст " + run, 0, 0); }},
+      {"a long run in a link",
+       [&](RichDocument& doc) {
+         doc.AddTextItem("     ", 0, 0);
+         doc.AddTaggedTextItem(run, 0, -1, std::string("https://example.org/"));
+       }},
+      {"a long run in a grid cell",
+       [&](RichDocument& doc) {
+         doc.AddTextItem("Текст отчета", 0, 0);
+         auto grid = std::make_shared<GridControl>();
+         grid->grid = StringGrid(2, 2);
+         grid->grid.SetCell(0, 0, "Предмет");
+         grid->grid.SetCell(1, 1, run);
+         doc.AddControlItem(grid, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichDocument doc(std::make_shared<reportmodel::TextStyleSheet>(
+        reportmodel::TextStyleSheet::ForReport(reportmodel::ReportSheet::Pupil)));
+    c.build(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    reportmodel::PrintSettings settings;
+    settings.job_title = "faces";
+    ASSERT_TRUE(PrintToPdf(doc, settings, path));
+    const auto faces = PdfFaces(path);
+    if (!faces) GTEST_SKIP() << "pdffonts is not installed";
+    // Body text in style 0's face; grid cells and the page numbers' face are Arial's.
+    const std::string body = FaceOf(QFont(QString::fromStdString(doc.Styles().TextStyleAt(0).font_name)));
+    const std::string cells = FaceOf(QFont("Arial"));
+    for (const std::string& face : *faces) EXPECT_TRUE(face == body || face == cells) << face;
+    EXPECT_TRUE(faces->count(body)) << body;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/jpegpicture.h"
@@ -37,6 +38,13 @@ void AddLines(RichDocument& doc, const std::string& prefix, int lines) {
 }
 
 void AddHeading(RichDocument& doc, const std::string& text) { doc.AddTextItem(text, 1, 1); }
+
+// Words "<prefix>1 <prefix>2 ..." up to `words`.
+std::string Words(const std::string& prefix, int words) {
+  std::string text;
+  for (int w = 1; w <= words; ++w) text += prefix + std::to_string(w) + " ";
+  return text;
+}
 
 // A paragraph of several lines at the page's width, its words "т1", "т2"...
 void AddParagraph(RichDocument& doc) {
@@ -80,6 +88,45 @@ int PageOfRow(QTextDocument& doc, QTextTable& table, int row) {
   return PageOfLine(doc, table.cellAt(row, 0).firstCursorPosition().block(), 0);
 }
 
+int LineCount(QTextDocument& doc, const QTextBlock& block) {
+  doc.documentLayout()->blockBoundingRect(block);  // lays it out
+  return block.layout()->lineCount();
+}
+
+// `start` followed by as many words "<word>1 <word>2 ..." as make the paragraph that `add` makes
+// of it wrap to `lines` lines at the test's page width, whatever the fonts.
+std::string Wrapping(const std::string& start, const std::string& word, int lines,
+                     const std::function<void(RichDocument&, const std::string&)>& add) {
+  for (int words = 1; words < 400; ++words) {
+    const std::string text = start + Words(word, words);
+    RichDocument doc = NewDocument();
+    add(doc, text);
+    std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+    out->setPageSize(QSizeF(kPageWidth, 1e6));
+    if (LineCount(*out, out->begin()) == lines) return text;
+  }
+  ADD_FAILURE() << start << "never wraps to " << lines << " lines";
+  return start;
+}
+
+// The paragraph that holds `text`, and the line in it where `text` ends.
+std::pair<QTextBlock, int> LineOf(QTextDocument& doc, const QString& text) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const int at = b.text().indexOf(text);
+    if (at < 0) continue;
+    doc.documentLayout()->blockBoundingRect(b);
+    return {b, b.layout()->lineForTextPosition(at + static_cast<int>(text.size()) - 1).lineNumber()};
+  }
+  ADD_FAILURE() << "no paragraph holds " << text.toStdString();
+  return {doc.begin(), 0};
+}
+
+// The page of the line `after` lines below the one where `text` ends.
+int PageAfter(QTextDocument& doc, const QString& text, int after) {
+  const auto [block, line] = LineOf(doc, text);
+  return PageOfLine(doc, block, line + after);
+}
+
 // A document for one page height, and where what must stand on one page begins and ends.
 struct Case {
   const char* name;
@@ -93,6 +140,33 @@ struct Case {
 // of its paragraph or of its table's heading row and first two body rows, and a table with no
 // heading keeps those rows together: whatever page height puts the page's foot among them.
 TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
+  // Headings of two and three lines, and titles run into their paragraph (in capitals, as the
+  // attestation report's, or in bold, one of them two lines long).
+  const std::string two_lines = Wrapping("Двухстрочный ", "з", 2, [](RichDocument& doc, const std::string& text) {
+    AddHeading(doc, text);
+  });
+  const std::string three_lines = Wrapping("Трехстрочный ", "з", 3, [](RichDocument& doc, const std::string& text) {
+    AddHeading(doc, text);
+  });
+  const std::string capitals = "   ДОМАШНЯЯ ЗАГРУЖЕННОСТЬ УЧАЩИХСЯ В ЦЕЛОМ. ";
+  const std::string long_bold =
+      Wrapping("ЗАГОЛОВОК ", "СЛОВО", 2, [](RichDocument& doc, const std::string& text) { doc.AddTextItem(text, 2, 0); }) +
+      "ЖИРНОГО ";
+  {
+    // The cases are what they say at the test's page width.
+    RichDocument doc = NewDocument();
+    AddHeading(doc, two_lines);
+    AddHeading(doc, three_lines);
+    doc.AddTextItem(long_bold, 2, 0);
+    doc.ContinueTextItem(Words("т", 40), 0);
+    doc.AddTextItem(capitals + Words("т", 40), 0, 0);
+    std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+    out->setPageSize(QSizeF(kPageWidth, 1e6));
+    EXPECT_EQ(LineCount(*out, BlockStarting(*out, "Двухстрочный")), 2);
+    EXPECT_EQ(LineCount(*out, BlockStarting(*out, "Трехстрочный")), 3);
+    EXPECT_EQ(LineOf(*out, "ЖИРНОГО").second, 1);
+    EXPECT_EQ(LineOf(*out, "ЦЕЛОМ.").second, 0);
+  }
   const std::vector<Case> cases = {
       {"a paragraph",
        [](RichDocument& doc) {
@@ -116,6 +190,54 @@ TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
        },
        [](QTextDocument& doc) {
          return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Раздел"), 0), PageOfRow(doc, *FirstTable(doc), 2));
+       }},
+      {"a heading of two lines before a paragraph",
+       [&](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, two_lines);
+         AddParagraph(doc);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Двухстрочный"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "т1 "), 1));
+       }},
+      {"a heading of three lines and a rule before a table",
+       [&](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, three_lines);
+         doc.AddRuleItem(0x000000);
+         AddTable(doc, 8);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Трехстрочный"), 0),
+                               PageOfRow(doc, *FirstTable(doc), 2));
+       }},
+      {"a title in capitals run into its paragraph",
+       [&](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem(capitals + Words("т", 40), 0, 0);
+         AddLines(doc, "после", 3);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "   ДОМАШНЯЯ"), 0), PageAfter(doc, "ЦЕЛОМ.", 2));
+       }},
+      {"a bold title of two lines run into its paragraph",
+       [&](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem(long_bold, 2, 0);
+         doc.ContinueTextItem(Words("т", 40), 0);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "ЗАГОЛОВОК"), 0), PageAfter(doc, "ЖИРНОГО", 2));
+       }},
+      {"a heading before a paragraph with a run-in title",
+       [&](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Заголовок");
+         doc.AddTextItem(capitals + Words("т", 40), 0, 0);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Заголовок"), 0), PageAfter(doc, "ЦЕЛОМ.", 2));
        }},
       {"a table alone",
        [](RichDocument& doc) {

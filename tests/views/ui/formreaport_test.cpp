@@ -34,7 +34,7 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   auto window = OpenWindow(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   EXPECT_EQ(window->windowTitle().toStdString(), "ОТЧЕТ");
-  EXPECT_EQ(window->width(), std::min(TForm_Reaport::kClientWidth, screentest::FreeArea(*window).width()));
+  EXPECT_EQ(window->width(), screentest::Fitted(*window, {TForm_Reaport::kClientWidth, 1}).width());
   screentest::ExpectWholeOnScreen(*window);
   EXPECT_EQ(window->View()->ContentsBrowser()->width(), 421);
   EXPECT_EQ(window->PrintItem()->text().toStdString(), "Печать");

@@ -35,7 +35,7 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   window.show();
   QApplication::processEvents();
   ASSERT_TRUE(c->ui.messages.empty()) << c->ui.messages.front();
-  EXPECT_EQ(window.width(), std::min(TForm_Specialization::kClientWidth, screentest::FreeArea(window).width()));
+  EXPECT_EQ(window.width(), screentest::Fitted(window, {TForm_Specialization::kClientWidth, 1}).width());
   screentest::ExpectWholeOnScreen(window);
   EXPECT_GT(c->state.model.ExamRecommendation[12][10], 0);
 
