@@ -241,6 +241,11 @@ long double ParseReal(std::string_view text) {
 }
 
 void CheckDataNumber(std::string_view text, DataNumber kind) {
+  // The usual cell: four characters or fewer without an exponent are below 10,000 if a number at
+  // all, so within every bound; an integer only needs no separator besides.
+  if (text.size() <= kIntegerBoundDigits &&
+      text.find_first_of(kind == DataNumber::kInteger ? "eE.," : "eE") == std::string_view::npos)
+    return;
   const RealShape shape = ShapeOf(text);
   if (shape.number) CheckShape(shape, kind, text);
 }

@@ -133,6 +133,11 @@ TEST(DataNumbers, EachKindKeepsItsBound) {
   } cases[] = {
       {"0", true, true, true},
       {" +12 ", true, true, true},
+      {"9999", true, true, true},
+      {"-999", true, true, true},
+      {"2.5", false, true, true},
+      {"-1e4", false, true, true},
+      {"9e99", false, false, false},
       {"10000", true, true, true},
       {"-10000", true, true, true},
       {"0010000", true, true, true},
