@@ -102,7 +102,6 @@ struct RealShape {
   size_t comma = std::string_view::npos;
   bool separator = false;
   bool exponent = false;
-  bool negative = false;
   size_t whole_digits = 0;              // digits before the separator, leading zeros left out
   size_t fraction_zeros = 0;            // zeros after the separator before its first other digit
   bool nonzero = false;                 // a digit other than 0
@@ -120,7 +119,7 @@ RealShape ShapeOf(std::string_view text) {
   r.text = s;
   if (s.empty()) return r;
   size_t p = 0;
-  if (s[p] == '+' || s[p] == '-') r.negative = s[p++] == '-';
+  if (s[p] == '+' || s[p] == '-') ++p;
   size_t digits = 0;
   for (; p < s.size(); ++p) {
     const char c = s[p];
