@@ -18,8 +18,8 @@ std::string LastCharacter(const std::string& text) {
   return n == 0 ? std::string() : platform::CharSubstr(text, n - 1, 1);
 }
 
-void CheckNumbers(const grids::StringGrid& grid, std::span<const NumberColumns> columns, int last_row) {
-  last_row = std::min(last_row, grid.RowCount() - 1);
+void CheckNumbers(const grids::StringGrid& grid, std::span<const NumberColumns> columns) {
+  const int last_row = grid.RowCount() - 1;
   for (const NumberColumns& run : columns)
     for (int c = run.first; c <= run.last && c < grid.ColCount(); ++c)
       for (int r = 1; r <= last_row; ++r) {
@@ -34,9 +34,9 @@ void CheckNumbers(const grids::StringGrid& grid, std::span<const NumberColumns> 
 
 }  // namespace
 
-void CheckPrepNumbers(const grids::StringGrid& prep) { CheckNumbers(prep, kPrepNumberColumns, classdata::kSubjects); }
+void CheckPrepNumbers(const grids::StringGrid& prep) { CheckNumbers(prep, kPrepNumberColumns); }
 
-void CheckPupNumbers(const grids::StringGrid& pup) { CheckNumbers(pup, kPupNumberColumns, pup.RowCount() - 1); }
+void CheckPupNumbers(const grids::StringGrid& pup) { CheckNumbers(pup, kPupNumberColumns); }
 
 std::array<std::string, 11> TeacherKeys(const grids::StringGrid& prep) {
   std::array<std::string, 11> keys{};

@@ -57,11 +57,12 @@ inline constexpr NumberColumns kPupNumberColumns[] = {
     {kPupNumber, kPupClassInterest, platform::DataNumber::kInteger},
 };
 
-// Refuses a teachers' table (subject rows 1..10) or a pupils' table (every pupil row) in which a
-// cell of a column read as a number is written as a number the program cannot keep as what it
-// becomes (platform::CheckDataNumber); text that is no number is left to its reader. Throws
-// platform::ConversionError naming the cell. Judges each cell by its digits where they tell, so
-// a class costs little more than a pass over its cells.
+// Refuses a teachers' or a pupils' table in which a cell of a column read as a number is written
+// as a number the program cannot keep as what it becomes (platform::CheckDataNumber); text that
+// is no number is left to its reader. Every row below the headings counts: the charts sort a
+// table whole before they take its first rows. Throws platform::ConversionError naming the cell.
+// Judges each cell by its digits where they tell, so a class costs little more than a pass over
+// its cells.
 void CheckPrepNumbers(const grids::StringGrid& prep);
 void CheckPupNumbers(const grids::StringGrid& pup);
 

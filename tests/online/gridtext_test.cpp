@@ -257,11 +257,15 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       {"the attention share, a real", false, 7, 1, "1e15", false},
       {"the overall rating beyond the bound", false, 21, 1, "1e15", true},
       {"the subject number beyond it", false, 23, 1, "10001", true},
+      {"a row below the subjects, which a chart's sort may bring up", false, 21, 11, "1e15", true},
+      {"text in a row below the subjects", false, 21, 11, "итого", false},
   };
   TempDir dir;
   for (const auto& c : cases) {
     fixtures::GeneratedClass gen = plain;
-    (c.pupils_table ? gen.pup : gen.prep).SetCell(c.col, c.row, c.text);
+    StringGrid& table = c.pupils_table ? gen.pup : gen.prep;
+    if (c.row >= table.RowCount()) table.SetRowCount(c.row + 1);
+    table.SetCell(c.col, c.row, c.text);
     const std::string body = FormatGridText(c.pupils_table ? gen.pup : gen.prep);
     const std::string file = (dir.path() / (c.pupils_table ? "62004591.17s" : "62004591.17p")).string();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << body;
