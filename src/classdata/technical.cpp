@@ -64,7 +64,7 @@ void ComputeGenderShares(const classdata::ClassModel& model, const grids::String
   const long double share = static_cast<long double>(boys) / (boys + girls) * 100.0L;
   tech.boys = boys;
   tech.girls = girls;
-  tech.boys_percent = static_cast<int>(platform::RoundHalfEven(share));
+  tech.boys_percent = platform::RoundToInt(share);
   tech.girls_percent = 100 - tech.boys_percent;
   SetValue(tech, kTechBoys, platform::IntegerText(boys));
   SetValue(tech, kTechGirls, platform::IntegerText(girls));

@@ -16,9 +16,11 @@ namespace matrix {
 namespace {
 
 using platform::IntegerText;
+using platform::ParseDataInteger;
 using platform::ParseInteger;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 
 // The file's bytes. A file larger than any class could fill is refused before it is read, and
@@ -100,11 +102,15 @@ ClassFileData Stage(std::string_view bytes, const std::string& file_name) {
   for (auto& block : s.blocks) {
     std::array<std::string_view, kBlockFields + 1> raw{};
     for (int f = 1; f <= kBlockFields; ++f) raw[f] = fields.Next();
-    for (int f : kReadBlockFields) block.f[f] = ParseInteger(platform::codepage::Cp1251ToUtf8(raw[f]));
+    // Minutes, scores, shares and ratings: integers within the bound of outside data.
+    for (int f : kReadBlockFields) block.f[f] = ParseDataInteger(platform::codepage::Cp1251ToUtf8(raw[f]));
   }
   std::array<std::string_view, kTailFields + 1> raw_tail{};
   for (int f = 1; f <= kTailFields; ++f) raw_tail[f] = fields.Next();
-  for (int f : {1, 5, 6, 7, 8}) s.tail[f] = ParseInteger(platform::codepage::Cp1251ToUtf8(raw_tail[f]));
+  // The school number is a name, whose bound the writers that use it check; the ratings are
+  // quantities.
+  s.tail[1] = ParseInteger(platform::codepage::Cp1251ToUtf8(raw_tail[1]));
+  for (int f : {5, 6, 7, 8}) s.tail[f] = ParseDataInteger(platform::codepage::Cp1251ToUtf8(raw_tail[f]));
   // What the loader's derivations will read of the pupils is converted now, before the reset.
   for (int w = 1; w <= s.pupils; ++w) ReadPupilRow(s.records, w, s.version);
   return s;
@@ -120,13 +126,13 @@ void ApplyBlock(classdata::ClassModel& m, const ClassFileData::Block& b, int s, 
   t[classdata::kTeacherAbsStrictness] = b.f[7];
   t[classdata::kTeacherDemand] = b.f[8];
   t[classdata::kTeacherAttitude] = b.f[10];
-  const auto favourite = static_cast<int>(RoundHalfEven(static_cast<long double>(b.f[11]) * pupils / 100));
+  const int favourite = RoundToInt(static_cast<long double>(b.f[11]) * pupils / 100);
   m.ChoiceCounts[5][s] = favourite;
   m.ChoiceCounts3[5][s] = favourite;
   t[classdata::kTeacherEduRating] = b.f[12];
   t[classdata::kTeacherUpbringRating] = b.f[13];
   t[classdata::kTeacherRating] = b.f[14];
-  const auto demanding = static_cast<int>(RoundHalfEven(static_cast<long double>(b.f[15]) * pupils / 100));
+  const int demanding = RoundToInt(static_cast<long double>(b.f[15]) * pupils / 100);
   m.ChoiceCounts[8][s] = demanding;
   m.ChoiceCounts3[8][s] = demanding;
   t[classdata::kTeacherLessonEff] = b.f[16];

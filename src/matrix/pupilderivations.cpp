@@ -9,10 +9,12 @@ namespace matrix {
 namespace {
 
 using platform::IntegerText;
-using platform::ParseInteger;
+using platform::DataNumber;
+using platform::ParseDataInteger;
 using platform::ParseDataReal;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using platform::TrimBlanks;
 
@@ -29,7 +31,8 @@ struct Layout {
 constexpr Layout kLayoutV0{7, 9, 16, 23, 30, 37, 51};
 constexpr Layout kLayoutV2{10, 14, 26, 38, 50, 62, 86};
 
-int IntCell(const grids::StringGrid& raw, int col, int row) { return ParseInteger(raw.Cell(col, row)); }
+// The pupils' numbers are quantities: integers within the bound of outside data.
+int IntCell(const grids::StringGrid& raw, int col, int row) { return ParseDataInteger(raw.Cell(col, row)); }
 
 int ColumnOf(const grids::StringGrid& raw, int row, int base, int slot, bool v2) {
   return v2 ? Version2Column(raw, row, base, slot) : base + slot - 1;
@@ -111,7 +114,7 @@ std::array<int, 13> PsychologyValues(const std::array<long double, 5>& f, int de
       (2 * F102 + I3 + 3 * D) / 5,
   };
   std::array<int, 13> out{};
-  for (int k = 0; k < 13; ++k) out[k] = static_cast<int>(RoundHalfEven(v[k]));
+  for (int k = 0; k < 13; ++k) out[k] = RoundToInt(v[k]);
   return out;
 }
 
@@ -137,11 +140,13 @@ PupilRowNumbers ReadPupilRow(const grids::StringGrid& raw, int row, int version)
 
   const int first = v2 ? 14 : 9;
   const int last = v2 ? 24 : 15;
-  // Reals of the file are within the bounds of outside data, or the file is refused.
+  // Reals of the file are within the bounds of outside data, or the file is refused; the five
+  // values of the extra study become the psychological values, which are integers.
   for (int j = first; j <= last; ++j)
     p.class_marks[static_cast<size_t>(j - first)] = ParseDataReal(TrimBlanks(raw.Cell(j, row)));
   if (v2)
-    for (int k = 0; k < 5; ++k) p.f100_104[static_cast<size_t>(k)] = ParseDataReal(TrimBlanks(raw.Cell(100 + k, row)));
+    for (int k = 0; k < 5; ++k)
+      p.f100_104[static_cast<size_t>(k)] = ParseDataReal(TrimBlanks(raw.Cell(100 + k, row)), DataNumber::kRoundedReal);
   return p;
 }
 
@@ -188,7 +193,7 @@ void DeriveClassFilePupils(classdata::ClassModel& m, MatrixState& matrix, classd
 
       if (p.has_mean) {
         const double mean100 = RoundToDigits(p.mean, 2);
-        const auto mark20 = static_cast<int>(RoundHalfEven((p.mean - 2) * 6.6666L));
+        const int mark20 = RoundToInt((p.mean - 2) * 6.6666L);
         for (auto* g : {&pup, &pup2}) {
           g->SetCell(10, w, RealText(mean100));
           g->SetCell(11, w, IntegerText(mark20));

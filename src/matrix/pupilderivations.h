@@ -42,8 +42,10 @@ struct PupilRowNumbers {
   std::array<long double, 5> f100_104{};  // version 2
 };
 
-// Converts every cell of raw row `row` that the derivations read. Throws
-// platform::ConversionError at the first cell that does not convert; nothing changes.
+// Converts every cell of raw row `row` that the derivations read, each within the bound of
+// outside data of what it becomes (platform::kMaxDataInteger for the integers and for fields 100
+// to 104, which become the psychological values). Throws platform::ConversionError at the first
+// cell that does not convert or is out of its bound; nothing changes.
 PupilRowNumbers ReadPupilRow(const grids::StringGrid& raw, int row, int version);
 
 // The derivations in the loader's order, from matrix.AdvStringGridOld; runs the class size and

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "online/onlinetables.h"
 #include "platform/codepage.h"
 #include "platform/homefolder.h"
 #include "platform/numbertext.h"
@@ -60,14 +61,19 @@ void CheckBounds(std::string_view body, const GridTextCounts& counts) {
                             std::to_string(counts.rows));
 }
 
-// A cell is refused when it is longer than a table's cell may be, or when it is written as a
-// number that is out of range: the rest of the program never meets either. `raw` is the cell's
-// CP1251 line, whose bytes are its characters.
+// A cell is refused when it is longer than a table's cell may be: the rest of the program never
+// meets one. `raw` is the cell's CP1251 line, whose bytes are its characters. What a cell holds is
+// the table's to judge (CheckPrepNumbers, CheckPupNumbers): a pupil key or a name is text,
+// whatever it looks like.
 void CheckCell(std::string_view raw, int col, int row) {
-  const auto where = [&] { return " (столбец " + std::to_string(col) + ", строка " + std::to_string(row) + ")"; };
   if (raw.size() > kMaxGridTextCellBytes)
-    throw std::length_error("Ячейка таблицы длиннее " + std::to_string(kMaxGridTextCellBytes) + " байт" + where());
-  if (platform::IsNumberOutOfDataRange(raw)) throw std::range_error("Число вне допустимых пределов" + where());
+    throw std::length_error("Ячейка таблицы длиннее " + std::to_string(kMaxGridTextCellBytes) + " байт (столбец " +
+                            std::to_string(col) + ", строка " + std::to_string(row) + ")");
+}
+
+// The local copies of the two tables are named by their extension, as the downloads are.
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -118,7 +124,11 @@ void SaveGridText(const grids::StringGrid& grid, const std::string& file_name) {
 }
 
 void LoadStringGridOnLine(grids::StringGrid& grid, const std::string& file_name) {
-  ParseGridText(ReadFile(file_name), grid);
+  grids::StringGrid fresh;
+  ParseGridText(ReadFile(file_name), fresh);
+  if (EndsWith(file_name, ".17p")) CheckPrepNumbers(fresh);
+  if (EndsWith(file_name, ".17s")) CheckPupNumbers(fresh);
+  grid = std::move(fresh);
 }
 
 void LoadGridText(grids::StringGrid& grid, const std::string& file_name) {
@@ -126,12 +136,18 @@ void LoadGridText(grids::StringGrid& grid, const std::string& file_name) {
 }
 
 void GetPrep(std::string_view body, grids::StringGrid& grid_on_line_prep) {
-  ParseGridText(body, grid_on_line_prep);
+  grids::StringGrid fresh;
+  ParseGridText(body, fresh);
+  CheckPrepNumbers(fresh);
+  grid_on_line_prep = std::move(fresh);
 }
 
 void GetPup(std::string_view body, grids::StringGrid& grid_on_line_pup) {
-  ParseGridText(body, grid_on_line_pup);
-  grid_on_line_pup.SortRowsByColumn(0, true);
+  grids::StringGrid fresh;
+  ParseGridText(body, fresh);
+  CheckPupNumbers(fresh);
+  fresh.SortRowsByColumn(0, true);
+  grid_on_line_pup = std::move(fresh);
 }
 
 std::string MemoMirrorText(std::string_view body) {

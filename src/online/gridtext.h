@@ -37,28 +37,32 @@ GridTextCounts ReadGridTextCounts(std::string_view body);
 
 // Reads a GridText body into `grid` (resized to its counts). Lines end in CR LF or in LF
 // alone. A body with fewer cell lines than C * R leaves the missing cells empty; what follows
-// the last cell is not read at all, so the work is bounded by the cells. Throws
+// the last cell is not read at all, so the work is bounded by the cells. A cell is text: what a
+// table's cells must hold is checked by the table's readers below. Throws
 // platform::ConversionError for a bad count line, std::length_error for a body over
-// kMaxGridTextBytes, a count outside 0..kMaxGridTextSide or a cell over kMaxGridTextCellBytes,
-// and std::range_error for a cell written as a number out of range
-// (platform::IsNumberOutOfDataRange); the grid is then left as it was.
+// kMaxGridTextBytes, a count outside 0..kMaxGridTextSide or a cell over kMaxGridTextCellBytes;
+// the grid is then left as it was.
 void ParseGridText(std::string_view body, grids::StringGrid& grid);
 
 // Creates or replaces `file_name` with the grid in GridText through the safe writer: a failure
 // throws platform::FileWriteError (a std::runtime_error) and leaves the old file as it was.
 void SaveGridText(const grids::StringGrid& grid, const std::string& file_name);
 
-// Reads the GridText file `file_name` into `grid`, within the bounds of a download. Throws
-// std::runtime_error when the file cannot be read or holds a cell ParseGridText refuses,
-// std::length_error when it is larger than kMaxGridTextBytes or declares a count out of bounds,
-// platform::ConversionError for a bad count line. The two names are the online window's
-// and the matrix window's; they are the same reader.
+// Reads the GridText file `file_name` into `grid`, within the bounds of a download; a ".17p"
+// file is a teachers' table and a ".17s" file a pupils' table, whose numbers are checked as a
+// download's are (CheckPrepNumbers, CheckPupNumbers). Throws std::runtime_error when the file
+// cannot be read or holds a cell ParseGridText refuses, std::length_error when it is larger than
+// kMaxGridTextBytes or declares a count out of bounds, platform::ConversionError for a bad count
+// line or a number its table cannot keep; the grid is then left as it was. The two names are the
+// online window's and the matrix window's; they are the same reader.
 void LoadStringGridOnLine(grids::StringGrid& grid, const std::string& file_name);
 void LoadGridText(grids::StringGrid& grid, const std::string& file_name);
 
-// The download readers: a downloaded body into the teachers' or the pupils' grid. GetPup sorts
-// the pupil rows ascending by column 0, the pupil key. (The teacher keys are built from the
-// teachers' grid by TeacherKeys, onlinetables.h.)
+// The download readers: a downloaded body into the teachers' or the pupils' grid, its numbers
+// checked (CheckPrepNumbers, CheckPupNumbers) before the grid changes. GetPup sorts the pupil
+// rows ascending by column 0, the pupil key. (The teacher keys are built from the teachers' grid
+// by TeacherKeys, onlinetables.h.) Throw as ParseGridText, and platform::ConversionError for a
+// number the table cannot keep.
 void GetPrep(std::string_view body, grids::StringGrid& grid_on_line_prep);
 void GetPup(std::string_view body, grids::StringGrid& grid_on_line_pup);
 

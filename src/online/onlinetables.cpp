@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,25 @@ std::string LastCharacter(const std::string& text) {
   return n == 0 ? std::string() : platform::CharSubstr(text, n - 1, 1);
 }
 
+void CheckNumbers(const grids::StringGrid& grid, std::span<const NumberColumns> columns) {
+  const int last_row = grid.RowCount() - 1;
+  for (const NumberColumns& run : columns)
+    for (int c = run.first; c <= run.last && c < grid.ColCount(); ++c)
+      for (int r = 1; r <= last_row; ++r) {
+        try {
+          platform::CheckDataNumber(grid.Cell(c, r), run.kind);
+        } catch (const platform::ConversionError& e) {
+          throw platform::ConversionError(std::string(e.what()) + " (столбец " + std::to_string(c) + ", строка " +
+                                          std::to_string(r) + ")");
+        }
+      }
+}
+
 }  // namespace
+
+void CheckPrepNumbers(const grids::StringGrid& prep) { CheckNumbers(prep, kPrepNumberColumns); }
+
+void CheckPupNumbers(const grids::StringGrid& pup) { CheckNumbers(pup, kPupNumberColumns); }
 
 std::array<std::string, 11> TeacherKeys(const grids::StringGrid& prep) {
   std::array<std::string, 11> keys{};

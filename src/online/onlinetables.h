@@ -8,6 +8,7 @@
 
 #include "classdata/classmodel.h"
 #include "grids/stringgrid.h"
+#include "platform/numbertext.h"
 
 namespace online {
 
@@ -27,6 +28,43 @@ constexpr int kPupFirstInterest = 32;    // 31 + s
 constexpr int kPupNumberKey1 = 95, kPupNumberKey2 = 96, kPupNumber = 97;
 constexpr int kPupClassHomeLoad = 98, kPupClassAttention = 99, kPupClassMark = 100,
               kPupClassInterest = 101;
+
+// The columns of each table that the program reads as numbers, by what each number becomes
+// (platform::DataNumber). Keys, names, the pupil number key's parts and the columns nothing reads
+// are text and are not among them.
+struct NumberColumns {
+  int first;
+  int last;
+  platform::DataNumber kind;
+};
+inline constexpr NumberColumns kPrepNumberColumns[] = {
+    {kPrepMark5, kPrepMark5, platform::DataNumber::kReal},
+    {kPrepMark20, kPrepMark20, platform::DataNumber::kInteger},
+    {kPrepOptimalMark, kPrepOptimalMark, platform::DataNumber::kReal},
+    {kPrepHomeMinutes, 5, platform::DataNumber::kInteger},
+    {6, 6, platform::DataNumber::kRoundedReal},  // attention minutes, also rounded to whole minutes
+    {7, 7, platform::DataNumber::kReal},         // attention share, read by the slide show only
+    {8, 21, platform::DataNumber::kInteger},
+    {kPrepSubjectNumber, kPrepSubjectNumber, platform::DataNumber::kInteger},
+};
+inline constexpr NumberColumns kPupNumberColumns[] = {
+    {kPupFirstMark, kPupFirstMark + 9, platform::DataNumber::kReal},
+    {kPupFirstMinutes, kPupFirstInterest + 9, platform::DataNumber::kInteger},  // minutes, attention, interest
+    {48, 57, platform::DataNumber::kReal},   // knowledge per unit of load
+    {68, 76, platform::DataNumber::kInteger},
+    {77, 77, platform::DataNumber::kReal},   // mean mark, 5-point
+    {78, 94, platform::DataNumber::kInteger},
+    {kPupNumber, kPupClassInterest, platform::DataNumber::kInteger},
+};
+
+// Refuses a teachers' or a pupils' table in which a cell of a column read as a number is written
+// as a number the program cannot keep as what it becomes (platform::CheckDataNumber); text that
+// is no number is left to its reader. Every row below the headings counts: the charts sort a
+// table whole before they take its first rows. Throws platform::ConversionError naming the cell.
+// Judges each cell by its digits where they tell, so a class costs little more than a pass over
+// its cells.
+void CheckPrepNumbers(const grids::StringGrid& prep);
+void CheckPupNumbers(const grids::StringGrid& pup);
 
 // The teacher key of each subject row 1..10 (slot 0 unused): the last characters of cells
 // (3, i), (2, i) and (1, i), then the whole of cell (4, i). Throws std::runtime_error when one

@@ -94,68 +94,143 @@ int ParseInteger(std::string_view text) {
 
 namespace {
 
-enum class RealRead { kNotANumber, kNumber, kBeyondDouble };
+// The shape of text written as a real: digits with one separator, a sign and an exponent
+// (strtold would also take "inf", hex, ...), checked in place without a copy.
+struct RealShape {
+  bool number = false;                  // the text is written as a number
+  std::string_view text;                // within its blanks
+  size_t comma = std::string_view::npos;
+  bool separator = false;
+  bool exponent = false;
+  size_t whole_digits = 0;              // digits before the separator, leading zeros left out
+  size_t fraction_zeros = 0;            // zeros after the separator before its first other digit
+  bool nonzero = false;                 // a digit other than 0
+  long long exponent_value = 0;         // saturated far beyond any double
+  size_t integer_value = 0;             // the value of an integer of at most 9 digits
+};
 
-// Reads text written as a real: digits with one separator, a sign and an exponent (strtold would
-// also take "inf", hex, ...). A value that a double cannot hold is told apart from text that is
-// no number at all.
-RealRead ReadReal(std::string_view text, long double& value) {
-  // The text within its blanks, checked in place: reading a cell costs no copy unless it is a
-  // number written with a comma.
+RealShape ShapeOf(std::string_view text) {
+  RealShape r;
   size_t b = 0;
   size_t e = text.size();
   while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
   const std::string_view s = text.substr(b, e - b);
-  if (s.empty()) return RealRead::kNotANumber;
+  r.text = s;
+  if (s.empty()) return r;
   size_t p = 0;
   if (s[p] == '+' || s[p] == '-') ++p;
   size_t digits = 0;
-  size_t comma = std::string_view::npos;
-  bool separator = false;
   for (; p < s.size(); ++p) {
     const char c = s[p];
     if (c >= '0' && c <= '9') {
       ++digits;
-    } else if ((c == '.' || c == ',') && !separator) {
-      separator = true;
-      if (c == ',') comma = p;
+      if (!r.separator) {
+        if (r.whole_digits > 0 || c != '0') {
+          ++r.whole_digits;
+          if (r.whole_digits <= 9) r.integer_value = r.integer_value * 10 + static_cast<size_t>(c - '0');
+        }
+      } else if (!r.nonzero && c == '0') {
+        ++r.fraction_zeros;
+      }
+      if (c != '0') r.nonzero = true;
+    } else if ((c == '.' || c == ',') && !r.separator) {
+      r.separator = true;
+      if (c == ',') r.comma = p;
     } else {
       break;
     }
   }
-  if (digits == 0) return RealRead::kNotANumber;
+  if (digits == 0) return r;
   if (p < s.size()) {
-    if (s[p] != 'e' && s[p] != 'E') return RealRead::kNotANumber;
+    if (s[p] != 'e' && s[p] != 'E') return r;
+    r.exponent = true;
     ++p;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
-    if (p == s.size()) return RealRead::kNotANumber;
-    for (; p < s.size(); ++p)
-      if (s[p] < '0' || s[p] > '9') return RealRead::kNotANumber;
+    bool negative_exponent = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative_exponent = s[p++] == '-';
+    if (p == s.size()) return r;
+    for (; p < s.size(); ++p) {
+      if (s[p] < '0' || s[p] > '9') return r;
+      if (r.exponent_value < 1000000) r.exponent_value = r.exponent_value * 10 + (s[p] - '0');
+    }
+    if (negative_exponent) r.exponent_value = -r.exponent_value;
   }
+  r.number = true;
+  return r;
+}
+
+enum class RealRead { kNotANumber, kNumber, kBeyondDouble };
+
+// Reads text of the shape of a real. A value that a double cannot hold is told apart from text
+// that is no number at all; a value too small for a double reads as 0.
+RealRead ReadReal(const RealShape& shape, long double& value) {
+  if (!shape.number) return RealRead::kNotANumber;
   // from_chars ignores the process locale, which Qt sets from the environment; it reads '.'.
   std::string with_point;
-  std::string_view number = s;
-  if (comma != std::string_view::npos) {
-    with_point = s;
-    with_point[comma] = '.';
+  std::string_view number = shape.text;
+  if (shape.comma != std::string_view::npos) {
+    with_point = number;
+    with_point[shape.comma] = '.';
     number = with_point;
   }
   if (number.front() == '+') number.remove_prefix(1);
   long double read = 0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), read);
-  if (ec == std::errc::result_out_of_range) return RealRead::kBeyondDouble;
+  if (ec == std::errc::result_out_of_range) {
+    // Out of a long double's range on one side or the other: the power of ten of the first
+    // digit tells which. Beyond it on the small side a number underflows, as strtold says, to 0.
+    const long long first_digit_power =
+        (shape.whole_digits > 0 ? static_cast<long long>(shape.whole_digits) - 1
+                                : -static_cast<long long>(shape.fraction_zeros) - 1) +
+        shape.exponent_value;
+    if (first_digit_power >= 0) return RealRead::kBeyondDouble;
+    value = 0;
+    return RealRead::kNumber;
+  }
   if (ec != std::errc() || ptr != number.data() + number.size()) return RealRead::kNotANumber;
-  // Every real the program keeps is a double: beyond its range a value would become infinite.
+  // Every real the program keeps is a double: beyond its range a value would become infinite,
+  // below it zero.
   if (!(std::fabs(read) <= std::numeric_limits<double>::max())) return RealRead::kBeyondDouble;
-  value = read;
+  value = static_cast<double>(read) == 0 ? 0 : read;
   return RealRead::kNumber;
+}
+
+std::string OutOfRange(std::string_view text) { return Quoted(text) + " is out of range"; }
+
+// Whether the number of `shape` keeps within `bound` and a double; its value only converted when
+// its digits alone do not tell.
+bool WithinBound(const RealShape& shape, long double bound, size_t digits_within) {
+  if (!shape.exponent && shape.whole_digits <= digits_within) return true;
+  long double value = 0;
+  if (ReadReal(shape, value) != RealRead::kNumber) return false;
+  return std::fabs(value) <= bound;
+}
+
+// 15 whole digits are below 1e15, 4 below 10,000.
+constexpr size_t kRealBoundDigits = 15;
+constexpr size_t kIntegerBoundDigits = 4;
+
+// Throws when the number of `shape` is none that `kind` keeps.
+void CheckShape(const RealShape& shape, DataNumber kind, std::string_view text) {
+  switch (kind) {
+    case DataNumber::kInteger:
+      if (shape.separator || shape.exponent) throw ConversionError(Quoted(text) + " is not a valid integer value");
+      if (shape.whole_digits > 9 || shape.integer_value > static_cast<size_t>(kMaxDataInteger))
+        throw ConversionError(OutOfRange(text));
+      return;
+    case DataNumber::kReal:
+      if (!WithinBound(shape, kMaxDataReal, kRealBoundDigits)) throw ConversionError(OutOfRange(text));
+      return;
+    case DataNumber::kRoundedReal:
+      if (!WithinBound(shape, kMaxDataInteger, kIntegerBoundDigits)) throw ConversionError(OutOfRange(text));
+      return;
+  }
 }
 
 }  // namespace
 
 bool TryParseReal(std::string_view text, long double& value) {
-  return ReadReal(text, value) == RealRead::kNumber;
+  return ReadReal(ShapeOf(text), value) == RealRead::kNumber;
 }
 
 long double ParseReal(std::string_view text) {
@@ -164,24 +239,42 @@ long double ParseReal(std::string_view text) {
   return value;
 }
 
-bool IsNumberOutOfDataRange(std::string_view text) {
-  long double value = 0;
-  switch (ReadReal(text, value)) {
-    case RealRead::kNotANumber: return false;
-    case RealRead::kBeyondDouble: return true;
-    case RealRead::kNumber: return !(std::fabs(value) <= kMaxDataReal);
-  }
-  return true;
+void CheckDataNumber(std::string_view text, DataNumber kind) {
+  // The usual cell: four characters or fewer without an exponent are below 10,000 if a number at
+  // all, so within every bound; an integer only needs no separator besides.
+  if (text.size() <= kIntegerBoundDigits &&
+      text.find_first_of(kind == DataNumber::kInteger ? "eE.," : "eE") == std::string_view::npos)
+    return;
+  const RealShape shape = ShapeOf(text);
+  if (shape.number) CheckShape(shape, kind, text);
 }
 
-long double ParseDataReal(std::string_view text) {
-  if (IsNumberOutOfDataRange(text)) throw ConversionError(Quoted(text) + " is out of range");
-  return ParseReal(text);
+int ParseDataInteger(std::string_view text) {
+  const int value = ParseInteger(text);
+  CheckDataNumber(text, DataNumber::kInteger);
+  return value;
+}
+
+long double ParseDataReal(std::string_view text, DataNumber kind) {
+  const RealShape shape = ShapeOf(text);
+  long double value = 0;
+  const RealRead read = ReadReal(shape, value);
+  if (read == RealRead::kNotANumber) throw ConversionError(Quoted(text) + " is not a valid floating point value");
+  if (read == RealRead::kBeyondDouble) throw ConversionError(OutOfRange(text));
+  CheckShape(shape, kind, text);
+  return value;
 }
 
 long long RoundHalfEven(long double value) {
   // The default floating-point rounding mode is to nearest, ties to even.
   return std::llrint(value);
+}
+
+int RoundToInt(long double value) {
+  const long double rounded = std::nearbyint(value);
+  if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+    throw ConversionError(OutOfRange(RealText(value)));
+  return static_cast<int>(rounded);
 }
 
 double RoundToDigits(long double value, int digits) {

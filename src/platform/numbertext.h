@@ -28,24 +28,46 @@ std::string RealText(long double value);
 // ConversionError.
 int ParseInteger(std::string_view text);
 // Accepts both "." and "," as the decimal separator and an optional exponent. A number beyond
-// what a double holds ("1e400") is no valid value either: no text ever reads as infinite.
+// what a double holds ("1e400") is no valid value either: no text ever reads as infinite. A
+// number too small for a double ("1e-400", "1e-5000") reads as 0, as a double would hold it.
 long double ParseReal(std::string_view text);
 bool TryParseReal(std::string_view text, long double& value);
 
-// The largest magnitude of a number in outside data (downloaded tables, grid-text and class data
-// files). Their reals are marks, minutes, shares and ratings, tens at most; 1e15 leaves any
-// legitimate value far inside, and keeps every sum, mean, product and square the reports form
-// of such values far inside a double, every rounding to a 64-bit integer defined and every
-// value written whole in RealText's 15 digits.
+// The largest magnitude of a real in outside data (downloaded tables, grid-text and class data
+// files) that the program keeps as a real. Such reals are marks, minutes, shares and ratings, tens
+// at most; 1e15 leaves any legitimate value far inside, and keeps every sum, mean, product and
+// square the reports form of such values far inside a double, every rounding to a 64-bit integer
+// defined and every value written whole in RealText's 15 digits.
 inline constexpr long double kMaxDataReal = 1e15L;
-// Whether `text` is written as a number (as ParseReal reads one) whose value is beyond
-// ±kMaxDataReal or beyond a double. Text that is no number is not.
-bool IsNumberOutOfDataRange(std::string_view text);
-// ParseReal for a field of outside data: a number beyond ±kMaxDataReal is a ConversionError too.
-long double ParseDataReal(std::string_view text);
+// The largest magnitude of a number in outside data that the program keeps as an integer or
+// rounds to one (minutes, 20- and 100-point scores, shares, counts, ratings: hundreds at most; a
+// week has 10,080 minutes). Within it every integer the program forms of such values (weighted
+// sums over the subjects, percentages, products of two of them) stays within 32 bits.
+inline constexpr int kMaxDataInteger = 10000;
 
-// Nearest integer, ties to even.
+// What a number of outside data becomes in the program.
+enum class DataNumber {
+  kInteger,      // an integer (ParseInteger): decimal integer text within ±kMaxDataInteger
+  kReal,         // a real (ParseReal) within ±kMaxDataReal
+  kRoundedReal,  // a real that is also rounded to an integer: within ±kMaxDataInteger
+};
+
+// Whether `text`, written as a number, holds one of `kind` that the program can keep; throws
+// ConversionError when it does not (a number beyond the bound of its kind or beyond a double, a
+// number that is no integer where an integer is read). Text that is no number at all passes: its
+// reader raises its own conversion error. Short decimal text, the usual cell, is judged by its
+// digits alone, without a conversion.
+void CheckDataNumber(std::string_view text, DataNumber kind);
+// ParseInteger or ParseReal for a field of outside data of `kind`: a number beyond the bound of
+// its kind is a ConversionError too.
+int ParseDataInteger(std::string_view text);
+long double ParseDataReal(std::string_view text, DataNumber kind = DataNumber::kReal);
+
+// Nearest integer, ties to even, for a value of at most 64 bits (outside data keep their bounds).
 long long RoundHalfEven(long double value);
+// Nearest int, ties to even, where a value becomes a 32-bit integer: a value that an int cannot
+// hold (or that is not finite) raises ConversionError rather than wrapping.
+int RoundToInt(long double value);
 // Rounds to `digits` decimals (2: hundredths, 1: tenths), ties to even.
 double RoundToDigits(long double value, int digits);
 

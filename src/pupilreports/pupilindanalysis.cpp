@@ -10,12 +10,12 @@
 namespace pupilreports {
 
 using platform::IntegerText;
-using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using reportdoc::kHeadingText;
 
 namespace {
-int Nearest(long double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Nearest(long double value) { return RoundToInt(value); }
 const char* const kPieLabels[11] = {"", "Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф"};
 constexpr int kNationalWeights[11] = {0, 5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
 }  // namespace

@@ -12,6 +12,7 @@ using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using grids::StringGrid;
 
@@ -23,7 +24,7 @@ int PupilRow(const StringGrid& pupils, const PupilMatch& match) {
   return r;
 }
 
-int Round(long double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Round(long double value) { return RoundToInt(value); }
 
 std::string Hundredths(double value) { return RealText(RoundToDigits(value, 2)); }
 
@@ -70,7 +71,7 @@ int NativDate(classdata::ClassState& state, const PupilMatch& match) {
   }
   auto& ind = m.PupilIndicators[p];
   ind[0] = ParseInteger(pup.Cell(69, p));
-  ind[1] = static_cast<int>(ParseInteger(pup.Cell(70, p)) + 1LL);
+  ind[1] = Round(ParseInteger(pup.Cell(70, p)) + 1.0L);
   for (int f = 2; f <= 7; ++f) ind[f] = ParseInteger(pup.Cell(69 + f, p));
   auto& psy = m.PupilPsychology[p];
   for (int f = 1; f <= 12; ++f) psy[f] = ParseInteger(pup.Cell(78 + f, p));

@@ -12,12 +12,12 @@
 namespace pupilreports {
 
 using platform::IntegerText;
-using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using reportdoc::kHeadingText;
 
 namespace {
-int Nearest(long double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Nearest(long double value) { return RoundToInt(value); }
 }  // namespace
 
 void PupIndReport::AddSpecialisation(int r) {

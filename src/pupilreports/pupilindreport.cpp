@@ -15,7 +15,7 @@ using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
-using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using charts::SeriesKind;
 using grids::StringGrid;
@@ -355,7 +355,7 @@ void PupIndReport::FillTables(int r) {
 
   long long weighted = 0;
   for (int s = 1; s <= classdata::kSubjects; ++s) weighted += kDailyWeights[s] * static_cast<long long>(ParseInteger(pup.Cell(11 + s, r)));
-  m.DailyHomeLoad[r] = static_cast<int>(RoundHalfEven(static_cast<long double>(weighted) / 6));
+  m.DailyHomeLoad[r] = RoundToInt(static_cast<long double>(weighted) / 6);
 
   // The pupil's main indicators and their words.
   StringGrid& gp = c.Grid_Pup;

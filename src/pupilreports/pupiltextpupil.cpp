@@ -18,7 +18,7 @@ using charts::ChartPoint;
 using platform::IntegerText;
 using platform::ParseInteger;
 using platform::ParseReal;
-using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using grids::StringGrid;
 using platform::TrimBlanks;
@@ -31,7 +31,7 @@ namespace {
 const std::string kChartNote =
     "  На графике сплошная линия соответствует среднему показателю учащегося, пунктирная - среднероссийскому.";
 
-int Nearest(double x) { return static_cast<int>(RoundHalfEven(x)); }
+int Nearest(double x) { return RoundToInt(x); }
 
 }  // namespace
 
@@ -332,7 +332,7 @@ void PupTextReport::AddPsychology() {
        "Распределение учащихся по восприятию образованности, эрудиции"}};
   for (int i = 0; i < 4; ++i) {
     const Subsection& sub = subsections[i];
-    const int k = static_cast<int>(RoundHalfEven(3.0L * m.PupilCount * sub.share));
+    const int k = RoundToInt(3.0L * m.PupilCount * sub.share);
     Heading(sub.heading);
     Distribution d;
     d.column = sub.column;

@@ -18,7 +18,7 @@ using platform::kEncyclopaedia;
 using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
-using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using charts::SeriesKind;
 using grids::StringGrid;
@@ -302,7 +302,7 @@ void PupTextReport::Prepare(int r) {
   static constexpr int kDailyWeights[11] = {0, 5, 3, 2, 3, 2, 3, 3, 2, 2, 2};
   long long weighted = 0;
   for (int s = 1; s <= classdata::kSubjects; ++s) weighted += kDailyWeights[s] * static_cast<long long>(ParseInteger(pup.Cell(11 + s, r)));
-  m.DailyHomeLoad[r] = static_cast<int>(RoundHalfEven(static_cast<long double>(weighted) / 6));
+  m.DailyHomeLoad[r] = RoundToInt(static_cast<long double>(weighted) / 6);
   c.Grid_Pup.SetCell(1, 1, IntegerText(m.DailyHomeLoad[r]));
 
   // The pupil's indicators.

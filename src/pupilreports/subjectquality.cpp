@@ -8,7 +8,7 @@ namespace pupilreports {
 
 namespace {
 
-int Nearest(long double value) { return static_cast<int>(platform::RoundHalfEven(value)); }
+int Nearest(long double value) { return platform::RoundToInt(value); }
 
 }  // namespace
 

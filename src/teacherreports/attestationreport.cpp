@@ -26,6 +26,7 @@ using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using charts::Series;
 using charts::SeriesKind;
@@ -52,7 +53,7 @@ constexpr int kPieWeights[10] = {5, 3, 2, 3, 2, 2, 2, 2, 2, 2};
 
 std::string Hundredths(long double value) { return RealText(RoundToDigits(value, 2)); }
 std::string Rounded(long double value) { return IntegerText(RoundHalfEven(value)); }
-int Round(long double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Round(long double value) { return RoundToInt(value); }
 
 // A chart as the form designs it: no legend, flat, value marks on the bars.
 charts::Chart Designed(const std::string& title, double axis_max, bool average_line,

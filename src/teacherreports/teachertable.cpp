@@ -8,6 +8,7 @@ using platform::IntegerText;
 using platform::ParseInteger;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using grids::StringGrid;
 
@@ -38,7 +39,7 @@ StringGrid MakeTeacherTableGrid() { return StringGrid(kTeacherTableCols, kTeache
 
 int PollShare(int count, int pupil_count) {
   if (pupil_count <= 0) return 0;
-  return static_cast<int>(RoundHalfEven(static_cast<long double>(count) / pupil_count * 100));
+  return RoundToInt(static_cast<long double>(count) / pupil_count * 100);
 }
 
 void BuildGraf(const classdata::ClassModel& m, const classdata::NationalNorms& n, StringGrid& grid) {

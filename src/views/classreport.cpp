@@ -15,6 +15,7 @@ using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using platform::RoundToDigits;
 using charts::Series;
 using charts::SeriesKind;
@@ -290,10 +291,10 @@ reportdoc::GridLayout ReaportGridLayout(ReaportGrid grid, int width, int height)
 }
 
 int WeightedHomeMinutes(const classdata::ClassModel& m, int pupil) {
-  int sum = 0;
+  long long sum = 0;
   for (int s = 1; s <= classdata::kSubjects; ++s)
-    sum += kPupilMinuteWeights[s] * m.PupilHomeMinutes[static_cast<size_t>(pupil)][static_cast<size_t>(s)];
-  return static_cast<int>(RoundHalfEven(static_cast<long double>(sum) / 25 * 4));
+    sum += kPupilMinuteWeights[s] * static_cast<long long>(m.PupilHomeMinutes[static_cast<size_t>(pupil)][static_cast<size_t>(s)]);
+  return RoundToInt(static_cast<long double>(sum) / 25 * 4);
 }
 
 ReaportControls::ReaportControls()

@@ -16,6 +16,7 @@ using platform::ParseInteger;
 using platform::ParseReal;
 using platform::RealText;
 using platform::RoundHalfEven;
+using platform::RoundToInt;
 using charts::Series;
 using charts::SeriesKind;
 using grids::StringGrid;
@@ -29,7 +30,7 @@ constexpr grids::Color kBandGrey = 0xE4E4E4;
 constexpr int kTableHeight = 750;
 constexpr int kNameColumnWidth = 120;
 
-int Integer(long double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Integer(long double value) { return RoundToInt(value); }
 
 // A chart as the form designs it: one horizontal bar series with value marks, no legend, flat.
 Chart ProfileChart(const std::string& title) {

@@ -227,6 +227,11 @@ TEST(ClassLoader, ABadPupilFieldAfterAGoodClassChangesNothing) {
       {"letter in F102", 2, [](ClassFileContent& c) { c.pupils[10][102] = "x"; }, "is not a valid floating point value"},
       {"F101 beyond a double", 2, [](ClassFileContent& c) { c.pupils[10][101] = "1e400"; }, "1e400"},
       {"F104 beyond the bound of data", 2, [](ClassFileContent& c) { c.pupils[10][104] = "-1.1e15"; }, "-1.1e15"},
+      {"F100 beyond what an integer keeps", 2, [](ClassFileContent& c) { c.pupils[10][100] = "1e15"; }, "'1e15' is out of range"},
+      {"home minutes of 32 bits", 2, [](ClassFileContent& c) { c.pupils[10][52] = "2147483647"; }, "is out of range"},
+      {"an indicator beyond the bound", 0, [](ClassFileContent& c) { c.pupils[10][51] = "-10001"; }, "is out of range"},
+      {"a block field beyond the bound", 2, [](ClassFileContent& c) { c.SetBlock(3, 11, 10001); }, "is out of range"},
+      {"a class rating beyond the bound", 2, [](ClassFileContent& c) { c.tail[7] = "2147483647"; }, "is out of range"},
       {"minus alone in home minutes", 2, [](ClassFileContent& c) { c.pupils[10][52] = "-"; }, "-"},
       {"names in the wrong code page", 2, [](ClassFileContent& c) { c.names_in_utf8 = true; }, "is not a valid"},
   };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "platform/numbertext.h"
 
 namespace {
@@ -176,6 +179,40 @@ TEST(PupilDerivations, Version2PsychologyGridAndVersionOne) {
   EXPECT_EQ(r.matrix.pupils.Grid_Pup.Cell(2, 1), "14");
   EXPECT_EQ(r.matrix.Grid_PupOld.RowCount(), 3);
   EXPECT_EQ(r.tech.boys, 2);
+}
+
+// The five values of the extra study become integers: at the bound of outside data (±10,000)
+// they give the psychological values of the rule (worked by hand, every indicator 0), beyond it
+// the file is refused and nothing changes; a number too small for a double reads as 0.
+TEST(PupilDerivations, ExtraStudyValuesKeepTheirMeaningOrAreRefused) {
+  const struct {
+    const char* text;
+    std::optional<std::array<int, 13>> psychology;
+  } cases[] = {
+      {"10000", std::array<int, 13>{14289, 8000, 0, 6, 5010, 17778, 4000, 7505, 17143, 13333, 5000, 6667, 4000}},
+      {"-10000", std::array<int, 13>{-14283, -8000, 0, 6, -4990, -17778, -4000, -7495, -17143, -13333, -5000, -6667, -4000}},
+      {"1e-5000", std::array<int, 13>{3, 0, 0, 6, 10, 0, 0, 5, 0, 0, 0, 0, 0}},
+      {"10000.5", std::nullopt},
+      {"2147483647", std::nullopt},
+      {"1e15", std::nullopt},
+      {"-1e15", std::nullopt},
+      {"1e400", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Raw r(2, 2);
+    for (int k = 0; k < 5; ++k) r.Set(100 + k, 1, c.text);
+    if (!c.psychology) {
+      const Raw before = r;
+      EXPECT_THROW(r.Derive(), platform::ConversionError) << c.text;
+      EXPECT_TRUE(r.model == before.model) << c.text;
+      EXPECT_TRUE(r.matrix == before.matrix) << c.text;
+      continue;
+    }
+    r.Derive();
+    for (int k = 0; k <= 12; ++k) EXPECT_EQ(r.model.PupilPsychology[1][k], (*c.psychology)[k]) << c.text << " " << k;
+    for (int k = 1; k <= 12; ++k)
+      EXPECT_EQ(r.matrix.pupils.Grid_Pup2.Cell(k + 1, 1), platform::IntegerText((*c.psychology)[k])) << c.text << " " << k;
+  }
 }
 
 TEST(PupilDerivations, Version2WithoutMarkerStaysTwo) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "fixtures/classgenerator.h"
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/recordingui.h"
@@ -162,9 +163,10 @@ StringGrid OneCell(const std::string& cell) {
 }
 
 // Each count, each cell and the body keep their bounds, whether read from a download or a file;
-// a cell written as a number holds one the program can keep. A refused text leaves the grid.
+// a cell is text, whatever number it looks like (the tables judge their numbers). A refused text
+// leaves the grid.
 TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
-  enum class Refused { kNo, kLength, kRange };
+  enum class Refused { kNo, kLength };
   std::string kilobyte;  // 1024 characters, one byte each in CP1251
   for (int i = 0; i < 512; ++i) kilobyte += "Жz";
   const struct {
@@ -185,10 +187,11 @@ TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
       {"a long line after the last cell", OneCellBody("a") + std::string(4 << 20, 'x'), Refused::kNo, OneCell("a")},
       {"the largest number", OneCellBody(" 1E15 "), Refused::kNo, OneCell(" 1E15 ")},
       {"the most negative number", OneCellBody("-1000000000000000,0"), Refused::kNo, OneCell("-1000000000000000,0")},
-      {"a number just beyond", OneCellBody("1000000000000001"), Refused::kRange, {}},
-      {"a number beyond a double", OneCellBody("1e400"), Refused::kRange, {}},
-      {"a number beyond a long double", OneCellBody("-2e99999"), Refused::kRange, {}},
-      {"a number too small for a long double", OneCellBody("1e-99999"), Refused::kRange, {}},
+      {"a number just beyond", OneCellBody("1000000000000001"), Refused::kNo, OneCell("1000000000000001")},
+      {"a number beyond a double", OneCellBody("1e400"), Refused::kNo, OneCell("1e400")},
+      {"a number beyond a long double", OneCellBody("-2e99999"), Refused::kNo, OneCell("-2e99999")},
+      {"a number too small for a long double", OneCellBody("1e-99999"), Refused::kNo, OneCell("1e-99999")},
+      {"a key that reads as a number", OneCellBody("3E456789"), Refused::kNo, OneCell("3E456789")},
       {"a tiny number", OneCellBody("1e-300"), Refused::kNo, OneCell("1e-300")},
       {"a text that is no number", OneCellBody("1e400x"), Refused::kNo, OneCell("1e400x")},
   };
@@ -209,13 +212,76 @@ TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
         EXPECT_THROW(ParseGridText(c.bytes, body_grid), std::length_error) << c.name;
         EXPECT_THROW(online::LoadStringGridOnLine(file_grid, file), std::length_error) << c.name;
         break;
-      case Refused::kRange:
-        EXPECT_THROW(ParseGridText(c.bytes, body_grid), std::range_error) << c.name;
-        EXPECT_THROW(online::LoadStringGridOnLine(file_grid, file), std::range_error) << c.name;
-        break;
     }
     EXPECT_EQ(body_grid.Cell(0, 0), "kept") << c.name;
     EXPECT_EQ(file_grid.Cell(0, 0), "kept") << c.name;
+  }
+}
+
+// The readers of the two tables, downloaded or local, check the columns read as numbers, each as
+// what its numbers become; keys, names and columns nothing reads are text. A refused table
+// leaves the grid as it was.
+TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
+  fixtures::ClassSpec spec;
+  spec.pupils = 5;
+  const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
+  const struct {
+    const char* name;
+    bool pupils_table;
+    int col;
+    int row;
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {"a pupil key beyond a double", true, 0, 2, "3E456789", false},
+      {"a pupil key beyond the bound", true, 0, 2, "12345E67", false},
+      {"a pupil key with letters", true, 0, 2, "ABCDEFG", false},
+      {"a pupil number key part", true, 95, 2, "1e400", false},
+      {"a column nothing reads", true, 44, 2, "1e400", false},
+      {"another column nothing reads", true, 60, 2, "-1e400", false},
+      {"a mark at the bound of reals", true, 2, 5, "1e15", false},
+      {"a mark beyond it", true, 2, 5, "1000000000000001", true},
+      {"a mean mark beyond a double", true, 77, 1, "1e400", true},
+      {"a mark too small for a double", true, 2, 1, "1e-5000", false},
+      {"home minutes at the bound of integers", true, 21, 3, "-10000", false},
+      {"home minutes beyond it", true, 21, 3, "10001", true},
+      {"home minutes a real", true, 12, 3, "1e-400", true},
+      {"home minutes no number", true, 12, 3, "abc", false},
+      {"the class interest in the last row", true, 101, 5, "2147483647", true},
+      {"sociometry of 32 bits", true, 94, 4, "-2147483648", true},
+      {"a subject name", false, 0, 4, "1e400", false},
+      {"a short subject name", false, 22, 4, "1e400", false},
+      {"attention minutes at the bound", false, 6, 10, "10000", false},
+      {"attention minutes beyond it", false, 6, 10, "10000.001", true},
+      {"attention minutes too small for a double", false, 6, 10, "1e-5000", false},
+      {"the attention share, a real", false, 7, 1, "1e15", false},
+      {"the overall rating beyond the bound", false, 21, 1, "1e15", true},
+      {"the subject number beyond it", false, 23, 1, "10001", true},
+      {"a row below the subjects, which a chart's sort may bring up", false, 21, 11, "1e15", true},
+      {"text in a row below the subjects", false, 21, 11, "итого", false},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    fixtures::GeneratedClass gen = plain;
+    StringGrid& table = c.pupils_table ? gen.pup : gen.prep;
+    if (c.row >= table.RowCount()) table.SetRowCount(c.row + 1);
+    table.SetCell(c.col, c.row, c.text);
+    const std::string body = FormatGridText(c.pupils_table ? gen.pup : gen.prep);
+    const std::string file = (dir.path() / (c.pupils_table ? "62004591.17s" : "62004591.17p")).string();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << body;
+    StringGrid downloaded = OneCell("kept");
+    StringGrid local = OneCell("kept");
+    const auto download = [&] { c.pupils_table ? online::GetPup(body, downloaded) : online::GetPrep(body, downloaded); };
+    if (c.refused) {
+      EXPECT_THROW(download(), platform::ConversionError) << c.name;
+      EXPECT_THROW(online::LoadStringGridOnLine(local, file), platform::ConversionError) << c.name;
+      EXPECT_EQ(downloaded, OneCell("kept")) << c.name;
+      EXPECT_EQ(local, OneCell("kept")) << c.name;
+    } else {
+      download();
+      online::LoadStringGridOnLine(local, file);
+      EXPECT_EQ(local.Cell(c.col, c.row), c.text) << c.name;
+    }
   }
 }
 

@@ -238,6 +238,9 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
        {200, with_cell(true, 48, 2, std::string(1025, 'x')).pup_body}},
       {"a mark beyond a double", {200, good.prep_body}, {200, with_cell(true, 3, 6, "1e400").pup_body}},
       {"attention minutes beyond ±1e15", {200, with_cell(false, 6, 1, "-2e15").prep_body}, {200, good.pup_body}},
+      {"attention minutes beyond what whole minutes keep", {200, with_cell(false, 6, 4, "10000.5").prep_body},
+       {200, good.pup_body}},
+      {"home minutes beyond the integers' bound", {200, good.prep_body}, {200, with_cell(true, 15, 7, "10001").pup_body}},
   };
   platform::CurlHttpClient http(250ms, 256 * 1024);
   for (const auto& c : cases) {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -72,45 +77,155 @@ TEST(Parse, RaisesForTextThatIsNoNumber) {
     EXPECT_THROW(ParseInteger(bad), ConversionError) << bad;
 }
 
-// No text reads as infinite: a real is one a double holds. Outside data keep within ±1e15, each
-// bound probed on both sides.
-TEST(Parse, RealsAreFiniteAndDataKeepTheirRange) {
+// No text reads as infinite: a real is one a double holds. A number too small for a double reads
+// as 0, as a double would hold it, whether or not a long double still would: "1e-400" and
+// "1e-5000" alike.
+TEST(Parse, RealsAreFiniteAndTheTooSmallReadAsZero) {
   const struct {
     const char* text;
-    bool real;     // ParseReal reads it
-    bool in_data;  // ParseDataReal reads it
+    bool real;          // ParseReal reads it
+    long double value;  // what it reads, when it does
   } cases[] = {
-      {"1.7976931348623157e308", true, false},   // just below the largest double
-      {"1.7976931348623159e308", false, false},  // just above it
-      {"-1e308", true, false},
-      {"1e400", false, false},
-      {"-1,5E+309", false, false},
-      {"1e5000", false, false},                  // beyond a long double as well
-      {"1000000000000000", true, true},
-      {"-1e15", true, true},
-      {"1000000000000000.0001", true, false},
-      {"-1000000000000000.0001", true, false},
-      {"999999999999999.9999", true, true},
-      {"1e-300", true, true},
-      {"0", true, true},
+      {"1.7976931348623157e308", true, 1.7976931348623157e308L},  // just below the largest double
+      {"1.7976931348623159e308", false, 0},                        // just above it
+      {"-1e308", true, -1e308L},
+      {"1e400", false, 0},
+      {"-1,5E+309", false, 0},
+      {"1e5000", false, 0},  // beyond a long double as well
+      {"1e-300", true, 1e-300L},
+      {"4e-320", true, 4e-320L},  // a double holds it, if with fewer digits
+      {"1e-400", true, 0},        // a long double holds it, a double does not
+      {"-1e-400", true, 0},
+      {"1e-5000", true, 0},       // too small for a long double as well
+      {"0,0001e-99999", true, 0},
+      {"0e99999", true, 0},
   };
   for (const auto& c : cases) {
-    long double value = 0;
+    long double value = -1;
     EXPECT_EQ(TryParseReal(c.text, value), c.real) << c.text;
     if (c.real) {
-      EXPECT_TRUE(std::isfinite(static_cast<double>(ParseReal(c.text)))) << c.text;
+      EXPECT_EQ(value, c.value) << c.text;
+      EXPECT_EQ(ParseReal(c.text), c.value) << c.text;
     } else {
       EXPECT_THROW(ParseReal(c.text), ConversionError) << c.text;
     }
-    EXPECT_EQ(IsNumberOutOfDataRange(c.text), !c.in_data) << c.text;
-    if (c.in_data) {
-      EXPECT_EQ(ParseDataReal(c.text), ParseReal(c.text)) << c.text;
+  }
+}
+
+// The text of `value` with every digit a long double holds: a bound probed one step beyond.
+std::string AllDigits(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.25Lg", value);
+  return text;
+}
+
+// Each kind of number in outside data keeps its bound, each probed on both sides: reals ±1e15,
+// integers and reals that become integers ±10,000; an integer is integer text. Text that is no
+// number is left to its reader.
+TEST(DataNumbers, EachKindKeepsItsBound) {
+  ASSERT_EQ(kMaxDataReal, 1e15L);
+  ASSERT_EQ(kMaxDataInteger, 10000);
+  const struct {
+    std::string text;
+    bool integer;  // kept as an integer
+    bool real;     // kept as a real
+    bool rounded;  // kept as a real that is rounded to an integer
+  } cases[] = {
+      {"0", true, true, true},
+      {" +12 ", true, true, true},
+      {"9999", true, true, true},
+      {"-999", true, true, true},
+      {"2.5", false, true, true},
+      {"-1e4", false, true, true},
+      {"9e99", false, false, false},
+      {"10000", true, true, true},
+      {"-10000", true, true, true},
+      {"0010000", true, true, true},
+      {"10001", false, true, false},
+      {"-10001", false, true, false},
+      {"9999.9999", false, true, true},
+      {"12,5", false, true, true},
+      {"1e4", false, true, true},
+      {AllDigits(std::nextafter(10000.0L, 2e4L)), false, true, false},
+      {AllDigits(std::nextafter(-10000.0L, -2e4L)), false, true, false},
+      {"2147483647", false, true, false},
+      {"2147483648", false, true, false},
+      {"99999999999999999999", false, false, false},
+      {"1000000000000000", false, true, false},
+      {"-1e15", false, true, false},
+      {"999999999999999.9999", false, true, false},
+      {"1000000000000000.0001", false, false, false},
+      {"-1000000000000000.0001", false, false, false},
+      {"1e15", false, true, false},
+      {"1e400", false, false, false},
+      {"-2e99999", false, false, false},
+      {"1e-400", false, true, true},
+      {"1e-5000", false, true, true},
+      {"3E456789", false, false, false},  // a pupil key is text: its column is no number column
+      {"12345E67", false, false, false},
+      {"1234567E8", false, true, false},
+  };
+  const auto kept = [](const std::string& text, DataNumber kind) {
+    try {
+      CheckDataNumber(text, kind);
+      return true;
+    } catch (const ConversionError&) {
+      return false;
+    }
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kept(c.text, DataNumber::kInteger), c.integer) << c.text;
+    EXPECT_EQ(kept(c.text, DataNumber::kReal), c.real) << c.text;
+    EXPECT_EQ(kept(c.text, DataNumber::kRoundedReal), c.rounded) << c.text;
+    if (c.integer) {
+      EXPECT_EQ(ParseDataInteger(c.text), ParseInteger(c.text)) << c.text;
     } else {
-      EXPECT_THROW(ParseDataReal(c.text), ConversionError) << c.text;
+      EXPECT_THROW(ParseDataInteger(c.text), ConversionError) << c.text;
+    }
+    for (const auto& [kind, is_kept] : {std::pair{DataNumber::kReal, c.real}, std::pair{DataNumber::kRoundedReal, c.rounded}}) {
+      if (is_kept) {
+        EXPECT_EQ(ParseDataReal(c.text, kind), ParseReal(c.text)) << c.text;
+      } else {
+        EXPECT_THROW(ParseDataReal(c.text, kind), ConversionError) << c.text;
+      }
     }
   }
-  // Text that is no number is not out of range: it is no number.
-  for (const char* text : {"", "abc", "1e400x", "inf"}) EXPECT_FALSE(IsNumberOutOfDataRange(text)) << text;
+  // Text that is no number is none of these: its reader says so.
+  for (const char* text : {"", "abc", "1e400x", "inf", "nan", "0x10", "1.2.3", "-"}) {
+    for (DataNumber kind : {DataNumber::kInteger, DataNumber::kReal, DataNumber::kRoundedReal})
+      EXPECT_TRUE(kept(text, kind)) << text;
+    EXPECT_THROW(ParseDataInteger(text), ConversionError) << text;
+    EXPECT_THROW(ParseDataReal(text), ConversionError) << text;
+  }
+}
+
+// Where a value becomes an int it is rounded half to even, or refused when an int cannot hold it.
+TEST(Rounding, ToAnIntOrRefused) {
+  const struct {
+    long double value;
+    std::optional<int> rounded;
+  } cases[] = {
+      {2.5L, 2},
+      {3.5L, 4},
+      {-2.5L, -2},
+      {-0.4L, 0},
+      {2147483647.0L, 2147483647},
+      {2147483647.4L, 2147483647},
+      {2147483647.5L, std::nullopt},  // 2147483648
+      {-2147483648.5L, -2147483648},  // ties to the even -2147483648
+      {-2147483649.0L, std::nullopt},
+      {1e15L, std::nullopt},
+      {-1e15L, std::nullopt},
+      {std::numeric_limits<long double>::infinity(), std::nullopt},
+      {std::numeric_limits<long double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    if (c.rounded) {
+      EXPECT_EQ(RoundToInt(c.value), *c.rounded) << static_cast<double>(c.value);
+    } else {
+      EXPECT_THROW(RoundToInt(c.value), ConversionError) << static_cast<double>(c.value);
+    }
+  }
 }
 
 // The text of a conversion error shows a NUL of the text it quotes, which would end what() there.
