@@ -107,7 +107,7 @@ std::array<std::string, 11> LoadClass(classdata::ClassState& state, platform::Ht
   state.Grid_Pred0 = std::move(norm_grid);
   state.GridOnLinePrep = std::move(prep);
   state.GridOnLinePup = std::move(pup);
-  state.loaded_class = parts.class_code;
+  state.ClassChanged(parts.class_code);
   return teacher_keys;
 }
 

@@ -505,3 +505,33 @@ TEST_F(OnlineRequestTest, TeacherMatching) {
 }
 
 }  // namespace
+
+// Every class taken over is a new one for the windows that copied the class before, the same
+// class loaded again too; a failed request changes nothing.
+TEST_F(OnlineRequestTest, EveryClassTakenOverMovesTheGenerationOn) {
+  ClassSpec spec;
+  spec.pupils = 6;
+  const GeneratedClass gen = Make(spec);
+  ClassSpec other_spec;
+  other_spec.seed = 31;
+  other_spec.region = "47";
+  const GeneratedClass other = Make(other_spec);
+  const struct {
+    std::string code;
+    bool loads;
+  } steps[] = {
+      {gen.class_code + gen.pupil_keys[0], true},
+      {gen.class_code + gen.pupil_keys[0] + "7", true},  // no match, but the class is loaded again
+      {"1100459" + gen.class_code.substr(7, 1) + gen.pupil_keys[0], false},  // nothing served there
+      {gen.class_code.substr(0, 11), false},                                 // too short
+      {other.class_code + other.pupil_keys[2], true},
+  };
+  std::uint64_t generation = state_.generation;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.code);
+    EXPECT_EQ(Fetch(step.code).loaded, step.loads);
+    if (step.loads) ++generation;
+    EXPECT_EQ(state_.generation, generation);
+  }
+  EXPECT_EQ(state_.loaded_class, other.class_code);
+}

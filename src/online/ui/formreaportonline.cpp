@@ -400,7 +400,7 @@ void TFormReaportOnLine::AdvGlassButReaportOnLineClick() {
     const std::string code = kSampleClassCode;
     const std::string folder = OnLineDataFolder();
     ui_.OpenDocument(server_url_ + "/ZEV//62/" + code + ".17p");
-    state_.loaded_class = code;
+    state_.ClassChanged(code);
     LoadStringGridOnLine(state_.GridOnLinePrep, folder + code + ".17p");
     RefreshGrids();
     ui_.OpenDocument(server_url_ + "/ZEV//62/" + code + ".17s");
@@ -477,7 +477,7 @@ void TFormReaportOnLine::Button1Click() {
     // The older request reads the class from the hidden lists, then fetches the fixed test
     // class instead.
     const std::string base = server_url_ + "/ZEV/62/62/39/" + kSampleClassCode;
-    state_.loaded_class = kSampleClassCode;
+    state_.ClassChanged(kSampleClassCode);
     try {
       MemoHttp http(http_, memo1_);
       GetPrep(http.Get(base + ".17p"), state_.GridOnLinePrep);
