@@ -83,7 +83,8 @@ class PupIndReport {
   const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }
   const PupilMatch& Match() const { return match_; }
   // "Report_PupInd_" + the attestation subject's name (cut to 25) + grade + "_" + letter index
-  // + "_" + ChosenPupilKey.
+  // + "_" + ChosenPupilKey, of the class and subject when the report was built (of those loaded
+  // now before it is).
   std::string PrintTitle() const;
   // A contents click: the checkpoint to scroll to, or nullopt. Entries 4.6 and 4.7 answer
   // kNoDataMessage while the data are withheld.
@@ -154,6 +155,8 @@ class PupIndReport {
   std::string program_folder_;
   std::string caption_;
   std::string chosen_pupil_key_;
+  // The class and subject its print title names, taken when it was built.
+  std::optional<reportdoc::TitleClass> title_class_;
   reportdoc::ReportViews views_;
   PupIndControls controls_;
 };

@@ -90,7 +90,8 @@ class PupTextReport {
   const std::string& Caption() const { return caption_; }
   const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }
   const PupilMatch& Match() const { return match_; }
-  // "Report_Pup_" + the attestation subject's name + grade + "_" + letter index + "_" + key.
+  // "Report_Pup_" + the attestation subject's name + grade + "_" + letter index + "_" + key, of
+  // the class and subject when the report was built (of those loaded now before it is).
   std::string PrintTitle() const;
 
   // A contents click: the checkpoint to scroll to, or nullopt.
@@ -156,6 +157,8 @@ class PupTextReport {
   std::string chosen_pupil_key_;
   // ClassState::loaded_class when the report was built.
   std::string class_;
+  // The class and subject its print title names, taken when it was built.
+  std::optional<reportdoc::TitleClass> title_class_;
   reportdoc::ReportViews views_;
   PupTextControls controls_;
 };
