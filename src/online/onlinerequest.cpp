@@ -209,4 +209,24 @@ void PrepareForReport(classdata::ClassState& state, const ReportMatch& match) {
   ApplyMatch(state, match, row);
 }
 
+ReportMatch ChosenPupilReport(const classdata::ClassState& state, ReportKind kind) {
+  ReportMatch match;
+  match.kind = kind;
+  const auto& m = state.model;
+  const grids::StringGrid& pup = state.GridOnLinePup;
+  const int row = m.CurrentPupil;
+  if (row < 1 || row > m.PupilCount || row >= pup.RowCount()) {
+    match.pupil_key = m.PupilKey;
+    return match;
+  }
+  match.pupil_key = pup.Cell(kPupKey, row);
+  match.pupil_row = row;
+  try {
+    match.pupil_number_key = PupilNumberKey(pup, row);
+  } catch (const platform::ConversionError&) {
+    // No number key: the first row of the key.
+  }
+  return match;
+}
+
 }  // namespace online
