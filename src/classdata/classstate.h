@@ -2,7 +2,9 @@
 // several windows read. One instance, owned by the application and passed by reference.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "classdata/classmodel.h"
 #include "classdata/norms.h"
@@ -24,6 +26,16 @@ struct ClassState {
   // road, the class data file on the file road; empty while no class is. Nothing reorders the
   // two tables while it stays, and a report finds its pupil in them by key.
   std::string loaded_class;
+  // Moves on with every class taken over (a request, a class data file, the sample tables), also
+  // when the same class is loaded again: a window that copied the class's tables and counts
+  // tells by it whether they are still those of the loaded class.
+  std::uint64_t generation = 0;
+
+  // The loaded class has changed: `name` is the new loaded_class (empty: none).
+  void ClassChanged(std::string name) {
+    loaded_class = std::move(name);
+    ++generation;
+  }
 
   bool operator==(const ClassState&) const = default;
 };

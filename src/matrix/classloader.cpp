@@ -103,7 +103,7 @@ void EnableClassCommands(const classdata::ClassModel& model, MatrixState& matrix
 int TaughtSubjectsOfGrade(int grade) { return grade > 7 ? 10 : grade == 7 ? 9 : 8; }
 
 void N25Click(classdata::ClassState& state, MatrixState& matrix) {
-  state.loaded_class.clear();
+  state.ClassChanged({});
   AllNull(state.model, matrix);
   classdata::ShowGradeNorms(state.norms, state.model.ClassGrade, state.model.SubjectCount, state.Grid_Pred0);
   state.model.TaughtSubjectCount = TaughtSubjectsOfGrade(state.model.ClassGrade);
@@ -149,7 +149,7 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, clas
   std::optional<std::array<std::string, 6>> results;
   if (std::filesystem::is_regular_file(results_path, ec)) results = ReadResultsFields(results_path);
 
-  state.loaded_class = dialog.path;
+  state.ClassChanged(dialog.path);
   AllNull(m, matrix);
   for (int s = 1; s <= classdata::kSubjects; ++s) m.SubjectStudied[s] = 0;
   m.GradeCounts.fill({});

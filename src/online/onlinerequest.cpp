@@ -69,6 +69,101 @@ void ApplyMatch(classdata::ClassState& state, const ReportMatch& match, int pupi
   PrepOL(m, state.GridOnLinePrep, state.GridOnLinePup);
 }
 
+// Loading: the grade's norms and both tables are read into copies, derived and checked, then the
+// new class is taken over whole. Throws on the first failure, the state then as it was. Returns
+// the teacher keys of the teachers' table as downloaded.
+std::array<std::string, 11> LoadClass(classdata::ClassState& state, platform::HttpClient& http,
+                                      const PupilCodeParts& parts, const std::string& class_letter_list,
+                                      const std::string& server) {
+  classdata::ClassModel model = state.model;
+  classdata::NationalNorms norms = state.norms;
+  grids::StringGrid norm_grid = state.Grid_Pred0;
+
+  // The marks are counted afresh for the new class; the class still open keeps its counts
+  // until the new one is taken over.
+  model.GradeCounts = {};
+  model.OnLineClassLetter = class_letter_list;
+  model.ClassLetterIndex = parts.letter_index;
+  if (parts.letter_index >= 1 && parts.letter_index <= 9)
+    model.ClassLetter = classdata::ClassLetter(parts.letter_index);
+  if (parts.has_pupil_key) model.PupilKey = parts.pupil_key;
+  model.ClassNumber = parts.grade;
+  model.ClassGrade = parts.grade;
+  classdata::LoadGradeNorms(norms, model.ClassNumber, state.use_1995_statistics);
+  classdata::ShowGradeNorms(norms, model.ClassGrade, model.SubjectCount, norm_grid);
+
+  const std::string prep_body = Fetch(http, TableUrl(server, parts, ".17p"));
+  grids::StringGrid prep = ReadTable(prep_body, kPrepColumns, kMaxGridTextSide, kPrepRows, kMaxGridTextSide, GetPrep);
+  std::array<std::string, 11> teacher_keys = TeacherKeys(prep);
+  const std::string pup_body = Fetch(http, TableUrl(server, parts, ".17s"));
+  grids::StringGrid pup = ReadTable(pup_body, kPupColumns, kMaxGridTextSide, 2, classdata::kMaxPupils + 1, GetPup);
+
+  DeriveArrival(model, pup);
+  CheckReadable(prep, pup, model.PupilCount, model.ClassNumber);
+  CheckPupilsDistinct(pup, model.PupilCount);
+
+  state.model = std::move(model);
+  state.norms = std::move(norms);
+  state.Grid_Pred0 = std::move(norm_grid);
+  state.GridOnLinePrep = std::move(prep);
+  state.GridOnLinePup = std::move(pup);
+  state.ClassChanged(parts.class_code);
+  return teacher_keys;
+}
+
+// Matching: the person part of `code` against the tables taken over, as downloaded. Every match
+// is applied in turn, so the model ends as the last report left it, and appended to `matches`.
+// True when something matched; a pupil number code ends the matching at its one individual
+// report.
+bool MatchPerson(classdata::ClassState& state, const std::string& code, const PupilCodeParts& parts,
+                 const std::array<std::string, 11>& teacher_keys, std::vector<ReportMatch>& matches) {
+  auto& m = state.model;
+  const auto& pup = state.GridOnLinePup;
+  const auto& prep = state.GridOnLinePrep;
+  bool matched = false;
+
+  const std::string wanted_key = m.PupilKey;
+  for (int r = 1; r <= m.PupilCount; ++r) {
+    if (pup.Cell(kPupKey, r) != wanted_key) continue;
+    ReportMatch match;
+    match.kind = ReportKind::PupilText;
+    match.pupil_key = pup.Cell(kPupKey, r);
+    match.pupil_number_key = PupilNumberKey(pup, r);
+    match.pupil_row = r;
+    ApplyMatch(state, match, r);
+    matches.push_back(std::move(match));
+    matched = true;
+  }
+
+  for (int r = 1; r <= m.PupilCount; ++r) {
+    const std::string number_key = PupilNumberKey(pup, r);
+    m.PupilNumberKeys[static_cast<size_t>(r)] = number_key;
+    if (code != parts.class_code + number_key) continue;
+    ReportMatch match;
+    match.kind = ReportKind::PupilIndividual;
+    match.pupil_key = pup.Cell(kPupKey, r);
+    match.pupil_number_key = number_key;
+    match.pupil_row = r;
+    ApplyMatch(state, match, r);
+    matches.push_back(std::move(match));
+    return true;  // one individual report ends the request
+  }
+
+  for (int i = 1; i <= classdata::kSubjects; ++i) {
+    if (!SubjectRowTaught(i, m.ClassNumber)) continue;
+    if (teacher_keys[static_cast<size_t>(i)] != parts.teacher_part) continue;
+    ReportMatch match;
+    match.kind = ReportKind::Attestation;
+    match.subject_row = i;
+    match.subject = platform::ParseInteger(prep.Cell(kPrepSubjectNumber, i));
+    match.subject_name = prep.Cell(0, i);
+    ApplyMatch(state, match, 0);
+    matches.push_back(std::move(match));
+    matched = true;
+  }
+  return matched;
+}
+
 }  // namespace
 
 void CheckDownloadedBody(std::string_view body) {
@@ -88,94 +183,16 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
   const std::optional<PupilCodeParts> parts = DecodePupilCode(code);
   if (!parts) return failed();
 
-  // Staged: the new class is built in copies and taken over only when all of it has been read.
-  std::array<std::string, 11> teacher_keys;
   try {
-    classdata::ClassModel model = state.model;
-    classdata::NationalNorms norms = state.norms;
-    grids::StringGrid norm_grid = state.Grid_Pred0;
-
-    // The marks are counted afresh for the new class; the class still open keeps its counts
-    // until the new one is taken over.
-    model.GradeCounts = {};
-    model.OnLineClassLetter = class_letter_list;
-    model.ClassLetterIndex = parts->letter_index;
-    if (parts->letter_index >= 1 && parts->letter_index <= 9)
-      model.ClassLetter = classdata::ClassLetter(parts->letter_index);
-    if (parts->has_pupil_key) model.PupilKey = parts->pupil_key;
-    model.ClassNumber = parts->grade;
-    model.ClassGrade = parts->grade;
-    classdata::LoadGradeNorms(norms, model.ClassNumber, state.use_1995_statistics);
-    classdata::ShowGradeNorms(norms, model.ClassGrade, model.SubjectCount, norm_grid);
-
-    const std::string prep_body = Fetch(http, TableUrl(server, *parts, ".17p"));
-    grids::StringGrid prep = ReadTable(prep_body, kPrepColumns, kMaxGridTextSide, kPrepRows, kMaxGridTextSide, GetPrep);
-    teacher_keys = TeacherKeys(prep);
-    const std::string pup_body = Fetch(http, TableUrl(server, *parts, ".17s"));
-    grids::StringGrid pup = ReadTable(pup_body, kPupColumns, kMaxGridTextSide, 2, classdata::kMaxPupils + 1, GetPup);
-
-    DeriveArrival(model, pup);
-    CheckReadable(prep, pup, model.PupilCount, model.ClassNumber);
-    CheckPupilsDistinct(pup, model.PupilCount);
-
-    state.model = std::move(model);
-    state.norms = std::move(norms);
-    state.Grid_Pred0 = std::move(norm_grid);
-    state.GridOnLinePrep = std::move(prep);
-    state.GridOnLinePup = std::move(pup);
-    state.loaded_class = parts->class_code;
+    result.teacher_keys = LoadClass(state, http, *parts, class_letter_list, server);
   } catch (const std::exception&) {
     return failed();
   }
   result.loaded = true;
-  result.teacher_keys = teacher_keys;
 
-  // Matching, on the tables as downloaded; every match is applied in turn, so the model ends as
-  // the last report left it.
-  auto& m = state.model;
-  const auto& pup = state.GridOnLinePup;
-  const auto& prep = state.GridOnLinePrep;
   bool matched = false;
   try {
-    const std::string wanted_key = m.PupilKey;
-    for (int r = 1; r <= m.PupilCount; ++r) {
-      if (pup.Cell(kPupKey, r) != wanted_key) continue;
-      ReportMatch match;
-      match.kind = ReportKind::PupilText;
-      match.pupil_key = pup.Cell(kPupKey, r);
-      match.pupil_number_key = PupilNumberKey(pup, r);
-      match.pupil_row = r;
-      ApplyMatch(state, match, r);
-      result.matches.push_back(std::move(match));
-      matched = true;
-    }
-
-    for (int r = 1; r <= m.PupilCount; ++r) {
-      const std::string number_key = PupilNumberKey(pup, r);
-      m.PupilNumberKeys[static_cast<size_t>(r)] = number_key;
-      if (code != parts->class_code + number_key) continue;
-      ReportMatch match;
-      match.kind = ReportKind::PupilIndividual;
-      match.pupil_key = pup.Cell(kPupKey, r);
-      match.pupil_number_key = number_key;
-      match.pupil_row = r;
-      ApplyMatch(state, match, r);
-      result.matches.push_back(std::move(match));
-      return result;  // one individual report ends the request
-    }
-
-    for (int i = 1; i <= classdata::kSubjects; ++i) {
-      if (!SubjectRowTaught(i, m.ClassNumber)) continue;
-      if (teacher_keys[static_cast<size_t>(i)] != parts->teacher_part) continue;
-      ReportMatch match;
-      match.kind = ReportKind::Attestation;
-      match.subject_row = i;
-      match.subject = platform::ParseInteger(prep.Cell(kPrepSubjectNumber, i));
-      match.subject_name = prep.Cell(0, i);
-      ApplyMatch(state, match, 0);
-      result.matches.push_back(std::move(match));
-      matched = true;
-    }
+    matched = MatchPerson(state, code, *parts, result.teacher_keys, result.matches);
   } catch (const std::exception&) {
     return failed();
   }
@@ -190,6 +207,26 @@ void PrepareForReport(classdata::ClassState& state, const ReportMatch& match) {
     if (row < 0) throw std::runtime_error("Учащийся " + match.pupil_key + " не найден в таблице класса");
   }
   ApplyMatch(state, match, row);
+}
+
+ReportMatch ChosenPupilReport(const classdata::ClassState& state, ReportKind kind) {
+  ReportMatch match;
+  match.kind = kind;
+  const auto& m = state.model;
+  const grids::StringGrid& pup = state.GridOnLinePup;
+  const int row = m.CurrentPupil;
+  if (row < 1 || row > m.PupilCount || row >= pup.RowCount()) {
+    match.pupil_key = m.PupilKey;
+    return match;
+  }
+  match.pupil_key = pup.Cell(kPupKey, row);
+  match.pupil_row = row;
+  try {
+    match.pupil_number_key = PupilNumberKey(pup, row);
+  } catch (const platform::ConversionError&) {
+    // No number key: the first row of the key.
+  }
+  return match;
 }
 
 }  // namespace online

@@ -85,4 +85,10 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
 // later request replaced the class).
 void PrepareForReport(classdata::ClassState& state, const ReportMatch& match);
 
+// The pupil report that a window without a pupil of its own opens (the pupils' window's menus):
+// about the chosen pupil, the one of GridOnLinePup row CurrentPupil whom the reports' own
+// preparation takes, named by his key and pupil number key (PupilKey is emptied whenever the
+// main window is activated, and twins share a key). With no such row: PupilKey alone.
+ReportMatch ChosenPupilReport(const classdata::ClassState& state, ReportKind kind);
+
 }  // namespace online

@@ -174,6 +174,12 @@ bool Collection::Step(int slide) {
   screen_.Edit5 = platform::IntegerText(slide);
   screen_.rich_view1.clear();
   screen_.rich_view2.clear();
+  if (!ShowsLoadedClass()) {
+    // The grids are another class's: the run ends on the notice, at rest.
+    OtherClassNotice();
+    EndRunAtRest();
+    return false;
+  }
   if (PassedOverBySettings(slide, settings_)) return true;
 
   const Slide& s = SlideAt(slide);
@@ -350,11 +356,26 @@ void Collection::LastSlide() {
   screen_.AdvPicture1 = true;
   LoadPicture(kTitlePicture);
   Messages();
+  EndRunAtRest();
+}
+
+void Collection::EndRunAtRest() {
   slide_number_ = 1;
   screen_.go_caption = ">";
   screen_.go_enabled = true;
   screen_.stop_visible = false;
   screen_.menu_show_enabled = true;
+}
+
+void Collection::OtherClassNotice() {
+  HideSlide();
+  ShowAnotherClassIsLoaded(charts_);
+  screen_.rich_view1.clear();
+  screen_.rich_view2.clear();
+  AddBlankLines();
+  screen_.rich_view1.push_back({kOtherClassLoadedText, 3, 1});
+  screen_.RichView1 = true;
+  Changed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,6 +506,7 @@ void Collection::MenuItemClick(int index) {
   const ShowMenuItem& item = ShowMenuItems()[static_cast<size_t>(index)];
   const bool sort = settings_.sort_pupils;
   ClearSlide();
+  if (!ShowsLoadedClass()) return OtherClassNotice();
   if (item.routine == MenuRoutine::Distribution) {
     const std::string text = item.title + state_.norms.SubjectNames.at(static_cast<size_t>(item.column));
     screen_.Chart34 = screen_.Chart35 = true;

@@ -102,6 +102,11 @@ class Collection {
   // The text of Edit6 (the hidden sound-stop field).
   std::string Edit6;
 
+  // False while another class is loaded than the one the show was filled for: its slides and
+  // menu charts then show kOtherClassLoadedText and draw nothing, until the next showing fills
+  // it again.
+  bool ShowsLoadedClass() const { return !FilledForAnotherClass(state_, charts_); }
+
   int SlideNumber() const { return slide_number_; }
   bool StopShow() const { return stop_show_; }
   int IntroPause() const { return intro_pause_; }
@@ -118,6 +123,8 @@ class Collection {
   void ClosingSlide(const Slide& s);
   void LastSlide();
   void EndStep();
+  void OtherClassNotice();
+  void EndRunAtRest();
 
   void Narrate(const std::string& name);
   void LoadPicture(const std::string& name);

@@ -86,6 +86,21 @@ std::array<int, 4> MarkCounts(const classdata::ClassState& state, int subject) {
   return {m.Count2, m.Count3, m.Count4, m.Count5};
 }
 
+void SayAnotherClassIsLoaded(Chart& chart) {
+  for (int i = 0; i < chart.SeriesCount(); ++i) {
+    chart.SeriesAt(i).Clear();
+    chart.SeriesAt(i).NotifyChanged();
+  }
+  chart.SetTitleText(kOtherClassLoadedText);
+}
+
+// A builder's answer while the grids hold another class than the loaded one: nothing of either.
+bool RefusedForAnotherClass(const classdata::ClassState& state, const ShowCharts& c, Chart& chart) {
+  if (!FilledForAnotherClass(state, c)) return false;
+  SayAnotherClassIsLoaded(chart);
+  return true;
+}
+
 using charts::kMarkColors;
 
 }  // namespace
@@ -128,6 +143,7 @@ ShowCharts::ShowCharts()
 void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {
   const auto& m = state.model;
   const StringGrid& pup = state.GridOnLinePup;
+  c.filled_for = state.generation;
   c.Grid_Pup.SetRowCount(m.PupilCount + 1);
   c.Grid_Pup2.SetRowCount(m.PupilCount + 1);
   c.Grid_sociology.SetRowCount(m.PupilCount + 1);
@@ -159,7 +175,16 @@ void FillShowGrids(const classdata::ClassState& state, ShowCharts& c) {
   }
 }
 
+bool FilledForAnotherClass(const classdata::ClassState& state, const ShowCharts& c) {
+  return c.filled_for.has_value() && *c.filled_for != state.generation;
+}
+
+void ShowAnotherClassIsLoaded(ShowCharts& c) {
+  for (Chart* chart : {&c.Chart50, &c.Chart34, &c.Chart35}) SayAnotherClassIsLoaded(*chart);
+}
+
 void NormChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min, const std::string& title) {
+  if (RefusedForAnotherClass(state, c, c.Chart50)) return;
   StartMainChart(c.Chart50, max, min, title);
   // A sorted copy: the norm grid itself stays in subject order, since the next request rewrites
   // its rows by subject number and leaves the name column as it is.
@@ -176,6 +201,7 @@ void NormChart(const classdata::ClassState& state, ShowCharts& c, int column, in
 
 void PrepChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                const std::string& title) {
+  if (RefusedForAnotherClass(state, c, c.Chart50)) return;
   StartMainChart(c.Chart50, max, min, title);
   StringGrid& prep = c.Grid_Prep_Copy;
   prep.SortRowsByColumn(column, true);
@@ -190,6 +216,7 @@ void PrepChart(const classdata::ClassState& state, ShowCharts& c, int column, in
 
 void PupChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
               const std::string& title, bool sort_pupils) {
+  if (RefusedForAnotherClass(state, c, c.Chart50)) return;
   c.Chart50.bottom_axis.label_font_size = state.model.PupilCount >= 25 ? 36 : 20;
   StartMainChart(c.Chart50, max, min, title);
   PupilBars(state, c, c.Grid_Pup, column, kPupNumberKeyColumn, min != 2, sort_pupils);
@@ -197,17 +224,20 @@ void PupChart(const classdata::ClassState& state, ShowCharts& c, int column, int
 
 void Pup2Chart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                const std::string& title, bool sort_pupils) {
+  if (RefusedForAnotherClass(state, c, c.Chart50)) return;
   StartMainChart(c.Chart50, max, min, title);
   PupilBars(state, c, c.Grid_Pup2, column, kPup2NumberKeyColumn, true, sort_pupils);
 }
 
 void SociologyChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                     const std::string& title, bool sort_pupils) {
+  if (RefusedForAnotherClass(state, c, c.Chart50)) return;
   StartMainChart(c.Chart50, max, min, title);
   PupilBars(state, c, c.Grid_sociology, column, kSociologyNumberKeyColumn, true, sort_pupils);
 }
 
 void BallPie(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title) {
+  if (RefusedForAnotherClass(state, c, c.Chart35)) return;
   c.Chart35.SetTitleText(title);
   Series& pie = c.PieSeries7();
   pie.Clear();
@@ -221,6 +251,7 @@ void BallPie(const classdata::ClassState& state, ShowCharts& c, int subject, con
 }
 
 void BallBar(const classdata::ClassState& state, ShowCharts& c, int subject, const std::string& title) {
+  if (RefusedForAnotherClass(state, c, c.Chart34)) return;
   c.Chart34.SetTitleText(title);
   Series& bars = c.Series51();
   bars.Clear();

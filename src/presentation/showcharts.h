@@ -3,6 +3,8 @@
 // builders that fill the main chart and the mark-distribution pie and bars.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "charts/chart.h"
@@ -24,6 +26,11 @@ constexpr int kPupNumberKeyColumn = 14;        // Grid_Pup
 constexpr int kPup2NumberKeyColumn = 17;       // Grid_Pup2
 constexpr int kSociologyNumberKeyColumn = 7;   // Grid_sociology
 
+// What the show says, on screen, in its menu and as its charts' title, while another class is
+// loaded than the one its grids were filled from.
+inline constexpr const char* kOtherClassLoadedText =
+    "Загружен другой класс. Чтобы показать его, нажмите \"Презентация\" в отчете ученика этого класса.";
+
 struct ShowCharts {
   ShowCharts();
 
@@ -31,6 +38,10 @@ struct ShowCharts {
   grids::StringGrid Grid_Pup2;       // 17 columns and the number keys
   grids::StringGrid Grid_sociology;  // 7 columns and the number keys
   grids::StringGrid Grid_Prep_Copy;  // 24 columns, teachers' table layout
+  // The class the grids were filled from (ClassState::generation then); none until the first
+  // fill. The charts also read the loaded class's counts and pupil, so they draw only while it
+  // is still loaded.
+  std::optional<std::uint64_t> filled_for;
 
   charts::Chart Chart50;  // main chart: bars, their average line and an inactive red line
   charts::Chart Chart34;  // mark-distribution bars
@@ -44,11 +55,19 @@ struct ShowCharts {
 
 // Refills the grids from the online tables (every showing of the window): row counts, pupil
 // keys and pupil number keys, the teachers' table with its headings and subject labels, and the
-// pupil columns.
+// pupil columns; remembers the class they now hold.
 void FillShowGrids(const classdata::ClassState& state, ShowCharts& charts);
+
+// True when the grids were filled from a class that is no longer the loaded one (a later
+// request, class file or sample load replaced it).
+bool FilledForAnotherClass(const classdata::ClassState& state, const ShowCharts& charts);
+// Empties the three charts and titles each kOtherClassLoadedText.
+void ShowAnotherClassIsLoaded(ShowCharts& charts);
 
 // The builders. Each replaces the content of its series and sets the chart's one-line title.
 // A cell that is no number raises the conversion error, leaving the chart partly filled.
+// While FilledForAnotherClass, a builder reads nothing: its series are emptied and its title is
+// kOtherClassLoadedText.
 void NormChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,
                const std::string& title);
 void PrepChart(const classdata::ClassState& state, ShowCharts& c, int column, int max, int min,

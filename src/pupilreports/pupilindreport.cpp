@@ -182,6 +182,7 @@ void PupIndReport::FormShow() {
   controls_.AdvStringGrid_StandTime.Resize(2, 11);
   FillStandTime(state_.norms, m.ClassNumber, controls_.AdvStringGrid_StandTime);
   caption_ = PupIndCaption(m.PupilKey);
+  title_class_ = reportdoc::TitleClassOf(m, state_.norms);
   // A failed preparation builds nothing; a failed build keeps what it built. Both are laid out.
   reportdoc::BuildLaidOut(views_, ui_, [this] {
     chosen_pupil_key_ = PrepareIndFormShow(state_, match_);
@@ -223,7 +224,8 @@ void PupIndReport::BuildDocument() {
 }
 
 std::string PupIndReport::PrintTitle() const {
-  return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilIndividual, state_.model, state_.norms,
+  return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilIndividual,
+                                  title_class_.value_or(reportdoc::TitleClassOf(state_.model, state_.norms)),
                                   chosen_pupil_key_);
 }
 

@@ -84,7 +84,8 @@ class PupIndReport : private reportdoc::ReportWriter {
   const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }
   const PupilMatch& Match() const { return match_; }
   // "Report_PupInd_" + the attestation subject's name (cut to 25) + grade + "_" + letter index
-  // + "_" + ChosenPupilKey.
+  // + "_" + ChosenPupilKey, of the class and subject when the report was built (of those loaded
+  // now before it is).
   std::string PrintTitle() const;
   // A contents click: the checkpoint to scroll to, or nullopt. Entries 4.6 and 4.7 answer
   // kNoDataMessage while the data are withheld.
@@ -153,6 +154,8 @@ class PupIndReport : private reportdoc::ReportWriter {
   // distributions sort it one after another, from key order on, so equal values keep the order
   // the previous one left.
   std::vector<int> pupil_order_;
+  // The class and subject its print title names, taken when it was built.
+  std::optional<reportdoc::TitleClass> title_class_;
   PupIndControls controls_;
 };
 

@@ -189,6 +189,7 @@ int PupTextReport::PupilRow() const {
 void PupTextReport::FormShow() {
   caption_ = PupTextCaption(state_.model.PupilKey);
   class_ = state_.loaded_class;
+  title_class_ = reportdoc::TitleClassOf(state_.model, state_.norms);
   // A failed preparation builds nothing; a failed build keeps what it built. Both are laid out.
   reportdoc::BuildLaidOut(views_, ui_, [this] {
     chosen_pupil_key_ = PrepareFormShow(state_, match_);
@@ -207,7 +208,8 @@ bool PupTextReport::ChoosePupilForShow() {
 }
 
 std::string PupTextReport::PrintTitle() const {
-  return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilText, state_.model, state_.norms,
+  return reportdoc::PrintJobTitle(reportdoc::ReportKind::PupilText,
+                                  title_class_.value_or(reportdoc::TitleClassOf(state_.model, state_.norms)),
                                   chosen_pupil_key_);
 }
 

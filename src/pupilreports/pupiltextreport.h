@@ -92,7 +92,8 @@ class PupTextReport : private reportdoc::ReportWriter {
   const std::string& Caption() const { return caption_; }
   const std::string& ChosenPupilKey() const { return chosen_pupil_key_; }
   const PupilMatch& Match() const { return match_; }
-  // "Report_Pup_" + the attestation subject's name + grade + "_" + letter index + "_" + key.
+  // "Report_Pup_" + the attestation subject's name + grade + "_" + letter index + "_" + key, of
+  // the class and subject when the report was built (of those loaded now before it is).
   std::string PrintTitle() const;
 
   // A contents click: the checkpoint to scroll to, or nullopt.
@@ -158,6 +159,8 @@ class PupTextReport : private reportdoc::ReportWriter {
   // distributions sort it one after another, so equal values keep the order the previous one
   // left, and the subject section puts it back into key order after each subject.
   std::vector<int> pupil_order_;
+  // The class and subject its print title names, taken when it was built.
+  std::optional<reportdoc::TitleClass> title_class_;
   PupTextControls controls_;
 };
 

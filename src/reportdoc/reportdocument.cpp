@@ -164,33 +164,42 @@ std::shared_ptr<reportmodel::GridControl> EmbedControl(RichDocument& doc, grids:
   return held;
 }
 
+TitleClass TitleClassOf(const classdata::ClassModel& model, const classdata::NationalNorms& norms) {
+  TitleClass c;
+  c.class_number = model.ClassNumber;
+  c.class_grade = model.ClassGrade;
+  c.letter_index = model.ClassLetterIndex;
+  if (model.CurSubject >= 1 && model.CurSubject <= classdata::kSubjects) {
+    c.subject = platform::PadRight(norms.SubjectNames[static_cast<size_t>(model.CurSubject)], 11);
+  }
+  return c;
+}
+
+std::string PrintJobTitle(ReportKind kind, const TitleClass& c, const std::string& chosen_pupil_key) {
+  using platform::IntegerText;
+  switch (kind) {
+    case ReportKind::PupilText:
+      return platform::CutToWidth("Report_Pup_" + c.subject, 22) + IntegerText(c.class_number) +
+             "_" + IntegerText(c.letter_index) + "_" + chosen_pupil_key;
+    case ReportKind::PupilIndividual:
+      return platform::CutToWidth("Report_PupInd_" + c.subject, 25) +
+             IntegerText(c.class_number) + "_" + IntegerText(c.letter_index) + "_" +
+             chosen_pupil_key;
+    case ReportKind::Attestation:
+      return platform::CutToWidth("Report_Attest_" + c.subject, 25) +
+             IntegerText(c.class_number) + " " + IntegerText(c.letter_index) + " класс";
+    case ReportKind::Class:
+      return "Report_" + IntegerText(c.class_grade) + " " + IntegerText(c.letter_index) + " класс";
+    case ReportKind::Specialisation:
+      return "Report_Spec_" + IntegerText(c.class_grade) + " " + IntegerText(c.letter_index) + " класс";
+  }
+  return {};
+}
+
 std::string PrintJobTitle(ReportKind kind, const classdata::ClassModel& model,
                           const classdata::NationalNorms& norms,
                           const std::string& chosen_pupil_key) {
-  using platform::IntegerText;
-  std::string subject;
-  if (model.CurSubject >= 1 && model.CurSubject <= classdata::kSubjects) {
-    subject = platform::PadRight(norms.SubjectNames[static_cast<size_t>(model.CurSubject)], 11);
-  }
-  switch (kind) {
-    case ReportKind::PupilText:
-      return platform::CutToWidth("Report_Pup_" + subject, 22) + IntegerText(model.ClassNumber) +
-             "_" + IntegerText(model.ClassLetterIndex) + "_" + chosen_pupil_key;
-    case ReportKind::PupilIndividual:
-      return platform::CutToWidth("Report_PupInd_" + subject, 25) +
-             IntegerText(model.ClassNumber) + "_" + IntegerText(model.ClassLetterIndex) + "_" +
-             chosen_pupil_key;
-    case ReportKind::Attestation:
-      return platform::CutToWidth("Report_Attest_" + subject, 25) +
-             IntegerText(model.ClassNumber) + " " + IntegerText(model.ClassLetterIndex) + " класс";
-    case ReportKind::Class:
-      return "Report_" + IntegerText(model.ClassGrade) + " " +
-             IntegerText(model.ClassLetterIndex) + " класс";
-    case ReportKind::Specialisation:
-      return "Report_Spec_" + IntegerText(model.ClassGrade) + " " +
-             IntegerText(model.ClassLetterIndex) + " класс";
-  }
-  return {};
+  return PrintJobTitle(kind, TitleClassOf(model, norms), chosen_pupil_key);
 }
 
 }  // namespace reportdoc

@@ -120,9 +120,24 @@ std::shared_ptr<reportmodel::GridControl> EmbedControl(reportmodel::RichDocument
 
 enum class ReportKind { PupilText, PupilIndividual, Attestation, Class, Specialisation };
 
-// The print job title of a report (the subject is model.CurSubject's name from norms when it is
-// 1 to 10, blank-padded to 11 characters; otherwise empty). `chosen_pupil_key` is used by the
-// two pupil reports only.
+// What a print job title names of the class: taken when a report is built, so that a report
+// keeps its own title (and the PDF file name the print dialog makes of it) after a later request
+// has loaded another class or subject.
+struct TitleClass {
+  int class_number = 0;  // ClassNumber
+  int class_grade = 0;   // ClassGrade
+  int letter_index = 0;  // ClassLetterIndex
+  // CurSubject's name from the norms when it is 1 to 10, blank-padded to 11 characters;
+  // otherwise empty.
+  std::string subject;
+  bool operator==(const TitleClass&) const = default;
+};
+TitleClass TitleClassOf(const classdata::ClassModel& model, const classdata::NationalNorms& norms);
+
+// The print job title of a report. `chosen_pupil_key` is used by the two pupil reports only.
+std::string PrintJobTitle(ReportKind kind, const TitleClass& title_class,
+                          const std::string& chosen_pupil_key = {});
+// The same for the class now loaded.
 std::string PrintJobTitle(ReportKind kind, const classdata::ClassModel& model,
                           const classdata::NationalNorms& norms,
                           const std::string& chosen_pupil_key = {});

@@ -1,7 +1,6 @@
 #include "views/specialisationreport.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "narrative/ratingwords.h"
@@ -188,10 +187,10 @@ SpecReport::SpecReport(classdata::ClassState& state, platform::Ui& ui, PupilName
     : ReportWriter(reportmodel::ReportSheet::Specialisation), state_(state), ui_(ui), names_(names) {}
 
 std::string SpecReport::PrintTitle() const {
-  auto identity = std::make_unique<classdata::ClassModel>();
-  identity->ClassGrade = built_ ? grade_ : state_.model.ClassGrade;
-  identity->ClassLetterIndex = built_ ? letter_index_ : state_.model.ClassLetterIndex;
-  return reportdoc::PrintJobTitle(reportdoc::ReportKind::Specialisation, *identity, state_.norms);
+  reportdoc::TitleClass identity;
+  identity.class_grade = built_ ? grade_ : state_.model.ClassGrade;
+  identity.letter_index = built_ ? letter_index_ : state_.model.ClassLetterIndex;
+  return reportdoc::PrintJobTitle(reportdoc::ReportKind::Specialisation, identity);
 }
 
 std::optional<std::string> SpecReport::ContentsJump(int jump_id) const {

@@ -508,3 +508,71 @@ TEST_F(OnlineRequestTest, TeacherMatching) {
 }
 
 }  // namespace
+
+// Every class taken over is a new one for the windows that copied the class before, the same
+// class loaded again too; a failed request changes nothing.
+TEST_F(OnlineRequestTest, EveryClassTakenOverMovesTheGenerationOn) {
+  ClassSpec spec;
+  spec.pupils = 6;
+  const GeneratedClass gen = Make(spec);
+  ClassSpec other_spec;
+  other_spec.seed = 31;
+  other_spec.region = "47";
+  const GeneratedClass other = Make(other_spec);
+  const struct {
+    std::string code;
+    bool loads;
+  } steps[] = {
+      {gen.class_code + gen.pupil_keys[0], true},
+      {gen.class_code + gen.pupil_keys[0] + "7", true},  // no match, but the class is loaded again
+      {"1100459" + gen.class_code.substr(7, 1) + gen.pupil_keys[0], false},  // nothing served there
+      {gen.class_code.substr(0, 11), false},                                 // too short
+      {other.class_code + other.pupil_keys[2], true},
+  };
+  std::uint64_t generation = state_.generation;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.code);
+    EXPECT_EQ(Fetch(step.code).loaded, step.loads);
+    if (step.loads) ++generation;
+    EXPECT_EQ(state_.generation, generation);
+  }
+  EXPECT_EQ(state_.loaded_class, other.class_code);
+}
+
+// The report that the pupils' window opens is about the chosen pupil, the one of row
+// CurrentPupil, named by his key and pupil number key: also after the main window was activated
+// again (which empties PupilKey), and when a classmate shares his key.
+TEST_F(OnlineRequestTest, AReportWithoutAPupilOfItsOwnNamesTheChosenPupil) {
+  ClassSpec spec;
+  spec.pupils = 9;
+  spec.duplicate_key = true;  // the first two pupils share a key
+  const GeneratedClass gen = Make(spec);
+  const std::string key = gen.pupil_keys[0];
+  for (int twin : {0, 1}) {
+    for (bool activated : {false, true}) {
+      SCOPED_TRACE(std::to_string(twin) + (activated ? " after the main window was activated" : ""));
+      const auto result = Fetch(gen.pupil_number_codes[static_cast<size_t>(twin)]);
+      ASSERT_FALSE(result.matches.empty());
+      ASSERT_EQ(result.matches.back().kind, ReportKind::PupilIndividual);
+      online::PrepareForReport(state_, result.matches.back());
+      if (activated) state_.model.PupilKey.clear();
+      for (ReportKind kind : {ReportKind::PupilText, ReportKind::PupilIndividual}) {
+        const ReportMatch m = online::ChosenPupilReport(state_, kind);
+        EXPECT_EQ(m.kind, kind);
+        EXPECT_EQ(m.pupil_key, key);
+        EXPECT_EQ(gen.class_code + m.pupil_number_key, gen.pupil_number_codes[static_cast<size_t>(twin)]);
+        // The report finds him again after the grid was sorted otherwise.
+        state_.GridOnLinePup.SortRowsByColumn(78, false);
+        online::PrepareForReport(state_, m);
+        EXPECT_EQ(gen.class_code + online::PupilNumberKey(state_.GridOnLinePup, state_.model.CurrentPupil),
+                  gen.pupil_number_codes[static_cast<size_t>(twin)]);
+      }
+    }
+  }
+  // Before any class: no row to name him by, the key alone.
+  classdata::ClassState empty;
+  empty.model.PupilKey = "1234567";
+  const ReportMatch m = online::ChosenPupilReport(empty, ReportKind::PupilText);
+  EXPECT_EQ(m.pupil_key, "1234567");
+  EXPECT_EQ(m.pupil_number_key, "");
+}

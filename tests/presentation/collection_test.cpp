@@ -53,6 +53,48 @@ class CollectionTest : public ::testing::Test {
   std::unique_ptr<Collection> show;
 };
 
+// Another class loaded before ">" or during a slide's wait: the run ends at its next step on the
+// notice, at rest, with no chart of either class on screen and no further narration; the menu
+// charts say the same. The next showing fills the show from the class now loaded.
+TEST_F(CollectionTest, AnotherClassLoadedEndsTheRunOnItsNoticeUntilTheNextShowing) {
+  const struct {
+    const char* name;
+    int wait;  // the wait during which the other class is loaded; -1: before the run
+  } cases[] = {{"before the run", -1}, {"during a chart slide's wait", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    const auto next = showtest::MakeShowState(11, 9);
+    size_t narrations_before = 0;
+    const auto load = [&] {
+      showtest::LoadAnotherClass(state, next);
+      narrations_before = media.narrations.size();
+    };
+    if (c.wait < 0) load();
+    else clock.during_delay[c.wait] = load;
+    show->AdvGlassBut_GOClick();
+    ExpectAtRest();
+    EXPECT_FALSE(show->ShowsLoadedClass());
+    const ShowScreen& s = show->Screen();
+    EXPECT_FALSE(s.Chart50 || s.Chart34 || s.Chart35 || s.AdvPicture1);
+    EXPECT_TRUE(s.RichView1);
+    ASSERT_FALSE(s.rich_view1.empty());
+    EXPECT_EQ(s.rich_view1.back().text, showtest::kOtherClassLoaded);
+    EXPECT_EQ(media.narrations.size(), narrations_before);
+    EXPECT_TRUE(ui.messages.empty());
+
+    show->MenuItemClick(0);  // the national mean mark
+    EXPECT_FALSE(s.Chart50);
+    EXPECT_EQ(s.rich_view1.back().text, showtest::kOtherClassLoaded);
+
+    show->FormShow();
+    EXPECT_TRUE(show->ShowsLoadedClass());
+    show->MenuItemClick(0);
+    EXPECT_TRUE(s.Chart50);
+    EXPECT_EQ(show->Charts().Chart50.TitleText(), "Средний балл по стране в 5-балльной шкале для 11 классов (мин)");
+  }
+}
+
 const std::vector<std::string> kDefaultNarrations = {
     "1 PrezentRS_MONO", "0 Vved", "3 Kod", "106 0_20", "107 Min_100_5", "108 Blue_Red2", "202 MidClass3",
     "111 MidBallClass", "109 TMin", "110 Interestin100", "36 Stricn", "10 Trev", "203 SubTreb3", "204 PupTex3",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "fixtures/fetchedclass.h"
@@ -208,6 +209,52 @@ TEST(ShowCharts, ANonNumberCellRaisesTheConversionError) {
   FillShowGrids(state, c);
   c.Grid_sociology.SetCell(2, 1, "x");
   EXPECT_ANY_THROW(SociologyChart(state, c, 2, 100, 0, "", false));
+}
+
+// Once a later request has loaded another class (here of more pupils, another grade and other
+// mark counts) the show's grids are no longer those of the loaded class: every builder empties
+// its chart and says so, reading nothing of either class, until the grids are filled again.
+TEST(ShowCharts, BuildersDrawNothingOfEitherClassOnceAnotherIsLoaded) {
+  auto state = showtest::MakeShowState(9, 6);
+  ShowCharts c;
+  FillShowGrids(state, c);
+  PupChart(state, c, 1, 300, 0, "T", false);
+  ASSERT_EQ(c.BarSeries13().Count(), 6);
+  BallPie(state, c, 1, "P");
+  BallBar(state, c, 1, "B");
+  ASSERT_EQ(c.PieSeries7().Count(), 4);
+  ASSERT_EQ(c.Series51().Count(), 4);
+
+  auto next = showtest::MakeShowState(11, 9);
+  for (int s = 1; s <= classdata::kSubjects; ++s) next.model.GradeCounts[static_cast<size_t>(s)] = {7, 0, 0, 1};
+  showtest::LoadAnotherClass(state, next);
+  ASSERT_TRUE(FilledForAnotherClass(state, c));
+  const struct {
+    const char* name;
+    std::function<void()> build;
+    charts::Chart& chart;
+  } cases[] = {
+      {"NormChart", [&] { NormChart(state, c, 1, 5, 2, "T"); }, c.Chart50},
+      {"PrepChart", [&] { PrepChart(state, c, 2, 20, 0, "T"); }, c.Chart50},
+      {"PupChart", [&] { PupChart(state, c, 1, 300, 0, "T", false); }, c.Chart50},
+      {"Pup2Chart", [&] { Pup2Chart(state, c, 2, 20, 0, "T", true); }, c.Chart50},
+      {"SociologyChart", [&] { SociologyChart(state, c, 1, 100, 0, "T", false); }, c.Chart50},
+      {"BallPie", [&] { BallPie(state, c, 1, "P"); }, c.Chart35},
+      {"BallBar", [&] { BallBar(state, c, 1, "B"); }, c.Chart34},
+  };
+  for (const auto& k : cases) {
+    ASSERT_NO_THROW(k.build()) << k.name;
+    for (int i = 0; i < k.chart.SeriesCount(); ++i) EXPECT_EQ(k.chart.SeriesAt(i).Count(), 0) << k.name;
+    EXPECT_EQ(k.chart.TitleText(), showtest::kOtherClassLoaded) << k.name;
+  }
+
+  // Filled again, the show draws the class now loaded.
+  FillShowGrids(state, c);
+  EXPECT_FALSE(FilledForAnotherClass(state, c));
+  PupChart(state, c, 1, 300, 0, "T", false);
+  EXPECT_EQ(c.BarSeries13().Count(), 9);
+  BallPie(state, c, 1, "P");
+  EXPECT_EQ(Values(c.PieSeries7()), (std::vector<double>{7, 0, 0, 1}));
 }
 
 class ShowMenuTest : public ::testing::Test {

@@ -36,6 +36,20 @@ inline classdata::ClassState MakeShowState(int grade = 9, int pupils = 6, int da
   return state;
 }
 
+// What the show says while another class is loaded than the one it was filled for.
+inline const std::string kOtherClassLoaded =
+    "Загружен другой класс. Чтобы показать его, нажмите \"Презентация\" в отчете ученика этого класса.";
+
+// A later load replaces the class in `state` by `next` (its model and tables), as a request does.
+inline void LoadAnotherClass(classdata::ClassState& state, const classdata::ClassState& next) {
+  state.model = next.model;
+  state.norms = next.norms;
+  state.Grid_Pred0 = next.Grid_Pred0;
+  state.GridOnLinePrep = next.GridOnLinePrep;
+  state.GridOnLinePup = next.GridOnLinePup;
+  state.ClassChanged("another class");
+}
+
 // A fresh program folder holding the show's narration and pictures (empty files do), less the
 // names in `missing`. One per test process, so tests run side by side do not share it.
 inline std::string MakeMediaFolder(const std::string& tag, const std::set<std::string>& missing = {}) {

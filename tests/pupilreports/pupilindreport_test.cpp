@@ -465,15 +465,27 @@ TEST(PupIndReport, ExamChartsSortTheExamTableInTurnAndTheTableShowsTheLastOrder)
             (std::vector<std::string>{"13", "12", "12", "12", "12", "11", "10", "9", "8", "7"}));
 }
 
-TEST(PupIndReport, PrintTitle) {
-  auto o = Open(Spec(9));
-  auto& m = o.f->state.model;
-  const std::string tail = IntegerText(m.ClassNumber) + "_" + IntegerText(m.ClassLetterIndex) + "_" +
-                           o.report->ChosenPupilKey();
-  m.CurSubject = 0;
-  EXPECT_EQ(o.report->PrintTitle(), "Report_PupInd_" + tail);
-  m.CurSubject = 1;  // a subject left by an attestation request: the name is cut to 25 characters
-  EXPECT_EQ(o.report->PrintTitle(), platform::CutToWidth("Report_PupInd_" + o.f->state.norms.SubjectNames[1], 25) + tail);
+// The print title names the class, the attestation subject (its name cut with the prefix to 25
+// characters) and the pupil of the report's own build; a later request of another class with an
+// attestation renames nothing.
+TEST(PupIndReport, PrintTitleKeepsTheClassAndSubjectOfItsBuild) {
+  const struct {
+    int subject_before;  // CurSubject left by an attestation request before the report
+    std::string title;
+  } cases[] = {
+      {0, "Report_PupInd_9_1_"},
+      {1, "Report_PupInd_Алгебра    9_1_"},
+      {10, "Report_PupInd_Информатика9_1_"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subject_before);
+    auto o = Open(Spec(9), 0, -1, 0, [&](puptexttest::FetchedClass& f) { f.state.model.CurSubject = c.subject_before; });
+    const std::string title = c.title + o.report->ChosenPupilKey();
+    EXPECT_EQ(o.report->PrintTitle(), title);
+    puptexttest::RequestAnotherClassesAttestation(*o.f);
+    ASSERT_NE(o.f->state.model.CurSubject, c.subject_before);
+    EXPECT_EQ(o.report->PrintTitle(), title);
+  }
 }
 
 TEST(PupIndReport, ABadCellEndsTheBuildWithItsMessage) {

@@ -389,11 +389,28 @@ TEST(PupTextReport, AnOlderReportsShowPlaysItsOwnPupilOrNothing) {
   }
 }
 
-TEST(PupTextReport, PrintTitleNamesTheAttestationSubject) {
-  auto f = Fetch(Spec(11));
-  auto report = Open(*f);
-  f->state.model.CurSubject = 2;
-  EXPECT_EQ(report->PrintTitle(), "Report_Pup_Физика     11_1_" + f->generated.pupil_keys[0]);
+// The print title, and so the PDF file name the print dialog offers, names the class, the
+// attestation subject and the pupil of the report's own build: a later request of another class
+// with an attestation renames nothing.
+TEST(PupTextReport, PrintTitleKeepsTheClassAndSubjectOfItsBuild) {
+  const struct {
+    int subject_before;  // CurSubject left by an attestation request before the report
+    std::string title;
+  } cases[] = {
+      {0, "Report_Pup_11_1_"},
+      {2, "Report_Pup_Физика     11_1_"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subject_before);
+    auto f = Fetch(Spec(11));
+    f->state.model.CurSubject = c.subject_before;
+    auto report = Open(*f);
+    const std::string title = c.title + f->generated.pupil_keys[0];
+    EXPECT_EQ(report->PrintTitle(), title);
+    puptexttest::RequestAnotherClassesAttestation(*f);
+    ASSERT_NE(f->state.model.CurSubject, c.subject_before);
+    EXPECT_EQ(report->PrintTitle(), title);
+  }
 }
 
 TEST(PupTextReport, LinksAndLinkList) {

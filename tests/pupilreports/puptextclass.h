@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "fixtures/fetchedclass.h"
 #include "pupilreports/pupiltextreport.h"
 
@@ -56,6 +58,26 @@ inline std::unique_ptr<pupilreports::PupTextReport> Open(FetchedClass& f, size_t
   auto report = std::make_unique<pupilreports::PupTextReport>(f.state, f.ui, MatchOf(f, i), "/nonexistent");
   report->FormShow();
   return report;
+}
+
+// A later request in the same run: the teacher code of history in a grade-7 class "Б" of
+// another school, which loads that class and sets CurSubject to its subject.
+inline void RequestAnotherClassesAttestation(FetchedClass& f) {
+  fixtures::ClassSpec later;
+  later.seed = 8;
+  later.school = "0112";
+  later.grade = 7;
+  later.letter = 2;
+  later.pupils = 10;
+  const fixtures::GeneratedClass other = fixtures::GenerateClass(later);
+  fixtures::ServedClass http(other);
+  const auto result = online::OnLineFetch(f.state, http, other.class_code + other.teacher_keys[4], "",
+                                          "http://127.0.0.1:1");
+  ASSERT_TRUE(result.loaded) << result.message;
+  ASSERT_FALSE(result.matches.empty());
+  online::PrepareForReport(f.state, result.matches[0]);
+  ASSERT_EQ(f.state.model.ClassNumber, 7);
+  ASSERT_EQ(f.state.model.ClassLetterIndex, 2);
 }
 
 }  // namespace puptexttest

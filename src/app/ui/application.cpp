@@ -163,11 +163,8 @@ void Application::OpenReport(const online::ReportMatch& match) {
 }
 
 void Application::OpenPupilReport(online::ReportKind kind) {
-  // The pupils' window names no pupil of its own: the report is about the last chosen pupil.
-  online::ReportMatch match;
-  match.kind = kind;
-  match.pupil_key = state_.model.PupilKey;
-  OpenReport(match);
+  // The pupils' window names no pupil of its own: the report is about the chosen pupil.
+  OpenReport(online::ChosenPupilReport(state_, kind));
 }
 
 void Application::Present(QWidget* window) {

@@ -62,7 +62,8 @@ class Application {
 
   // Opens a report window for the match; nothing when no window of that kind exists yet.
   void OpenReport(const online::ReportMatch& match);
-  // A pupil report on the last chosen pupil (PupilKey), as the pupils' window asks for one.
+  // A pupil report on the chosen pupil (online::ChosenPupilReport), as the pupils' window asks
+  // for one.
   void OpenPupilReport(online::ReportKind kind);
   void SetReportFactory(online::ReportKind kind, ReportFactory factory);
 

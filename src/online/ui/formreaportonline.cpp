@@ -277,6 +277,12 @@ void TFormReaportOnLine::showEvent(QShowEvent* e) {
 }
 
 void TFormReaportOnLine::closeEvent(QCloseEvent* e) {
+  if (request_running_) {
+    // Kept until the request has ended; the window stays meanwhile.
+    close_requested_ = true;
+    e->ignore();
+    return;
+  }
   // Closing the main window ends the program, even with report windows open.
   e->accept();
   ui_.TerminateApplication();
@@ -337,30 +343,52 @@ void TFormReaportOnLine::FormActivate() {
 
 void TFormReaportOnLine::AdvGlassButGetReaportClick() {
   if (request_running_) return;
-  InputBlock block(*this);
-  Guarded([this] {
-    const std::string code = edit1_->text().toStdString();
-    MemoHttp http(http_, memo1_);
-    OnlineRequestResult result;
-    try {
-      // The window stays unresponsive for up to 20 s; the cursor says so. It is back before a
-      // message box or a report window shows.
-      const platform::qt::BusyCursor busy;
-      result = OnLineFetch(state_, http, code, combo_pot_->currentText().toStdString(), server_url_);
-    } catch (...) {
-      RefreshGrids();
-      throw;
-    }
-    if (result.loaded) memo1_->clear();  // both bodies have been read
-    RefreshGrids();
-    // Every match opens a window of its own; an error while one builds stops the rest.
-    for (const ReportMatch& match : result.matches) {
-      PrepareForReport(state_, match);
-      OpenReport(match);
-      RefreshGrids();
-    }
-    if (!result.message.empty()) ui_.InfoMessage(result.message);
-  });
+  {
+    InputBlock block(*this);
+    Guarded([this] {
+      try {
+        const std::string code = edit1_->text().toStdString();
+        MemoHttp http(http_, memo1_);
+        OnlineRequestResult result;
+        try {
+          // The window stays unresponsive for up to 20 s; the cursor says so. It is back before a
+          // message box or a report window shows.
+          const platform::qt::BusyCursor busy;
+          result = OnLineFetch(state_, http, code, combo_pot_->currentText().toStdString(), server_url_);
+        } catch (...) {
+          RefreshGrids();
+          throw;
+        }
+        if (result.loaded) memo1_->clear();  // both bodies have been read
+        RefreshGrids();
+        // Every match opens a window of its own; an error while one builds stops the rest.
+        for (const ReportMatch& match : result.matches) {
+          PrepareForReport(state_, match);
+          OpenReport(match);
+          RefreshGrids();
+        }
+        if (!result.message.empty()) {
+          HandleEventsOfTheWait();
+          ui_.InfoMessage(result.message);
+        }
+      } catch (...) {
+        HandleEventsOfTheWait();  // before the error's message box
+        throw;
+      }
+    });
+  }
+  if (close_requested_) {
+    close_requested_ = false;
+    close();
+  }
+}
+
+void TFormReaportOnLine::HandleEventsOfTheWait() {
+  // The download and the report builds held the message loop; what the window system sent
+  // meanwhile waits in the queue. A close of this window among it is dropped by Qt once a modal
+  // message box blocks the window, so it is taken (and kept, see closeEvent) before one shows.
+  // Clicks and keys for this window are still dropped by the input block.
+  QCoreApplication::processEvents();
 }
 
 void TFormReaportOnLine::OpenReport(const ReportMatch& match) {
@@ -400,7 +428,7 @@ void TFormReaportOnLine::AdvGlassButReaportOnLineClick() {
     const std::string code = kSampleClassCode;
     const std::string folder = OnLineDataFolder();
     ui_.OpenDocument(server_url_ + "/ZEV//62/" + code + ".17p");
-    state_.loaded_class = code;
+    state_.ClassChanged(code);
     LoadStringGridOnLine(state_.GridOnLinePrep, folder + code + ".17p");
     RefreshGrids();
     ui_.OpenDocument(server_url_ + "/ZEV//62/" + code + ".17s");
@@ -477,7 +505,7 @@ void TFormReaportOnLine::Button1Click() {
     // The older request reads the class from the hidden lists, then fetches the fixed test
     // class instead.
     const std::string base = server_url_ + "/ZEV/62/62/39/" + kSampleClassCode;
-    state_.loaded_class = kSampleClassCode;
+    state_.ClassChanged(kSampleClassCode);
     try {
       MemoHttp http(http_, memo1_);
       GetPrep(http.Get(base + ".17p"), state_.GridOnLinePrep);

@@ -78,7 +78,9 @@ class TFormReaportOnLine : public QMainWindow {
   void ButtonPredmClick();
   void AdvGlassBut_PrepClick();
 
-  // True while a request runs: the window then takes no clicks or typing.
+  // True while a request runs: the window then takes no clicks or typing, and a close asked for
+  // meanwhile (its close box) ends the program once the request has ended, after the request's
+  // own message box if it shows one.
   bool RequestRunning() const { return request_running_; }
   // Tells the hidden grid views that the online grids changed.
   void RefreshGrids();
@@ -99,6 +101,7 @@ class TFormReaportOnLine : public QMainWindow {
   void BuildVisibleControls(QWidget* central);
   void BuildHiddenControls(QWidget* central);
   void OpenReport(const online::ReportMatch& match);
+  void HandleEventsOfTheWait();
 
   classdata::ClassState& state_;
   platform::Ui& ui_;
@@ -110,6 +113,7 @@ class TFormReaportOnLine : public QMainWindow {
   bool activated_once_ = false;
   bool shown_once_ = false;
   bool request_running_ = false;
+  bool close_requested_ = false;
 
   QLabel* sLabelFX9_ = nullptr;
   QLineEdit* edit1_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -333,6 +334,13 @@ void TForm_Collection::BuildMenus() {
 
   menu_show_ = bar->addMenu("Вывести на экран");
   menu_show_->setObjectName("MenuShow");
+  other_class_notice_ = menu_show_->addAction(QString::fromUtf8(kOtherClassLoadedText));
+  other_class_notice_->setObjectName("OtherClassNotice");
+  other_class_notice_->setEnabled(false);
+  other_class_notice_->setVisible(false);
+  // Up to date whenever the menu opens, whatever has been painted since the class changed.
+  connect(menu_show_, &QMenu::aboutToShow, this,
+          [this] { other_class_notice_->setVisible(!core_->ShowsLoadedClass()); });
   std::map<std::string, QMenu*> submenus;
   for (const auto& group : ShowMenuGroups()) {
     const auto slash = group.find(" / ");
@@ -363,6 +371,8 @@ void TForm_Collection::BuildMenus() {
 }
 
 void TForm_Collection::ShowModeless() {
+  // A hidden window is filled by its show event; one on screen gets no such event.
+  if (isVisible()) Guard([this] { core_->FormShow(); });
   show();
   raise();
   activateWindow();
@@ -471,6 +481,7 @@ void TForm_Collection::Render() {
   menu_show_->setEnabled(s.menu_show_enabled);
   menu_show_->menuAction()->setEnabled(s.menu_show_enabled);
   action_settings_->setEnabled(s.menu_settings_enabled);
+  other_class_notice_->setVisible(!core_->ShowsLoadedClass());
   for (size_t i = 0; i < menu_actions_.size(); ++i) menu_actions_[i]->setEnabled(core_->MenuItemEnabled(static_cast<int>(i)));
   progress_->setValue(std::min(s.progress, kProgressMax));
   edit5_->setText(QString::fromStdString(s.Edit5));

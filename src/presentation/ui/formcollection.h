@@ -51,7 +51,9 @@ class TForm_Collection : public QMainWindow {
 
   // What the hidden "Button00" opens (the norm-table window).
   void SetNormWindowOpener(std::function<void()> open) { norm_window_ = std::move(open); }
-  // Shows the window modeless and brings it to the front (the pupil text report's button).
+  // Shows the window modeless and brings it to the front (the pupil text report's button). Every
+  // call is a showing: the show is filled again from the loaded class, also when the window was
+  // already on screen.
   void ShowModeless();
 
   Collection& Show() { return *core_; }
@@ -70,6 +72,7 @@ class TForm_Collection : public QMainWindow {
   QTextBrowser* Caption() const { return rich_view2_; }
   // Null until the window has been shown once.
   QVideoWidget* VideoWidget() const { return video_; }
+  QTextBrowser* SectionView() const { return rich_view1_; }
   QChartView* MainChart() const { return chart50_; }
   QProgressBar* Progress() const { return progress_; }
   QLineEdit* SlideField() const { return edit5_; }
@@ -77,6 +80,8 @@ class TForm_Collection : public QMainWindow {
   QCheckBox* FastBox() const { return box_fast_; }
   QLineEdit* ChartWaitField() const { return edit3_; }
   const std::vector<QAction*>& ChartMenuActions() const { return menu_actions_; }
+  // The first, disabled line of "Вывести на экран", shown while another class is loaded.
+  QAction* OtherClassNotice() const { return other_class_notice_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -138,6 +143,7 @@ class TForm_Collection : public QMainWindow {
   QAction* action_settings_ = nullptr;
   QAction* action_close_ = nullptr;
   std::vector<QAction*> menu_actions_;
+  QAction* other_class_notice_ = nullptr;
 
   std::string shown_picture_;
   QPixmap pixmap_;

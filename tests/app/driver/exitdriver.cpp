@@ -7,28 +7,37 @@
 // Steps: open:<window> (text, ind, att: type the sample code and ask for the report; show: the
 // pupil text report's "Презентация"; pupils, teachers, spec, matrix: show the start-up window),
 // run (">" of the slide show), raise:<window>, close:<window> (the window's close box),
-// quit:<window> (that window's exit command), fsize:<bytes> (the process's file-size limit, as
-// "ulimit -f" sets it), export:word (the pupils' window's "Word"), qttext (prints "qt: " and the
-// text Qt gives a message box's Cancel button, in the language the program set up). Before the
-// exit command the driver prints "exit" on its own line. Windows: main, text, ind, att, show,
-// pupils, teachers, spec, matrix. A message box that a step brings up is answered with OK, as the user would, and
+// quit:<window> (that window's exit command), closebox:<window> (the window manager's close box
+// pressed 300 ms later from another thread, so that it lands inside the next step, e.g. a
+// request that holds the message loop; it is the exit, the process must end by itself),
+// fsize:<bytes> (the process's file-size limit, as "ulimit -f" sets it), export:word (the
+// pupils' window's "Word"), qttext (prints "qt: " and the text Qt gives a message box's Cancel
+// button, in the language the program set up). Before the exit command the driver prints "exit"
+// on its own line. Windows: main, text, ind, att, show, pupils, teachers, spec, matrix. A
+// message box that a step brings up is answered with OK, as the user would, and
 // its text printed on a line of its own after "box: ".
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ui/application.h"
@@ -85,6 +94,18 @@ void TriggerExit(QWidget* w, const std::string& name) {
   Fail("no exit item on " + name);
 }
 
+// What a window manager's close box makes of a click: the window system's close of the window,
+// queued until the program next handles messages, where Qt drops it while a modal window blocks
+// the window. The entry point is Qt's platform interface, as a platform plugin calls it (from
+// any thread); where it cannot be found, a close event posted to the window stands in.
+void PressCloseBox(QWindow* window) {
+  using Handler = bool (*)(QWindow*);
+  static const auto handler = reinterpret_cast<Handler>(
+      dlsym(RTLD_DEFAULT, "_ZN22QWindowSystemInterface16handleCloseEventINS_20AsynchronousDeliveryEEEbP7QWindow"));
+  if (handler != nullptr) handler(window);
+  else QCoreApplication::postEvent(window, new QCloseEvent);
+}
+
 void Present(QWidget* w) {
   w->show();
   w->raise();
@@ -112,6 +133,15 @@ void Step(Application& app, const std::string& step) {
     Present(Window(app, name));
   } else if (verb == "close") {
     Window(app, name)->close();
+  } else if (verb == "closebox") {
+    QWindow* window = Window(app, name)->windowHandle();
+    if (window == nullptr) Fail("no window system window for " + name);
+    std::printf("exit\n");
+    std::fflush(stdout);
+    std::thread([window] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      PressCloseBox(window);
+    }).detach();
   } else if (verb == "fsize") {
     const auto bytes = static_cast<rlim_t>(std::stoll(name));
     const rlimit limit{bytes, bytes};
@@ -155,10 +185,21 @@ int main(int argc, char** argv) {
       if (!blocks) QTimer::singleShot(50, [next, i] { (*next)(i + 1); });
     };
     QTimer::singleShot(0, [next] { (*next)(0); });
+    // A box is answered once it has been up for a moment, as a user reads it first: what the
+    // window system sent meanwhile meets the box on screen.
     auto* answer = new QTimer(app.MainWindow());
     QObject::connect(answer, &QTimer::timeout, [] {
+      static QPointer<QDialog> seen;
+      static std::chrono::steady_clock::time_point seen_at;
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
+      const auto now = std::chrono::steady_clock::now();
+      if (dialog != seen) {
+        seen = dialog;
+        seen_at = now;
+        return;
+      }
+      if (now - seen_at < std::chrono::milliseconds(200)) return;
       if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         std::printf("box: %s\n", box->text().toStdString().c_str());
         std::fflush(stdout);

@@ -18,6 +18,8 @@
 #include "app/ui/formtitl.h"
 #include "common/usertexts.h"
 #include "common/windowonscreen.h"
+#include "fixtures/fetchedclass.h"
+#include "online/onlinerequest.h"
 #include "classdata/ui/formconst.h"
 #include "matrix/ui/formtechnical.h"
 #include "online/ui/formreaportonline.h"
@@ -186,6 +188,43 @@ TEST_F(ApplicationTest, MatchedReportsOpenNewInstancesThroughTheirFactory) {
   match.kind = online::ReportKind::Attestation;
   application.OpenReport(match);
   EXPECT_EQ(application.Registry().Windows().size(), 11u);
+}
+
+// The pupils' window's report items open a report about the chosen pupil (the one whose report
+// was asked for last), named by his key and pupil number key: after the user went back to the
+// main window (which empties the typed pupil key), and though a classmate shares his key.
+TEST_F(ApplicationTest, ThePupilsWindowsReportItemsNameTheChosenPupil) {
+  Application application(ui, http, Options());
+  application.Start();
+  fixtures::ClassSpec spec;
+  spec.pupils = 9;
+  spec.duplicate_key = true;  // the first two pupils share a key
+  const fixtures::GeneratedClass gen = fixtures::GenerateClass(spec);
+  fixtures::ServedClass served(gen);
+  auto& state = application.State();
+  const std::string twin = gen.pupil_number_codes[1];
+  const auto result = online::OnLineFetch(state, served, twin, "", "http://127.0.0.1:1");
+  ASSERT_TRUE(result.loaded) << result.message;
+  ASSERT_EQ(result.matches.back().kind, online::ReportKind::PupilIndividual);
+  online::PrepareForReport(state, result.matches.back());
+  application.MainWindow()->FormActivate();
+  ASSERT_EQ(state.model.PupilKey, "");
+
+  for (auto kind : {online::ReportKind::PupilText, online::ReportKind::PupilIndividual})
+    application.SetReportFactory(kind, [](const online::ReportMatch& m) { return new ReportStandIn(m); });
+  auto* pupils = application.Registry().Newest<views::ui::TForm_Pupil>();
+  ASSERT_NE(pupils, nullptr);
+  pupils->PupilItem(3)->trigger();
+  pupils->IndividualItem(5)->trigger();
+  const auto reports = application.Registry().Instances<ReportStandIn>();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0]->match.kind, online::ReportKind::PupilText);
+  EXPECT_EQ(reports[1]->match.kind, online::ReportKind::PupilIndividual);
+  for (const auto* report : reports) {
+    EXPECT_EQ(report->match.pupil_key, gen.pupil_keys[1]);
+    EXPECT_EQ(gen.class_code + report->match.pupil_number_key, twin);
+  }
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
 }
 
 TEST_F(ApplicationTest, ExitsOfTheMainWindow) {

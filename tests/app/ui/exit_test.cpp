@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,5 +65,38 @@ const ExitCase kExitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProgramExit, ::testing::ValuesIn(kExitCases),
                          [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+std::string SampleFile(const std::string& name) {
+  std::ifstream in(std::string(TALVERIA_SOURCE_DIR) + "/samples/ZEV/62/45/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The main window's close box pressed while a request waits for a slow server: the request goes
+// on to its end (its message box, or the report it opens) and then the program ends by itself.
+TEST(ProgramExit, CloseBoxDuringADownloadEndsTheProgramWhenTheRequestHasEnded) {
+  using std::chrono::milliseconds;
+  const std::string failed = "box: Проверьте правильность введенных данных  или соединение с интернет";
+  struct Case {
+    const char* name;
+    testing_online::Answer teachers;  // the teachers' table, answered late
+    bool box;                         // the request ends with its message box
+  };
+  const Case cases[] = {
+      {"the server fails late", {404, "", milliseconds(2500)}, true},
+      {"the server answers late", {200, SampleFile("62004592.17p"), milliseconds(2500)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_online::TestServer server;
+    server.Set("/ZEV/62/45/62004592.17p", c.teachers);
+    server.Set("/ZEV/62/45/62004592.17s", {200, SampleFile("62004592.17s")});
+    const Outcome o = RunDriver(server.BaseUrl(), {"closebox:main", "open:text"}, milliseconds(20000));
+    ASSERT_TRUE(o.exit_reached);
+    EXPECT_TRUE(o.ended) << "the process was still running after the request: " << o.output;
+    EXPECT_TRUE(o.exited);
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.output.find(failed) != std::string::npos, c.box) << o.output;
+  }
+}
 
 }  // namespace

@@ -17,11 +17,15 @@
 #include <gtest/gtest.h>
 
 #include "charts/qt/fittedchart.h"
+#include "fixtures/fetchedclass.h"
+#include "online/onlinerequest.h"
+#include "platform/numbertext.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/qtui.h"
 #include "platform/recordingmedia.h"
 #include "platform/recordingui.h"
 #include "presentation/fakeshowclock.h"
+#include "presentation/showmenu.h"
 #include "presentation/showstate.h"
 #include "presentation/ui/qtshowclock.h"
 
@@ -151,6 +155,105 @@ TEST_F(FormCollectionTest, ABadWaitFieldShowsTheErrorAndLeavesTheButtonsRunning)
   EXPECT_FALSE(window.GoButton()->isEnabled());
   window.StopButton()->click();
   EXPECT_TRUE(window.GoButton()->isEnabled());
+  window.close();
+}
+
+QAction* MenuItem(TForm_Collection& window, const std::string& handler) {
+  const auto& items = ShowMenuItems();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].handler == handler) return window.ChartMenuActions()[i];
+  return nullptr;
+}
+
+// The values of the bars labelled "Уч" in the main chart.
+std::vector<double> MarkedBars(TForm_Collection& window) {
+  std::vector<double> marked;
+  for (const auto& bar : window.Show().Charts().BarSeries13().Points())
+    if (bar.label == "Уч") marked.push_back(bar.value);
+  return marked;
+}
+
+// A's report opens the show; with the show left open a later request loads class O (more
+// pupils, another grade), and a chart is chosen from the show's menu: the show says in Russian
+// that another class is loaded and draws nothing of either class, with no error box. Pressing
+// "Презентация" (in O's report) fills the show again, though it is still on screen, and the same
+// items draw O, marking O's pupil.
+TEST(FormCollectionClasses, AChartChosenAfterAnotherClassIsLoadedSaysSoUntilTheShowIsOpenedAgain) {
+  fixtures::FetchedClass f;
+  fixtures::ClassSpec a;
+  a.seed = 3;
+  a.grade = 9;
+  a.letter = 2;
+  a.pupils = 12;
+  fixtures::FetchInto(f, a, fixtures::FetchCode::kPupilKey, 0, true);
+  fixtures::PrepareMatch(f);
+  platform::RecordingMedia media;
+  FakeShowClock clock;
+  TForm_Collection window(f.state, f.ui, QString::fromStdString(showtest::MakeMediaFolder("classes")), &media,
+                          &clock);
+  QAction* home_load = MenuItem(window, "N32Click");  // Показатели учащихся / Образовательные показатели
+  QAction* algebra = MenuItem(window, "N8Click");     // Распределение отметок / Алгебра (математика)
+  ASSERT_NE(home_load, nullptr);
+  ASSERT_NE(algebra, nullptr);
+  ASSERT_EQ(home_load->text().toStdString(), "Суммарная домашняя нагрузка (мин)");
+
+  window.ShowModeless();
+  home_load->trigger();
+  ASSERT_TRUE(window.MainChart()->isVisibleTo(&window));
+  ASSERT_EQ(window.Show().Charts().BarSeries13().Count(), 12);
+  EXPECT_FALSE(window.OtherClassNotice()->isVisible());
+
+  fixtures::ClassSpec o;
+  o.seed = 9;
+  o.region = "99";
+  o.school = "1203";
+  o.grade = 11;
+  o.letter = 3;
+  o.pupils = 20;
+  const fixtures::GeneratedClass other = fixtures::GenerateClass(o);
+  fixtures::ServedClass http(other);
+  const auto result = online::OnLineFetch(f.state, http, other.class_code + other.pupil_keys[4], "",
+                                          "http://127.0.0.1:1");
+  ASSERT_TRUE(result.loaded) << result.message;
+  ASSERT_EQ(result.matches.size(), 1u);
+  online::PrepareForReport(f.state, result.matches[0]);
+  // Opening the menu shows the notice at its top, before anything else has been painted.
+  emit window.ChartMenu()->aboutToShow();
+  EXPECT_TRUE(window.OtherClassNotice()->isVisible());
+
+  for (QAction* item : {home_load, algebra}) {
+    SCOPED_TRACE(item->text().toStdString());
+    item->trigger();
+    EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.front();
+    EXPECT_FALSE(window.MainChart()->isVisibleTo(&window));
+    EXPECT_FALSE(window.Picture()->isVisibleTo(&window));
+    auto& charts = window.Show().Charts();
+    EXPECT_EQ(charts.BarSeries13().Count() + charts.Series1().Count(), 0);
+    EXPECT_EQ(charts.PieSeries7().Count() + charts.Series51().Count(), 0);
+    EXPECT_TRUE(window.SectionView()->isVisibleTo(&window));
+    EXPECT_NE(window.SectionView()->toPlainText().toStdString().find(showtest::kOtherClassLoaded), std::string::npos)
+        << window.SectionView()->toPlainText().toStdString();
+    EXPECT_TRUE(window.OtherClassNotice()->isVisible());
+    EXPECT_FALSE(window.OtherClassNotice()->isEnabled());
+    EXPECT_EQ(window.OtherClassNotice()->text().toStdString(), showtest::kOtherClassLoaded);
+  }
+
+  window.ShowModeless();
+  EXPECT_FALSE(window.OtherClassNotice()->isVisible());
+  home_load->trigger();
+  EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.front();
+  EXPECT_TRUE(window.MainChart()->isVisibleTo(&window));
+  EXPECT_FALSE(window.SectionView()->isVisibleTo(&window));
+  EXPECT_EQ(window.Show().Charts().BarSeries13().Count(), 20);
+  // O's fifth pupil (row 5 as generated) asked for the report.
+  const double own = platform::RoundToDigits(platform::ParseReal(other.pup.Cell(68, 5)), 2);
+  EXPECT_EQ(MarkedBars(window), std::vector<double>{own});
+  algebra->trigger();
+  std::vector<double> counts;
+  for (const auto& p : window.Show().Charts().Series51().Points()) counts.push_back(p.value);
+  const auto& g = f.state.model.GradeCounts[1];
+  EXPECT_EQ(counts, (std::vector<double>{static_cast<double>(g.Count2), static_cast<double>(g.Count3),
+                                         static_cast<double>(g.Count4), static_cast<double>(g.Count5)}));
   window.close();
 }
 
