@@ -7,6 +7,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QPainter;
 QT_END_NAMESPACE
 
 namespace charts::qt {
@@ -19,6 +20,11 @@ QChart* BuildQChart(const charts::Chart& chart);
 // The same at another size (a view's, or the document's readable size), its plot at least
 // `least_plot` high (0: a window's least, kMinPlotHeight).
 QChart* BuildQChart(const charts::Chart& chart, const QSizeF& size, qreal least_plot = 0);
+
+// Paints the chart that BuildQChart(chart, size, least_plot) makes into `painter`, from (0, 0) to
+// `size`, as it would draw itself. Qt charts are costly to make: one is kept for each shape of
+// chart (its kinds of series and how many) and refilled with the contents of each chart painted.
+void PaintChart(QPainter* painter, const charts::Chart& chart, const QSizeF& size, qreal least_plot = 0);
 
 // The height at which the chart, `width` wide, shows every label clear of its neighbours and its
 // title at its own size above a plot of at least `least_plot` (0: a window's least): its own

@@ -630,6 +630,80 @@ TEST(BuildQChart, LegendsNameWhatTheyShowWithTheirBarsLook) {
   EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
 }
 
+TEST(PaintChart, DrawsWhatABuiltChartDrawsWhateverItDrewBefore) {
+  // One Qt chart serves every chart of its shape, refilled for each: each must come out as the
+  // chart made for it alone, after charts of its shape with other values, colours, hatching or
+  // none, another chosen bar, another size.
+  auto named = [](Color colour, BrushStyle brush, int shift) {
+    Chart model = Named(675, 135, {});
+    Series& s = model.SeriesAt(0);
+    s.brush = brush;
+    for (int k = 0; k < 31; ++k) s.Add(3 + (k + shift) % 11, std::to_string(k + 1), k % 5 == shift ? 0xFF0000 : colour);
+    return model;
+  };
+  auto three_colours = [](int shift) {  // a stacked series
+    Chart model = Named(675, 135, {});
+    Series& s = model.SeriesAt(0);
+    for (int k = 0; k < 40; ++k) s.Add(9, "", k % 7 == 0 ? 0x000000 : (k + shift) % 3 ? 0xFF0000 : 0xC0C0C0);
+    Series& average = model.AddAverageLine(0);
+    average.color = 0xFF0000;
+    average.line_style = PenStyle::Dash;
+    average.line_width = 2;
+    return model;
+  };
+  auto pie = [](int slices) {
+    Chart model = HomeLoadPie(false, true);
+    Series& s = model.SeriesAt(0);
+    s.Clear();
+    for (int i = 0; i < slices; ++i) s.Add(5 + i * 3, "");
+    return model;
+  };
+  Chart country = PupilAndCountry();
+  country.SeriesAt(1).brush = BrushStyle::Solid;
+  country.SeriesAt(1).color = 0x808080;
+  const std::vector<Chart> charts = [&] {
+    std::vector<Chart> c;
+    c.push_back(Distribution(690, 150, 31, {0}));
+    c.push_back(Distribution(690, 150, 31, {}));
+    c.push_back(Distribution(690, 197, 31, {30}, "", 4.9));
+    c.push_back(named(0xC0C0C0, BrushStyle::Solid, 0));
+    c.push_back(named(0x000000, BrushStyle::ForwardDiagonal, 1));
+    c.push_back(named(0x808080, BrushStyle::Clear, 2));
+    c.push_back(named(0x000000, BrushStyle::Solid, 3));  // the theme's pen
+    c.push_back(named(0x101010, BrushStyle::Solid, 4));
+    c.push_back(three_colours(0));
+    c.push_back(three_colours(2));
+    c.push_back(PupilAndCountry());
+    c.push_back(std::move(country));
+    c.push_back(HomeLoadPie(true, true));
+    c.push_back(pie(10));
+    c.push_back(pie(4));
+    c.push_back(Inclinations());
+    c.push_back(testing::SubjectsChart());
+    return c;
+  }();
+  auto image = [](const std::function<void(QPainter*)>& paint, const QSizeF& size) {
+    QImage image((size * 2).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paint(&painter);
+    return image;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < charts.size(); ++i) {
+      const Chart& model = charts[i];
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", chart " << i << ": " << model.SeriesDigest());
+      const QSizeF size(model.width, model.height + 20 * round);
+      std::unique_ptr<QChart> alone(BuildQChart(model, size, 60));
+      const QImage want = image([&](QPainter* p) { PaintItemTree(p, alone.get()); }, size);
+      const QImage got = image([&](QPainter* p) { PaintChart(p, model, size, 60); }, size);
+      EXPECT_TRUE(got == want);
+    }
+  }
+}
+
 TEST(ChartFont, ChartsAreSetInTheDocumentsFace) {
   // The reports' text is "Arial": the system gives the face it stands for (Liberation Sans where
   // that is installed); chart text comes out in the same face, not the application's default.
