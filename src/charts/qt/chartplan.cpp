@@ -51,9 +51,15 @@ bool ChartTexts::LineMarks() const {
 }
 
 QFont ChartFont(int point_size) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(std::max(point_size, 1));
-  return font;
+  // Every text of every chart asks for one: each size is made once.
+  static std::map<int, QFont> made;
+  auto found = made.find(point_size);
+  if (found == made.end()) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(std::max(point_size, 1));
+    found = made.emplace(point_size, font).first;
+  }
+  return found->second;
 }
 
 qreal LineHeight(int point_size) { return LineMetricsOf(point_size).height; }
