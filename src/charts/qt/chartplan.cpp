@@ -40,6 +40,11 @@ qreal MinPlotHeight(qreal chart_height) { return std::min(kMinPlotHeight, chart_
 
 qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPlotHeight(size.height()); }
 
+int ChartTexts::LeastMarksSize() const {
+  if (!(print_scale > 0)) return kSmallestPoint;
+  return std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
+}
+
 bool ChartTexts::BarMarks() const {
   return std::any_of(bars.begin(), bars.end(), [](const BarValues& b) {
     return std::any_of(b.marks.begin(), b.marks.end(), [](const QString& m) { return !m.isEmpty(); });

@@ -54,6 +54,17 @@ QString MarkText(const SeriesMarks& marks, const ChartPoint& p, double total) {
   return {};
 }
 
+// A slice's mark names its slice, so that slices whose colours print in one grey are told apart
+// on paper: its label before the value or share the series shows, or alone where it shows none.
+QString SliceMark(const SeriesMarks& marks, const ChartPoint& p, double total) {
+  const QString label = platform::qt::FromUtf8(p.label).trimmed();
+  if (!marks.visible) return label;
+  const bool named = marks.style == MarksStyle::Label || marks.style == MarksStyle::LabelValue ||
+                     marks.style == MarksStyle::LabelPercent;
+  const QString mark = MarkText(marks, p, total);
+  return named || label.isEmpty() ? mark : label + " " + mark;
+}
+
 double Total(const Series& s) {
   double total = 0;
   for (const ChartPoint& p : s.Points()) total += p.value;
@@ -296,26 +307,18 @@ ChartTexts TextsOf(const Chart& model, const Layout& l, const QSizeF& size) {
     const double total = Total(s);
     for (const ChartPoint& p : s.Points()) {
       t.slices.push_back(p.value);
-      t.slice_marks << (s.marks.visible ? MarkText(s.marks, p, total) : QString());
+      t.slice_marks << SliceMark(s.marks, p, total);
     }
   }
   t.value_min = value_axis.automatic_minimum ? lo : value_axis.minimum;
   t.value_max = value_axis.automatic_maximum ? hi : value_axis.maximum;
   if (!value_axis.automatic_maximum && t.value_max <= t.value_min) t.value_max = t.value_min + 1;
-  if (model.legend_visible) {
+  // A pie names its slices beside them: it needs no legend.
+  if (model.legend_visible && !t.pie) {
     std::set<QString> seen;
-    auto add = [&](const std::string& text) {
-      const QString entry = platform::qt::FromUtf8(text).trimmed();
-      if (entry.isEmpty() || !seen.insert(entry).second) return false;
-      t.legend << entry;
-      return true;
-    };
-    if (t.pie) {
-      for (int index : l.pies) {
-        for (const ChartPoint& p : model.SeriesAt(index).Points()) add(p.label);
-      }
-    } else {
-      for (int index : l.bars) add(model.SeriesAt(index).title);
+    for (int index : l.bars) {
+      const QString entry = platform::qt::FromUtf8(model.SeriesAt(index).title).trimmed();
+      if (!entry.isEmpty() && seen.insert(entry).second) t.legend << entry;
     }
   }
   return t;
@@ -325,26 +328,13 @@ ChartLook LookOf(const Chart& model, const Layout& l, const ChartTexts& t) {
   ChartLook look;
   look.title = ToQColor(model.title_font_color);
   if (model.band_tool) look.bands = ToQColor(model.band_tool->color1);
-  if (model.legend_visible) {
+  if (model.legend_visible && !t.pie) {
     // The same entries as the texts' legend, in its order.
     std::set<QString> seen;
-    if (t.pie) {
-      for (int index : l.pies) {
-        const Series& s = model.SeriesAt(index);
-        for (int k = 0; k < s.Count(); ++k) {
-          const QString entry = platform::qt::FromUtf8(s.Points()[static_cast<size_t>(k)].label).trimmed();
-          if (entry.isEmpty() || !seen.insert(entry).second) continue;
-          Swatch swatch;
-          swatch.fill = ToQColor(model.DrawColor(index, k));
-          look.legend.push_back(swatch);
-        }
-      }
-    } else {
-      for (int index : l.bars) {
-        const QString entry = platform::qt::FromUtf8(model.SeriesAt(index).title).trimmed();
-        if (entry.isEmpty() || !seen.insert(entry).second) continue;
-        look.legend.push_back(LegendSwatch(model, l, index));
-      }
+    for (int index : l.bars) {
+      const QString entry = platform::qt::FromUtf8(model.SeriesAt(index).title).trimmed();
+      if (entry.isEmpty() || !seen.insert(entry).second) continue;
+      look.legend.push_back(LegendSwatch(model, l, index));
     }
   }
   for (int index : l.lines) {
@@ -741,28 +731,29 @@ struct Made {
   ChartLook look;
 };
 
-Made Contents(const Chart& model, const QSizeF& size, qreal least_plot) {
+Made Contents(const Chart& model, const QSizeF& size, const PaperTerms& paper) {
   Made made;
   made.layout = LayoutOf(model);
   made.texts = TextsOf(model, made.layout, size);
-  made.texts.least_plot = least_plot;
+  made.texts.least_plot = paper.least_plot;
+  made.texts.print_scale = paper.print_scale;
   made.look = LookOf(model, made.layout, made.texts);
   return made;
 }
 
 }  // namespace
 
-QChart* BuildQChart(const Chart& model, const QSizeF& size, qreal least_plot) {
-  Made made = Contents(model, size, least_plot);
+QChart* BuildQChart(const Chart& model, const QSizeF& size, const PaperTerms& paper) {
+  Made made = Contents(model, size, paper);
   FittedChart* chart = BuildParts(model, made.layout, std::move(made.texts), std::move(made.look)).chart;
   chart->FitAtOwnSize();
   return chart;
 }
 
-void PaintChart(QPainter* painter, const Chart& model, const QSizeF& size, qreal least_plot) {
+void PaintChart(QPainter* painter, const Chart& model, const QSizeF& size, const PaperTerms& paper) {
   // One chart per shape for the program's life: making a Qt chart costs more than refilling one.
   static auto* const kept = new std::map<std::string, QtParts>();
-  Made made = Contents(model, size, least_plot);
+  Made made = Contents(model, size, paper);
   const std::string shape = ShapeOf(model, made.layout, made.texts);
   auto found = kept->find(shape);
   if (found == kept->end()) {
@@ -776,9 +767,10 @@ void PaintChart(QPainter* painter, const Chart& model, const QSizeF& size, qreal
 
 QChart* BuildQChart(const Chart& model) { return BuildQChart(model, QSizeF(model.width, model.height)); }
 
-int ReadableHeight(const Chart& model, int width, qreal least_plot) {
+int ReadableHeight(const Chart& model, int width, const PaperTerms& paper) {
   ChartTexts texts = TextsOf(model, LayoutOf(model), QSizeF(width, model.height));
-  texts.least_plot = least_plot;
+  texts.least_plot = paper.least_plot;
+  texts.print_scale = paper.print_scale;
   return static_cast<int>(ReadableHeight(texts));
 }
 

@@ -101,25 +101,35 @@ struct MarkRoom {
   const ChartPlan& plan;
   ValueScale scale;
   int size = 8;
-  qreal line = 0;          // a mark's line height
-  qreal widest_along = 0;  // the longest value along the value axis, for rows taking turns
+  qreal line = 0;  // a mark's line height
 };
 
 MarkRoom RoomOf(const ChartTexts& texts, const ChartPlan& plan) {
   MarkRoom room{texts, plan, ScaleOf(texts, plan)};
   room.size = plan.marks_size;
   room.line = LineHeight(room.size);
-  if (plan.marks_tiers > 1) {
-    for (const BarValues& series : texts.bars) {
-      room.widest_along = std::max(room.widest_along, WidestLine(series.marks, room.size));
-    }
-  }
   return room;
 }
 
-// A bar's value beyond the end of `bar`, category `k`'s: beside a lying bar, over an upright one
-// (under it when negative), in its row where values take turns.
-PlacedMark BarMark(const MarkRoom& room, const QString& text, double value, const QRectF& bar, int k) {
+// A box seen from the value axis: `from` to `to` along it, growing beyond the bars' ends (up, or
+// right for lying bars), and `low` to `high` across it.
+struct Extent {
+  qreal from = 0;
+  qreal to = 0;
+  qreal low = 0;
+  qreal high = 0;
+};
+
+Extent ExtentOf(const QRectF& r, bool horizontal) {
+  return horizontal ? Extent{r.left(), r.right(), r.top(), r.bottom()} : Extent{-r.bottom(), -r.top(), r.left(), r.right()};
+}
+
+// Where a line crosses the values' way, along the value axis as Extent measures it.
+qreal Along(qreal at, bool horizontal) { return horizontal ? at : -at; }
+
+// A bar's value at its own place beyond the end of `bar`: beside a lying bar, over an upright one
+// (under it when negative), upright where the plan turns the values.
+PlacedMark BarMark(const MarkRoom& room, const QString& text, double value, const QRectF& bar) {
   const ChartPlan& plan = room.plan;
   PlacedMark mark;
   mark.text = text;
@@ -133,48 +143,134 @@ PlacedMark BarMark(const MarkRoom& room, const QString& text, double value, cons
   }
   mark.upright = plan.marks_upright;
   const QSizeF box = mark.upright ? QSizeF(room.line, width) : QSizeF(width, room.line);
-  // Values wider than their bars' room take turns in rows, each a value's length further out.
-  const qreal row = (k % std::max(1, plan.marks_tiers)) * (room.widest_along + kMarkGap);
   const QRectF& plot = room.scale.plot;
   const qreal left =
       std::clamp(bar.center().x() - box.width() / 2, plot.left(), std::max(plot.left(), plot.right() - box.width()));
-  mark.rect = QRectF(QPointF(left, end - kMarkGap - row - box.height()), box);
-  if (value < 0) mark.rect.moveTop(end + kMarkGap + row);
+  mark.rect = QRectF(QPointF(left, end - kMarkGap - box.height()), box);
+  if (value < 0) mark.rect.moveTop(end + kMarkGap);
   return mark;
 }
 
-// Lines cross the plot at their values: a bar's value they would strike stands beyond them.
-void StepOverLines(const MarkRoom& room, PlacedMark& mark, double value, int k) {
-  if (value < 0) return;
-  const std::vector<LineValues>& lines = room.texts.lines;
-  for (size_t pass = 0; pass <= lines.size(); ++pass) {
-    bool moved = false;
-    for (const LineValues& l : lines) {
-      if (!LineAcross(l, k)) continue;
-      if (StepOver(mark.rect, BandOf(l, room.scale, k), room.texts.horizontal)) {
-        moved = true;
-        mark.anchor = std::max(mark.anchor, ValueAt(l, k));
-      }
+// What a value must stand clear of: a bar, or a value placed before it; and the value beyond
+// which it stands (see PlacedMark::anchor).
+struct Obstacle {
+  Extent extent;
+  double anchor = 0;
+  bool mark = false;
+};
+
+// The bars and values placed so far, by category: a value wider than its category's room meets
+// only those of the categories near it.
+class Obstacles {
+ public:
+  explicit Obstacles(int categories) : by_category_(static_cast<size_t>(std::max(1, categories))) {}
+  void Add(int k, const Obstacle& o) { by_category_[static_cast<size_t>(k)].push_back(o); }
+  template <class F>
+  void Near(int k, int reach, F&& each) const {
+    const int last = static_cast<int>(by_category_.size()) - 1;
+    for (int j = std::max(0, k - reach); j <= std::min(last, k + reach); ++j) {
+      for (const Obstacle& o : by_category_[static_cast<size_t>(j)]) each(o);
     }
-    if (!moved) return;
+  }
+
+ private:
+  std::vector<std::vector<Obstacle>> by_category_;
+};
+
+// A line crossing category `k`, along the value axis as Extent measures it.
+struct Crossing {
+  qreal at = 0;
+  qreal half = 0;
+  double value = 0;
+};
+
+// Moves a non-negative bar's value `mark` of category `k` beyond its bar to the nearest place
+// where it keeps a gap from every bar and value it would meet and from the lines crossing there:
+// the values of narrow bars thus stand in as few rows as their neighbours leave them, each at
+// its own bar where that is free.
+void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& obstacles) {
+  const bool horizontal = room.texts.horizontal;
+  const Extent own = ExtentOf(mark.rect, horizontal);
+  const qreal length = own.to - own.from;
+  const qreal across = own.high - own.low;
+  const int reach = static_cast<int>(std::ceil((across / 2 + kMarkGap) / std::max<qreal>(room.scale.Slot(), 1))) + 1;
+  std::vector<Crossing> lines;
+  for (const LineValues& l : room.texts.lines) {
+    if (!LineAcross(l, k)) continue;
+    const LineBand band = BandOf(l, room.scale, k);
+    lines.push_back({Along(band.at, horizontal), band.half, ValueAt(l, k)});
+  }
+  // What it would meet across the axis: bars beside it, and values apart by less than a gap.
+  std::vector<const Obstacle*> near;
+  obstacles.Near(k, reach, [&](const Obstacle& o) {
+    const qreal gap = o.mark ? kMarkGap / 2 : 0;
+    if (o.extent.low < own.high + gap - 0.01 && o.extent.high > own.low - gap + 0.01) near.push_back(&o);
+  });
+  // Its own place, or just beyond one of them.
+  std::vector<qreal> starts{own.from};
+  for (const Obstacle* o : near) starts.push_back(o->extent.to + kMarkGap);
+  for (const Crossing& c : lines) starts.push_back(c.at + c.half + kMarkGap);
+  std::sort(starts.begin(), starts.end());
+  auto free = [&](qreal from) {
+    return std::none_of(near.begin(), near.end(),
+                        [&](const Obstacle* o) {
+                          return from < o->extent.to + kMarkGap - 0.01 && from + length > o->extent.from - kMarkGap + 0.01;
+                        }) &&
+           std::none_of(lines.begin(), lines.end(), [&](const Crossing& c) {
+             return from < c.at + c.half + kMarkGap - 0.01 && from + length > c.at - c.half - kMarkGap + 0.01;
+           });
+  };
+  qreal start = starts.back();  // beyond all of them, which is free
+  for (qreal from : starts) {
+    if (from >= own.from && free(from)) {
+      start = from;
+      break;
+    }
+  }
+  // It stands beyond everything it clears.
+  for (const Obstacle* o : near) {
+    if (o->extent.to <= start) mark.anchor = std::max(mark.anchor, o->anchor);
+  }
+  for (const Crossing& c : lines) {
+    if (c.at <= start) mark.anchor = std::max(mark.anchor, c.value);
+  }
+  const qreal shift = start - own.from;
+  if (horizontal) {
+    mark.rect.translate(shift, 0);
+  } else {
+    mark.rect.translate(0, -shift);
   }
 }
 
 // Every bar's value; `bars` gets every bar as drawn inside the plot.
 std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars) {
   std::vector<PlacedMark> placed;
+  const bool horizontal = room.texts.horizontal;
   const int count = static_cast<int>(room.texts.bars.size());
+  const int categories = room.scale.categories;
+  Obstacles obstacles(categories);
   for (int s = 0; s < count; ++s) {
     const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
-    for (int k = 0; k < static_cast<int>(series.values.size()); ++k) {
+    for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
       const std::optional<double>& value = series.values[static_cast<size_t>(k)];
       if (!value) continue;
-      const QRectF bar = BarRect(room.scale, s, count, k, *value);
-      bars.push_back(bar.intersected(room.scale.plot));
+      const QRectF bar = BarRect(room.scale, s, count, k, *value).intersected(room.scale.plot);
+      bars.push_back(bar);
+      const double top = std::clamp(std::max(*value, 0.0), room.plan.value_min, room.plan.value_max);
+      obstacles.Add(k, {ExtentOf(bar, horizontal), top});
+    }
+  }
+  for (int s = 0; s < count; ++s) {
+    const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
+    for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
+      const std::optional<double>& value = series.values[static_cast<size_t>(k)];
       const QString text = k < series.marks.size() ? series.marks[k] : QString();
-      if (text.isEmpty()) continue;
-      PlacedMark mark = BarMark(room, text, *value, bar, k);
-      StepOverLines(room, mark, *value, k);
+      if (!value || text.isEmpty()) continue;
+      PlacedMark mark = BarMark(room, text, *value, BarRect(room.scale, s, count, k, *value));
+      if (*value >= 0) {
+        StandClear(room, mark, k, obstacles);
+        obstacles.Add(k, {ExtentOf(mark.rect, horizontal), mark.anchor, true});
+      }
       placed.push_back(mark);
     }
   }

@@ -19,7 +19,7 @@ namespace {
 void DrawChart(QPainter* painter, const Chart& chart, const QSizeF& size) {
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, true);
-  charts::qt::PaintChart(painter, chart, size, DocumentLeastPlot(size.width()));
+  charts::qt::PaintChart(painter, chart, size, DocumentPaper(size.width()));
   painter->restore();
 }
 

@@ -295,6 +295,50 @@ TEST(BuildQChart, PieAndLyingBars) {
   EXPECT_TRUE(chart->series().isEmpty());
 }
 
+TEST(BuildQChart, APieNamesEachSliceBesideIt) {
+  // On a black-and-white printer colours that print in one grey cannot be matched with a legend:
+  // each slice's label stands at its slice, before the share or value its marks show, or alone;
+  // a pie needs no legend then. Marks that show the label already keep it once; a slice without
+  // a label keeps its mark as it is.
+  struct Case {
+    const char* name;
+    bool legend;
+    bool marks;
+    MarksStyle style;
+    std::vector<std::string> labels;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"legend, no marks", true, false, MarksStyle::Percent, {"Алг", "Физ", "Хим"}, {"Алг", "Физ", "Хим"}},
+      {"legend and shares", true, true, MarksStyle::Percent, {"Алг", "Физ", "Хим"}, {"Алг50%", "Физ33%", "Хим17%"}},
+      {"values", false, true, MarksStyle::Value, {"Алг", "Физ", "Хим"}, {"Алг30", "Физ20", "Хим10"}},
+      {"marks with labels", false, true, MarksStyle::LabelPercent, {"Алг", "Физ", "Хим"}, {"Алг50%", "Физ33%", "Хим17%"}},
+      {"marks of a mark pie", false, true, MarksStyle::Percent, {"\"2\"-", "\"3\"-", "\"4\"-"},
+       {"\"2\"-50%", "\"3\"-33%", "\"4\"-17%"}},
+      {"no labels", false, true, MarksStyle::Percent, {"", "", ""}, {"50%", "33%", "17%"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart model = Sized(300, 230);
+    model.legend_visible = c.legend;
+    Series& s = model.AddSeries(SeriesKind::Pie);
+    s.marks.visible = c.marks;
+    s.marks.style = c.style;
+    for (size_t i = 0; i < c.labels.size(); ++i) s.Add(30 - 10 * static_cast<double>(i), c.labels[i]);
+    std::unique_ptr<QChart> chart(BuildQChart(model));
+    const FittedChart& fitted = Fitted(chart.get());
+    EXPECT_EQ(TextsOf(OfRole(DrawnTexts(chart.get()), TextRole::SliceValue)), c.shown);
+    EXPECT_FALSE(fitted.Plan().legend_shown);
+    EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
+    EXPECT_EQ(fitted.Drawing().leaders.size(), c.labels.size());  // each joined to its slice
+  }
+  // The automatic fifth colour is no white: the slice stands out on the page.
+  std::unique_ptr<QChart> chart(BuildQChart(HomeLoadPie(true, true)));
+  auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
+  ASSERT_NE(pie, nullptr);
+  EXPECT_EQ(pie->slices()[4]->color(), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST(BuildQChart, QtChartsDrawsNoTextOfItsOwn) {
   for (const Chart& model : {testing::SubjectsChart(), PupilAndCountry(), HomeLoadPie(true, true), Inclinations()}) {
     std::unique_ptr<QChart> chart(BuildQChart(model));
@@ -355,7 +399,7 @@ TEST(BuildQChart, SmallChartsShowWholeTexts) {
       {"pupil and country", PupilAndCountry, {"Учащийся", "Страна", "Лит", "Ин.яз", "Алг", "0"}},
       {"inclinations", Inclinations, {"Художественно-эстетическое", "Профессиональнаяценность", "Гуманитарное", "0"}},
       {"pie with legend", [] { return HomeLoadPie(true, false); }, {"Алг", "Лит", "Инф", "Суточнаядомашняянагрузкав10Аклассе"}},
-      {"pie with marks", [] { return HomeLoadPie(false, true); }, {"14%", "12%", "6%"}},  // of 210
+      {"pie with marks", [] { return HomeLoadPie(false, true); }, {"Алг14%", "Хим12%", "Инф6%"}},  // of 210
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -574,28 +618,10 @@ TEST(BuildQChart, ModelTextIsShownAsWritten) {
 }
 
 TEST(BuildQChart, LegendsNameWhatTheyShowWithTheirBarsLook) {
-  // A pie's legend names the slices by their labels, beside the pie, even when the marks show
-  // percentages; blank entries (average lines, a single series without a title) are left out.
-  std::unique_ptr<QChart> chart(BuildQChart(HomeLoadPie(true, true)));
-  const FittedChart* fitted = &Fitted(chart.get());
-  EXPECT_TRUE(fitted->Plan().legend_shown);
-  EXPECT_TRUE(fitted->Plan().legend_beside);
-  EXPECT_EQ(TextsOf(OfRole(DrawnTexts(chart.get()), TextRole::Legend)).join(","),
-            QString("Алг,Физ,Хим,Ист,Био,Ино,Лит,Рус,Гео,Инф"));
-  EXPECT_EQ(OfRole(DrawnTexts(chart.get()), TextRole::SliceValue).front().text, QString("14%"));
-  // The automatic fifth colour is no white: slice and marker stand out on the page.
-  auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
-  ASSERT_NE(pie, nullptr);
-  EXPECT_EQ(pie->slices()[4]->color(), QColor(0xC0, 0xC0, 0xC0));
-  ASSERT_EQ(fitted->Drawing().markers.size(), 10u);
-  EXPECT_EQ(fitted->Drawing().markers[4].swatch.fill, QColor(0xC0, 0xC0, 0xC0));
-
-  chart.reset(BuildQChart(HomeLoadPie(false, true)));
-  EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
-
+  // Blank entries (average lines, a single series without a title) are left out of a legend.
   // The pupil's and the country's hatching, in the legend as on their bars.
-  chart.reset(BuildQChart(PupilAndCountry()));
-  fitted = &Fitted(chart.get());
+  std::unique_ptr<QChart> chart(BuildQChart(PupilAndCountry()));
+  const FittedChart* fitted = &Fitted(chart.get());
   EXPECT_EQ(TextsOf(OfRole(DrawnTexts(chart.get()), TextRole::Legend)).join(","), QString("Учащийся,Страна"));
   ASSERT_EQ(fitted->Drawing().markers.size(), 2u);
   EXPECT_EQ(fitted->Drawing().markers[0].swatch.hatch, Hatch::Forward);
@@ -696,9 +722,9 @@ TEST(PaintChart, DrawsWhatABuiltChartDrawsWhateverItDrewBefore) {
       const Chart& model = charts[i];
       SCOPED_TRACE(::testing::Message() << "round " << round << ", chart " << i << ": " << model.SeriesDigest());
       const QSizeF size(model.width, model.height + 20 * round);
-      std::unique_ptr<QChart> alone(BuildQChart(model, size, 60));
+      std::unique_ptr<QChart> alone(BuildQChart(model, size, {60, 0.93}));
       const QImage want = image([&](QPainter* p) { PaintItemTree(p, alone.get()); }, size);
-      const QImage got = image([&](QPainter* p) { PaintChart(p, model, size, 60); }, size);
+      const QImage got = image([&](QPainter* p) { PaintChart(p, model, size, {60, 0.93}); }, size);
       EXPECT_TRUE(got == want);
     }
   }
