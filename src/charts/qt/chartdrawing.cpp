@@ -45,9 +45,22 @@ void AddHatching(QList<QLineF>& lines, const QRectF& rect, Hatch hatch) {
   if (hatch == Hatch::Backward || hatch == Hatch::Cross) backward();
 }
 
-void PaintText(QPainter* painter, const DrawnText& text) {
-  painter->setFont(ChartFont(text.point_size));
-  painter->setPen(text.colour);
+// The font and colour the painter holds: a recorded picture keeps every change, so only changes
+// are made.
+struct TextPen {
+  int point_size = 0;
+  QColor colour;
+};
+
+void PaintText(QPainter* painter, const DrawnText& text, TextPen& held) {
+  if (held.point_size != text.point_size) {
+    painter->setFont(ChartFont(text.point_size));
+    held.point_size = text.point_size;
+  }
+  if (held.colour != text.colour || !held.colour.isValid()) {
+    painter->setPen(text.colour);
+    held.colour = text.colour;
+  }
   const qreal line = LineHeight(text.point_size);
   const qreal ascent = Ascent(text.point_size);
   // The box along the text's lines, in the text's own frame.
@@ -287,7 +300,8 @@ void PaintOver(QPainter* painter, const ChartDrawing& drawing) {
       painter->drawRect(marker.rect);
     }
   }
-  for (const DrawnText& text : drawing.texts) PaintText(painter, text);
+  TextPen held;
+  for (const DrawnText& text : drawing.texts) PaintText(painter, text, held);
 }
 
 }  // namespace charts::qt

@@ -160,21 +160,29 @@ struct Obstacle {
 };
 
 // The bars and values placed so far, by category: a value wider than its category's room meets
-// only those of the categories near it.
+// only those of the categories near it. Each category holds at most a bar and a value per series.
 class Obstacles {
  public:
-  explicit Obstacles(int categories) : by_category_(static_cast<size_t>(std::max(1, categories))) {}
-  void Add(int k, const Obstacle& o) { by_category_[static_cast<size_t>(k)].push_back(o); }
+  Obstacles(int categories, int series)
+      : per_(2 * std::max(1, series)),
+        items_(static_cast<size_t>(std::max(1, categories) * per_)),
+        counts_(static_cast<size_t>(std::max(1, categories)), 0) {}
+  void Add(int k, const Obstacle& o) {
+    int& count = counts_[static_cast<size_t>(k)];
+    if (count < per_) items_[static_cast<size_t>(k * per_ + count++)] = o;
+  }
   template <class F>
   void Near(int k, int reach, F&& each) const {
-    const int last = static_cast<int>(by_category_.size()) - 1;
+    const int last = static_cast<int>(counts_.size()) - 1;
     for (int j = std::max(0, k - reach); j <= std::min(last, k + reach); ++j) {
-      for (const Obstacle& o : by_category_[static_cast<size_t>(j)]) each(o);
+      for (int i = 0; i < counts_[static_cast<size_t>(j)]; ++i) each(items_[static_cast<size_t>(j * per_ + i)]);
     }
   }
 
  private:
-  std::vector<std::vector<Obstacle>> by_category_;
+  int per_;
+  std::vector<Obstacle> items_;
+  std::vector<int> counts_;
 };
 
 // A line crossing category `k`, along the value axis as Extent measures it.
@@ -188,26 +196,36 @@ struct Crossing {
 // where it keeps a gap from every bar and value it would meet and from the lines crossing there:
 // the values of narrow bars thus stand in as few rows as their neighbours leave them, each at
 // its own bar where that is free.
-void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& obstacles) {
+// What placing one value needs, kept from one to the next.
+struct Scratch {
+  std::vector<Crossing> lines;
+  std::vector<const Obstacle*> near;
+  std::vector<qreal> starts;
+};
+
+void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& obstacles, Scratch& scratch) {
   const bool horizontal = room.texts.horizontal;
   const Extent own = ExtentOf(mark.rect, horizontal);
   const qreal length = own.to - own.from;
   const qreal across = own.high - own.low;
   const int reach = static_cast<int>(std::ceil((across / 2 + kMarkGap) / std::max<qreal>(room.scale.Slot(), 1))) + 1;
-  std::vector<Crossing> lines;
+  std::vector<Crossing>& lines = scratch.lines;
+  lines.clear();
   for (const LineValues& l : room.texts.lines) {
     if (!LineAcross(l, k)) continue;
     const LineBand band = BandOf(l, room.scale, k);
     lines.push_back({Along(band.at, horizontal), band.half, ValueAt(l, k)});
   }
   // What it would meet across the axis: bars beside it, and values apart by less than a gap.
-  std::vector<const Obstacle*> near;
+  std::vector<const Obstacle*>& near = scratch.near;
+  near.clear();
   obstacles.Near(k, reach, [&](const Obstacle& o) {
     const qreal gap = o.mark ? kMarkGap / 2 : 0;
     if (o.extent.low < own.high + gap - 0.01 && o.extent.high > own.low - gap + 0.01) near.push_back(&o);
   });
   // Its own place, or just beyond one of them.
-  std::vector<qreal> starts{own.from};
+  std::vector<qreal>& starts = scratch.starts;
+  starts.assign(1, own.from);
   for (const Obstacle* o : near) starts.push_back(o->extent.to + kMarkGap);
   for (const Crossing& c : lines) starts.push_back(c.at + c.half + kMarkGap);
   std::sort(starts.begin(), starts.end());
@@ -248,7 +266,8 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
   const bool horizontal = room.texts.horizontal;
   const int count = static_cast<int>(room.texts.bars.size());
   const int categories = room.scale.categories;
-  Obstacles obstacles(categories);
+  Obstacles obstacles(categories, count);
+  Scratch scratch;
   for (int s = 0; s < count; ++s) {
     const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
     for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
@@ -268,7 +287,7 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
       if (!value || text.isEmpty()) continue;
       PlacedMark mark = BarMark(room, text, *value, BarRect(room.scale, s, count, k, *value));
       if (*value >= 0) {
-        StandClear(room, mark, k, obstacles);
+        StandClear(room, mark, k, obstacles, scratch);
         obstacles.Add(k, {ExtentOf(mark.rect, horizontal), mark.anchor, true});
       }
       placed.push_back(mark);
