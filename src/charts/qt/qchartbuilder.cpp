@@ -12,6 +12,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -37,7 +38,17 @@ using charts::SeriesMarks;
 
 namespace {
 
-QString ValueText(double value) { return QString::fromStdString(platform::RealText(value)); }
+// A value's text, as RealText writes it. Charts show the same values again and again (a class's
+// distributions, each picture of a chart): each is written once for each decimal separator.
+QString ValueText(double value) {
+  if (std::isnan(value)) return QString::fromStdString(platform::RealText(value));
+  static std::map<std::pair<double, char>, QString> written;
+  const auto key = std::make_pair(value, platform::DecimalSeparator());
+  auto found = written.find(key);
+  if (found != written.end()) return found->second;
+  if (written.size() > 4096) written.clear();
+  return written.emplace(key, QString::fromStdString(platform::RealText(value))).first->second;
+}
 
 QString MarkText(const SeriesMarks& marks, const ChartPoint& p, double total) {
   auto percent = [&] {
