@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -761,19 +762,48 @@ QChart* BuildQChart(const Chart& model, const QSizeF& size, const PaperTerms& pa
   return chart;
 }
 
+// Qt charts kept by shape, the most recently used first; a few dozen shapes serve every report of
+// a class, and the charts of classes left behind give way to new ones.
+class KeptCharts {
+ public:
+  // The parts kept for `shape`, first in line now; null when there are none.
+  QtParts* Find(const std::string& shape) {
+    auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.shape == shape; });
+    if (found == kept_.end()) return nullptr;
+    kept_.splice(kept_.begin(), kept_, found);
+    return &kept_.front().parts;
+  }
+  QtParts& Add(const std::string& shape, const QtParts& parts) {
+    kept_.push_front({shape, parts});
+    while (kept_.size() > kMost) {
+      delete kept_.back().parts.chart;
+      kept_.pop_back();
+    }
+    return kept_.front().parts;
+  }
+
+ private:
+  static constexpr size_t kMost = 32;
+  struct Kept {
+    std::string shape;
+    QtParts parts;
+  };
+  std::list<Kept> kept_;
+};
+
 void PaintChart(QPainter* painter, const Chart& model, const QSizeF& size, const PaperTerms& paper) {
-  // One chart per shape for the program's life: making a Qt chart costs more than refilling one.
-  static auto* const kept = new std::map<std::string, QtParts>();
+  // Made once for the program's life: making a Qt chart costs more than refilling one.
+  static auto* const kept = new KeptCharts();
   Made made = Contents(model, size, paper);
   const std::string shape = ShapeOf(model, made.layout, made.texts);
-  auto found = kept->find(shape);
-  if (found == kept->end()) {
-    found = kept->emplace(shape, BuildParts(model, made.layout, std::move(made.texts), std::move(made.look))).first;
+  QtParts* parts = kept->Find(shape);
+  if (parts == nullptr) {
+    parts = &kept->Add(shape, BuildParts(model, made.layout, std::move(made.texts), std::move(made.look)));
   } else {
-    Refill(found->second, model, made.layout, std::move(made.texts), std::move(made.look));
+    Refill(*parts, model, made.layout, std::move(made.texts), std::move(made.look));
   }
-  found->second.chart->FitAtOwnSize();
-  PaintItemTree(painter, found->second.chart);
+  parts->chart->FitAtOwnSize();
+  PaintItemTree(painter, parts->chart);
 }
 
 QChart* BuildQChart(const Chart& model) { return BuildQChart(model, QSizeF(model.width, model.height)); }

@@ -728,6 +728,17 @@ TEST(PaintChart, DrawsWhatABuiltChartDrawsWhateverItDrewBefore) {
       EXPECT_TRUE(got == want);
     }
   }
+  // Charts of many more shapes than are kept: those given way are made again as they were.
+  for (int round = 0; round < 2; ++round) {
+    for (int bars = 1; bars <= 40; ++bars) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", " << bars << " bars");
+      const Chart model = Named(400, 150, PupilKeys(bars));
+      const QSizeF size(model.width, model.height);
+      std::unique_ptr<QChart> alone(BuildQChart(model, size));
+      const QImage want = image([&](QPainter* p) { PaintItemTree(p, alone.get()); }, size);
+      EXPECT_TRUE(image([&](QPainter* p) { PaintChart(p, model, size); }, size) == want);
+    }
+  }
 }
 
 TEST(ChartFont, ChartsAreSetInTheDocumentsFace) {
