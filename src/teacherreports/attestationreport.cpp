@@ -429,7 +429,8 @@ void AtestatReport::FillMarkCharts() {
   mean.Clear();
   for (int i = 0; i < 4; ++i) {
     bars.Add(values[i], labels[i], colors[i]);
-    pie.Add(values[i], "", colors[i]);
+    // Its slices are named as the slide show names them ("2"-), so that they are told apart on paper.
+    pie.Add(values[i], "\"" + std::string(labels[i]) + "\"-", colors[i]);
     optimal.Add(m.SubjectOptimalMark[subject_], labels[i]);
     mean.Add(m.SubjectMark5[subject_], labels[i]);
   }

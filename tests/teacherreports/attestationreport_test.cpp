@@ -380,7 +380,7 @@ TEST(AtestatReport, PupilChartsAndMarkCharts) {
   ASSERT_TRUE(pie_item.chart);
   EXPECT_FALSE(pie_item.new_paragraph);
   EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].value, counts.Count3);
-  EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].label, "");
+  EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].label, "\"3\"-");  // named on paper, as the slide show names it
 }
 
 TEST(AtestatReport, NoPupilsKeyAnywhereInTheReport) {

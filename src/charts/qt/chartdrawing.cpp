@@ -45,9 +45,22 @@ void AddHatching(QList<QLineF>& lines, const QRectF& rect, Hatch hatch) {
   if (hatch == Hatch::Backward || hatch == Hatch::Cross) backward();
 }
 
-void PaintText(QPainter* painter, const DrawnText& text) {
-  painter->setFont(ChartFont(text.point_size));
-  painter->setPen(text.colour);
+// The font and colour the painter holds: a recorded picture keeps every change, so only changes
+// are made.
+struct TextPen {
+  int point_size = 0;
+  QColor colour;
+};
+
+void PaintText(QPainter* painter, const DrawnText& text, TextPen& held) {
+  if (held.point_size != text.point_size) {
+    painter->setFont(ChartFont(text.point_size));
+    held.point_size = text.point_size;
+  }
+  if (held.colour != text.colour || !held.colour.isValid()) {
+    painter->setPen(text.colour);
+    held.colour = text.colour;
+  }
   const qreal line = LineHeight(text.point_size);
   const qreal ascent = Ascent(text.point_size);
   // The box along the text's lines, in the text's own frame.
@@ -198,7 +211,7 @@ void DrawCategories(ChartDrawing& d, const ChartTexts& t, const ChartPlan& plan,
 }
 
 void DrawPie(ChartDrawing& d, const ChartTexts& t, const ChartPlan& plan) {
-  const PieLabels labels = PlacePieLabels(plan.plot, t.slices, t.slice_marks, plan.marks_size);
+  const PieLabels labels = PlacePieLabels(plan.plot, t.slices, t.slice_marks, plan.marks_size, t.LeastMarksSize());
   for (size_t i = 0; i < labels.boxes.size(); ++i) {
     if (labels.boxes[i].isEmpty()) continue;
     d.texts.push_back(Text(TextRole::SliceValue, {t.slice_marks[static_cast<int>(i)]}, labels.boxes[i],
@@ -287,7 +300,8 @@ void PaintOver(QPainter* painter, const ChartDrawing& drawing) {
       painter->drawRect(marker.rect);
     }
   }
-  for (const DrawnText& text : drawing.texts) PaintText(painter, text);
+  TextPen held;
+  for (const DrawnText& text : drawing.texts) PaintText(painter, text, held);
 }
 
 }  // namespace charts::qt

@@ -18,10 +18,10 @@ constexpr qreal kBesideRoom = 6;  // around a line's value shown beside the plot
 constexpr int kMostRows = 32;     // rows of category labels taking turns
 constexpr qreal kLegendShare = 0.4;  // a side legend or key takes at most this share of the width
 
-// Sizes from `from` down to the smallest, largest first.
-std::vector<int> SizesDown(int from) {
+// Sizes from `from` down to `least` (the smallest), largest first.
+std::vector<int> SizesDown(int from, int least = kSmallestPoint) {
   std::vector<int> sizes;
-  for (int s = std::max(from, kSmallestPoint); s >= kSmallestPoint; --s) sizes.push_back(s);
+  for (int s = std::max(from, least); s >= least; --s) sizes.push_back(s);
   return sizes;
 }
 
@@ -216,16 +216,46 @@ class LabelWays {
 
 class Planner {
  public:
-  // A plan `for_height` decides only what a readable height depends on: the plot, the title and
-  // the labels, not how far the value axis reaches beyond the tallest value.
+  // A plan `for_height` decides only what a readable height depends on: the plot, the title, the
+  // labels and the ticks, not the values nor how far the value axis reaches beyond the tallest.
   Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false)
       : t_(texts), ways_(ways), for_height_(for_height) {}
 
   ChartPlan Plan() {
+    // The value labels' width shapes the plot, and the plot the ticks' step, so their labels:
+    // where the final ticks are wider than the plan made room for ("17.5" where a first plan had
+    // "20"), the plot gives way beside them, and where its labels no longer keep apart then, the
+    // plan is made again with that room.
+    qreal room = 0;
+    for (int round = 0;; ++round) {
+      PlanWithValueLabels(room);
+      if (t_.pie || !t_.values_shown || round == 2) return plan_;
+      for (int narrower = 0; narrower < 3; ++narrower) {
+        const qreal widest = WidestTick();
+        if (widest <= value_labels_width_ + 0.01) return plan_;
+        value_labels_width_ = widest;
+        room = widest;
+        plan_.plot = PlotFor(plan_.categories);
+        if (!LabelsStillApart()) break;
+        FinishValues();
+      }
+    }
+  }
+
+ private:
+  qreal WidestTick() const {
+    qreal widest = 0;
+    for (double tick : Ticks(plan_)) widest = std::max(widest, TextWidth(TickText(tick), plan_.value_size));
+    return widest;
+  }
+
+  // A plan whose value labels have at least `room` beside (or under) the plot.
+  void PlanWithValueLabels(qreal room) {
+    plan_ = ChartPlan{};
     plan_.size = t_.size;
     plan_.margin = (t_.size.height() <= 160 || t_.size.width() <= 320) ? 4 : 8;
     plan_.value_size = std::max(t_.value_size, kSmallestPoint);
-    plan_.marks_size = std::max(t_.marks_size, kSmallestPoint);
+    plan_.marks_size = std::max(t_.marks_size, t_.LeastMarksSize());
     plan_.legend_shown = !t_.legend.isEmpty();
     plan_.legend_beside = t_.pie;
     plan_.legend_size = std::max(t_.legend_size, kSmallestPoint);
@@ -239,21 +269,18 @@ class Planner {
     // The value labels' width shapes the plot: they are taken from a first plan of the ticks
     // on the plot without category labels.
     if (!t_.pie && t_.values_shown) {
-      value_labels_width_ = std::max(TextWidth(TickText(t_.value_max), plan_.value_size),
-                                     TextWidth(TickText(t_.value_min), plan_.value_size));
+      value_labels_width_ = std::max({room, TextWidth(TickText(t_.value_max), plan_.value_size),
+                                      TextWidth(TickText(t_.value_min), plan_.value_size)});
       plan_.plot = PlotFor(0, 0);
       PlanValues();
-      value_labels_width_ = 0;
-      for (double tick : Ticks(plan_)) {
-        value_labels_width_ = std::max(value_labels_width_, TextWidth(TickText(tick), plan_.value_size));
-      }
+      value_labels_width_ = std::max(room, WidestTick());
     }
     if (t_.pie) {
       // A pie keeps its title whole above it and its legend beside it, shrinking both to fit.
       while (plan_.title_size > kSmallestPoint && PlotFor(0, 0).height() < MinPlot()) SetTitle(plan_.title_size - 1);
       plan_.plot = PlotFor(0, 0);
       PlanPie();
-      return plan_;
+      return;
     }
     // The plot's least height comes first: a legend above it moves beside it or goes, then the
     // title shrinks, then the names give way to numbers and a key; only when nothing keeps the
@@ -279,13 +306,30 @@ class Planner {
       if (!chosen) Fallback();
     }
     plan_.plot = PlotFor(plan_.categories);
-    if (for_height_) return plan_;
-    PlanMarks();
-    PlanValues();
-    return plan_;
+    FinishValues();
   }
 
- private:
+  // Whether the labels as chosen keep apart on the plot as it stands (crowded ones stay so).
+  bool LabelsStillApart() const {
+    const CategoryLabels& labels = plan_.categories;
+    if (!plan_.labels_fit || labels.lines.empty()) return true;
+    const qreal line = LineHeight(labels.point_size);
+    std::vector<qreal> along;
+    for (const QStringList& lines : labels.lines) {
+      along.push_back(lines.isEmpty() ? -1 : AlongAxis(lines, labels.point_size, labels.upright, t_.horizontal, line));
+    }
+    return LabelsApart(along, labels.tiers, t_.horizontal, labels.upright, plan_.plot, t_.size);
+  }
+
+  // The values and ticks on the plot as it stands. A plan for a height needs no values, only the
+  // ticks whose labels shape the plot.
+  void FinishValues() {
+    plan_.marks_size = std::max(t_.marks_size, t_.LeastMarksSize());
+    plan_.marks_upright = false;
+    if (!for_height_) PlanMarks();
+    PlanValues();
+  }
+
   qreal Height() const { return t_.size.height(); }
   qreal Width() const { return t_.size.width(); }
   qreal MinPlot() const { return t_.LeastPlot(); }
@@ -412,22 +456,29 @@ class Planner {
     const std::vector<std::pair<bool, bool>> flat = {{false, false}, {false, true}};
     const std::vector<std::pair<bool, bool>> upright = {{true, false}, {true, true}};
     const qreal key_room = KeyRoom(key, key_width);
+    auto take = [&](const LabelWay& way) {
+      const qreal depth = way.labels.depth;
+      if (!DepthAllowed(depth, key_room) || !Apart(way, way.labels.tiers, depth, key_room)) return false;
+      plan_.categories = way.labels;
+      plan_.categories.key = key;
+      plan_.categories.key_width = key_width;
+      return true;
+    };
     auto try_ways = [&](const std::vector<std::pair<bool, bool>>& ways) {
       for (int size : SizesDown(requested)) {
         for (auto [up, two] : ways) {
           if (t_.horizontal && up) continue;
-          const LabelWay& way = ways_.Get(list, size, up, two);
-          const qreal depth = way.labels.depth;
-          if (!DepthAllowed(depth, key_room) || !Apart(way, way.labels.tiers, depth, key_room)) continue;
-          plan_.categories = way.labels;
-          plan_.categories.key = key;
-          plan_.categories.key_width = key_width;
-          return true;
+          if (take(ways_.Get(list, size, up, two))) return true;
         }
       }
       return false;
     };
-    if (t_.upright && !t_.horizontal) return try_ways(upright) || try_ways(flat);
+    // Labels turn upright only where they do not fit lying flat side by side at their own size
+    // ("2" to "5", a pupil's place lie flat): a plot too shallow for them is made taller instead
+    // (see ReadableHeight).
+    const LabelWay& own = ways_.Get(list, requested, false, false);
+    if (t_.horizontal || Apart(own, own.labels.tiers, own.labels.depth, key_room)) return try_ways(flat);
+    if (t_.upright) return try_ways(upright) || try_ways(flat);
     return try_ways(flat) || try_ways(upright);
   }
 
@@ -526,25 +577,33 @@ class Planner {
       needed += std::max(TextWidth(TickText(plan_.value_max), plan_.value_size),
                          TextWidth(TickText(plan_.value_min), plan_.value_size));
     }
+    // Among those, the finest whose labels fit the room kept for them beside the plot, where one
+    // does: a finer step's wider labels ("17.5") would make the plan start again (see Plan).
+    double apart = 0;
     double step = NiceStep(range / 10);
     for (int tries = 0; tries < 40; ++tries, step = NiceStep(step * 1.01)) {
       const double intervals = std::floor(range / step + 1e-9);
       if (intervals > 10) continue;
-      if (intervals <= 1 || extent * step / range >= needed) break;
+      if (intervals > 1 && extent * step / range < needed) continue;
+      if (apart == 0) apart = step;
+      plan_.tick_step = step;
+      if (intervals <= 1 || WidestTick() <= value_labels_width_ + 0.01) return;
     }
-    plan_.tick_step = step;
+    plan_.tick_step = apart > 0 ? apart : step;
   }
 
   // The pie and its marks around it (see pielabels.h).
   void PlanPie() {
     const qreal half_side = std::min(plan_.plot.width(), plan_.plot.height()) / 2;
     if (half_side <= 0) return;
-    const PieLabels labels = PlacePieLabels(plan_.plot, t_.slices, t_.slice_marks, plan_.marks_size);
+    const PieLabels labels = PlacePieLabels(plan_.plot, t_.slices, t_.slice_marks, plan_.marks_size, t_.LeastMarksSize());
     plan_.marks_size = labels.point_size;
     plan_.pie_size = labels.radius / half_side;
   }
 
-  // Marks wider than their bar's share of the plot turn upright, at a size whose line fits it.
+  // Values wider than their bar's share of the plot turn upright, at a size whose line fits it,
+  // down to the least size that still prints legibly; at that size values wider still stand in as
+  // few rows as their neighbours leave them (see valuemarks.h).
   void PlanMarks() {
     if (!t_.BarMarks() || t_.categories.isEmpty() || t_.horizontal) return;
     const int series = std::max<int>(1, static_cast<int>(t_.bars.size()));
@@ -553,11 +612,10 @@ class Planner {
     for (const BarValues& bars : t_.bars) widest = std::max(widest, WidestLine(bars.marks, plan_.marks_size));
     if (widest + 2 <= slot) return;
     plan_.marks_upright = true;
-    for (int size : SizesDown(plan_.marks_size)) {
+    for (int size : SizesDown(plan_.marks_size, t_.LeastMarksSize())) {
       plan_.marks_size = size;
       if (LineHeight(size) <= slot) return;
     }
-    plan_.marks_tiers = std::min(3, static_cast<int>(std::ceil((LineHeight(plan_.marks_size) + 1) / std::max<qreal>(slot, 1))));
   }
 
   const ChartTexts& t_;
@@ -621,9 +679,9 @@ qreal ReadableHeight(const ChartTexts& texts) {
   const int title_size = std::max(texts.title_size, kSmallestPoint);
   const int label_size = std::max(texts.category_size, kSmallestPoint);
   ChartTexts tall = texts;
-  auto plan_at = [&](qreal height) {
+  auto plan_at = [&](qreal height, bool for_height = true) {
     tall.size.setHeight(height);
-    return Planner(tall, ways, true).Plan();
+    return Planner(tall, ways, for_height).Plan();
   };
   // Readable: every label clear, the title at its own size, the plot at least its least height;
   // and, as far as some height gives them that, the names at their bars rather than numbers and
@@ -642,27 +700,36 @@ qreal ReadableHeight(const ChartTexts& texts) {
   // Up to four times its own height, or a line of the smallest labels for each category.
   const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
   const ChartPlan at_most = plan_at(most);
-  Names names = kOwnSize;
-  while (!readable(at_most, names)) {
-    if (names == kAny) return own;
-    names = static_cast<Names>(names + 1);
+  // The least height, from its own up, readable with the names as `names` asks.
+  auto least = [&](Names names) {
+    // Fitting grows with the height. Mostly it is the plot that lacks height: the chart grows by
+    // what it lacks, and a few pixels less do not do.
+    qreal low = own;
+    qreal high = most;
+    const qreal guess = std::ceil(own + std::max<qreal>(0, texts.LeastPlot() - at_own.plot.height()));
+    if (guess > own && guess < most && readable(plan_at(guess), names)) {
+      if (!readable(plan_at(guess - 4), names)) return guess;
+      high = guess - 4;
+    }
+    // Otherwise halve the gap down to a few pixels.
+    while (high - low > 4) {
+      const qreal middle = std::floor((low + high) / 2);
+      (readable(plan_at(middle), names) ? high : low) = middle;
+    }
+    return std::ceil(high);
+  };
+  for (Names names = kOwnSize;; names = static_cast<Names>(names + 1)) {
     if (readable(at_own, names)) return own;
+    if (!readable(at_most, names)) {
+      if (names == kAny) return own;
+      continue;
+    }
+    // A plan for a height lays no values out; the values can lengthen the value axis, widen its
+    // labels and so narrow the plot: the whole plan must be readable there too, or the names give
+    // way a step.
+    const qreal height = least(names);
+    if (names == kAny || readable(plan_at(height, false), names)) return height;
   }
-  // Fitting grows with the height. Mostly it is the plot that lacks height: the chart grows by what
-  // it lacks, and a few pixels less do not do.
-  qreal low = own;
-  qreal high = most;
-  const qreal guess = std::ceil(own + std::max<qreal>(0, texts.LeastPlot() - at_own.plot.height()));
-  if (guess > own && guess < most && readable(plan_at(guess), names)) {
-    if (!readable(plan_at(guess - 4), names)) return guess;
-    high = guess - 4;
-  }
-  // Otherwise halve the gap down to a few pixels.
-  while (high - low > 4) {
-    const qreal middle = std::floor((low + high) / 2);
-    (readable(plan_at(middle), names) ? high : low) = middle;
-  }
-  return std::ceil(high);
 }
 
 }  // namespace charts::qt

@@ -40,6 +40,11 @@ qreal MinPlotHeight(qreal chart_height) { return std::min(kMinPlotHeight, chart_
 
 qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPlotHeight(size.height()); }
 
+int ChartTexts::LeastMarksSize() const {
+  if (!(print_scale > 0)) return kSmallestPoint;
+  return std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
+}
+
 bool ChartTexts::BarMarks() const {
   return std::any_of(bars.begin(), bars.end(), [](const BarValues& b) {
     return std::any_of(b.marks.begin(), b.marks.end(), [](const QString& m) { return !m.isEmpty(); });
@@ -51,9 +56,15 @@ bool ChartTexts::LineMarks() const {
 }
 
 QFont ChartFont(int point_size) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(std::max(point_size, 1));
-  return font;
+  // Every text of every chart asks for one: each size is made once.
+  static std::map<int, QFont> made;
+  auto found = made.find(point_size);
+  if (found == made.end()) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(std::max(point_size, 1));
+    found = made.emplace(point_size, font).first;
+  }
+  return found->second;
 }
 
 qreal LineHeight(int point_size) { return LineMetricsOf(point_size).height; }

@@ -14,6 +14,8 @@ namespace charts::qt {
 
 
 constexpr int kSmallestPoint = 6;
+// The least size of a value on paper, in points as printed.
+constexpr qreal kLeastPrintedPoint = 7;
 
 // The font of every chart text at `point_size`: the reports' own face ("Arial", which the system
 // gives as Liberation Sans where that is installed), so that a page keeps one face.
@@ -62,6 +64,9 @@ struct ChartTexts {
   QSizeF size;
   qreal frame = 0;       // the border's room inside the chart's edge
   qreal least_plot = 0;  // the plot's least height; 0: MinPlotHeight of the chart's height
+  // The share of its size the chart prints at (one wider than the page's text prints smaller);
+  // 0: a window's chart, never printed.
+  qreal print_scale = 0;
   QStringList title;     // its lines
   int title_size = 8;
   bool pie = false;
@@ -90,6 +95,9 @@ struct ChartTexts {
   QStringList slice_marks;
 
   qreal LeastPlot() const;
+  // The least point size of a value: one that prints at kLeastPrintedPoint or more, or in a
+  // window kSmallestPoint.
+  int LeastMarksSize() const;
   bool BarMarks() const;  // any bar shows its value
   bool LineMarks() const;
 };
@@ -130,9 +138,6 @@ struct ChartPlan {
   double tick_step = 0;  // 0: no value axis
   int marks_size = 8;
   bool marks_upright = false;
-  // Rows the values of neighbouring bars take turns in, where even upright at the smallest size
-  // they are wider than their bars' room.
-  int marks_tiers = 1;
   // Room beside the plot for a line's value shown once (see valuemarks.h).
   qreal line_room = 0;
   double pie_size = 0.85;  // the pie's diameter over the plot's smaller side

@@ -76,9 +76,26 @@ FittedChart::FittedChart(ChartTexts texts, ChartLook look)
 
 void FittedChart::FitAtOwnSize() {
   Apply();
+  // A chart refilled at the size it had is laid out already: its plot is fixed (Apply).
+  if (laid_out_ && size() == texts_.size) return;
   resize(texts_.size);
   layout()->invalidate();
   layout()->activate();
+  laid_out_ = true;
+}
+
+void FittedChart::Refit(ChartTexts texts, ChartLook look) {
+  texts_ = std::move(texts);
+  look_ = std::move(look);
+  plan_ = PlanChart(texts_);
+  drawing_ = DrawChart(texts_, plan_, look_);
+  DrawingChanged();
+}
+
+void FittedChart::DrawingChanged() {
+  for (QGraphicsItem* child : childItems()) {
+    if (auto* layer = dynamic_cast<DrawingLayer*>(child)) layer->Changed();
+  }
 }
 
 void FittedChart::resizeEvent(QGraphicsSceneResizeEvent* event) {
@@ -92,9 +109,7 @@ void FittedChart::resizeEvent(QGraphicsSceneResizeEvent* event) {
     drawing_ = DrawChart(texts_, plan_, look_);
     Apply();
   }
-  for (QGraphicsItem* child : childItems()) {
-    if (auto* layer = dynamic_cast<DrawingLayer*>(child)) layer->Changed();
-  }
+  DrawingChanged();
 }
 
 void FittedChart::Apply() {

@@ -30,6 +30,9 @@ class FittedChart : public QChart {
 
   // Lays the chart out at its own size with the plan it was built with.
   void FitAtOwnSize();
+  // Takes the texts and look of another chart whose series the caller has put in place of this
+  // one's (see PaintChart in qchartbuilder.h) and plans them; FitAtOwnSize lays it out.
+  void Refit(ChartTexts texts, ChartLook look);
 
   static void ApplyValues(QValueAxis* values, const ChartPlan& plan);
 
@@ -40,12 +43,15 @@ class FittedChart : public QChart {
   // Hands the plan to Qt: the plot's place, the axes' ranges, the pie's size. Every change makes
   // Qt redo the plot, so only real changes are passed on.
   void Apply();
+  // Tells the layers the chart draws itself through that their drawing changed.
+  void DrawingChanged();
 
   ChartTexts texts_;
   ChartLook look_;
   ChartPlan plan_;
   ChartDrawing drawing_;
   QValueAxis* values_ = nullptr;
+  bool laid_out_ = false;
 };
 
 // The drawing of a chart made by BuildQChart; null for another chart.

@@ -38,7 +38,7 @@ std::vector<qreal> Spread(const std::vector<qreal>& wanted, qreal line, qreal to
 }  // namespace
 
 PieLabels PlacePieLabels(const QRectF& plot, const std::vector<double>& values, const QStringList& marks,
-                         int point_size) {
+                         int point_size, int least_size) {
   PieLabels out;
   const size_t n = values.size();
   out.centre = plot.center();
@@ -70,8 +70,9 @@ PieLabels PlacePieLabels(const QRectF& plot, const std::vector<double>& values, 
     for (size_t i : marked) widest = std::max(widest, TextWidth(marks[static_cast<int>(i)], size));
     return std::min(plot.width() / 2 - kArm - widest - 2, plot.height() / 2 - LineHeight(size) / 2);
   };
-  int size = std::max(point_size, kSmallestPoint);
-  for (int s = size; s >= kSmallestPoint; --s) {
+  least_size = std::max(least_size, kSmallestPoint);
+  int size = std::max(point_size, least_size);
+  for (int s = size; s >= least_size; --s) {
     size = s;
     if (radius_at(s) >= half_side * kLeastShare) break;
   }

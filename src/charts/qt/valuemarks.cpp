@@ -93,62 +93,289 @@ QRectF BarRect(const ValueScale& scale, int series, int count, int k, double val
   return QRectF(QPointF(start, std::min(base, end)), QPointF(start + width, std::max(base, end)));
 }
 
-std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan& plan) {
-  std::vector<PlacedMark> placed;
-  if (texts.pie || texts.categories.isEmpty()) return placed;
-  const ValueScale scale = ScaleOf(texts, plan);
-  const bool horizontal = texts.horizontal;
-  const int size = plan.marks_size;
-  const qreal line = LineHeight(size);
-  const int count = static_cast<int>(texts.bars.size());
-  qreal widest_along = 0;  // the longest value along the value axis, for rows taking turns
-  if (plan.marks_tiers > 1) {
-    for (const BarValues& series : texts.bars) widest_along = std::max(widest_along, WidestLine(series.marks, size));
+namespace {
+
+// What every mark of one chart is placed by.
+struct MarkRoom {
+  const ChartTexts& texts;
+  const ChartPlan& plan;
+  ValueScale scale;
+  int size = 8;
+  qreal line = 0;  // a mark's line height
+};
+
+MarkRoom RoomOf(const ChartTexts& texts, const ChartPlan& plan) {
+  MarkRoom room{texts, plan, ScaleOf(texts, plan)};
+  room.size = plan.marks_size;
+  room.line = LineHeight(room.size);
+  return room;
+}
+
+// A box seen from the value axis: `from` to `to` along it, growing beyond the bars' ends (up, or
+// right for lying bars), and `low` to `high` across it.
+struct Extent {
+  qreal from = 0;
+  qreal to = 0;
+  qreal low = 0;
+  qreal high = 0;
+};
+
+Extent ExtentOf(const QRectF& r, bool horizontal) {
+  return horizontal ? Extent{r.left(), r.right(), r.top(), r.bottom()} : Extent{-r.bottom(), -r.top(), r.left(), r.right()};
+}
+
+// Where a line crosses the values' way, along the value axis as Extent measures it.
+qreal Along(qreal at, bool horizontal) { return horizontal ? at : -at; }
+
+// A bar's value at its own place beyond the end of `bar`: beside a lying bar, over an upright one
+// (under it when negative), upright where the plan turns the values.
+PlacedMark BarMark(const MarkRoom& room, const QString& text, double value, const QRectF& bar) {
+  const ChartPlan& plan = room.plan;
+  PlacedMark mark;
+  mark.text = text;
+  mark.anchor = std::clamp(value, plan.value_min, plan.value_max);
+  const qreal end = room.scale.At(mark.anchor);
+  const qreal width = TextWidth(text, room.size);
+  if (room.texts.horizontal) {
+    mark.rect = QRectF(end + kMarkGap, bar.center().y() - room.line / 2, width, room.line);
+    if (value < 0) mark.rect.moveRight(end - kMarkGap);
+    return mark;
   }
-  std::vector<QRectF> bars;
+  mark.upright = plan.marks_upright;
+  const QSizeF box = mark.upright ? QSizeF(room.line, width) : QSizeF(width, room.line);
+  const QRectF& plot = room.scale.plot;
+  const qreal left =
+      std::clamp(bar.center().x() - box.width() / 2, plot.left(), std::max(plot.left(), plot.right() - box.width()));
+  mark.rect = QRectF(QPointF(left, end - kMarkGap - box.height()), box);
+  if (value < 0) mark.rect.moveTop(end + kMarkGap);
+  return mark;
+}
+
+// What a value must stand clear of: a bar, or a value placed before it; and the value beyond
+// which it stands (see PlacedMark::anchor).
+struct Obstacle {
+  Extent extent;
+  double anchor = 0;
+  bool mark = false;
+};
+
+// The bars and values placed so far, by category: a value wider than its category's room meets
+// only those of the categories near it. Each category holds at most a bar and a value per series.
+class Obstacles {
+ public:
+  Obstacles(int categories, int series)
+      : per_(2 * std::max(1, series)),
+        items_(static_cast<size_t>(std::max(1, categories) * per_)),
+        counts_(static_cast<size_t>(std::max(1, categories)), 0) {}
+  void Add(int k, const Obstacle& o) {
+    int& count = counts_[static_cast<size_t>(k)];
+    if (count < per_) items_[static_cast<size_t>(k * per_ + count++)] = o;
+  }
+  template <class F>
+  void Near(int k, int reach, F&& each) const {
+    const int last = static_cast<int>(counts_.size()) - 1;
+    for (int j = std::max(0, k - reach); j <= std::min(last, k + reach); ++j) {
+      for (int i = 0; i < counts_[static_cast<size_t>(j)]; ++i) each(items_[static_cast<size_t>(j * per_ + i)]);
+    }
+  }
+
+ private:
+  int per_;
+  std::vector<Obstacle> items_;
+  std::vector<int> counts_;
+};
+
+// A line crossing category `k`, along the value axis as Extent measures it.
+struct Crossing {
+  qreal at = 0;
+  qreal half = 0;
+  double value = 0;
+};
+
+// Moves a non-negative bar's value `mark` of category `k` beyond its bar to the nearest place
+// where it keeps a gap from every bar and value it would meet and from the lines crossing there:
+// the values of narrow bars thus stand in as few rows as their neighbours leave them, each at
+// its own bar where that is free.
+// What placing one value needs, kept from one to the next.
+struct Scratch {
+  std::vector<Crossing> lines;
+  std::vector<const Obstacle*> near;
+  std::vector<qreal> starts;
+};
+
+void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& obstacles, Scratch& scratch) {
+  const bool horizontal = room.texts.horizontal;
+  const Extent own = ExtentOf(mark.rect, horizontal);
+  const qreal length = own.to - own.from;
+  const qreal across = own.high - own.low;
+  const int reach = static_cast<int>(std::ceil((across / 2 + kMarkGap) / std::max<qreal>(room.scale.Slot(), 1))) + 1;
+  std::vector<Crossing>& lines = scratch.lines;
+  lines.clear();
+  for (const LineValues& l : room.texts.lines) {
+    if (!LineAcross(l, k)) continue;
+    const LineBand band = BandOf(l, room.scale, k);
+    lines.push_back({Along(band.at, horizontal), band.half, ValueAt(l, k)});
+  }
+  // What it would meet across the axis: bars beside it, and values apart by less than a gap.
+  std::vector<const Obstacle*>& near = scratch.near;
+  near.clear();
+  obstacles.Near(k, reach, [&](const Obstacle& o) {
+    const qreal gap = o.mark ? kMarkGap / 2 : 0;
+    if (o.extent.low < own.high + gap - 0.01 && o.extent.high > own.low - gap + 0.01) near.push_back(&o);
+  });
+  // Its own place, or just beyond one of them.
+  std::vector<qreal>& starts = scratch.starts;
+  starts.assign(1, own.from);
+  for (const Obstacle* o : near) starts.push_back(o->extent.to + kMarkGap);
+  for (const Crossing& c : lines) starts.push_back(c.at + c.half + kMarkGap);
+  std::sort(starts.begin(), starts.end());
+  auto free = [&](qreal from) {
+    return std::none_of(near.begin(), near.end(),
+                        [&](const Obstacle* o) {
+                          return from < o->extent.to + kMarkGap - 0.01 && from + length > o->extent.from - kMarkGap + 0.01;
+                        }) &&
+           std::none_of(lines.begin(), lines.end(), [&](const Crossing& c) {
+             return from < c.at + c.half + kMarkGap - 0.01 && from + length > c.at - c.half - kMarkGap + 0.01;
+           });
+  };
+  qreal start = starts.back();  // beyond all of them, which is free
+  for (qreal from : starts) {
+    if (from >= own.from && free(from)) {
+      start = from;
+      break;
+    }
+  }
+  // It stands beyond everything it clears.
+  for (const Obstacle* o : near) {
+    if (o->extent.to <= start) mark.anchor = std::max(mark.anchor, o->anchor);
+  }
+  for (const Crossing& c : lines) {
+    if (c.at <= start) mark.anchor = std::max(mark.anchor, c.value);
+  }
+  const qreal shift = start - own.from;
+  if (horizontal) {
+    mark.rect.translate(shift, 0);
+  } else {
+    mark.rect.translate(0, -shift);
+  }
+}
+
+// Every bar's value; `bars` gets every bar as drawn inside the plot.
+std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars) {
+  std::vector<PlacedMark> placed;
+  const bool horizontal = room.texts.horizontal;
+  const int count = static_cast<int>(room.texts.bars.size());
+  const int categories = room.scale.categories;
+  Obstacles obstacles(categories, count);
+  Scratch scratch;
   for (int s = 0; s < count; ++s) {
-    const BarValues& series = texts.bars[static_cast<size_t>(s)];
-    for (int k = 0; k < static_cast<int>(series.values.size()); ++k) {
+    const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
+    for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
       const std::optional<double>& value = series.values[static_cast<size_t>(k)];
       if (!value) continue;
-      const QRectF bar = BarRect(scale, s, count, k, *value);
-      bars.push_back(bar.intersected(scale.plot));
+      const QRectF bar = BarRect(room.scale, s, count, k, *value).intersected(room.scale.plot);
+      bars.push_back(bar);
+      const double top = std::clamp(std::max(*value, 0.0), room.plan.value_min, room.plan.value_max);
+      obstacles.Add(k, {ExtentOf(bar, horizontal), top});
+    }
+  }
+  for (int s = 0; s < count; ++s) {
+    const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
+    for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
+      const std::optional<double>& value = series.values[static_cast<size_t>(k)];
       const QString text = k < series.marks.size() ? series.marks[k] : QString();
-      if (text.isEmpty()) continue;
-      PlacedMark mark;
-      mark.text = text;
-      mark.anchor = std::clamp(*value, plan.value_min, plan.value_max);
-      const qreal end = scale.At(mark.anchor);
-      const qreal width = TextWidth(text, size);
-      if (horizontal) {
-        mark.rect = QRectF(end + kMarkGap, bar.center().y() - line / 2, width, line);
-        if (*value < 0) mark.rect.moveRight(end - kMarkGap);
-      } else {
-        mark.upright = plan.marks_upright;
-        const QSizeF box = mark.upright ? QSizeF(line, width) : QSizeF(width, line);
-        // Values wider than their bars' room take turns in rows, each a value's length further out.
-        const qreal row = (k % std::max(1, plan.marks_tiers)) * (widest_along + kMarkGap);
-        const qreal left = std::clamp(bar.center().x() - box.width() / 2, scale.plot.left(),
-                                      std::max(scale.plot.left(), scale.plot.right() - box.width()));
-        mark.rect = QRectF(QPointF(left, end - kMarkGap - row - box.height()), box);
-        if (*value < 0) mark.rect.moveTop(end + kMarkGap + row);
-      }
-      // Lines cross the plot at their values: a value they would strike stands beyond them.
-      for (int pass = 0; pass <= static_cast<int>(texts.lines.size()); ++pass) {
-        bool moved = false;
-        for (const LineValues& l : texts.lines) {
-          if (*value < 0 || !LineAcross(l, k)) continue;
-          const LineBand band = BandOf(l, scale, k);
-          if (StepOver(mark.rect, band, horizontal)) {
-            moved = true;
-            mark.anchor = std::max(mark.anchor, ValueAt(l, k));
-          }
-        }
-        if (!moved) break;
+      if (!value || text.isEmpty()) continue;
+      PlacedMark mark = BarMark(room, text, *value, BarRect(room.scale, s, count, k, *value));
+      if (*value >= 0) {
+        StandClear(room, mark, k, obstacles, scratch);
+        obstacles.Add(k, {ExtentOf(mark.rect, horizontal), mark.anchor, true});
       }
       placed.push_back(mark);
     }
   }
+  return placed;
+}
+
+// Line `index`'s value over it at each of its points (beside it, for lying bars), or nothing
+// where one of them would leave the plot's breadth or meet what is `taken`, a bar, another of
+// them or another line.
+std::vector<PlacedMark> LineMarksAtPoints(const MarkRoom& room, int index, const std::vector<QRectF>& taken,
+                                          const std::vector<QRectF>& bars) {
+  const std::vector<LineValues>& lines = room.texts.lines;
+  const LineValues& l = lines[static_cast<size_t>(index)];
+  const bool horizontal = room.texts.horizontal;
+  const ValueScale& scale = room.scale;
+  const qreal width = TextWidth(l.mark, room.size);
+  const int n = l.Constant() ? scale.categories : static_cast<int>(l.values.size());
+  std::vector<PlacedMark> points;
+  for (int k = 0; k < n; ++k) {
+    const LineBand band = BandOf(l, scale, k);
+    PlacedMark mark;
+    mark.text = l.mark;
+    mark.line = index;
+    mark.anchor = ValueAt(l, k);
+    if (horizontal) {
+      mark.rect = QRectF(band.at + band.half + kMarkGap, scale.Centre(k) - room.line / 2, width, room.line);
+    } else {
+      mark.rect = QRectF(scale.Centre(k) - width / 2, band.at - band.half - kMarkGap - room.line, width, room.line);
+    }
+    const auto across = horizontal ? std::pair{mark.rect.top(), mark.rect.bottom()}
+                                   : std::pair{mark.rect.left(), mark.rect.right()};
+    const auto breadth = horizontal ? std::pair{scale.plot.top(), scale.plot.bottom()}
+                                    : std::pair{scale.plot.left(), scale.plot.right()};
+    if (across.first < breadth.first - 0.5 || across.second > breadth.second + 0.5) return {};
+    auto meets = [&](const QRectF& r) { return Meets(r, mark.rect); };
+    if (std::any_of(taken.begin(), taken.end(), meets) || std::any_of(bars.begin(), bars.end(), meets) ||
+        std::any_of(points.begin(), points.end(), [&](const PlacedMark& p) { return meets(p.rect); })) {
+      return {};
+    }
+    for (size_t other = 0; other < lines.size(); ++other) {
+      if (static_cast<int>(other) == index || !LineAcross(lines[other], k)) continue;
+      QRectF probe = mark.rect;
+      if (StepOver(probe, BandOf(lines[other], scale, k), horizontal)) return {};
+    }
+    points.push_back(mark);
+  }
+  return points;
+}
+
+// Line `index`'s value once, at its last height: beside the plot, or above lying bars.
+PlacedMark LineMarkBeside(const MarkRoom& room, int index) {
+  const LineValues& l = room.texts.lines[static_cast<size_t>(index)];
+  const ValueScale& scale = room.scale;
+  const int n = l.Constant() ? scale.categories : static_cast<int>(l.values.size());
+  const qreal width = TextWidth(l.mark, room.size);
+  PlacedMark mark;
+  mark.text = l.mark;
+  mark.line = index;
+  mark.anchor = l.values.back();
+  const LineBand band = BandOf(l, scale, n - 1);
+  if (room.texts.horizontal) {
+    mark.rect = QRectF(band.at + band.half + kMarkGap, scale.plot.top() + 1, width, room.line);
+  } else {
+    mark.rect = QRectF(scale.plot.right() + kBesideGap, band.at - room.line / 2, width, room.line);
+  }
+  return mark;
+}
+
+// Values shown once keep apart, top to bottom, inside the chart.
+void KeepApart(const MarkRoom& room, std::vector<PlacedMark>& once) {
+  std::sort(once.begin(), once.end(), [](const PlacedMark& a, const PlacedMark& b) { return a.rect.top() < b.rect.top(); });
+  const qreal height = room.plan.size.height();
+  for (size_t i = 0; i < once.size(); ++i) {
+    QRectF& r = once[i].rect;
+    if (i > 0 && !room.texts.horizontal) r.moveTop(std::max(r.top(), once[i - 1].rect.bottom() + 1));
+    r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, height - r.height())));
+  }
+}
+
+}  // namespace
+
+std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan& plan) {
+  if (texts.pie || texts.categories.isEmpty()) return {};
+  const MarkRoom room = RoomOf(texts, plan);
+  std::vector<QRectF> bars;
+  std::vector<PlacedMark> placed = BarMarks(room, bars);
   // A line's value: at each of its points where all of them stand clear, else once beside the plot.
   std::vector<QRectF> taken;
   for (const PlacedMark& m : placed) taken.push_back(m.rect);
@@ -156,60 +383,15 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
   for (int index = 0; index < static_cast<int>(texts.lines.size()); ++index) {
     const LineValues& l = texts.lines[static_cast<size_t>(index)];
     if (l.mark.isEmpty() || l.values.empty()) continue;
-    const qreal width = TextWidth(l.mark, size);
-    std::vector<PlacedMark> points;
-    bool clear = true;
-    const int n = l.Constant() ? scale.categories : static_cast<int>(l.values.size());
-    for (int k = 0; k < n && clear; ++k) {
-      const LineBand band = BandOf(l, scale, k);
-      PlacedMark mark;
-      mark.text = l.mark;
-      mark.line = index;
-      mark.anchor = ValueAt(l, k);
-      if (horizontal) {
-        mark.rect = QRectF(band.at + band.half + kMarkGap, scale.Centre(k) - line / 2, width, line);
-      } else {
-        mark.rect = QRectF(scale.Centre(k) - width / 2, band.at - band.half - kMarkGap - line, width, line);
-      }
-      const auto across = horizontal ? std::pair{mark.rect.top(), mark.rect.bottom()}
-                                     : std::pair{mark.rect.left(), mark.rect.right()};
-      const auto room = horizontal ? std::pair{scale.plot.top(), scale.plot.bottom()}
-                                   : std::pair{scale.plot.left(), scale.plot.right()};
-      clear = across.first >= room.first - 0.5 && across.second <= room.second + 0.5;
-      for (const QRectF& r : taken) clear = clear && !Meets(r, mark.rect);
-      for (const QRectF& r : bars) clear = clear && !Meets(r, mark.rect);
-      for (const PlacedMark& p : points) clear = clear && !Meets(p.rect, mark.rect);
-      for (size_t other = 0; other < texts.lines.size() && clear; ++other) {
-        if (static_cast<int>(other) == index || !LineAcross(texts.lines[other], k)) continue;
-        QRectF probe = mark.rect;
-        clear = !StepOver(probe, BandOf(texts.lines[other], scale, k), horizontal);
-      }
-      points.push_back(mark);
-    }
-    if (clear) {
-      for (const PlacedMark& p : points) taken.push_back(p.rect);
-      placed.insert(placed.end(), points.begin(), points.end());
+    const std::vector<PlacedMark> points = LineMarksAtPoints(room, index, taken, bars);
+    if (points.empty()) {
+      once.push_back(LineMarkBeside(room, index));
       continue;
     }
-    PlacedMark mark;
-    mark.text = l.mark;
-    mark.line = index;
-    mark.anchor = l.values.back();
-    const LineBand band = BandOf(l, scale, n - 1);
-    if (horizontal) {
-      mark.rect = QRectF(band.at + band.half + kMarkGap, scale.plot.top() + 1, width, line);
-    } else {
-      mark.rect = QRectF(scale.plot.right() + kBesideGap, band.at - line / 2, width, line);
-    }
-    once.push_back(mark);
+    for (const PlacedMark& p : points) taken.push_back(p.rect);
+    placed.insert(placed.end(), points.begin(), points.end());
   }
-  // Values shown once keep apart, top to bottom, inside the chart.
-  std::sort(once.begin(), once.end(), [](const PlacedMark& a, const PlacedMark& b) { return a.rect.top() < b.rect.top(); });
-  for (size_t i = 0; i < once.size(); ++i) {
-    QRectF& r = once[i].rect;
-    if (i > 0 && !horizontal) r.moveTop(std::max(r.top(), once[i - 1].rect.bottom() + 1));
-    r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, plan.size.height() - r.height())));
-  }
+  KeepApart(room, once);
   placed.insert(placed.end(), once.begin(), once.end());
   return placed;
 }

@@ -1,8 +1,10 @@
 // Where the values of a chart's bars and lines stand. A bar's value stands beyond the end of its
 // bar; where a line would cross it, it stands above the line instead (beyond it, for lying bars),
-// clear of its pen. A line's own value stands above it at each point, or, where those would meet
-// other values or bars, once beside the plot at the line's height. The value axis is made long
-// enough for every value to stand inside the plot.
+// clear of its pen; where it is wider than its bar's room, it stands clear of its neighbours' bars
+// and values too, so that values of narrow bars stand in as few rows as they need and none meets
+// another. A line's own value stands above it at each point, or, where those would meet other
+// values or bars, once beside the plot at the line's height. The value axis is made long enough
+// for every value to stand inside the plot.
 #pragma once
 
 #include <QRectF>

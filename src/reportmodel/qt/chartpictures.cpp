@@ -1,13 +1,11 @@
 #include "reportmodel/qt/chartpictures.h"
 
-#include <QChart>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
 #include <QRectF>
 #include <memory>
 
-#include "charts/qt/itempainting.h"
 #include "charts/qt/qchartbuilder.h"
 #include "reportmodel/qt/paperscale.h"
 
@@ -19,11 +17,9 @@ namespace {
 
 // Draws `chart` at `size` (0,0 to its width × height) into any painter.
 void DrawChart(QPainter* painter, const Chart& chart, const QSizeF& size) {
-  // The chart lives only while it is drawn; it is painted without a scene.
-  const std::unique_ptr<QChart> qchart(charts::qt::BuildQChart(chart, size, DocumentLeastPlot(size.width())));
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, true);
-  charts::qt::PaintItemTree(painter, qchart.get());
+  charts::qt::PaintChart(painter, chart, size, DocumentPaper(size.width()));
   painter->restore();
 }
 

@@ -197,9 +197,12 @@ void SetBreakBefore(QTextDocument& doc, const Unit& unit, bool on) {
 
 }  // namespace
 
-void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
+void KeepHeadingsWithWhatFollows(QTextDocument& doc, const std::function<void(int position)>& settled) {
   const qreal page_height = doc.pageSize().height();
-  if (!(page_height > 0) || !std::isfinite(page_height)) return;
+  auto settle = [&](int position) {
+    if (settled) settled(position);
+  };
+  if (!(page_height > 0) || !std::isfinite(page_height)) return settle(doc.characterCount());
   // The pages are looked at from the top down and laid out only as far as they are looked at,
   // so that a break lays out again only the little that was laid out after it.
   QAbstractTextDocumentLayout& layout = *doc.documentLayout();
@@ -209,6 +212,8 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
   size_t i = 0;
   while (i < units.size()) {
     const Unit& first = units[i];
+    // A break goes before this unit or a later one: what lies before it stays where it is.
+    settle(first.table != nullptr ? first.table->firstPosition() - 1 : first.block.position());
     size_t last = i;
     if (IsHeading(layout, first)) {
       while (last < units.size() && (units[last].blank || IsHeading(layout, units[last]))) ++last;
@@ -227,6 +232,7 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
     }
     i = last + 1;
   }
+  settle(doc.characterCount());
 }
 
 }  // namespace reportmodel::qt

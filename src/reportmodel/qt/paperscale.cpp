@@ -18,17 +18,25 @@ qreal DocumentDpi() {
   return 100;
 }
 
-qreal DocumentLeastPlot(qreal width) {
-  const qreal per_mm = DocumentDpi() / 25.4;
+namespace {
+
+qreal PixelsPerMm() { return DocumentDpi() / 25.4; }
+
+}  // namespace
+
+qreal DocumentPrintScale(qreal width) {
   const qreal text_mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * reportmodel::PrintSettings{}.margin_mm;
   // A chart wider than the text prints scaled down by the text's width over its own.
-  const qreal scale = std::min<qreal>(1, text_mm * per_mm / std::max<qreal>(width, 1));
-  return std::ceil(kLeastPlotMm * per_mm / scale);
+  return std::min<qreal>(1, text_mm * PixelsPerMm() / std::max<qreal>(width, 1));
 }
+
+qreal DocumentLeastPlot(qreal width) { return std::ceil(kLeastPlotMm * PixelsPerMm() / DocumentPrintScale(width)); }
+
+charts::qt::PaperTerms DocumentPaper(qreal width) { return {DocumentLeastPlot(width), DocumentPrintScale(width)}; }
 
 QSizeF DocumentChartSize(const charts::Chart& model) {
   if (model.width <= 0 || model.height <= 0) return QSizeF(std::max(model.width, 0), std::max(model.height, 0));
-  return QSizeF(model.width, charts::qt::ReadableHeight(model, model.width, DocumentLeastPlot(model.width)));
+  return QSizeF(model.width, charts::qt::ReadableHeight(model, model.width, DocumentPaper(model.width)));
 }
 
 }  // namespace reportmodel::qt

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "charts/chart.h"
+#include "charts/qt/qchartbuilder.h"
 
 namespace reportmodel::qt {
 
@@ -18,12 +19,20 @@ qreal DocumentDpi();
 // A chart's plot prints at least this high.
 constexpr qreal kLeastPlotMm = 35;
 
+// The share of its size a chart `width` pixels wide prints at: 1, or less where it is wider than
+// the page's text and is scaled down to it.
+qreal DocumentPrintScale(qreal width);
+
 // The plot height, in document pixels, that a chart `width` pixels wide needs for its plot to
 // print kLeastPlotMm high.
 qreal DocumentLeastPlot(qreal width);
 
-// The size a document gives the chart: its own width, its readable height above a plot that
-// keeps its height on paper (DocumentLeastPlot).
+// What the page asks of a chart `width` pixels wide: its least plot and its print scale, so that
+// its values print at their least size or more (see ChartTexts::LeastMarksSize).
+charts::qt::PaperTerms DocumentPaper(qreal width);
+
+// The size a document gives the chart: its own width, its readable height on its paper
+// (DocumentPaper).
 QSizeF DocumentChartSize(const charts::Chart& chart);
 
 }  // namespace reportmodel::qt

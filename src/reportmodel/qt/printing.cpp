@@ -128,43 +128,61 @@ void FitWidePictures(QTextDocument& doc, qreal text_width) {
 // QTextLayout::draw also paints the last line above the area it is asked to draw, so a paragraph
 // that runs on over a page end printed that page's last line a second time, clipped, in the next
 // page's top margin: unseen, yet in the PDF's text. Each such paragraph is split where the page
-// turns; the parts lie exactly where the lines lay, so the pages stay as they were.
-void SplitParagraphsAtPageEnds(QTextDocument& doc) {
-  const qreal page_height = doc.pageSize().height();
-  doc.documentLayout()->documentSize();  // the whole layout, paginated
-  struct Cut {
-    int position;
-    QTextBlock block;
-  };
-  std::vector<Cut> cuts;
-  QAbstractTextDocumentLayout* document_layout = doc.documentLayout();
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr || layout->lineCount() < 2) continue;
-    // Where the block's lines start on the page, table cells included (a row can break too).
+// turns; the parts lie exactly where the lines lay, so the pages stay as they were. The paragraphs
+// are split from the top down as their pages settle, while Qt is still laying the copy out in
+// steps, so that a split lays out again only the little laid out after it, not the whole rest.
+class PageEndSplitter {
+ public:
+  explicit PageEndSplitter(QTextDocument& doc) : doc_(doc), next_(doc.begin()) {}
+
+  // Splits the paragraphs (table cells' too) that start before `position`.
+  void SplitBefore(int position) {
+    while (next_.isValid() && next_.position() < position) {
+      const QTextBlock block = next_;
+      next_ = next_.next();  // taken before the split, which leaves it the block after the parts
+      Split(block);
+    }
+  }
+
+ private:
+  void Split(const QTextBlock& block) {
+    const qreal page_height = doc_.pageSize().height();
+    QAbstractTextDocumentLayout* document_layout = doc_.documentLayout();
+    // Where the block's lines start on the page (a table row can break too); asking lays the
+    // document out as far as the block.
     const qreal top = document_layout->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() < 2) return;
+    std::vector<int> cuts;
     int page = static_cast<int>(std::floor((top + layout->lineAt(0).y()) / page_height));
     for (int i = 1; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
       const int line_page = static_cast<int>(std::floor((top + line.y()) / page_height));
-      if (line_page != page) cuts.push_back({block.position() + line.textStart(), block});
+      if (line_page != page) cuts.push_back(block.position() + line.textStart());
       page = line_page;
     }
-  }
-  if (cuts.empty()) return;
-  QTextCursor cursor(&doc);
-  cursor.beginEditBlock();
-  for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
-    cursor.setPosition(it->position);
-    // A line that began after a line break: the break goes, or it would leave an empty line.
-    if (doc.characterAt(it->position - 1) == QChar::LineSeparator) {
-      cursor.setPosition(it->position - 1);
-      cursor.setPosition(it->position, QTextCursor::KeepAnchor);
+    if (cuts.empty()) return;
+    QTextCursor cursor(&doc_);
+    cursor.beginEditBlock();
+    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+      cursor.setPosition(*it);
+      // A line that began after a line break: the break goes, or it would leave an empty line.
+      if (doc_.characterAt(*it - 1) == QChar::LineSeparator) {
+        cursor.setPosition(*it - 1);
+        cursor.setPosition(*it, QTextCursor::KeepAnchor);
+      }
+      cursor.insertBlock(block.blockFormat(), block.charFormat());
     }
-    cursor.insertBlock(it->block.blockFormat(), it->block.charFormat());
+    // Marked changed to the end in the same step, as a page break is (see pagebreaks.cpp): the
+    // layout in steps would otherwise leave what it has not reached yet without height.
+    const int from = cuts.front() - 1;
+    doc_.markContentsDirty(from, doc_.characterCount() - from);
+    cursor.endEditBlock();
   }
-  cursor.endEditBlock();
-}
+
+  QTextDocument& doc_;
+  QTextBlock next_;
+};
 
 // Lays `paged`, a copy not laid out yet, out on the printer's page and prints it. `charts`
 // paints the charts; `grids` are the grids of the document it copies.
@@ -192,8 +210,8 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
   layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
   paged.setPageSize(page);
-  KeepHeadingsWithWhatFollows(paged);
-  SplitParagraphsAtPageEnds(paged);
+  PageEndSplitter splitter(paged);
+  KeepHeadingsWithWhatFollows(paged, [&](int position) { splitter.SplitBefore(position); });
   paged.print(&printer);
 }
 

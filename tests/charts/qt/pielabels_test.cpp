@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <cmath>
+#include <numbers>
 
 #include "charts/qt/chartfit.h"
 
@@ -28,6 +29,15 @@ TEST(PieLabels, MarksOfSmallSlicesNeverMeet) {
   const char* names[] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ино", "Лит", "Рус", "Гео", "Инф", "Доп"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each slice's middle, clockwise from the top as Qt Charts draws the slices.
+    double total = 0;
+    for (double v : c.values) total += v;
+    std::vector<double> middle;
+    double start = 0;
+    for (double v : c.values) {
+      middle.push_back((start + v / 2) / total * 2 * std::numbers::pi);
+      start += v;
+    }
     QStringList marks;
     for (size_t i = 0; i < c.values.size(); ++i) marks << QString("%1 %2").arg(names[i]).arg(c.values[i]);
     const PieLabels labels = PlacePieLabels(c.plot, c.values, marks, 8);
@@ -47,9 +57,18 @@ TEST(PieLabels, MarksOfSmallSlicesNeverMeet) {
         EXPECT_FALSE(box.adjusted(0.25, 0.25, -0.25, -0.25).intersects(labels.boxes[j])) << marks[static_cast<int>(i)].toStdString()
                                                                                          << " meets " << marks[static_cast<int>(j)].toStdString();
       }
-      // The leader starts on the rim and ends at its mark.
+      // The leader starts on the rim at its slice's middle and ends at its mark, which stands on
+      // the slice's side of the pie: right of it for a slice on the right half, else left.
       ASSERT_GE(labels.leaders[i].size(), 2);
       EXPECT_NEAR(QLineF(labels.centre, labels.leaders[i].front()).length(), labels.radius, 0.5);
+      const QPointF rim = labels.leaders[i].front() - labels.centre;
+      EXPECT_NEAR(rim.x(), labels.radius * std::sin(middle[i]), 0.5) << i;
+      EXPECT_NEAR(rim.y(), -labels.radius * std::cos(middle[i]), 0.5) << i;
+      if (std::sin(middle[i]) > 0) {
+        EXPECT_GT(box.left(), labels.centre.x() + labels.radius) << marks[static_cast<int>(i)].toStdString();
+      } else if (std::sin(middle[i]) < 0) {
+        EXPECT_LT(box.right(), labels.centre.x() - labels.radius) << marks[static_cast<int>(i)].toStdString();
+      }
       const QPointF end = labels.leaders[i].back();
       EXPECT_LE(std::min(std::abs(end.x() - box.left()), std::abs(end.x() - box.right())), 2);
       EXPECT_NEAR(end.y(), box.center().y(), 0.5);

@@ -295,6 +295,50 @@ TEST(BuildQChart, PieAndLyingBars) {
   EXPECT_TRUE(chart->series().isEmpty());
 }
 
+TEST(BuildQChart, APieNamesEachSliceBesideIt) {
+  // On a black-and-white printer colours that print in one grey cannot be matched with a legend:
+  // each slice's label stands at its slice, before the share or value its marks show, or alone;
+  // a pie needs no legend then. Marks that show the label already keep it once; a slice without
+  // a label keeps its mark as it is.
+  struct Case {
+    const char* name;
+    bool legend;
+    bool marks;
+    MarksStyle style;
+    std::vector<std::string> labels;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"legend, no marks", true, false, MarksStyle::Percent, {"Алг", "Физ", "Хим"}, {"Алг", "Физ", "Хим"}},
+      {"legend and shares", true, true, MarksStyle::Percent, {"Алг", "Физ", "Хим"}, {"Алг50%", "Физ33%", "Хим17%"}},
+      {"values", false, true, MarksStyle::Value, {"Алг", "Физ", "Хим"}, {"Алг30", "Физ20", "Хим10"}},
+      {"marks with labels", false, true, MarksStyle::LabelPercent, {"Алг", "Физ", "Хим"}, {"Алг50%", "Физ33%", "Хим17%"}},
+      {"marks of a mark pie", false, true, MarksStyle::Percent, {"\"2\"-", "\"3\"-", "\"4\"-"},
+       {"\"2\"-50%", "\"3\"-33%", "\"4\"-17%"}},
+      {"no labels", false, true, MarksStyle::Percent, {"", "", ""}, {"50%", "33%", "17%"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chart model = Sized(300, 230);
+    model.legend_visible = c.legend;
+    Series& s = model.AddSeries(SeriesKind::Pie);
+    s.marks.visible = c.marks;
+    s.marks.style = c.style;
+    for (size_t i = 0; i < c.labels.size(); ++i) s.Add(30 - 10 * static_cast<double>(i), c.labels[i]);
+    std::unique_ptr<QChart> chart(BuildQChart(model));
+    const FittedChart& fitted = Fitted(chart.get());
+    EXPECT_EQ(TextsOf(OfRole(DrawnTexts(chart.get()), TextRole::SliceValue)), c.shown);
+    EXPECT_FALSE(fitted.Plan().legend_shown);
+    EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
+    EXPECT_EQ(fitted.Drawing().leaders.size(), c.labels.size());  // each joined to its slice
+  }
+  // The automatic fifth colour is no white: the slice stands out on the page.
+  std::unique_ptr<QChart> chart(BuildQChart(HomeLoadPie(true, true)));
+  auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
+  ASSERT_NE(pie, nullptr);
+  EXPECT_EQ(pie->slices()[4]->color(), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST(BuildQChart, QtChartsDrawsNoTextOfItsOwn) {
   for (const Chart& model : {testing::SubjectsChart(), PupilAndCountry(), HomeLoadPie(true, true), Inclinations()}) {
     std::unique_ptr<QChart> chart(BuildQChart(model));
@@ -355,7 +399,7 @@ TEST(BuildQChart, SmallChartsShowWholeTexts) {
       {"pupil and country", PupilAndCountry, {"Учащийся", "Страна", "Лит", "Ин.яз", "Алг", "0"}},
       {"inclinations", Inclinations, {"Художественно-эстетическое", "Профессиональнаяценность", "Гуманитарное", "0"}},
       {"pie with legend", [] { return HomeLoadPie(true, false); }, {"Алг", "Лит", "Инф", "Суточнаядомашняянагрузкав10Аклассе"}},
-      {"pie with marks", [] { return HomeLoadPie(false, true); }, {"14%", "12%", "6%"}},  // of 210
+      {"pie with marks", [] { return HomeLoadPie(false, true); }, {"Алг14%", "Хим12%", "Инф6%"}},  // of 210
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -574,28 +618,10 @@ TEST(BuildQChart, ModelTextIsShownAsWritten) {
 }
 
 TEST(BuildQChart, LegendsNameWhatTheyShowWithTheirBarsLook) {
-  // A pie's legend names the slices by their labels, beside the pie, even when the marks show
-  // percentages; blank entries (average lines, a single series without a title) are left out.
-  std::unique_ptr<QChart> chart(BuildQChart(HomeLoadPie(true, true)));
-  const FittedChart* fitted = &Fitted(chart.get());
-  EXPECT_TRUE(fitted->Plan().legend_shown);
-  EXPECT_TRUE(fitted->Plan().legend_beside);
-  EXPECT_EQ(TextsOf(OfRole(DrawnTexts(chart.get()), TextRole::Legend)).join(","),
-            QString("Алг,Физ,Хим,Ист,Био,Ино,Лит,Рус,Гео,Инф"));
-  EXPECT_EQ(OfRole(DrawnTexts(chart.get()), TextRole::SliceValue).front().text, QString("14%"));
-  // The automatic fifth colour is no white: slice and marker stand out on the page.
-  auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
-  ASSERT_NE(pie, nullptr);
-  EXPECT_EQ(pie->slices()[4]->color(), QColor(0xC0, 0xC0, 0xC0));
-  ASSERT_EQ(fitted->Drawing().markers.size(), 10u);
-  EXPECT_EQ(fitted->Drawing().markers[4].swatch.fill, QColor(0xC0, 0xC0, 0xC0));
-
-  chart.reset(BuildQChart(HomeLoadPie(false, true)));
-  EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
-
+  // Blank entries (average lines, a single series without a title) are left out of a legend.
   // The pupil's and the country's hatching, in the legend as on their bars.
-  chart.reset(BuildQChart(PupilAndCountry()));
-  fitted = &Fitted(chart.get());
+  std::unique_ptr<QChart> chart(BuildQChart(PupilAndCountry()));
+  const FittedChart* fitted = &Fitted(chart.get());
   EXPECT_EQ(TextsOf(OfRole(DrawnTexts(chart.get()), TextRole::Legend)).join(","), QString("Учащийся,Страна"));
   ASSERT_EQ(fitted->Drawing().markers.size(), 2u);
   EXPECT_EQ(fitted->Drawing().markers[0].swatch.hatch, Hatch::Forward);
@@ -628,6 +654,91 @@ TEST(BuildQChart, LegendsNameWhatTheyShowWithTheirBarsLook) {
 
   chart.reset(BuildQChart(ThreeBars(289, 270, {"Учащийся", "Санит.нормы", "Среднее"})));
   EXPECT_TRUE(OfRole(DrawnTexts(chart.get()), TextRole::Legend).empty());
+}
+
+TEST(PaintChart, DrawsWhatABuiltChartDrawsWhateverItDrewBefore) {
+  // One Qt chart serves every chart of its shape, refilled for each: each must come out as the
+  // chart made for it alone, after charts of its shape with other values, colours, hatching or
+  // none, another chosen bar, another size.
+  auto named = [](Color colour, BrushStyle brush, int shift) {
+    Chart model = Named(675, 135, {});
+    Series& s = model.SeriesAt(0);
+    s.brush = brush;
+    for (int k = 0; k < 31; ++k) s.Add(3 + (k + shift) % 11, std::to_string(k + 1), k % 5 == shift ? 0xFF0000 : colour);
+    return model;
+  };
+  auto three_colours = [](int shift) {  // a stacked series
+    Chart model = Named(675, 135, {});
+    Series& s = model.SeriesAt(0);
+    for (int k = 0; k < 40; ++k) s.Add(9, "", k % 7 == 0 ? 0x000000 : (k + shift) % 3 ? 0xFF0000 : 0xC0C0C0);
+    Series& average = model.AddAverageLine(0);
+    average.color = 0xFF0000;
+    average.line_style = PenStyle::Dash;
+    average.line_width = 2;
+    return model;
+  };
+  auto pie = [](int slices) {
+    Chart model = HomeLoadPie(false, true);
+    Series& s = model.SeriesAt(0);
+    s.Clear();
+    for (int i = 0; i < slices; ++i) s.Add(5 + i * 3, "");
+    return model;
+  };
+  Chart country = PupilAndCountry();
+  country.SeriesAt(1).brush = BrushStyle::Solid;
+  country.SeriesAt(1).color = 0x808080;
+  const std::vector<Chart> charts = [&] {
+    std::vector<Chart> c;
+    c.push_back(Distribution(690, 150, 31, {0}));
+    c.push_back(Distribution(690, 150, 31, {}));
+    c.push_back(Distribution(690, 197, 31, {30}, "", 4.9));
+    c.push_back(named(0xC0C0C0, BrushStyle::Solid, 0));
+    c.push_back(named(0x000000, BrushStyle::ForwardDiagonal, 1));
+    c.push_back(named(0x808080, BrushStyle::Clear, 2));
+    c.push_back(named(0x000000, BrushStyle::Solid, 3));  // the theme's pen
+    c.push_back(named(0x101010, BrushStyle::Solid, 4));
+    c.push_back(three_colours(0));
+    c.push_back(three_colours(2));
+    c.push_back(PupilAndCountry());
+    c.push_back(std::move(country));
+    c.push_back(HomeLoadPie(true, true));
+    c.push_back(pie(10));
+    c.push_back(pie(4));
+    c.push_back(Inclinations());
+    c.push_back(testing::SubjectsChart());
+    return c;
+  }();
+  auto image = [](const std::function<void(QPainter*)>& paint, const QSizeF& size) {
+    QImage image((size * 2).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paint(&painter);
+    return image;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < charts.size(); ++i) {
+      const Chart& model = charts[i];
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", chart " << i << ": " << model.SeriesDigest());
+      const QSizeF size(model.width, model.height + 20 * round);
+      std::unique_ptr<QChart> alone(BuildQChart(model, size, {60, 0.93}));
+      const QImage want = image([&](QPainter* p) { PaintItemTree(p, alone.get()); }, size);
+      const QImage got = image([&](QPainter* p) { PaintChart(p, model, size, {60, 0.93}); }, size);
+      EXPECT_TRUE(got == want);
+    }
+  }
+  // Charts of many more shapes than are kept: those given way are made again as they were.
+  for (int round = 0; round < 2; ++round) {
+    for (int bars = 1; bars <= 40; ++bars) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", " << bars << " bars");
+      const Chart model = Named(400, 150, PupilKeys(bars));
+      const QSizeF size(model.width, model.height);
+      std::unique_ptr<QChart> alone(BuildQChart(model, size));
+      const QImage want = image([&](QPainter* p) { PaintItemTree(p, alone.get()); }, size);
+      EXPECT_TRUE(image([&](QPainter* p) { PaintChart(p, model, size); }, size) == want);
+    }
+  }
 }
 
 TEST(ChartFont, ChartsAreSetInTheDocumentsFace) {

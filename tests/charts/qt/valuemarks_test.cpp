@@ -24,6 +24,20 @@ ChartTexts Bars(std::vector<double> values, std::vector<LineValues> lines, bool 
   return t;
 }
 
+// `n` values falling evenly from `from` to `to`.
+std::vector<double> Falling(int n, double from, double to) {
+  std::vector<double> values;
+  for (int i = 0; i < n; ++i) values.push_back(std::round(from - (from - to) * i / (n - 1)));
+  return values;
+}
+
+// Values up and down by turns, a bar of 90 among them now and then.
+std::vector<double> Zigzag(int n) {
+  std::vector<double> values;
+  for (int i = 0; i < n; ++i) values.push_back(i % 7 == 0 ? 90 : 20 + (i % 3) * 15);
+  return values;
+}
+
 LineValues Line(double value, int points, qreal width = 2, QString mark = {}) {
   LineValues line;
   line.values.assign(static_cast<size_t>(points), value);
@@ -65,6 +79,11 @@ TEST(ValueMarks, ValuesStandBeyondTheirBarsAndAboveTheLinesTheyWouldTouch) {
       {"two lines close together", {20, 39, 40, 41, 42}, {Line(40, 5, 2), Line(42, 5, 3)}, false, false},
       {"upright values", {30, 59, 60, 61, 62, 63, 64, 65}, {Line(60, 8)}, false, true},
       {"lying bars", {10, 48, 50, 90}, {Line(49, 4)}, true, false},
+      // Upright values wider than their bars: each stands as near its bar as its neighbours leave
+      // it, in rows, none meeting another, sorted or not, equal or not.
+      {"narrow bars falling", Falling(99, 95, 40), {Line(60, 99)}, false, true},
+      {"narrow bars equal", std::vector<double>(60, 50), {Line(51, 60), Line(55, 60, 3)}, false, true},
+      {"narrow bars rising and falling", Zigzag(80), {Line(40, 80)}, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,17 +97,25 @@ TEST(ValueMarks, ValuesStandBeyondTheirBarsAndAboveTheLinesTheyWouldTouch) {
       const QRectF& mark = marks[k].rect;
       const QRectF bar = BarRect(scale, 0, 1, static_cast<int>(k), c.values[k]);
       EXPECT_EQ(marks[k].upright, c.upright);
-      // Beyond its bar's end, at its middle.
+      // Beyond its bar's end, at its middle (one at the plot's end moved inside it).
+      const bool at_end = k == 0 || k + 1 == marks.size();
       if (c.horizontal) {
         EXPECT_GE(mark.left(), bar.right() + kMarkGap - 0.01);
         EXPECT_NEAR(mark.center().y(), bar.center().y(), 0.01);
       } else {
         EXPECT_LE(mark.bottom(), bar.top() - kMarkGap + 0.01);
-        EXPECT_NEAR(mark.center().x(), bar.center().x(), 0.01);
+        EXPECT_NEAR(mark.center().x(), bar.center().x(), at_end ? mark.width() / 2 : 0.01);
       }
       for (const LineValues& line : c.lines) EXPECT_FALSE(StrikesLine(mark, scale, line, c.horizontal)) << k;
       // Inside the plot, the value axis having been made long enough.
       EXPECT_TRUE(plan.plot.adjusted(-0.01, -0.01, 0.01, 0.01).contains(mark)) << k;
+      for (size_t j = k + 1; j < marks.size(); ++j) {
+        EXPECT_FALSE(mark.intersects(marks[j].rect)) << marks[k].text.toStdString() << " meets " << marks[j].text.toStdString();
+      }
+      // Over no other bar.
+      for (size_t j = 0; j < marks.size(); ++j) {
+        if (j != k) { EXPECT_FALSE(mark.intersects(BarRect(scale, 0, 1, static_cast<int>(j), c.values[j]))) << k << " on " << j; }
+      }
     }
   }
 }

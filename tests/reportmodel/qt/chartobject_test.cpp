@@ -160,7 +160,7 @@ TEST(ChartPictures, APictureDrawsAlikeOnScreenAndOnAFinerDevice) {
     painter.scale(2, 2);
     DrawChartPicture(&painter, QRectF(QPointF(0, 0), size), size, *picture);
   }
-  std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, size, DocumentLeastPlot(size.width())));
+  std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, size, DocumentPaper(size.width())));
   const QPoint middle = chart->mapToPosition(QPointF(0, 5), chart->series().value(0)).toPoint();
   EXPECT_EQ(screen.pixelColor(middle), QColor(Qt::red));
   EXPECT_EQ(fine.pixelColor(middle * 2), QColor(Qt::red));

@@ -23,6 +23,8 @@ namespace reportmodel::qt {
 namespace {
 
 using charts::Chart;
+using charts::Series;
+using charts::SeriesKind;
 using charts::qt::BarRect;
 using charts::qt::BuildQChart;
 using charts::qt::DrawnSwatch;
@@ -61,7 +63,7 @@ TEST(DocumentCharts, EveryPupilHasHisBarAndTheChosenOneStandsOut) {
     SCOPED_TRACE(::testing::Message() << c.pupils << " pupils, first chosen " << c.chosen.front() + 1 << ", blank '"
                                       << c.blank << "'");
     const Chart model = Distribution(690, 150, c.pupils, c.chosen, c.blank);
-    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, DocumentChartSize(model), DocumentLeastPlot(690)));
+    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, DocumentChartSize(model), DocumentPaper(690)));
     const FittedChart& fitted = Fitted(chart.get());
     auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
     ASSERT_NE(bars, nullptr);
@@ -128,7 +130,7 @@ TEST(DocumentCharts, LabelsStayWholeAtTheReportSizes) {
       const QSizeF readable = DocumentChartSize(model);
       EXPECT_EQ(readable.width(), width);
       EXPECT_GE(readable.height(), height);
-      chart.reset(charts::qt::BuildQChart(model, readable, DocumentLeastPlot(width)));
+      chart.reset(charts::qt::BuildQChart(model, readable, DocumentPaper(width)));
       if (apart) { EXPECT_GE(chart->plotArea().height(), DocumentLeastPlot(width) - 0.5); }
       const std::vector<QRectF> rects = LabelRects(chart.get(), set.labels);
       for (size_t i = 0; i < rects.size(); ++i) {
@@ -143,23 +145,67 @@ TEST(DocumentCharts, LabelsStayWholeAtTheReportSizes) {
   EXPECT_GT(DocumentChartSize(Named(675, 135, PupilKeys(99))).height(), 135);
 }
 
-TEST(DocumentCharts, ValuesAtTheChartsOwnSizeWhereTheyHaveRoom) {
-  // The reports ask 7 points for the values of their distributions; the chart's own texts are 8:
-  // values take 8 where their bars leave room, less only where they are narrow, 6 at the least.
+// The attestation report's pupils: numbered bars, the numbers turned upright where they need it,
+// an average line and a reference line.
+Chart AttestationPupils(int pupils) {
+  Chart model = Named(675, 135, {});
+  model.bottom_axis.label_angle = 90;
+  for (int i = 0; i < pupils; ++i) {
+    model.SeriesAt(0).Add(3 + (pupils - i) % 17, std::to_string(i + 1), i % 3 == 0 ? 0x000000 : 0xC0C0C0);
+  }
+  model.AddAverageLine(0).color = 0xFF0000;
+  Series& reference = model.AddSeries(SeriesKind::FastLine);
+  reference.line_width = 2;
+  for (int i = 0; i < pupils; ++i) reference.Add(10);
+  return model;
+}
+
+// A subject pie of the pupil reports: ten slices named by their legend.
+Chart SubjectPie() {
+  Chart model = charts::qt::testing::Sized(300, 230);
+  model.SetTitleText("Структура домашней нагрузки в 9Б классе");
+  Series& pie = model.AddSeries(SeriesKind::Pie);
+  const char* names[] = {"Алг", "Физ", "Хим", "Ист", "Био", "Ин.яз", "Лит", "Рус", "Гео", "Инф"};
+  for (int i = 0; i < 10; ++i) pie.Add(40 - 3 * i, names[i]);
+  return model;
+}
+
+TEST(DocumentCharts, EveryValuePrintsAtSevenPointsOrMoreAndApart) {
+  // A chart wider than the page's text prints scaled down to it (690 and 675 pixels by 0.93 and
+  // 0.95 at 96 dpi), its point sizes with it: every value keeps at least 7 points as printed,
+  // whatever the class size; where they have room they keep the chart's own 8 points; the values
+  // of narrow bars stand in rows, and no two meet.
   struct Case {
-    int pupils;
-    int at_least;
-    int at_most;
+    const char* name;
+    Chart model;
   };
-  for (const Case c : {Case{1, 8, 8}, Case{10, 8, 8}, Case{60, 6, 8}, Case{99, 6, 8}}) {
-    SCOPED_TRACE(c.pupils);
-    const Chart model = Distribution(690, 150, c.pupils, {0});
-    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, DocumentChartSize(model), DocumentLeastPlot(690)));
-    const std::vector<PlacedText> values = OfRole(DrawnTexts(chart.get()), TextRole::Value);
-    ASSERT_EQ(static_cast<int>(values.size()), c.pupils);
-    for (const PlacedText& v : values) {
-      EXPECT_GE(v.point_size, c.at_least);
-      EXPECT_LE(v.point_size, c.at_most);
+  std::vector<Case> cases;
+  for (int pupils : {1, 31, 60, 99}) {
+    const std::string n = std::to_string(pupils);
+    cases.push_back({("distribution 690, " + n).c_str(), Distribution(690, 150, pupils, {pupils / 2})});
+    cases.push_back({("distribution 675, " + n).c_str(), Distribution(675, 120, pupils, {0}, "", 3.2)});
+    cases.push_back({("attestation pupils, " + n).c_str(), AttestationPupils(pupils)});
+  }
+  cases.push_back({"subjects", charts::qt::testing::SubjectsChart()});
+  cases.push_back({"subject pie", SubjectPie()});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSizeF size = DocumentChartSize(c.model);
+    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(c.model, size, DocumentPaper(size.width())));
+    const qreal scale = std::min<qreal>(1, 170 / (size.width() * 25.4 / DocumentDpi()));  // the text's 170 mm
+    std::vector<PlacedText> values;
+    for (TextRole role : {TextRole::Value, TextRole::LineValue, TextRole::SliceValue}) {
+      for (const PlacedText& t : OfRole(DrawnTexts(chart.get()), role)) values.push_back(t);
+    }
+    ASSERT_FALSE(values.empty());
+    for (size_t i = 0; i < values.size(); ++i) {
+      EXPECT_GE(values[i].point_size * scale, 7 - 1e-9) << values[i].text.toStdString();
+      EXPECT_LE(values[i].point_size, 8) << values[i].text.toStdString();
+      EXPECT_TRUE(Inside(values[i].rect, size)) << values[i].text.toStdString();
+      for (size_t j = i + 1; j < values.size(); ++j) {
+        EXPECT_FALSE(values[i].rect.adjusted(0.25, 0.25, -0.25, -0.25).intersects(values[j].rect))
+            << values[i].text.toStdString() << " meets " << values[j].text.toStdString();
+      }
     }
   }
   // A chart asking for larger values keeps them.
@@ -167,6 +213,106 @@ TEST(DocumentCharts, ValuesAtTheChartsOwnSizeWhereTheyHaveRoom) {
   large.SeriesAt(0).marks.font_size = 10;
   std::unique_ptr<QChart> chart(charts::qt::BuildQChart(large));
   EXPECT_EQ(OfRole(DrawnTexts(chart.get()), TextRole::Value).front().point_size, 10);
+}
+
+TEST(DocumentCharts, AxisLabelsStayInsideTheChartsFrame) {
+  // The value axis' step is known only once the plot is: labels of a finer step ("12.5" where a
+  // first plan had "10") must still stand inside the chart's frame, not on it or beyond it.
+  struct Case {
+    const char* name;
+    Chart model;
+  };
+  auto marks = [] {  // the attestation report's marks 2 to 5 with its two lines
+    Chart model = charts::qt::testing::Sized(180, 159);
+    model.legend_visible = false;
+    model.border_visible = true;
+    Series& bars = model.AddSeries(SeriesKind::Bar);
+    bars.marks.visible = true;
+    const double counts[] = {1, 4, 14, 12};
+    for (int i = 0; i < 4; ++i) bars.Add(counts[i], std::to_string(i + 2), 0xC0C0C0);
+    for (double level : {4.6, 4.1}) {
+      Series& line = model.AddSeries(SeriesKind::FastLine);
+      line.line_width = 2;
+      for (int i = 0; i < 4; ++i) line.Add(level, std::to_string(i + 2));
+    }
+    return model;
+  };
+  auto small = [](double top, bool lying) {  // a small chart of three bars beside others
+    Chart model = charts::qt::testing::Sized(207, 120);
+    model.SetTitleText("Интерес к предмету");
+    model.legend_visible = false;
+    model.border_visible = true;
+    Series& s = model.AddSeries(lying ? SeriesKind::HorizBar : SeriesKind::Bar);
+    s.marks.visible = true;
+    s.Add(top, "Учащийся", 0xFF0000);
+    s.Add(top * 0.8, "Класс", 0x0000FF);
+    s.Add(top * 0.7, "Страна", 0x00FFFF);
+    return model;
+  };
+  auto distribution = [](int pupils, double top) {  // a distribution of values up to `top`
+    Chart model = Distribution(675, 120, 0, {});
+    for (int r = 0; r < pupils; ++r) model.SeriesAt(1).Add(top * (pupils - r) / pupils, r == pupils / 3 ? "7" : "", 0x485968);
+    return model;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"marks", marks()});
+  for (double top : {12.3, 13.1, 17.4, 127.0}) {
+    cases.push_back({("small, up to " + std::to_string(top)).c_str(), small(top, false)});
+    cases.push_back({("small lying, up to " + std::to_string(top)).c_str(), small(top, true)});
+  }
+  for (int pupils : {31, 60, 99}) cases.push_back({"distribution", distribution(pupils, 17.4)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool document : {false, true}) {
+      const QSizeF size = document ? DocumentChartSize(c.model) : QSizeF(c.model.width, c.model.height);
+      std::unique_ptr<QChart> chart(document ? charts::qt::BuildQChart(c.model, size, DocumentPaper(size.width()))
+                                             : charts::qt::BuildQChart(c.model));
+      const FittedChart& fitted = Fitted(chart.get());
+      const qreal frame = fitted.Texts().frame + (c.model.border_visible ? c.model.border_width / 2.0 : 0);
+      const QRectF inside = QRectF(QPointF(0, 0), size).adjusted(frame, frame, -frame, -frame);
+      const std::vector<PlacedText> ticks = OfRole(DrawnTexts(chart.get()), TextRole::Tick);
+      ASSERT_FALSE(ticks.empty());
+      for (TextRole role : {TextRole::Tick, TextRole::Category}) {
+        for (const PlacedText& t : OfRole(DrawnTexts(chart.get()), role)) {
+          EXPECT_TRUE(inside.contains(t.rect)) << t.text.toStdString() << " at " << t.rect.left() << "," << t.rect.top()
+                                               << " " << t.rect.width() << "x" << t.rect.height();
+        }
+      }
+    }
+  }
+}
+
+TEST(DocumentCharts, LabelsTurnUprightOnlyWhereTheyDoNotLieFlat) {
+  // Short labels lie flat even where the chart asks for upright ones (the attestation report's
+  // marks and pupils, a pupil's place); names too long to lie side by side are turned.
+  struct Case {
+    const char* name;
+    Chart model;
+    bool upright;
+  };
+  Chart marks = Named(180, 159, {"2", "3", "4", "5"});
+  Chart turned_marks = Named(180, 159, {"2", "3", "4", "5"});
+  turned_marks.bottom_axis.label_angle = 90;
+  Chart place = Distribution(675, 120, 60, {36});
+  place.bottom_axis.label_angle = 90;
+  Chart long_names = Named(300, 200, {"Математика", "Информатика", "Литература", "Биология", "География", "Физкультура"});
+  long_names.bottom_axis.label_angle = 90;
+  std::vector<Case> cases;
+  cases.push_back({"marks", std::move(marks), false});
+  cases.push_back({"marks asked upright", std::move(turned_marks), false});
+  cases.push_back({"a pupil's place", std::move(place), false});
+  cases.push_back({"31 pupils' numbers", AttestationPupils(31), false});
+  cases.push_back({"long names", std::move(long_names), true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSizeF size = DocumentChartSize(c.model);
+    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(c.model, size, DocumentPaper(size.width())));
+    const FittedChart& fitted = Fitted(chart.get());
+    EXPECT_EQ(fitted.Plan().categories.upright, c.upright);
+    EXPECT_TRUE(fitted.Plan().labels_fit);
+    EXPECT_EQ(fitted.Plan().categories.point_size, 8);
+    EXPECT_GE(chart->plotArea().height(), DocumentLeastPlot(size.width()) - 0.5);
+  }
 }
 
 TEST(DocumentCharts, ValuesStandOutsideTheirBarsAndClearOfTheLines) {
@@ -180,7 +326,7 @@ TEST(DocumentCharts, ValuesStandOutsideTheirBarsAndClearOfTheLines) {
   for (const Case c : {Case{10, 4.1, false}, Case{31, 3.5, {}}, Case{60, 3.0, true}, Case{99, 4.9, true}}) {
     SCOPED_TRACE(c.pupils);
     const Chart model = Distribution(675, 120, c.pupils, {0}, "", c.reference);
-    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, DocumentChartSize(model), DocumentLeastPlot(675)));
+    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, DocumentChartSize(model), DocumentPaper(675)));
     const FittedChart& fitted = Fitted(chart.get());
     const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
     const qreal line_y = scale.At(c.reference);
@@ -214,7 +360,7 @@ TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
     model.bottom_axis.label_angle = 90;
     for (int i = 0; i < pupils; ++i) model.SeriesAt(0).Add(3 + i % 17, std::to_string(i + 1), 0xC0C0C0);
     const QSizeF size = DocumentChartSize(model);
-    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, size, DocumentLeastPlot(size.width())));
+    std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model, size, DocumentPaper(size.width())));
     const FittedChart& fitted = Fitted(chart.get());
     // On paper: document pixels at the document's resolution, the chart scaled to the text's
     // 170 mm where it is wider.
