@@ -20,6 +20,7 @@ using reportmodel::ItemKind;
 using reportmodel::RichDocument;
 using reporttest::CountTexts;
 using reporttest::FindChart;
+using reporttest::RedBars;
 
 namespace {
 
@@ -312,15 +313,6 @@ TEST(PupIndReport, PupilTableAndExamTableInTheDocument) {
     }
 }
 
-// The red bars of a chart's data series: (index, label).
-std::vector<std::pair<int, std::string>> RedBars(const Chart& chart) {
-  std::vector<std::pair<int, std::string>> out;
-  const auto& points = chart.SeriesAt(1).Points();
-  for (size_t i = 0; i < points.size(); ++i)
-    if (points[i].color == grids::Color{0xFF0000}) out.emplace_back(static_cast<int>(i), points[i].label);
-  return out;
-}
-
 TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   // Six pupils A to F, rows 1 to 6 in key order; the report is C's (row 3).
   const auto spec = Spec(9, 6);
@@ -365,10 +357,7 @@ TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   // Sorting each from key order would give 5 4 3 4 3 3 2 3 2 3, then 2 3 2 and 3.
   const auto& doc = o.report->Views().RichView1;
   const auto& n = o.f->state.norms;
-  const struct {
-    std::string title;
-    int place;
-  } bars[] = {
+  reporttest::ExpectRedBarPlaces(doc, {
       {"Распределение учащихся по среднему баллу", 5},
       {"Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)", 5},
       {"Распределение учащихся по интересу к учебе", 5},
@@ -383,16 +372,7 @@ TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
       {"Распределение учащихся по концентрации внимания на уроках " + n.SubjectNamesGenitive[1] + " в минутах", 1},
       {"Распределение учащихся по интересу к " + n.SubjectNamesDative[1] + "(шкала от 0 до 9)", 1},
       {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[2] + " в минутах", 1},
-  };
-  for (const auto& b : bars) {
-    SCOPED_TRACE(b.title);
-    const Chart* chart = FindChart(doc, b.title);
-    ASSERT_NE(chart, nullptr);
-    const auto red = RedBars(*chart);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_EQ(red[0].first + 1, b.place);
-    EXPECT_EQ(red[0].second, IntegerText(b.place));
-  }
+  });
   // The sentences at the pupil's bar tell the same places.
   const std::string six = "-ое место среди 6 учащихся класса с которыми проводились исследова";
   EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 5" + six), 1);

@@ -18,6 +18,7 @@ using puptexttest::Fetch;
 using puptexttest::Open;
 using reporttest::CountTexts;
 using reporttest::FindChart;
+using reporttest::RedBars;
 
 namespace {
 
@@ -42,15 +43,6 @@ std::vector<const Chart*> Charts(const RichDocument& doc, const std::string& tit
   std::vector<const Chart*> out;
   for (const auto& item : doc.Items())
     if (item.chart && item.chart->TitleText() == title) out.push_back(item.chart.get());
-  return out;
-}
-
-// The red bars of a distribution: (index, label).
-std::vector<std::pair<int, std::string>> RedBars(const Chart& chart) {
-  std::vector<std::pair<int, std::string>> out;
-  const auto& points = chart.SeriesAt(1).Points();
-  for (size_t i = 0; i < points.size(); ++i)
-    if (points[i].color == grids::Color{0xFF0000}) out.emplace_back(static_cast<int>(i), points[i].label);
   return out;
 }
 
@@ -258,10 +250,7 @@ TEST(PupTextPupil, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   EXPECT_EQ(sentences, expected);
 
   const auto& n = f->state.norms;
-  const struct {
-    std::string title;
-    int place;
-  } bars[] = {
+  reporttest::ExpectRedBarPlaces(doc, {
       {"Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)", 4},
       {"Распределение учащихся по интересу к учебе", 4},
       {"Распределение учащихся по среднему баллу", 3},
@@ -271,16 +260,7 @@ TEST(PupTextPupil, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
       {"Распределение учащихся по концентрации внимания на уроках " + n.SubjectNamesGenitive[1] + " в минутах", 1},
       {"Распределение учащихся по интересу к " + n.SubjectNamesDative[1] + "(шкала от 0 до 9)", 1},
       {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[2] + " в минутах", 3},
-  };
-  for (const auto& b : bars) {
-    SCOPED_TRACE(b.title);
-    const Chart* chart = FindChart(doc, b.title);
-    ASSERT_NE(chart, nullptr);
-    const auto red = RedBars(*chart);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_EQ(red[0].first + 1, b.place);
-    EXPECT_EQ(red[0].second, platform::IntegerText(b.place));
-  }
+  });
 }
 
 TEST(PupTextPupil, ASharedKeyStillGivesOneRedBarThePupilsOwn) {
