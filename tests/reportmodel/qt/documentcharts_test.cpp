@@ -176,15 +176,15 @@ TEST(DocumentCharts, EveryValuePrintsAtSevenPointsOrMoreAndApart) {
   // whatever the class size; where they have room they keep the chart's own 8 points; the values
   // of narrow bars stand in rows, and no two meet.
   struct Case {
-    const char* name;
+    std::string name;
     Chart model;
   };
   std::vector<Case> cases;
   for (int pupils : {1, 31, 60, 99}) {
     const std::string n = std::to_string(pupils);
-    cases.push_back({("distribution 690, " + n).c_str(), Distribution(690, 150, pupils, {pupils / 2})});
-    cases.push_back({("distribution 675, " + n).c_str(), Distribution(675, 120, pupils, {0}, "", 3.2)});
-    cases.push_back({("attestation pupils, " + n).c_str(), AttestationPupils(pupils)});
+    cases.push_back({"distribution 690, " + n, Distribution(690, 150, pupils, {pupils / 2})});
+    cases.push_back({"distribution 675, " + n, Distribution(675, 120, pupils, {0}, "", 3.2)});
+    cases.push_back({"attestation pupils, " + n, AttestationPupils(pupils)});
   }
   cases.push_back({"subjects", charts::qt::testing::SubjectsChart()});
   cases.push_back({"subject pie", SubjectPie()});
@@ -219,7 +219,7 @@ TEST(DocumentCharts, AxisLabelsStayInsideTheChartsFrame) {
   // The value axis' step is known only once the plot is: labels of a finer step ("12.5" where a
   // first plan had "10") must still stand inside the chart's frame, not on it or beyond it.
   struct Case {
-    const char* name;
+    std::string name;
     Chart model;
   };
   auto marks = [] {  // the attestation report's marks 2 to 5 with its two lines
@@ -257,8 +257,8 @@ TEST(DocumentCharts, AxisLabelsStayInsideTheChartsFrame) {
   std::vector<Case> cases;
   cases.push_back({"marks", marks()});
   for (double top : {12.3, 13.1, 17.4, 127.0}) {
-    cases.push_back({("small, up to " + std::to_string(top)).c_str(), small(top, false)});
-    cases.push_back({("small lying, up to " + std::to_string(top)).c_str(), small(top, true)});
+    cases.push_back({"small, up to " + std::to_string(top), small(top, false)});
+    cases.push_back({"small lying, up to " + std::to_string(top), small(top, true)});
   }
   for (int pupils : {31, 60, 99}) cases.push_back({"distribution", distribution(pupils, 17.4)});
   for (const Case& c : cases) {
