@@ -96,7 +96,7 @@ void Fitter::Fit() {
   QSize own = window_.minimumSizeHint().expandedTo(QSize(0, 0));
   if (window_.minimumSize() != set_minimum_) own = own.expandedTo(window_.minimumSize());
   const QSize minimum = minimum_.isEmpty() ? own : minimum_.expandedTo(own);
-  const WindowPlace place = PlaceOnScreen(wanted_, minimum, screen->availableGeometry(), frame, taken);
+  const WindowPlace place = PlaceOnScreen(wanted_, minimum, screen->availableGeometry(), frame, taken, own);
   if (!minimum_.isEmpty() || place.minimum != own) {
     window_.setMinimumSize(place.minimum);
     set_minimum_ = place.minimum;
@@ -133,7 +133,7 @@ void Fit(QWidget& window, QSize wanted, QSize minimum, bool fixed) {
 int CascadeStep(const QMargins& frame) { return std::max(kCascadeStep, frame.top()); }
 
 WindowPlace PlaceOnScreen(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame,
-                          const std::vector<QPoint>& taken) {
+                          const std::vector<QPoint>& taken, QSize kept) {
   const QRect room(available.left() + frame.left(), available.top() + frame.top(),
                    std::max(1, available.width() - frame.left() - frame.right()),
                    std::max(1, available.height() - frame.top() - frame.bottom()));
@@ -157,7 +157,9 @@ WindowPlace PlaceOnScreen(QSize wanted, QSize minimum, const QRect& available, c
       break;
     }
   }
-  const QPoint corner = centred + QPoint(shift, shift);
+  const QSize least = kept.expandedTo(QSize(0, 0)).boundedTo(size);
+  const QPoint corner(std::max(room.left(), std::min(centred.x() + shift, room.left() + room.width() - least.width())),
+                      std::max(room.top(), std::min(centred.y() + shift, room.top() + room.height() - least.height())));
   const QSize placed(std::min(size.width(), room.left() + room.width() - corner.x()),
                      std::min(size.height(), room.top() + room.height() - corner.y()));
   return {QRect(corner, placed), fitted_minimum.boundedTo(placed)};

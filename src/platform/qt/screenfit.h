@@ -40,9 +40,11 @@ int CascadeStep(const QMargins& frame);
 // less than a step (CascadeStep) from the window's corner in both directions, the window moves
 // a step down and to the right, as often as it takes; where the room ends it is made smaller
 // by what it lacks there, its minimum with it. It moves at most a third of the room: past that
-// it opens centred, over whatever stands there.
+// it opens centred, over whatever stands there. `kept`, the least its contents need (its
+// layout's minimum), it never gives up for a step: where the room lacks it, it steps less far
+// that way.
 WindowPlace PlaceOnScreen(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame = {},
-                          const std::vector<QPoint>& taken = {});
+                          const std::vector<QPoint>& taken = {}, QSize kept = {});
 
 // The frame to leave room for, from the frame Qt reports in device-independent pixels. On a
 // display scaled by a fraction (150 %) Qt rounds the frame to whole pixels, and a title bar of

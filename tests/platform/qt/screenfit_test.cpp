@@ -34,6 +34,7 @@ TEST(ScreenFit, PlaceOnScreen) {
     std::vector<QPoint> taken;
     QRect geometry;
     QSize fitted_minimum;
+    QSize kept{};  // the layout's minimum
   };
   const QRect laptop(0, 0, 1366, 768);
   const QMargins openbox(1, 20, 1, 5);
@@ -65,6 +66,12 @@ TEST(ScreenFit, PlaceOnScreen) {
        {62, 44, 1290, 719}, {1290, 719}},
       {"a third one", {1290, 800}, {1290, 800}, laptop, openbox, {{62, 44}, {38, 20}}, {86, 68, 1279, 695},
        {1279, 695}},
+      // The slide show at 150 % below a report: a step down would leave its stage less than its
+      // layout needs, and the panel below would cover the picture. It steps 10 down, 24 across.
+      {"a step that would cut what the layout needs is shortened", {1000, 600}, {600, 590}, {0, 0, 1000, 600}, {},
+       {{0, 0}}, {24, 10, 976, 590}, {600, 590}, {600, 590}},
+      {"a layout that needs less than the room leaves changes nothing", {1290, 800}, {1290, 800}, laptop, openbox,
+       {{38, 20}}, {62, 44, 1290, 719}, {1290, 719}, {900, 600}},
       {"the step follows a thicker title bar", {400, 300}, {}, {0, 0, 1000, 1000}, {0, 40, 0, 0}, {{300, 370}},
        {340, 410, 400, 300}, {0, 0}},
       {"a window a whole step away stays", {1290, 800}, {1290, 800}, laptop, openbox, {{62, 20}},
@@ -77,7 +84,7 @@ TEST(ScreenFit, PlaceOnScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const WindowPlace place = PlaceOnScreen(c.wanted, c.minimum, c.available, c.frame, c.taken);
+    const WindowPlace place = PlaceOnScreen(c.wanted, c.minimum, c.available, c.frame, c.taken, c.kept);
     EXPECT_EQ(Text(place.geometry), Text(c.geometry));
     EXPECT_EQ(place.minimum, c.fitted_minimum);
   }
