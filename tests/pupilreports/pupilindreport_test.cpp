@@ -317,23 +317,7 @@ TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   // Six pupils A to F, rows 1 to 6 in key order; the report is C's (row 3).
   const auto spec = Spec(9, 6);
   auto o = Open(spec, 0, -1, puptexttest::PupilInKeyRow(spec, 3), [](puptexttest::FetchedClass& f) {
-    //                                       A       B      C      D      E      F
-    puptexttest::WriteSixPupils(f.state.GridOnLinePup, {
-        {77, {"4.5", "4", "4.5", "4.5", "3.5", "4"}}, // mean mark
-        {68, {"50", "60", "50", "60", "50", "40"}},   // daily home minutes
-        {72, {"10", "10", "10", "10", "10", "10"}},   // interest in study
-        {74, {"12", "14", "12", "12", "14", "12"}},   // the three specialisations
-        {75, {"10", "10", "10", "10", "10", "10"}},
-        {76, {"11", "9", "9", "9", "9", "9"}},
-        {91, {"0", "20", "20", "0", "20", "0"}},      // the four sociometric shares
-        {92, {"0", "0", "0", "0", "0", "0"}},
-        {93, {"10", "0", "10", "0", "0", "0"}},
-        {94, {"5", "5", "5", "5", "5", "5"}},
-        {12, {"30", "20", "20", "20", "30", "20"}},   // algebra: home minutes, attention, interest
-        {22, {"30", "30", "30", "30", "30", "30"}},
-        {32, {"7", "5", "5", "7", "5", "5"}},
-        {13, {"20", "20", "20", "20", "20", "20"}},   // physics: home minutes
-    });
+    puptexttest::WriteSixPupilsWithTies(f.state.GridOnLinePup);
   });
   ASSERT_TRUE(o.f->ui.messages.empty()) << o.f->ui.messages.front();
   ASSERT_EQ(FindPupilRow(o.f->state.GridOnLinePup, o.report->Match()), 3);

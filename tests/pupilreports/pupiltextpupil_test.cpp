@@ -203,23 +203,7 @@ TEST(PupTextPupil, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   auto f = Fetch(spec, puptexttest::PupilInKeyRow(spec, 3));
   auto& pup = f->state.GridOnLinePup;
   ASSERT_EQ(FindPupilRow(pup, puptexttest::MatchOf(*f)), 3);
-  //                      A       B      C      D      E      F
-  puptexttest::WriteSixPupils(pup, {
-      {68, {"50", "60", "50", "60", "50", "40"}},   // daily home minutes
-      {72, {"10", "10", "10", "10", "10", "10"}},   // interest in study
-      {77, {"4.5", "4", "4.5", "4.5", "3.5", "4"}}, // mean mark
-      {74, {"12", "14", "12", "12", "14", "12"}},   // the three specialisations
-      {75, {"10", "10", "10", "10", "10", "10"}},
-      {76, {"11", "9", "9", "9", "9", "9"}},
-      {91, {"0", "20", "20", "0", "20", "0"}},      // the four sociometric shares
-      {92, {"0", "0", "0", "0", "0", "0"}},
-      {93, {"10", "0", "10", "0", "0", "0"}},
-      {94, {"5", "5", "5", "5", "5", "5"}},
-      {12, {"30", "20", "20", "20", "30", "20"}},   // algebra: home minutes, attention, interest
-      {22, {"30", "30", "30", "30", "30", "30"}},
-      {32, {"7", "5", "5", "7", "5", "5"}},
-      {13, {"20", "20", "20", "20", "20", "20"}},   // physics: home minutes
-  });
+  puptexttest::WriteSixPupilsWithTies(pup);
   // By hand: one order of the pupils, sorted again by each distribution (descending unless
   // marked ↑), equal values kept in the order the sort before left:
   //   key order                          A B C D E F

@@ -46,6 +46,28 @@ inline void WriteSixPupils(grids::StringGrid& pupils,
     for (int row = 1; row <= 6; ++row) pupils.SetCell(col, row, values[static_cast<size_t>(row - 1)]);
 }
 
+// Six pupils A–F with ties in every column the pupil reports sort by, for places worked by hand
+// through a report's run of sorts.
+inline void WriteSixPupilsWithTies(grids::StringGrid& pupils) {
+  //                 A       B      C      D      E      F
+  WriteSixPupils(pupils, {
+      {68, {"50", "60", "50", "60", "50", "40"}},   // daily home minutes
+      {72, {"10", "10", "10", "10", "10", "10"}},   // interest in study
+      {77, {"4.5", "4", "4.5", "4.5", "3.5", "4"}}, // mean mark
+      {74, {"12", "14", "12", "12", "14", "12"}},   // the three specialisations
+      {75, {"10", "10", "10", "10", "10", "10"}},
+      {76, {"11", "9", "9", "9", "9", "9"}},
+      {91, {"0", "20", "20", "0", "20", "0"}},      // the four sociometric shares
+      {92, {"0", "0", "0", "0", "0", "0"}},
+      {93, {"10", "0", "10", "0", "0", "0"}},
+      {94, {"5", "5", "5", "5", "5", "5"}},
+      {12, {"30", "20", "20", "20", "30", "20"}},   // algebra: home minutes, attention, interest
+      {22, {"30", "30", "30", "30", "30", "30"}},
+      {32, {"7", "5", "5", "7", "5", "5"}},
+      {13, {"20", "20", "20", "20", "20", "20"}},   // physics: home minutes
+  });
+}
+
 inline pupilreports::PupilMatch MatchOf(const FetchedClass& f, size_t i = 0) {
   const auto& m = f.matches.at(i);
   return {m.pupil_key, m.pupil_number_key, f.code};
