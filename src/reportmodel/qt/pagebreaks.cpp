@@ -197,12 +197,9 @@ void SetBreakBefore(QTextDocument& doc, const Unit& unit, bool on) {
 
 }  // namespace
 
-void KeepHeadingsWithWhatFollows(QTextDocument& doc, const std::function<void(int position)>& settled) {
+void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
   const qreal page_height = doc.pageSize().height();
-  auto settle = [&](int position) {
-    if (settled) settled(position);
-  };
-  if (!(page_height > 0) || !std::isfinite(page_height)) return settle(doc.characterCount());
+  if (!(page_height > 0) || !std::isfinite(page_height)) return;
   // The pages are looked at from the top down and laid out only as far as they are looked at,
   // so that a break lays out again only the little that was laid out after it.
   QAbstractTextDocumentLayout& layout = *doc.documentLayout();
@@ -212,8 +209,6 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc, const std::function<void(in
   size_t i = 0;
   while (i < units.size()) {
     const Unit& first = units[i];
-    // A break goes before this unit or a later one: what lies before it stays where it is.
-    settle(first.table != nullptr ? first.table->firstPosition() - 1 : first.block.position());
     size_t last = i;
     if (IsHeading(layout, first)) {
       while (last < units.size() && (units[last].blank || IsHeading(layout, units[last]))) ++last;
@@ -232,7 +227,6 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc, const std::function<void(in
     }
     i = last + 1;
   }
-  settle(doc.characterCount());
 }
 
 }  // namespace reportmodel::qt

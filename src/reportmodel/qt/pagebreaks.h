@@ -2,8 +2,6 @@
 // alone at the foot of a page.
 #pragma once
 
-#include <functional>
-
 class QTextDocument;
 
 namespace reportmodel::qt {
@@ -17,9 +15,6 @@ namespace reportmodel::qt {
 // of its own would not hold them together, nothing moves. Quickest on a document not
 // laid out yet: its pages are then laid out only as far as they have been looked at, so that a
 // break lays out again only that far.
-// `settled`, where given, is told as the pages are looked at, in order, each position before
-// which nothing will move any more, the document's end last; it may change what lies before that
-// position as long as it moves nothing.
-void KeepHeadingsWithWhatFollows(QTextDocument& doc, const std::function<void(int position)>& settled = {});
+void KeepHeadingsWithWhatFollows(QTextDocument& doc);
 
 }  // namespace reportmodel::qt

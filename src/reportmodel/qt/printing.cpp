@@ -125,64 +125,81 @@ void FitWidePictures(QTextDocument& doc, qreal text_width) {
   }
 }
 
-// QTextLayout::draw also paints the last line above the area it is asked to draw, so a paragraph
-// that runs on over a page end printed that page's last line a second time, clipped, in the next
-// page's top margin: unseen, yet in the PDF's text. Each such paragraph is split where the page
-// turns; the parts lie exactly where the lines lay, so the pages stay as they were. The paragraphs
-// are split from the top down as their pages settle, while Qt is still laying the copy out in
-// steps, so that a split lays out again only the little laid out after it, not the whole rest.
-class PageEndSplitter {
- public:
-  explicit PageEndSplitter(QTextDocument& doc) : doc_(doc), next_(doc.begin()) {}
+// Every paragraph keeps its shaped text between layouts: a page break lays all that follows it
+// out again, and Qt would otherwise shape all that text anew each time, and once more to draw it.
+void KeepShapes(QTextDocument& doc) {
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) block.layout()->setCacheEnabled(true);
+}
 
-  // Splits the paragraphs (table cells' too) that start before `position`.
-  void SplitBefore(int position) {
-    while (next_.isValid() && next_.position() < position) {
-      const QTextBlock block = next_;
-      next_ = next_.next();  // taken before the split, which leaves it the block after the parts
-      Split(block);
-    }
-  }
-
- private:
-  void Split(const QTextBlock& block) {
-    const qreal page_height = doc_.pageSize().height();
-    QAbstractTextDocumentLayout* document_layout = doc_.documentLayout();
-    // Where the block's lines start on the page (a table row can break too); asking lays the
-    // document out as far as the block.
-    const qreal top = document_layout->blockBoundingRect(block).top();
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr || layout->lineCount() < 2) return;
-    std::vector<int> cuts;
-    int page = static_cast<int>(std::floor((top + layout->lineAt(0).y()) / page_height));
-    for (int i = 1; i < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      const int line_page = static_cast<int>(std::floor((top + line.y()) / page_height));
-      if (line_page != page) cuts.push_back(block.position() + line.textStart());
-      page = line_page;
-    }
-    if (cuts.empty()) return;
-    QTextCursor cursor(&doc_);
-    cursor.beginEditBlock();
-    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
-      cursor.setPosition(*it);
-      // A line that began after a line break: the break goes, or it would leave an empty line.
-      if (doc_.characterAt(*it - 1) == QChar::LineSeparator) {
-        cursor.setPosition(*it - 1);
-        cursor.setPosition(*it, QTextCursor::KeepAnchor);
-      }
-      cursor.insertBlock(block.blockFormat(), block.charFormat());
-    }
-    // Marked changed to the end in the same step, as a page break is (see pagebreaks.cpp): the
-    // layout in steps would otherwise leave what it has not reached yet without height.
-    const int from = cuts.front() - 1;
-    doc_.markContentsDirty(from, doc_.characterCount() - from);
-    cursor.endEditBlock();
-  }
-
-  QTextDocument& doc_;
-  QTextBlock next_;
+// A paragraph (a table cell's too) whose lines run on over a page end.
+struct RunOn {
+  QTextBlock block;
+  QPointF position;         // of its layout, on the pages stacked
+  std::vector<int> pages;  // the page of each line
 };
+
+std::vector<RunOn> ParagraphsOverPageEnds(const QTextDocument& doc) {
+  const qreal page_height = doc.pageSize().height();
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  std::vector<RunOn> found;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    // Asked first: asking lays the document out as far as the block.
+    const QPointF position = layout->blockBoundingRect(block).topLeft();
+    const QTextLayout* text = block.layout();
+    if (text == nullptr || text->lineCount() < 2) continue;
+    RunOn run{block, position, {}};
+    for (int i = 0; i < text->lineCount(); ++i)
+      run.pages.push_back(static_cast<int>(std::floor((run.position.y() + text->lineAt(i).y()) / page_height)));
+    if (run.pages.front() != run.pages.back()) found.push_back(std::move(run));
+  }
+  return found;
+}
+
+// Prints `doc`, laid out on pages, one page after another as QTextDocument::print does, but for
+// one thing: QTextLayout::draw also paints the last line above the area it is asked to draw, so a
+// paragraph that runs on over a page end would print that page's last line a second time on the
+// next, clipped into its top margin: unseen, yet in the PDF's text. On the pages after its first,
+// such a paragraph is kept out of Qt's drawing and only its lines on the page are drawn.
+void PrintPages(const QTextDocument& doc, QPrinter& printer) {
+  const std::vector<RunOn> runs = ParagraphsOverPageEnds(doc);
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  // From the document's pixels to the printer's, by way of its resolution as Qt's print goes.
+  const qreal dpi = DocumentDpi();
+  const qreal dpi_x = printer.logicalDpiX() / dpi;
+  const qreal dpi_y = printer.logicalDpiY() / dpi;
+  const QSizeF page = doc.pageSize();
+  painter.scale(dpi_x, dpi_y);
+  painter.scale(printer.width() / (page.width() * dpi_x), printer.height() / (page.height() * dpi_y));
+
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  const int pages = doc.pageCount();
+  for (int index = 0; index < pages; ++index) {
+    if (index > 0 && !printer.newPage()) return;
+    painter.save();
+    painter.translate(0, -index * page.height());
+    const QRectF view(0, index * page.height(), page.width(), page.height());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    std::vector<const RunOn*> continued;
+    for (const RunOn& run : runs) {
+      if (run.pages.front() < index && index <= run.pages.back()) {
+        continued.push_back(&run);
+        QTextBlock(run.block).setVisible(false);  // draws nothing, lays nothing out again
+      }
+    }
+    layout->draw(&painter, context);
+    painter.setPen(context.palette.color(QPalette::Text));
+    for (const RunOn* run : continued) {
+      QTextBlock(run->block).setVisible(true);
+      for (size_t i = 0; i < run->pages.size(); ++i)
+        if (run->pages[i] == index) run->block.layout()->lineAt(static_cast<int>(i)).draw(&painter, run->position);
+    }
+    painter.restore();
+  }
+}
 
 // Lays `paged`, a copy not laid out yet, out on the printer's page and prints it. `charts`
 // paints the charts; `grids` are the grids of the document it copies.
@@ -209,10 +226,10 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   QAbstractTextDocumentLayout* layout = paged.documentLayout();
   layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
   layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
+  KeepShapes(paged);
   paged.setPageSize(page);
-  PageEndSplitter splitter(paged);
-  KeepHeadingsWithWhatFollows(paged, [&](int position) { splitter.SplitBefore(position); });
-  paged.print(&printer);
+  KeepHeadingsWithWhatFollows(paged);
+  PrintPages(paged, printer);
 }
 
 // The file the dialog offers for a print to a file: the job title in the home folder, by the

@@ -134,7 +134,7 @@ std::shared_ptr<Chart> BarChart(int width, int height, const std::string& title,
 }
 
 // A report of the shape that printed small and with lines twice: paragraphs long enough to run
-// over page ends, a teachers' table of 24 columns (48 + 23 × 39 pixels, wider than the page),
+// over page ends (one over two), a teachers' table of 24 columns (48 + 23 × 39 pixels, wider than the page),
 // and a chart and a picture wider than the page. Every word is unique, so every line is too.
 struct WideReport {
   WideReport() : doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil))) {
@@ -147,6 +147,10 @@ struct WideReport {
       if (p == 5) AddWideChart();
       if (p == 8) AddWidePicture();
     }
+    // And one paragraph longer than two pages, printed in three parts.
+    std::string text;
+    for (int w = 0; w < 3000; ++w) text += "д" + std::to_string(w) + " ";
+    doc.AddTextItem(text, 0, 0);
   }
   void AddTeachersTable() {
     auto grid = std::make_shared<GridControl>();
@@ -230,6 +234,10 @@ TEST_F(PrintingTest, WideItemsAreFittedAloneAndEveryLinePrintsOnceAtReadingSize)
         ++runs_on;
     }
     EXPECT_GE(runs_on, 2);
+    std::set<int> long_pages;
+    for (const auto& w : *words)
+      if (w.text.rfind("д", 0) == 0) long_pages.insert(w.page);
+    EXPECT_GE(long_pages.size(), 3u);
   }
 }
 
