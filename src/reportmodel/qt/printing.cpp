@@ -161,10 +161,11 @@ std::vector<RunOn> ParagraphsOverPageEnds(const QTextDocument& doc) {
 // next, clipped into its top margin: unseen, yet in the PDF's text. On the pages after its first,
 // such a paragraph is kept out of Qt's drawing and only its lines on the page are drawn.
 void PrintPages(const QTextDocument& doc, QPrinter& printer) {
-  const std::vector<RunOn> runs = ParagraphsOverPageEnds(doc);
+  std::vector<RunOn> runs = ParagraphsOverPageEnds(doc);
   QPainter painter(&printer);
   if (!painter.isActive()) return;
-  // From the document's pixels to the printer's, by way of its resolution as Qt's print goes.
+  // From the document's pixels to the printer's in Qt's own two steps (its resolution, then the
+  // page), so that every position comes out as Qt's print writes it.
   const qreal dpi = DocumentDpi();
   const qreal dpi_x = printer.logicalDpiX() / dpi;
   const qreal dpi_y = printer.logicalDpiY() / dpi;
@@ -183,17 +184,17 @@ void PrintPages(const QTextDocument& doc, QPrinter& printer) {
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = view;
     context.palette.setColor(QPalette::Text, Qt::black);
-    std::vector<const RunOn*> continued;
-    for (const RunOn& run : runs) {
+    std::vector<RunOn*> continued;
+    for (RunOn& run : runs) {
       if (run.pages.front() < index && index <= run.pages.back()) {
         continued.push_back(&run);
-        QTextBlock(run.block).setVisible(false);  // draws nothing, lays nothing out again
+        run.block.setVisible(false);  // draws nothing, lays nothing out again
       }
     }
     layout->draw(&painter, context);
     painter.setPen(context.palette.color(QPalette::Text));
-    for (const RunOn* run : continued) {
-      QTextBlock(run->block).setVisible(true);
+    for (RunOn* run : continued) {
+      run->block.setVisible(true);
       for (size_t i = 0; i < run->pages.size(); ++i)
         if (run->pages[i] == index) run->block.layout()->lineAt(static_cast<int>(i)).draw(&painter, run->position);
     }
