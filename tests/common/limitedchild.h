@@ -16,9 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace limitedchild {
 
@@ -65,6 +68,16 @@ inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
   int status = 0;
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 255;
   return WEXITSTATUS(status);
+}
+
+// A case run in a child passed (status 0); one that needs a small disk is skipped, and said to
+// be, where none can be mounted (not root).
+inline void ExpectPassed(int rc, const std::string& what) {
+  if (rc == kNoSmallDisk) {
+    std::cout << "[ skipped  ] " << what << ": no small disk without root\n";
+    return;
+  }
+  EXPECT_EQ(rc, 0) << what;
 }
 
 // A fresh folder that every user may write (so that an unprivileged child can), removed with

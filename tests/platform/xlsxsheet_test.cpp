@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "common/limitedchild.h"
@@ -101,11 +100,7 @@ TEST(XlsxSheet, AFullDiskKeepsTheOldWorkbook) {
           return 0;
         },
         limits);
-    if (rc == limitedchild::kNoSmallDisk) {
-      std::cout << "[ skipped  ] " << c.what << ": no small disk without root\n";
-      continue;
-    }
-    EXPECT_EQ(rc, 0) << c.what;
+    limitedchild::ExpectPassed(rc, c.what);
   }
 }
 

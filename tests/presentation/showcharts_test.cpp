@@ -106,9 +106,7 @@ TEST(ShowCharts, NormChartsKeepTheirSubjectNamesFromRequestToRequest) {
     fixtures::ClassSpec spec;
     spec.grade = request.grade;
     spec.pupils = 5;
-    const fixtures::GeneratedClass g = fixtures::GenerateClass(spec);
-    fixtures::ServedClass http(g);
-    ASSERT_TRUE(online::OnLineFetch(state, http, g.class_code + g.pupil_keys[0], "", "http://127.0.0.1:1").loaded);
+    ASSERT_TRUE(fixtures::FetchAnotherClass(state, spec, fixtures::FetchCode::kPupilKey, 0).loaded);
     NormChart(state, c, request.column, 100, 0, "");
     const auto& bars = c.BarSeries13().Points();
     ASSERT_EQ(bars.size(), request.norms.size()) << request.grade;

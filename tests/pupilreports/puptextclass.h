@@ -91,10 +91,7 @@ inline void RequestAnotherClassesAttestation(FetchedClass& f) {
   later.grade = 7;
   later.letter = 2;
   later.pupils = 10;
-  const fixtures::GeneratedClass other = fixtures::GenerateClass(later);
-  fixtures::ServedClass http(other);
-  const auto result = online::OnLineFetch(f.state, http, other.class_code + other.teacher_keys[4], "",
-                                          "http://127.0.0.1:1");
+  const auto result = fixtures::FetchAnotherClass(f.state, later, fixtures::FetchCode::kTeacher, 4);
   ASSERT_TRUE(result.loaded) << result.message;
   ASSERT_FALSE(result.matches.empty());
   online::PrepareForReport(f.state, result.matches[0]);

@@ -24,7 +24,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <set>
 
 using pupilreports::ui::TForm_Pup_Text;
@@ -104,9 +103,7 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
   // Once another class is loaded the show would play that class: nothing opens, the user is told.
   fixtures::ClassSpec other = Spec(7);
   other.region = "47";
-  const fixtures::GeneratedClass next = fixtures::GenerateClass(other);
-  fixtures::ServedClass http(next);
-  ASSERT_TRUE(online::OnLineFetch(f->state, http, next.class_code + next.pupil_keys[0], "", "http://127.0.0.1:1").loaded);
+  ASSERT_TRUE(fixtures::FetchAnotherClass(f->state, other, fixtures::FetchCode::kPupilKey, 0).loaded);
   window->PresentationButton()->click();
   EXPECT_EQ(shown, 1);
   ASSERT_EQ(ui.messages.size(), 2u);
@@ -155,11 +152,7 @@ TEST(FormPupText, PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot) {
           return 0;
         },
         limits);
-    if (rc == limitedchild::kNoSmallDisk) {
-      std::cout << "[ skipped  ] full disk: no small disk without root\n";
-      continue;
-    }
-    EXPECT_EQ(rc, 0) << (full_disk ? "full disk" : "room enough");
+    limitedchild::ExpectPassed(rc, full_disk ? "full disk" : "room enough");
   }
 }
 

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -468,11 +467,7 @@ TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
           return 0;
         },
         limits);
-    if (rc == limitedchild::kNoSmallDisk) {
-      std::cout << "[ skipped  ] " << c.what << ": no small disk without root\n";
-      continue;
-    }
-    EXPECT_EQ(rc, 0) << c.what;
+    limitedchild::ExpectPassed(rc, c.what);
   }
 }
 
