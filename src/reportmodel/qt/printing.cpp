@@ -275,15 +275,14 @@ void SetUpPdf(QPrinter& printer, const PrintSettings& settings, const QString& p
 void PrintIntoFile(QPrinter& printer, const std::function<void(QPrinter&)>& print) {
   const std::string path = platform::qt::PathFromQt(printer.outputFileName());
   platform::FileReplacement file(path);
-  // Qt must write the very file that is checked and put in place, and no other beside it.
+  // Qt must write the very file that is checked and put in place, and no other beside it: a name
+  // Qt cannot spell would have it write another.
   if (!platform::qt::QtNamesSameFile(file.TemporaryPath()))
     throw platform::FileWriteError(platform::CannotCreateFileMessage(path));
   printer.setOutputFileName(platform::qt::QtPath(file.TemporaryPath()));
   print(printer);
   const QPrinter::PrinterState state = printer.printerState();
-  if (state == QPrinter::Error || state == QPrinter::Aborted ||
-      platform::qt::PathFromQt(printer.outputFileName()) != file.TemporaryPath() ||
-      !PdfWrittenWhole(file.TemporaryPath()))
+  if (state == QPrinter::Error || state == QPrinter::Aborted || !PdfWrittenWhole(file.TemporaryPath()))
     throw platform::FileWriteError(platform::FileWriteFailedMessage(path));
   file.Commit();
 }
