@@ -159,7 +159,7 @@ std::string MemoMirrorText(std::string_view body) {
   return platform::codepage::Cp1251ToUtf8(shown);
 }
 
-std::string OnLineDataFolder() { return platform::HomeFolder() + "ZEV_OnLineDate/"; }
+std::string OnLineDataFolder() { return platform::HomeFilePath("ZEV_OnLineDate") + "/"; }
 
 std::string EnsureOnLineDataFolder() {
   const std::string folder = OnLineDataFolder();

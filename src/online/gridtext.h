@@ -73,6 +73,7 @@ inline constexpr size_t kMemoMirrorBytes = 64u << 10;
 std::string MemoMirrorText(std::string_view body);
 
 // The local online data folder, "~/ZEV_OnLineDate/" (with the trailing '/'); not created here.
+// Without a home folder there is none (HomeFilePath throws).
 std::string OnLineDataFolder();
 // Creates the folder when it is missing and returns it.
 std::string EnsureOnLineDataFolder();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/safefile.h"
+
 namespace platform {
 
 std::string HomeFolder() {
@@ -22,7 +24,9 @@ std::string HomeFolder() {
 std::string HomeFilePath(std::string_view name) {
   std::string file(name);
   std::replace(file.begin(), file.end(), '/', '_');
-  return HomeFolder() + file;
+  const std::string home = HomeFolder();
+  if (home.empty()) throw FileWriteError(CannotCreateFileMessage(file));
+  return home + file;
 }
 
 std::string SpreadsheetExportPath() { return HomeFilePath("MyExcelFile.xlsx"); }

@@ -11,7 +11,9 @@ namespace platform {
 std::string HomeFolder();
 
 // `name` as a file in the home folder. A "/" in the name becomes "_", so that a name made of
-// data (a print job title) names a file there and no other folder.
+// data (a print job title) names a file there and no other folder. Without a home folder no file
+// is put anywhere else (the current folder): throws FileWriteError with
+// CannotCreateFileMessage(the name).
 std::string HomeFilePath(std::string_view name);
 
 // The spreadsheet the exports write (the class matrix window's and the pupils' window's):

@@ -16,6 +16,8 @@ namespace {
 constexpr int kNameAttempts = 64;
 // Long target names are cut in the temporary name so that it stays within the name limit.
 constexpr size_t kNameKept = 64;
+// The longest file name when the file system does not say.
+constexpr long kDefaultNameMax = 255;
 
 std::string RandomSuffix(std::mt19937_64& rng) {
   static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -48,6 +50,23 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? std::string(".") : folder;
 }
 
+// At most `max` bytes of `name`, ending on a character boundary: a letter cut in two would make
+// a name that is no text, which Qt (and every program that shows names) spells as another file.
+std::string_view NameStart(std::string_view name, size_t max) {
+  if (name.size() <= max) return name;
+  size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end);
+}
+
+// Whether the folder takes a file of this name (a longer one could be written only to fail at the
+// rename).
+bool NameFits(const std::string& folder, const std::string& name) {
+  long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (max <= 0) max = kDefaultNameMax;
+  return name.size() <= static_cast<size_t>(max);
+}
+
 }  // namespace
 
 std::string CannotCreateFileMessage(const std::string& path) { return "Не удается создать файл " + path; }
@@ -55,7 +74,8 @@ std::string FileWriteFailedMessage(const std::string& path) { return "Ошибк
 
 FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
   const std::string name = std::filesystem::path(path_).filename().string();
-  if (name.empty()) throw FileWriteError(CannotCreateFileMessage(path_));
+  const std::string folder = FolderOf(path_);
+  if (name.empty() || !NameFits(folder, name)) throw FileWriteError(CannotCreateFileMessage(path_));
   struct stat old {};
   bool old_file = false;
   if (::lstat(path_.c_str(), &old) == 0) {
@@ -73,10 +93,10 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
   // the user; a new file gets the usual permissions only once it is whole.
   const mode_t create_mode = old_file ? static_cast<mode_t>(mode_) : 0600;
   if (!old_file) mode_ = NewFileMode();
-  const std::string folder = FolderOf(path_);
+  const std::string start(NameStart(name, kNameKept));
   std::mt19937_64 rng(std::random_device{}() ^ (static_cast<unsigned long long>(::getpid()) << 32));
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string temp = folder + "/." + name.substr(0, kNameKept) + ".tmp" + RandomSuffix(rng);
+    std::string temp = folder + "/." + start + ".tmp" + RandomSuffix(rng);
     // O_EXCL with O_NOFOLLOW: a name someone else made, or a link planted there, is never used.
     fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode);
     if (fd_ >= 0) {

@@ -13,8 +13,8 @@ namespace platform {
 // A file that could not be written. The old file is as it was and no temporary file is left.
 // The text is "Не удается создать файл <path>" when the new file cannot even be started (a
 // folder that is missing or may not be written, an existing file that may not be written, a
-// folder in the file's place) and "Ошибка записи файла <path>" when writing, flushing or
-// renaming fails (a full disk, a file-size limit).
+// folder in the file's place, a name longer than the folder takes) and "Ошибка записи файла
+// <path>" when writing, flushing or renaming fails (a full disk, a file-size limit).
 class FileWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -27,11 +27,12 @@ std::string FileWriteFailedMessage(const std::string& path);
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // For libraries that write by file name (spreadsheets, documents): they write into
-// TemporaryPath() and Commit() puts that file in place of `path` as WriteFileReplacing does.
-// Without a commit the temporary file is removed. The temporary file is made with the old file's
-// permissions (0600 when there is none), so nobody reads it who could not read the old file; an
-// existing target file keeps its permission bits (not setuid, setgid or sticky), a new one gets
-// 0666 less the umask.
+// TemporaryPath() (a hidden name in the target's folder that begins with as many whole characters
+// of the target's name as fit in 64 bytes) and Commit() puts that file in place of `path` as
+// WriteFileReplacing does. Without a commit the temporary file is removed. The temporary file is
+// made with the old file's permissions (0600 when there is none), so nobody reads it who could
+// not read the old file; an existing target file keeps its permission bits (not setuid, setgid or
+// sticky), a new one gets 0666 less the umask.
 class FileReplacement {
  public:
   // Creates the temporary file (empty). Throws FileWriteError with the "cannot create" text.

@@ -1,10 +1,11 @@
 // Runs a step of a test in a forked child under limits the test process itself must not take
 // on: a file-size limit (SIGXFSZ ignored, so a write past it fails with EFBIG as on a full disk),
-// a small disk of its own that fills up and, when the tests run as root, an unprivileged user, so
-// that folder and file permissions hold. Also a temporary folder and small file helpers for the checks around such a write.
+// a small disk of its own that fills up, a user without a password entry and, when the tests run
+// as root, an unprivileged user, so that folder and file permissions hold. Also a temporary folder and small file helpers for the checks around such a write.
 #pragma once
 
 #include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -34,13 +35,25 @@ struct Limits {
   // of the child's own, so nobody else sees it. Needs root (or CAP_SYS_ADMIN).
   fs::path small_disk;
   long long small_disk_bytes = 0;
+  // A user with no password entry, and so no home folder but HOME. Needs root.
+  bool no_password_entry = false;
 };
 
 // The exit status of a child that could not mount its small disk (not root): skip the case.
 inline constexpr int kNoSmallDisk = 77;
+// ... or could not become a user without a password entry (not root).
+inline constexpr int kNoUserWithoutEntry = 78;
 
-// The child's exit status: what `fn` returned (keep it within 0..99), 124 when it threw, 125 when
-// the limits could not be set, kNoSmallDisk, 255 when the child did not end normally.
+// A user id that no password entry names (0 when none is found).
+inline uid_t UserWithoutEntry() {
+  for (uid_t uid = 61000; uid < 62000; ++uid)
+    if (::getpwuid(uid) == nullptr) return uid;
+  return 0;
+}
+
+// The child's exit status: what `fn` returned (keep it within 0..76), 124 when it threw, 125 when
+// the limits could not be set, kNoSmallDisk, kNoUserWithoutEntry, 255 when the child did not end
+// normally.
 inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -58,6 +71,11 @@ inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
     if (limits.unprivileged && ::geteuid() == 0) {
       if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
     }
+    if (limits.no_password_entry) {
+      const uid_t uid = UserWithoutEntry();
+      if (uid == 0 || ::geteuid() != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+        ::_exit(kNoUserWithoutEntry);
+    }
     int rc = 124;
     try {
       rc = fn();
@@ -73,8 +91,9 @@ inline int RunInChild(const std::function<int()>& fn, Limits limits = {}) {
 // A case run in a child passed (status 0); one that needs a small disk is skipped, and said to
 // be, where none can be mounted (not root).
 inline void ExpectPassed(int rc, const std::string& what) {
-  if (rc == kNoSmallDisk) {
-    std::cout << "[ skipped  ] " << what << ": no small disk without root\n";
+  if (rc == kNoSmallDisk || rc == kNoUserWithoutEntry) {
+    std::cout << "[ skipped  ] " << what << (rc == kNoSmallDisk ? ": no small disk" : ": no user without a password entry")
+              << " without root\n";
     return;
   }
   EXPECT_EQ(rc, 0) << what;

@@ -8,10 +8,12 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "common/limitedchild.h"
 #include "fixtures/classgenerator.h"
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/recordingui.h"
+#include "platform/safefile.h"
 
 namespace {
 
@@ -374,6 +376,27 @@ TEST(GridDump, RowByRowWithoutCountsIntoTheOnlineDataFolder) {
   EXPECT_EQ(path, home.path().string() + "/ZEV_OnLineDate/таблица.txt");
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"3", "2", "2", "2"}));
   EXPECT_EQ(ReadBytes(path), expected);
+}
+
+// With no home folder at all (HOME unset, no password entry) there is no online data folder: the
+// dump is refused and nothing is made in the current folder.
+TEST(GridDump, WithoutAnyHomeNothingIsWritten) {
+  limitedchild::TempFolder current;
+  const int rc = limitedchild::RunInChild(
+      [&] {
+        unsetenv("HOME");
+        if (::chdir(current.path().c_str()) != 0) return 9;
+        platform::RecordingUi ui;
+        try {
+          online::DumpGridTable(StringGrid(2, 2), ui);
+          return 1;
+        } catch (const platform::FileWriteError& e) {
+          if (std::string(e.what()) != "Не удается создать файл ZEV_OnLineDate") return 2;
+        }
+        return limitedchild::Names(current.path()).empty() ? 0 : 3;
+      },
+      {.no_password_entry = true});
+  limitedchild::ExpectPassed(rc, "no home");
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "common/limitedchild.h"
+#include "platform/safefile.h"
+
 namespace {
 
 // HOME as a case sets it (nullopt: unset) for the life of the object.
@@ -59,6 +62,47 @@ TEST(HomeFolder, HomeOrElseThePasswordEntry) {
     EXPECT_EQ(platform::SpreadsheetExportPath(), c.folder + "MyExcelFile.xlsx") << c.what;
     // A name made of data stays a name in the home folder.
     EXPECT_EQ(platform::HomeFilePath("Report_Pup_9_2_../../x.pdf"), c.folder + "Report_Pup_9_2_.._.._x.pdf") << c.what;
+  }
+}
+
+// With no home folder at all (HOME unset or empty, no password entry) a file is refused with the
+// message of a file that cannot be created, naming it as it would be named in the home folder,
+// instead of landing in the current folder.
+TEST(HomeFolder, WithoutAnyHomeAFileIsRefused) {
+  const struct {
+    const char* what;
+    std::optional<std::string> home;
+  } homes[] = {{"HOME unset", std::nullopt}, {"HOME empty", ""}};
+  const struct {
+    std::string name;
+    std::string message;
+  } files[] = {
+      {"MyWordFile.odt", "Не удается создать файл MyWordFile.odt"},
+      {"Report_Pup_9_2_../x.pdf", "Не удается создать файл Report_Pup_9_2_.._x.pdf"},
+  };
+  for (const auto& h : homes) {
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          HomeVariable home(h.home);
+          if (!platform::HomeFolder().empty()) return 1;
+          for (const auto& f : files) {
+            try {
+              platform::HomeFilePath(f.name);
+              return 2;
+            } catch (const platform::FileWriteError& e) {
+              if (e.what() != f.message) return 3;
+            }
+          }
+          try {
+            platform::SpreadsheetExportPath();
+            return 4;
+          } catch (const platform::FileWriteError& e) {
+            if (std::string(e.what()) != "Не удается создать файл MyExcelFile.xlsx") return 5;
+          }
+          return 0;
+        },
+        {.no_password_entry = true});
+    limitedchild::ExpectPassed(rc, h.what);
   }
 }
 

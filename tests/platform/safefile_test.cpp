@@ -160,6 +160,62 @@ TEST(SafeFile, AFailedWriteKeepsTheOldFile) {
   }
 }
 
+// `text` `n` times.
+std::string Repeated(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+// A long name is cut in the temporary name after its last whole character within 64 bytes, so
+// that the temporary name is text as the target's is; a name up to the file system's limit of
+// 255 bytes is written, a longer one is refused before anything is written. The folder then holds
+// what it held and the target, with the old file's permissions.
+TEST(SafeFile, LongNamesUpToTheNameLimit) {
+  const struct {
+    const char* what;
+    std::string name;
+    std::string kept;  // the start of the name in the temporary name
+    bool fits;
+  } cases[] = {
+      {"short", "91.10R", "91.10R", true},
+      {"the 64th byte inside a letter", "Индивидуальный отчёт ученика девятого класса за вторую четверть.pdf",
+       "Индивидуальный отчёт ученика девя", true},
+      {"the 64th byte ends a letter", Repeated("Ж", 40) + ".pdf", Repeated("Ж", 32), true},
+      {"one byte before, the 64th inside a letter", "a" + Repeated("Ж", 40), "a" + Repeated("Ж", 31), true},
+      {"a three-byte character across the 64th byte", "ab" + Repeated("€", 30), "ab" + Repeated("€", 20), true},
+      {"255 bytes, the longest name", Repeated("я", 127) + "x", Repeated("я", 32), true},
+      {"256 bytes", Repeated("я", 128), "", false},
+  };
+  for (const auto& c : cases) {
+    Folder dir;
+    WriteBytes(dir.path() / "other.txt", "other");
+    const fs::path target = dir.path() / c.name;
+    if (!c.fits) {
+      try {
+        platform::FileReplacement file(target.string());
+        ADD_FAILURE() << c.what << ": not refused";
+      } catch (const platform::FileWriteError& e) {
+        EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(target.string())) << c.what;
+      }
+      EXPECT_EQ(Names(dir.path()), std::set<std::string>{"other.txt"}) << c.what;
+      continue;
+    }
+    WriteBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    platform::FileReplacement file(target.string());
+    const std::string temporary = fs::path(file.TemporaryPath()).filename().string();
+    const std::string start = "." + c.kept + ".tmp";
+    EXPECT_EQ(temporary.substr(0, start.size()), start) << c.what;
+    EXPECT_EQ(temporary.size(), start.size() + 10) << c.what;
+    file.Write("new");
+    file.Commit();
+    EXPECT_EQ(ReadBytes(target), "new") << c.what;
+    EXPECT_EQ(Perms(target), fs::perms::owner_read | fs::perms::owner_write) << c.what;
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"other.txt", c.name})) << c.what;
+  }
+}
+
 // Writers that take a file name write into the temporary file beside the target; without a
 // commit that file goes and the target stays.
 TEST(SafeFile, ReplacementForWritersThatTakeAFileName) {

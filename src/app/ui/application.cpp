@@ -13,6 +13,7 @@
 #include "platform/curlhttpclient.h"
 #include "platform/httpclient.h"
 #include "platform/numbertext.h"
+#include "platform/qt/filename.h"
 #include "platform/qt/qtui.h"
 #include "presentation/ui/formcollection.h"
 #include "pupilreports/ui/formpupind.h"
@@ -180,7 +181,7 @@ int RunApplication(int argc, char** argv, StartOptions options, const std::funct
   QApplication::setApplicationName("Талверия");
   InstallQtTranslation(qt_app);
   platform::SetDecimalSeparatorFromLocale();
-  platform::qt::QtUi ui(QCoreApplication::applicationDirPath().toStdString());
+  platform::qt::QtUi ui(platform::qt::PathFromQt(QCoreApplication::applicationDirPath()));
   platform::CurlHttpClient http;
 
   Application application(ui, http, std::move(options));

@@ -26,6 +26,7 @@
 #include "matrix/resultsfile.h"
 #include "online/gridtext.h"
 #include "platform/httpclient.h"
+#include "platform/qt/filename.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
@@ -376,7 +377,7 @@ void TForm1::FormActivate() {
     if (activation_) activation_();
     QString folder = program_folder_source_.isEmpty() ? QCoreApplication::applicationDirPath() : program_folder_source_;
     if (!folder.endsWith('/')) folder += '/';
-    program_folder_ = folder.toStdString();
+    program_folder_ = platform::qt::PathFromQt(folder);
     WriteMatrixHeadings(state_.model, matrix_, tech_);
   });
 }

@@ -6,12 +6,12 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+#include "platform/qt/filename.h"
+
 namespace platform::qt {
 namespace {
 
-QString LocalFile(const std::string& path) { return QString::fromStdString(path); }
-
-bool IsFile(const std::string& path) { return QFileInfo(LocalFile(path)).isFile(); }
+bool IsFile(const std::string& path) { return QFileInfo(QtPath(path)).isFile(); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void QtMedia::Start(Player& p, const std::string& path) {
   }
   Ensure(p);
   p.player->stop();
-  p.player->setSource(QUrl::fromLocalFile(LocalFile(path)));
+  p.player->setSource(QUrl::fromLocalFile(QtPath(path)));
   p.player->play();
 }
 
@@ -62,7 +62,7 @@ bool QtMedia::OpenVideo(const std::string& path) {
     return false;
   }
   Ensure(video_);
-  const QUrl url = QUrl::fromLocalFile(LocalFile(path));
+  const QUrl url = QUrl::fromLocalFile(QtPath(path));
   if (video_.player->source() != url) video_.player->setSource(url);
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "platform/qt/filename.h"
 #include "platform/qt/plaintext.h"
 
 namespace platform::qt {
@@ -41,7 +42,7 @@ bool QtUi::RunDialog(DialogRequest& request) {
                                                 : QStringList{QFileDialog::getOpenFileName(parent, title, QString(), filter, &selected)};
     request.paths.clear();
     for (const QString& path : chosen)
-      if (!path.isEmpty()) request.paths.push_back(path.toStdString());
+      if (!path.isEmpty()) request.paths.push_back(PathFromQt(path));
     if (request.paths.empty()) return false;
     request.path = request.paths.front();
     return true;
@@ -66,13 +67,13 @@ bool QtUi::OpenDocument(const std::string& target) {
   const QString t = FromUtf8(target);
   const QUrl url = t.startsWith("http", Qt::CaseInsensitive)
                        ? QUrl(t)
-                       : QUrl::fromLocalFile(QDir(FromUtf8(program_folder_)).absoluteFilePath(t));
+                       : QUrl::fromLocalFile(QDir(QtPath(program_folder_)).absoluteFilePath(QtPath(target)));
   return QDesktopServices::openUrl(url);
 }
 
 bool QtUi::OpenWrittenDocument(const std::string& path) {
   if (!IsWrittenDocument(path)) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(FromUtf8(path)));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QtPath(path)));
 }
 
 }  // namespace platform::qt

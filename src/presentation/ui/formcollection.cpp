@@ -29,6 +29,7 @@
 #include <QVideoWidget>
 
 #include "charts/qt/qchartbuilder.h"
+#include "platform/qt/filename.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
@@ -112,7 +113,7 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
   if (qt_media_ != nullptr) own_media_.reset(qt_media_);
   if (clock == nullptr) own_clock_ = std::make_unique<QtShowClock>();
   core_ = std::make_unique<Collection>(state_, media != nullptr ? *media : *own_media_,
-                                       clock != nullptr ? *clock : *own_clock_, ui_, program_folder.toStdString());
+                                       clock != nullptr ? *clock : *own_clock_, ui_, platform::qt::PathFromQt(program_folder));
   core_->SetChangeListener([this] { Render(); });
 
   auto* central = new QWidget(this);
@@ -448,7 +449,7 @@ void TForm_Collection::Render() {
 
   if (s.picture != shown_picture_) {
     shown_picture_ = s.picture;
-    pixmap_ = s.picture.empty() ? QPixmap() : QPixmap(QString::fromStdString(s.picture));
+    pixmap_ = s.picture.empty() ? QPixmap() : QPixmap(platform::qt::QtPath(s.picture));
     RenderPicture();
   }
   picture_->setVisible(s.AdvPicture1);

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/qt/filename.h"
 #include "platform/qt/plaintext.h"
 #include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
@@ -18,7 +19,7 @@ using platform::RunGuarded;
 TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
     : ReportWindowFor(ui,
                       std::make_unique<PupIndReport>(state, ui, std::move(match),
-                          QCoreApplication::applicationDirPath().toStdString()),
+                          platform::qt::PathFromQt(QCoreApplication::applicationDirPath())),
                       parent) {
   setObjectName("Form_Pup_Ind");
   setWindowTitle(platform::qt::WindowTitleText(report_->Caption()));

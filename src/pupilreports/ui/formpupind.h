@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "classdata/classstate.h"
+#include "platform/qt/filename.h"
 #include "platform/ui.h"
 #include "pupilreports/pupilindreport.h"
 #include "reportdoc/ui/reportwindow.h"
@@ -24,7 +25,7 @@ class TForm_Pup_Ind : public reportdoc::ui::ReportWindowFor<PupIndReport> {
   TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent = nullptr);
   ~TForm_Pup_Ind() override;
 
-  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
+  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(platform::qt::PathFromQt(folder)); }
 
   // Handlers.
   void NativDate();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/filename.h"
 #include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
 #include "reportmodel/qt/documentview.h"
@@ -19,7 +20,7 @@ using platform::RunGuarded;
 TForm_Pup_Text::TForm_Pup_Text(classdata::ClassState& state, platform::Ui& ui, PupilMatch match, QWidget* parent)
     : ReportWindowFor(ui,
                       std::make_unique<PupTextReport>(state, ui, std::move(match),
-                          QCoreApplication::applicationDirPath().toStdString()),
+                          platform::qt::PathFromQt(QCoreApplication::applicationDirPath())),
                       parent) {
   setObjectName("Form_Pup_Text");
   setStyleSheet("QMainWindow { background-color: #263037; }");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "classdata/classstate.h"
+#include "platform/qt/filename.h"
 #include "platform/ui.h"
 #include "pupilreports/pupiltextreport.h"
 #include "reportdoc/ui/reportwindow.h"
@@ -31,7 +32,7 @@ class TForm_Pup_Text : public reportdoc::ui::ReportWindowFor<PupTextReport> {
   ~TForm_Pup_Text() override;
 
   // The program folder whose media/pict holds the report's pictures (default: the executable's).
-  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
+  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(platform::qt::PathFromQt(folder)); }
   // What "Презентация" opens; until the slide show is wired the button does nothing.
   void SetPresentationOpener(std::function<void()> open) { presentation_ = std::move(open); }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/homefolder.h"
+#include "platform/qt/filename.h"
 #include "platform/qt/plaintext.h"
 #include "platform/safefile.h"
 #include "reportmodel/qt/chartobject.h"
@@ -234,10 +235,11 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
 }
 
 // The file the dialog offers for a print to a file: the job title in the home folder, by the
-// rule every file the program puts there follows.
+// rule every file the program puts there follows. Without a home folder there is none to offer.
 void OfferFileName(QPrinter& printer, const PrintSettings& settings) {
+  if (platform::HomeFolder().empty()) return;
   const QPrinter::OutputFormat format = printer.outputFormat();
-  printer.setOutputFileName(QString::fromStdString(platform::HomeFilePath(settings.job_title + ".pdf")));
+  printer.setOutputFileName(platform::qt::QtPath(platform::HomeFilePath(settings.job_title + ".pdf")));
   // Naming a file makes the printer a PDF writer: a printer the platform offered stays the one
   // the dialog offers first (choosing it clears the name).
   if (format == QPrinter::NativeFormat) printer.setOutputFormat(QPrinter::NativeFormat);
@@ -252,6 +254,9 @@ bool RunPrintDialog(QPrinter& printer, const PrintSettings& settings, QWidget* p
   printer.setPrintRange(QPrinter::AllPages);
   printer.setCopyCount(std::max(1, settings.copies));
   printer.setCollateCopies(settings.collate);
+  // Without a home folder the dialog offers the current one: no file is put there.
+  if (!printer.outputFileName().isEmpty() && platform::HomeFolder().empty())
+    throw platform::FileWriteError(platform::CannotCreateFileMessage(platform::qt::PathFromQt(printer.outputFileName())));
   return true;
 }
 
@@ -268,9 +273,13 @@ void SetUpPdf(QPrinter& printer, const PrintSettings& settings, const QString& p
 // goes on and leaves a cut file). Throws platform::FileWriteError; the old file then stays as
 // it was and nothing is left beside it. A printer's own errors are the platform's to report.
 void PrintIntoFile(QPrinter& printer, const std::function<void(QPrinter&)>& print) {
-  const std::string path = printer.outputFileName().toStdString();
+  const std::string path = platform::qt::PathFromQt(printer.outputFileName());
   platform::FileReplacement file(path);
-  printer.setOutputFileName(QString::fromStdString(file.TemporaryPath()));
+  // Qt must write the very file that is checked and put in place, and no other beside it: a name
+  // Qt cannot spell would have it write another.
+  if (!platform::qt::QtNamesSameFile(file.TemporaryPath()))
+    throw platform::FileWriteError(platform::CannotCreateFileMessage(path));
+  printer.setOutputFileName(platform::qt::QtPath(file.TemporaryPath()));
   print(printer);
   const QPrinter::PrinterState state = printer.printerState();
   if (state == QPrinter::Error || state == QPrinter::Aborted || !PdfWrittenWhole(file.TemporaryPath()))

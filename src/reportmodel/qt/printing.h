@@ -29,8 +29,9 @@ void PrintDocument(const reportmodel::RichDocument& doc, QPrinter& printer);
 // a cancelled dialog prints nothing and gives false. A file is written as every file the program
 // writes (platform/safefile.h): a PDF that could not be written whole throws
 // platform::FileWriteError ("Ошибка записи файла <path>", or "Не удается создать файл <path>")
-// and leaves the old file as it was, with nothing beside it. A printer's own errors are the
-// platform's to report.
+// and leaves the old file as it was, with nothing beside it. Without a home folder the dialog
+// offers no file and a print to a file is refused ("Не удается создать файл <path>"); a printer
+// still prints. A printer's own errors are the platform's to report.
 bool PrintWithDialog(const QTextDocument& shown, const reportmodel::PrintSettings& settings, QWidget* parent);
 bool PrintWithDialog(const reportmodel::RichDocument& doc, const reportmodel::PrintSettings& settings, QWidget* parent);
 

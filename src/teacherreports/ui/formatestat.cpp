@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/filename.h"
 #include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
 #include "reportmodel/qt/documentview.h"
@@ -20,7 +21,7 @@ TForm_Atestat::TForm_Atestat(classdata::ClassState& state, platform::Ui& ui,
                              classdata::TechnicalIndicators& tech, std::string subject_name, QWidget* parent)
     : ReportWindowFor(ui,
                       std::make_unique<AtestatReport>(state, ui, tech, std::move(subject_name),
-                          QCoreApplication::applicationDirPath().toStdString()),
+                          platform::qt::PathFromQt(QCoreApplication::applicationDirPath())),
                       parent) {
   setObjectName("Form_Atestat");
   setStyleSheet("QMainWindow { background-color: #263037; }");

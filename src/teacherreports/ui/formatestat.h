@@ -10,6 +10,7 @@
 
 #include "classdata/classstate.h"
 #include "classdata/technical.h"
+#include "platform/qt/filename.h"
 #include "platform/ui.h"
 #include "reportdoc/ui/reportwindow.h"
 #include "teacherreports/attestationreport.h"
@@ -34,7 +35,7 @@ class TForm_Atestat : public reportdoc::ui::ReportWindowFor<AtestatReport> {
   ~TForm_Atestat() override;
 
   // The program folder whose media/pict holds the report's pictures (default: the executable's).
-  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
+  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(platform::qt::PathFromQt(folder)); }
 
   // Handlers.
   void FormShow() override;

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/qt/filename.h"
 #include "platform/qt/screenfit.h"
 #include "platform/slotguard.h"
 #include "reportmodel/qt/documentview.h"
@@ -19,7 +20,7 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
                              QWidget* parent)
     : ReportWindowFor(ui,
                       std::make_unique<ClassReport>(state, ui, pupil_grids,
-                          QCoreApplication::applicationDirPath().toStdString()),
+                          platform::qt::PathFromQt(QCoreApplication::applicationDirPath())),
                       parent) {
   setObjectName("Form_Reaport");
   setWindowTitle(QString::fromStdString(ClassReport::Caption()));

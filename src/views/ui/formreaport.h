@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "classdata/classstate.h"
+#include "platform/qt/filename.h"
 #include "platform/ui.h"
 #include "reportdoc/ui/reportwindow.h"
 #include "views/classreport.h"
@@ -29,7 +30,7 @@ class TForm_Reaport : public reportdoc::ui::ReportWindowFor<ClassReport> {
   ~TForm_Reaport() override;
 
   // The program folder whose media/pict holds the report's picture (default: the executable's).
-  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(folder.toStdString()); }
+  void SetProgramFolder(const QString& folder) { report_->SetProgramFolder(platform::qt::PathFromQt(folder)); }
 
   // Handlers.
   void FormShow() override;

@@ -137,8 +137,11 @@ TEST(FormPupText, PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot) {
           setenv("HOME", home.path().c_str(), 1);
           limitedchild::WriteBytes(target, old_pdf);
           f->ui.messages.clear();
-          printdialog::AcceptWhenShown();
+          QString offered;
+          printdialog::AcceptWhenShown(&offered);
           print->trigger();
+          // The dialog offered the report's job title in the home folder.
+          if (offered.toStdString() != target.string()) return 6;
           if (full_disk) {
             if (f->ui.messages != std::vector<std::string>{"Ошибка записи файла " + target.string()}) return 1;
             if (limitedchild::ReadBytes(target) != old_pdf) return 2;

@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -365,6 +368,24 @@ class HomeAt {
   std::optional<std::string> old_;
 };
 
+// A job title whose file name has its 64th byte inside a letter.
+const std::string kLongTitle = "Индивидуальный отчёт ученика девятого класса за вторую четверть";
+
+// `text` `n` times.
+std::string Repeated(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+// A report of a few lines, for the tests about where a print goes.
+RichDocument ShortReport() {
+  RichDocument doc;
+  doc.AddTextItem("МОНИТОРИНГ КАЧЕСТВА ОБРАЗОВАНИЯ", 0, 1);
+  doc.AddTextItem("Отчёт в одну строку.", 0, 0);
+  return doc;
+}
+
 // How a test prints to a file: through the print dialog, which offers the job title in the home
 // folder and is accepted as offered, or straight to a named file.
 enum class PrintWay { Dialog, File };
@@ -416,19 +437,18 @@ TEST_F(PrintingTest, OnlyAPdfWrittenToItsEndIsWhole) {
 }
 
 // A print to a file that cannot be written whole (a full 16 KiB disk as the home folder, a
-// file-size limit of 20 KiB with SIGXFSZ ignored) says so and leaves the old PDF byte for byte,
-// with nothing beside it: the print dialog's way throws the write error the report window shows,
-// the straight way gives false.
+// file-size limit of 20 KiB with SIGXFSZ ignored) says so and leaves the folder as it was: the
+// old PDF byte for byte, the file beside it, nothing more. The print dialog's way throws the
+// write error the report window shows, the straight way gives false. A long Cyrillic name (its
+// 64th byte inside a letter) fails the same way.
 TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
   testing::DemoFixture fixture;
   const RichDocument& doc = fixture.demo().views.RichView1;
-  const std::string title = "Report_Pup_9_2_1162555";
-  const std::string name = title + ".pdf";
   {
     // The fixture shows the fault: the report's PDF is larger than either limit.
     limitedchild::TempFolder scratch;
-    ASSERT_TRUE(PrintInto(PrintWay::File, doc, title, scratch.path()));
-    ASSERT_GT(std::filesystem::file_size(scratch.path() / name), 20u << 10);
+    ASSERT_TRUE(PrintInto(PrintWay::File, doc, "Report", scratch.path()));
+    ASSERT_GT(std::filesystem::file_size(scratch.path() / "Report.pdf"), 20u << 10);
   }
   const std::string old_pdf = "%PDF-1.4\n% an older report\n" + std::string(2000, 'o') + "\n%%EOF\n";
   const struct {
@@ -441,34 +461,38 @@ TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
       {"straight to a file, full disk", PrintWay::File, true},
       {"straight to a file, file-size limit", PrintWay::File, false},
   };
-  for (const auto& c : cases) {
-    limitedchild::TempFolder home;
-    const std::filesystem::path target = home.path() / name;
-    limitedchild::Limits limits;
-    if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
-    else limits.file_size = 20 << 10;
-    const int rc = limitedchild::RunInChild(
-        [&] {
-          // On a small disk the old file is written there first.
-          limitedchild::WriteBytes(target, old_pdf);
-          if (limitedchild::ReadBytes(target) != old_pdf) return 9;
-          if (c.way == PrintWay::Dialog) {
-            try {
-              PrintInto(c.way, doc, title, home.path());
+  for (const std::string& title : {std::string("Report_Pup_9_2_1162555"), kLongTitle})
+    for (const auto& c : cases) {
+      limitedchild::TempFolder home;
+      const std::string name = title + ".pdf";
+      const std::filesystem::path target = home.path() / name;
+      limitedchild::Limits limits;
+      if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
+      else limits.file_size = 20 << 10;
+      const int rc = limitedchild::RunInChild(
+          [&] {
+            // On a small disk the old files are written there first.
+            limitedchild::WriteBytes(target, old_pdf);
+            limitedchild::WriteBytes(home.path() / "other.txt", "other");
+            if (limitedchild::ReadBytes(target) != old_pdf) return 9;
+            const std::set<std::string> before = limitedchild::Names(home.path());
+            if (c.way == PrintWay::Dialog) {
+              try {
+                PrintInto(c.way, doc, title, home.path());
+                return 1;
+              } catch (const platform::FileWriteError& e) {
+                if (e.what() != platform::FileWriteFailedMessage(target.string())) return 2;
+              }
+            } else if (PrintInto(c.way, doc, title, home.path())) {
               return 1;
-            } catch (const platform::FileWriteError& e) {
-              if (e.what() != platform::FileWriteFailedMessage(target.string())) return 2;
             }
-          } else if (PrintInto(c.way, doc, title, home.path())) {
-            return 1;
-          }
-          if (limitedchild::ReadBytes(target) != old_pdf) return 3;
-          if (limitedchild::Names(home.path()) != std::set<std::string>{name}) return 4;
-          return 0;
-        },
-        limits);
-    limitedchild::ExpectPassed(rc, c.what);
-  }
+            if (limitedchild::ReadBytes(target) != old_pdf) return 3;
+            if (limitedchild::Names(home.path()) != before) return 4;
+            return 0;
+          },
+          limits);
+      limitedchild::ExpectPassed(rc, std::string(c.what) + ", " + title);
+    }
 }
 
 // A print to a file puts a whole PDF in the target's place: a link planted there is replaced,
@@ -500,6 +524,121 @@ TEST_F(PrintingTest, APrintToAFileReplacesALinkWithoutFollowingIt) {
       EXPECT_EQ(limitedchild::ReadBytes(victim), "victim's own bytes") << c.what;
     }
     EXPECT_EQ(limitedchild::Names(home.path()), std::set<std::string>{title + ".pdf"}) << c.what;
+  }
+}
+
+// A print to a file under a long name, the real print path either way: the folder then holds what
+// it held and the target, with the old file's permissions (a new one 0666 less the umask), and a
+// whole PDF in it; nothing beside. A name longer than the folder takes is refused before anything
+// is written, and the folder holds exactly what it held.
+TEST_F(PrintingTest, LongNamesPrintWholeWithTheOldFilesMode) {
+  const RichDocument doc = ShortReport();
+  const mode_t umask_now = ::umask(022);
+  ::umask(umask_now);
+  const struct {
+    const char* what;
+    std::string title;
+    bool fits;
+  } names[] = {
+      {"the 64th byte inside a letter", kLongTitle, true},
+      {"the 64th byte ends a letter", Repeated("Ж", 40), true},
+      {"one byte before, the 64th inside a letter", "a" + Repeated("Ж", 40), true},
+      {"255 bytes with .pdf", Repeated("я", 125) + "x", true},
+      {"256 bytes with .pdf", Repeated("я", 126), false},
+  };
+  for (const auto& n : names)
+    for (const PrintWay way : {PrintWay::Dialog, PrintWay::File})
+      for (const int old_mode : {0600, -1}) {
+        const std::string what = std::string(n.what) + (way == PrintWay::Dialog ? ", dialog" : ", file") +
+                                 (old_mode < 0 ? ", new file" : ", old file 0600");
+        limitedchild::TempFolder folder;
+        // The home folder's own name is Cyrillic too.
+        const std::filesystem::path home = folder.path() / "Домашняя папка учителя";
+        std::filesystem::create_directory(home);
+        const std::string name = n.title + ".pdf";
+        const std::filesystem::path target = home / name;
+        limitedchild::WriteBytes(home / "other.txt", "other");
+        if (old_mode >= 0 && n.fits) {
+          limitedchild::WriteBytes(target, "%PDF-1.4\n% an older report\n%%EOF\n");
+          std::filesystem::permissions(target, static_cast<std::filesystem::perms>(old_mode));
+        }
+        const std::set<std::string> before = limitedchild::Names(home);
+        bool printed = false;
+        try {
+          printed = PrintInto(way, doc, n.title, home);
+        } catch (const platform::FileWriteError& e) {
+          EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(target.string())) << what;
+        }
+        EXPECT_EQ(printed, n.fits) << what;
+        if (!n.fits) {
+          EXPECT_EQ(limitedchild::Names(home), before) << what;
+          continue;
+        }
+        EXPECT_EQ(limitedchild::Names(home), (std::set<std::string>{"other.txt", name})) << what;
+        EXPECT_TRUE(PdfWrittenWhole(target.string())) << what;
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0) << what;
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), old_mode >= 0 ? old_mode : static_cast<int>(0666 & ~umask_now))
+            << what;
+      }
+}
+
+// The print dialog offers the job title in the home folder as a file name, a "/" in it made "_";
+// accepted as offered, the PDF is that file.
+TEST_F(PrintingTest, TheDialogOffersTheJobTitleInTheHomeFolder) {
+  const RichDocument doc = ShortReport();
+  const struct {
+    std::string title;
+    std::string file;
+  } cases[] = {
+      {"Report_Pup_9_2_1162555", "Report_Pup_9_2_1162555.pdf"},
+      {"Report_Attest_Алгебра/геометрия 9 1 класс", "Report_Attest_Алгебра_геометрия 9 1 класс.pdf"},
+      {"Report_Pup_../../etc/9_2_1", "Report_Pup_.._.._etc_9_2_1.pdf"},
+      {kLongTitle, kLongTitle + ".pdf"},
+  };
+  for (const auto& c : cases) {
+    limitedchild::TempFolder folder;
+    const std::filesystem::path home = folder.path() / "Домашняя папка";
+    std::filesystem::create_directory(home);
+    HomeAt at(home);
+    QString offered;
+    printdialog::AcceptWhenShown(&offered);
+    PrintSettings settings;
+    settings.job_title = c.title;
+    EXPECT_TRUE(PrintWithDialog(doc, settings, nullptr)) << c.title;
+    EXPECT_EQ(offered.toStdString(), (home / c.file).string()) << c.title;
+    EXPECT_EQ(limitedchild::Names(home), std::set<std::string>{c.file}) << c.title;
+    EXPECT_EQ(limitedchild::Names(folder.path()), std::set<std::string>{"Домашняя папка"}) << c.title;
+  }
+}
+
+// With no home folder at all (HOME unset or empty, no password entry) the dialog offers no file
+// of its own, and a print to the file it names (in the current folder) is refused with the
+// message of a file that cannot be created; nothing is written.
+TEST_F(PrintingTest, WithoutAnyHomeAPrintToAFileIsRefused) {
+  const RichDocument doc = ShortReport();
+  for (const bool unset : {true, false}) {
+    limitedchild::TempFolder current;
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          if (unset) unsetenv("HOME");
+          else setenv("HOME", "", 1);
+          if (::chdir(current.path().c_str()) != 0) return 9;
+          QString offered;
+          printdialog::AcceptWhenShown(&offered);
+          PrintSettings settings;
+          settings.job_title = "Report_Pup_9_2_1162555";
+          try {
+            PrintWithDialog(doc, settings, nullptr);
+            return 1;
+          } catch (const platform::FileWriteError& e) {
+            if (offered.contains("Report_Pup")) return 2;
+            if (e.what() != platform::CannotCreateFileMessage(offered.toStdString())) return 3;
+          }
+          return limitedchild::Names(current.path()).empty() ? 0 : 4;
+        },
+        {.no_password_entry = true});
+    limitedchild::ExpectPassed(rc, unset ? "HOME unset" : "HOME empty");
   }
 }
 

@@ -232,6 +232,32 @@ TEST(FormPupil, ExportsGoToThePasswordEntrysHomeWithoutHome) {
   else qunsetenv("HOME");
 }
 
+// With no home folder at all (HOME unset, no password entry) each export is refused with the
+// message of a file that cannot be created, and nothing is written, in the current folder least
+// of all.
+TEST(FormPupil, ExportsWithoutAnyHomeAreRefused) {
+  const struct {
+    const char* item;
+    const char* file;
+  } cases[] = {{"Exel", "MyExcelFile.xlsx"}, {"Word", "MyWordFile.odt"}};
+  for (const auto& k : cases) {
+    PupilClass c;
+    TForm_Pupil window(c.state, c.ui, c.grids);
+    limitedchild::TempFolder current;
+    const int rc = limitedchild::RunInChild(
+        [&] {
+          qunsetenv("HOME");
+          if (::chdir(current.path().c_str()) != 0) return 9;
+          MenuItem(window, k.item)->trigger();
+          if (c.ui.messages != std::vector<std::string>{std::string("Не удается создать файл ") + k.file}) return 1;
+          if (!c.ui.opened_written.empty()) return 2;
+          return limitedchild::Names(current.path()).empty() ? 0 : 3;
+        },
+        {.no_password_entry = true});
+    limitedchild::ExpectPassed(rc, k.item);
+  }
+}
+
 TEST(FormPupil, FailedSpreadsheetSaveShowsNothing) {
   HomeFolder home;
   ASSERT_TRUE(QDir().mkdir(home.Path("MyExcelFile.xlsx")));  // a folder where the file would go
