@@ -8,6 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "common/nonfiles.h"
 #include "fixtures/classgenerator.h"
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
@@ -53,7 +54,8 @@ StringGrid TeachersLikeGrid() {
 TEST(GridText, RoundTripThroughAFileKeepsEveryCellAndWritesCp1251WithCrLf) {
   TempDir dir;
   const StringGrid grid = TeachersLikeGrid();
-  const std::string file = (dir.path() / "62004592.17p").string();
+  // Named as no table is (".17p", ".17s"), the file's cells are text, whatever they hold.
+  const std::string file = (dir.path() / "62004592.txt").string();
   online::SaveGridText(grid, file);
 
   const std::string bytes = ReadBytes(file);
@@ -246,7 +248,12 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       {"home minutes at the bound of integers", true, 21, 3, "-10000", false},
       {"home minutes beyond it", true, 21, 3, "10001", true},
       {"home minutes a real", true, 12, 3, "1e-400", true},
-      {"home minutes no number", true, 12, 3, "abc", false},
+      {"home minutes no number", true, 12, 3, "abc", true},
+      {"home minutes with a blank before", true, 12, 3, " 45", false},
+      {"a mark with a decimal comma", true, 2, 3, "4,5", false},
+      {"home minutes with a decimal comma", true, 12, 3, "4,5", true},
+      {"home minutes left blank", true, 12, 3, " ", false},
+      {"a subject name that reads like no number", false, 0, 4, "nan", false},
       {"the class interest in the last row", true, 101, 5, "2147483647", true},
       {"sociometry of 32 bits", true, 94, 4, "-2147483648", true},
       {"a subject name", false, 0, 4, "1e400", false},
@@ -258,7 +265,7 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       {"the overall rating beyond the bound", false, 21, 1, "1e15", true},
       {"the subject number beyond it", false, 23, 1, "10001", true},
       {"a row below the subjects, which a chart's sort may bring up", false, 21, 11, "1e15", true},
-      {"text in a row below the subjects", false, 21, 11, "итого", false},
+      {"text in a row below the subjects", false, 21, 11, "итого", true},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -282,6 +289,60 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       online::LoadStringGridOnLine(local, file);
       EXPECT_EQ(local.Cell(c.col, c.row), c.text) << c.name;
     }
+  }
+}
+
+// Text that is no number, in the first and the last row and in the first and the last column
+// read as a number, of either table: the download reader and the reader of the local file both
+// refuse it and leave their grid as it was.
+TEST(GridText, NoNumberIsRefusedInTheFirstAndLastRowsAndColumnsReadAsNumbers) {
+  fixtures::ClassSpec spec;
+  spec.pupils = 6;
+  const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
+  const struct {
+    const char* name;
+    bool pupils_table;
+    int col;
+    int row;
+  } places[] = {
+      {"first pupil, first mark", true, 2, 1},
+      {"last pupil, first mark", true, 2, 6},
+      {"first pupil, class interest", true, 101, 1},
+      {"last pupil, class interest", true, 101, 6},
+      {"first subject, mark", false, 1, 1},
+      {"last subject, mark", false, 1, 10},
+      {"first subject, subject number", false, 23, 1},
+      {"last subject, subject number", false, 23, 10},
+  };
+  const char* const texts[] = {"nan", "NaN", "inf", "-inf", "infinity", "1e5x", "abc", "0x10"};
+  TempDir dir;
+  for (const auto& place : places)
+    for (const char* text : texts) {
+      SCOPED_TRACE(std::string(place.name) + ", " + text);
+      fixtures::GeneratedClass gen = plain;
+      StringGrid& table = place.pupils_table ? gen.pup : gen.prep;
+      ASSERT_EQ(place.pupils_table ? 6 : 10, table.RowCount() - 1);
+      table.SetCell(place.col, place.row, text);
+      const std::string body = FormatGridText(table);
+      const std::string file = (dir.path() / (place.pupils_table ? "62004591.17s" : "62004591.17p")).string();
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << body;
+      StringGrid downloaded = OneCell("kept");
+      StringGrid local = OneCell("kept");
+      EXPECT_THROW(place.pupils_table ? online::GetPup(body, downloaded) : online::GetPrep(body, downloaded),
+                   platform::ConversionError);
+      EXPECT_THROW(online::LoadStringGridOnLine(local, file), platform::ConversionError);
+      EXPECT_EQ(downloaded, OneCell("kept"));
+      EXPECT_EQ(local, OneCell("kept"));
+    }
+}
+
+// The local table files are read without waiting on whatever stands at their path.
+TEST(GridText, AFileReaderRefusesWhatIsNoFile) {
+  TempDir dir;
+  for (const nonfiles::NonFile& f : nonfiles::MakeNonFiles(dir.path(), "62148517.17p")) {
+    StringGrid grid = OneCell("kept");
+    EXPECT_THROW(online::LoadGridText(grid, f.path), std::runtime_error) << f.what;
+    EXPECT_EQ(grid, OneCell("kept")) << f.what;
   }
 }
 
@@ -327,14 +388,14 @@ TEST(GridText, DownloadReaders) {
   pupils.SetCell(0, 1, "7000002");
   pupils.SetCell(0, 2, "123456789");
   pupils.SetCell(0, 3, "1000001");
-  pupils.SetCell(1, 1, "b");
-  pupils.SetCell(1, 2, "c");
-  pupils.SetCell(1, 3, "a");
+  pupils.SetCell(1, 1, "2");
+  pupils.SetCell(1, 2, "3");
+  pupils.SetCell(1, 3, "1");
   StringGrid pup;
   online::GetPup(FormatGridText(pupils), pup);
   EXPECT_EQ(pup.Cell(0, 0), "key");
   EXPECT_EQ(pup.Cell(0, 1), "1000001");
-  EXPECT_EQ(pup.Cell(1, 1), "a");
+  EXPECT_EQ(pup.Cell(1, 1), "1");
   EXPECT_EQ(pup.Cell(0, 2), "7000002");
   EXPECT_EQ(pup.Cell(0, 3), "123456789");
 

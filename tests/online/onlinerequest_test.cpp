@@ -171,7 +171,9 @@ TEST_F(OnlineRequestTest, ShortCodeOrNonDigitsFailBeforeAnyDownload) {
 // A body that claims more than 8 MiB is refused even from a client without a cap.
 class HugeClient : public platform::HttpClient {
  public:
-  std::string Get(const std::string&) override { return "24\r\n11\r\n" + std::string(8u << 20, 'x'); }
+  std::string Get(const std::string&, platform::HttpDeadline) override {
+    return "24\r\n11\r\n" + std::string(8u << 20, 'x');
+  }
 };
 
 TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
@@ -267,6 +269,50 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
   // The first class again: its marks are counted afresh, not added to the other class's.
   EXPECT_TRUE(Fetch(previous.class_code + previous.pupil_keys[3]).loaded);
   EXPECT_EQ(state_.model.GradeCounts, counts);
+}
+
+// One deadline for the whole request: a server whose two answers each come within it, but not
+// both, fails the request with its message and the class loaded before stays. The deadline is
+// short here; the client's own time-out per answer is far longer.
+TEST_F(OnlineRequestTest, BothTablesWithinOneDeadline) {
+  ClassSpec first;
+  first.pupils = 8;
+  const GeneratedClass previous = Make(first);
+  ASSERT_TRUE(Fetch(previous.class_code + previous.pupil_keys[0]).loaded);
+  const classdata::ClassState before = state_;
+
+  ClassSpec next;
+  next.region = "47";
+  next.pupils = 9;
+  const GeneratedClass slow = fixtures::GenerateClass(next);
+  const std::string code = slow.class_code + slow.pupil_keys[0];
+  constexpr auto kLimit = 1500ms;
+  constexpr auto kAnswer = 1000ms;  // each under the deadline, both together over it
+  const struct {
+    const char* why;
+    std::chrono::milliseconds prep_delay, pup_delay;
+    bool loaded;
+  } cases[] = {
+      {"both answers slow", kAnswer, kAnswer, false},
+      {"the teachers' table slow", kAnswer, 0ms, true},
+      {"the pupils' table slow", 0ms, kAnswer, true},
+  };
+  platform::CurlHttpClient http(20000ms);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    state_ = before;
+    server_.Set("/" + slow.PrepPath(), {200, slow.prep_body, c.prep_delay});
+    server_.Set("/" + slow.PupPath(), {200, slow.pup_body, c.pup_delay});
+    const auto result = OnLineFetch(state_, http, code, "", server_.BaseUrl(), kLimit);
+    EXPECT_EQ(result.loaded, c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(state_.model.PupilCount, 9);
+      continue;
+    }
+    EXPECT_EQ(result.message, kMessage);
+    EXPECT_TRUE(result.matches.empty());
+    EXPECT_TRUE(state_ == before);
+  }
 }
 
 // One class whose teacher keys are four characters long for algebra and five for history.
