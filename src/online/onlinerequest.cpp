@@ -37,7 +37,9 @@ grids::StringGrid ReadTable(const std::string& body, int min_cols, int max_cols,
 }
 
 // Everything that the matching and the teachers' table copy will parse, parsed once before the
-// class is taken over, so that neither can fail half-way afterwards.
+// class is taken over, so that neither can fail half-way afterwards. The tables' numbers were
+// checked as they arrived (CheckPrepNumbers, CheckPupNumbers); what is left to fail here is a
+// blank cell where these need a number.
 void CheckReadable(const grids::StringGrid& prep, const grids::StringGrid& pup, int pupil_count,
                    int class_number) {
   for (int c : {kPupClassHomeLoad, kPupClassAttention, kPupClassMark}) platform::ParseInteger(pup.Cell(c, 1));

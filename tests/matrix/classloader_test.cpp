@@ -8,6 +8,7 @@
 #include "classfiletestdir.h"
 #include "common/limitedchild.h"
 #include "common/nonfiles.h"
+#include "common/nonumbertexts.h"
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classfile.h"
 #include "platform/codepage.h"
@@ -281,7 +282,6 @@ TEST(ClassLoader, NoNumberInAFieldReadAsANumberChangesNothing) {
       {"first class rating", [](ClassFileContent& c, const std::string& t) { c.tail[5] = t; }},
       {"last class rating", [](ClassFileContent& c, const std::string& t) { c.tail[8] = t; }},
   };
-  const char* const texts[] = {"nan", "NaN", "inf", "-inf", "infinity", "1e5x", "abc", "0x10"};
   Loader l;
   ClassFileContent good = GenerateClassFile({.seed = 5, .version = 2, .pupils = kPupils});
   good.SetBlock(1, 1, 45);
@@ -290,7 +290,7 @@ TEST(ClassLoader, NoNumberInAFieldReadAsANumberChangesNothing) {
   const matrix::MatrixState matrix = l.matrix;
   const classdata::TechnicalIndicators tech = l.tech;
   for (const auto& place : places)
-    for (const char* text : texts) {
+    for (const char* text : nonumbers::kNoNumberTexts) {
       SCOPED_TRACE(std::string(place.what) + ", " + text);
       ClassFileContent bad = GenerateClassFile({.seed = 6, .version = 2, .pupils = kPupils});
       bad.SetBlock(1, 1, 45);

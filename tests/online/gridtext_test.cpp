@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/nonfiles.h"
+#include "common/nonumbertexts.h"
 #include "fixtures/classgenerator.h"
+#include "numbercells.h"
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/recordingui.h"
@@ -221,20 +225,22 @@ TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
 }
 
 // The readers of the two tables, downloaded or local, check the columns read as numbers, each as
-// what its numbers become; keys, names and columns nothing reads are text. A refused table
+// what its numbers become; keys, names and columns nothing reads are text. Text that is no number
+// is refused in the first and the last row and column that the check walks. A refused table
 // leaves the grid as it was.
 TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
   fixtures::ClassSpec spec;
   spec.pupils = 5;
   const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     bool pupils_table;
     int col;
     int row;
-    const char* text;
+    std::string text;
     bool refused;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a pupil key beyond a double", true, 0, 2, "3E456789", false},
       {"a pupil key beyond the bound", true, 0, 2, "12345E67", false},
       {"a pupil key with letters", true, 0, 2, "ABCDEFG", false},
@@ -267,6 +273,9 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       {"a row below the subjects, which a chart's sort may bring up", false, 21, 11, "1e15", true},
       {"text in a row below the subjects", false, 21, 11, "итого", true},
   };
+  for (const numbercells::NumberCell& cell : numbercells::EdgeNumberCells(spec.pupils))
+    for (const char* text : nonumbers::kNoNumberTexts)
+      cases.push_back({std::string(cell.name) + ", " + text, cell.pupils_table, cell.col, cell.row, text, true});
   TempDir dir;
   for (const auto& c : cases) {
     fixtures::GeneratedClass gen = plain;
@@ -290,50 +299,6 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       EXPECT_EQ(local.Cell(c.col, c.row), c.text) << c.name;
     }
   }
-}
-
-// Text that is no number, in the first and the last row and in the first and the last column
-// read as a number, of either table: the download reader and the reader of the local file both
-// refuse it and leave their grid as it was.
-TEST(GridText, NoNumberIsRefusedInTheFirstAndLastRowsAndColumnsReadAsNumbers) {
-  fixtures::ClassSpec spec;
-  spec.pupils = 6;
-  const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
-  const struct {
-    const char* name;
-    bool pupils_table;
-    int col;
-    int row;
-  } places[] = {
-      {"first pupil, first mark", true, 2, 1},
-      {"last pupil, first mark", true, 2, 6},
-      {"first pupil, class interest", true, 101, 1},
-      {"last pupil, class interest", true, 101, 6},
-      {"first subject, mark", false, 1, 1},
-      {"last subject, mark", false, 1, 10},
-      {"first subject, subject number", false, 23, 1},
-      {"last subject, subject number", false, 23, 10},
-  };
-  const char* const texts[] = {"nan", "NaN", "inf", "-inf", "infinity", "1e5x", "abc", "0x10"};
-  TempDir dir;
-  for (const auto& place : places)
-    for (const char* text : texts) {
-      SCOPED_TRACE(std::string(place.name) + ", " + text);
-      fixtures::GeneratedClass gen = plain;
-      StringGrid& table = place.pupils_table ? gen.pup : gen.prep;
-      ASSERT_EQ(place.pupils_table ? 6 : 10, table.RowCount() - 1);
-      table.SetCell(place.col, place.row, text);
-      const std::string body = FormatGridText(table);
-      const std::string file = (dir.path() / (place.pupils_table ? "62004591.17s" : "62004591.17p")).string();
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << body;
-      StringGrid downloaded = OneCell("kept");
-      StringGrid local = OneCell("kept");
-      EXPECT_THROW(place.pupils_table ? online::GetPup(body, downloaded) : online::GetPrep(body, downloaded),
-                   platform::ConversionError);
-      EXPECT_THROW(online::LoadStringGridOnLine(local, file), platform::ConversionError);
-      EXPECT_EQ(downloaded, OneCell("kept"));
-      EXPECT_EQ(local, OneCell("kept"));
-    }
 }
 
 // The local table files are read without waiting on whatever stands at their path.

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/nonumbertexts.h"
 #include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "fixtures/reportruns.h"
@@ -25,6 +26,7 @@
 #include "platform/curlhttpclient.h"
 #include "platform/numbertext.h"
 #include "reportdoc/reportdocument.h"
+#include "numbercells.h"
 #include "testserver.h"
 
 namespace {
@@ -356,25 +358,9 @@ TEST(NoNumberCells, TheRequestIsRefusedAndTheClassBeforeStays) {
   spec.region = "47";
   spec.pupils = 12;
   const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
-  const int last_pupil = plain.pup.RowCount() - 1;
-  const struct {
-    const char* name;
-    bool pupils_table;
-    int col;
-    int row;
-  } places[] = {
-      {"first pupil row, first mark", true, online::kPupFirstMark, 1},
-      {"last pupil row, first mark", true, online::kPupFirstMark, last_pupil},
-      {"first pupil row, class interest", true, online::kPupClassInterest, 1},
-      {"last pupil row, class interest", true, online::kPupClassInterest, last_pupil},
-      {"first subject row, mark", false, online::kPrepMark5, 1},
-      {"last subject row, mark", false, online::kPrepMark5, 10},
-      {"first subject row, subject number", false, online::kPrepSubjectNumber, 1},
-      {"last subject row, subject number", false, online::kPrepSubjectNumber, 10},
-  };
-  const char* const texts[] = {"nan", "NaN", "inf", "-inf", "infinity", "1e5x", "abc", "0x10"};
+  const std::vector<numbercells::NumberCell> places = numbercells::EdgeNumberCells(plain.pup.RowCount() - 1);
   for (const auto& place : places)
-    for (const char* text : texts) {
+    for (const char* text : nonumbers::kNoNumberTexts) {
       SCOPED_TRACE(std::string(place.name) + ", " + text);
       fixtures::GeneratedClass gen = plain;
       (place.pupils_table ? gen.pup : gen.prep).SetCell(place.col, place.row, text);

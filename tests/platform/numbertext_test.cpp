@@ -18,6 +18,16 @@ struct SeparatorGuard {
   ~SeparatorGuard() { SetDecimalSeparator(saved); }
 };
 
+// Whether CheckDataNumber keeps `text` as a number of `kind`.
+bool Kept(const std::string& text, DataNumber kind) {
+  try {
+    CheckDataNumber(text, kind);
+    return true;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 TEST(RealText, GeneralFormat) {
@@ -164,18 +174,10 @@ TEST(DataNumbers, EachKindKeepsItsBound) {
       {"12345E67", false, false, false},
       {"1234567E8", false, true, false},
   };
-  const auto kept = [](const std::string& text, DataNumber kind) {
-    try {
-      CheckDataNumber(text, kind);
-      return true;
-    } catch (const ConversionError&) {
-      return false;
-    }
-  };
   for (const auto& c : cases) {
-    EXPECT_EQ(kept(c.text, DataNumber::kInteger), c.integer) << c.text;
-    EXPECT_EQ(kept(c.text, DataNumber::kReal), c.real) << c.text;
-    EXPECT_EQ(kept(c.text, DataNumber::kRoundedReal), c.rounded) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kInteger), c.integer) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kReal), c.real) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kRoundedReal), c.rounded) << c.text;
     if (c.integer) {
       EXPECT_EQ(ParseDataInteger(c.text), ParseInteger(c.text)) << c.text;
     } else {
@@ -234,18 +236,10 @@ TEST(DataNumbers, TheCheckAndTheReadersAgree) {
       {"1E+03", false, true},
       {"5.e1", false, true},
   };
-  const auto kept = [](const std::string& text, DataNumber kind) {
-    try {
-      CheckDataNumber(text, kind);
-      return true;
-    } catch (const ConversionError&) {
-      return false;
-    }
-  };
   for (const auto& c : cases) {
-    EXPECT_EQ(kept(c.text, DataNumber::kInteger), c.integer) << c.text;
-    EXPECT_EQ(kept(c.text, DataNumber::kReal), c.real) << c.text;
-    EXPECT_EQ(kept(c.text, DataNumber::kRoundedReal), c.real) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kInteger), c.integer) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kReal), c.real) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kRoundedReal), c.real) << c.text;
     // The readers agree: what the check keeps they read, what it refuses they refuse.
     if (c.integer) {
       EXPECT_NO_THROW(ParseInteger(c.text)) << c.text;
@@ -263,7 +257,7 @@ TEST(DataNumbers, TheCheckAndTheReadersAgree) {
   // A blank cell is left to its reader, which refuses it where it needs a number.
   for (const std::string text : {"", " ", " \t "})
     for (DataNumber kind : {DataNumber::kInteger, DataNumber::kReal, DataNumber::kRoundedReal}) {
-      EXPECT_TRUE(kept(text, kind)) << '"' << text << '"';
+      EXPECT_TRUE(Kept(text, kind)) << '"' << text << '"';
       EXPECT_THROW(ParseDataInteger(text), ConversionError);
       EXPECT_THROW(ParseDataReal(text), ConversionError);
     }
