@@ -82,7 +82,7 @@ void LargeBody(benchmark::State& state) {
     const size_t plain = PlainGet(url).size();
     const double reference = bench::MsSince(start);
     start = bench::Clock::now();
-    const size_t fetched = http.Get(url).size();
+    const size_t fetched = http.Get(url, platform::RequestDeadline()).size();
     const double measured = bench::MsSince(start);
     if (plain != size || fetched != size) {
       state.SkipWithError("a GET got another body");

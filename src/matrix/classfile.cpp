@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "matrix/pupilderivations.h"
 #include "platform/codepage.h"
+#include "platform/filereading.h"
 #include "platform/numbertext.h"
 #include "platform/text.h"
 #include "platform/textlines.h"
@@ -23,25 +23,17 @@ using platform::RoundHalfEven;
 using platform::RoundToInt;
 using platform::RoundToDigits;
 
-// The file's bytes. A file larger than any class could fill is refused before it is read, and
-// no more than one byte past the bound is ever read, so that a file that grows meanwhile, a pipe
-// or a device cannot make the reader hold more.
+// The file's bytes. No more than one byte past the bound is ever read, so that a file that grows
+// meanwhile cannot make the reader hold more; what is no regular file (a folder, a FIFO, a
+// device) is refused as it is opened, without waiting on it.
 std::string ReadWholeFile(const std::string& file_name) {
-  std::ifstream in(file_name, std::ios::binary);
-  if (!in) throw ClassFileError("Не удается открыть файл " + file_name);
-  const auto too_large = [] { return ClassFileError(std::string(kBadPupilCountMessage)); };
-  std::error_code ec;
-  if (const auto size = std::filesystem::file_size(file_name, ec); !ec && size > kMaxClassFileBytes) throw too_large();
   std::string bytes;
-  std::array<char, 16 << 10> chunk;
-  while (bytes.size() <= kMaxClassFileBytes) {
-    const size_t wanted = std::min(chunk.size(), kMaxClassFileBytes + 1 - bytes.size());
-    in.read(chunk.data(), static_cast<std::streamsize>(wanted));
-    bytes.append(chunk.data(), static_cast<size_t>(in.gcount()));
-    if (!in) break;
+  try {
+    bytes = platform::ReadRegularFile(file_name, kMaxClassFileBytes);
+  } catch (const platform::FileReadError& e) {
+    throw ClassFileError(e.what());
   }
-  if (in.bad()) throw ClassFileError("Ошибка чтения файла " + file_name);
-  if (bytes.size() > kMaxClassFileBytes) throw too_large();
+  if (bytes.size() > kMaxClassFileBytes) throw ClassFileError(std::string(kBadPupilCountMessage));
   return bytes;
 }
 

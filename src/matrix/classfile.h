@@ -33,12 +33,13 @@ constexpr int kTailFields = 8;
 inline constexpr size_t kLargestClassStreamBytes =
     static_cast<size_t>(1 + classdata::kMaxPupils * kPupilFieldsV2 + kBlocksV2 * kBlockFields + kTailFields) * kFieldWidth;
 // A class data file is at most this long, far above any class: a longer one is refused with
-// kBadPupilCountMessage before it is read.
+// kBadPupilCountMessage, no more than one byte past the bound read.
 inline constexpr size_t kMaxClassFileBytes = 1u << 20;
 static_assert(kMaxClassFileBytes > 4 * kLargestClassStreamBytes);
 
-// An unreadable file, a file longer than kMaxClassFileBytes, a stream that ends inside a field,
-// a file without a version digit, or a pupil count outside 1..99. Bad numbers raise
+// An unreadable file, a path where no regular file stands (a folder, a FIFO, a device: the text
+// of platform::FileReadError), a file longer than kMaxClassFileBytes, a stream that ends inside a
+// field, a file without a version digit, or a pupil count outside 1..99. Bad numbers raise
 // platform::ConversionError.
 class ClassFileError : public std::runtime_error {
  public:

@@ -138,9 +138,12 @@ LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, clas
   platform::DialogRequest dialog;
   dialog.kind = platform::DialogRequest::Kind::OpenFile;
   dialog.filter = std::string(kClassFileFilter);
-  if (!ui.RunDialog(dialog)) return LoadResult::Cancelled;
+  if (!ui.RunDialog(dialog) || dialog.path.empty()) return LoadResult::Cancelled;
+  // A file gone since it was chosen ends the command silently; whatever else stands at the path
+  // (a folder, a FIFO, a device, a loop of links) is the reader's to refuse with its message.
   std::error_code ec;
-  if (dialog.path.empty() || !std::filesystem::is_regular_file(dialog.path, ec)) return LoadResult::Cancelled;
+  if (std::filesystem::status(dialog.path, ec).type() == std::filesystem::file_type::not_found)
+    return LoadResult::Cancelled;
 
   // The class file and its results file are read whole before the reset: one that does not read
   // is refused with the class loaded before left exactly as it was.

@@ -53,9 +53,10 @@ enum class LoadResult {
 };
 
 // The whole load. The file is chosen through ui.RunDialog. A class data file that does not read
-// (unreadable, a bad field anywhere the load or its derivations read, a pupil count outside
-// 1..99) or a results file that cannot be read throws before the reset: the class loaded before,
-// its grids and labels stay exactly as they were.
+// (unreadable, no regular file, a bad field anywhere the load or its derivations read, a pupil
+// count outside 1..99) or a results file that cannot be read throws before the reset: the class
+// loaded before, its grids and labels stay exactly as they were. A results file that is no
+// regular file counts as missing.
 LoadResult LoadClassFile(classdata::ClassState& state, MatrixState& matrix, classdata::TechnicalIndicators& tech,
                          platform::Ui& ui);
 

@@ -1,7 +1,6 @@
 #include "matrix/matrixform.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "matrix/classloader.h"
 #include "platform/codepage.h"
 #include "platform/encyclopaedia.h"
+#include "platform/filereading.h"
 #include "platform/httpclient.h"
 
 namespace matrix {
@@ -137,11 +137,8 @@ void ResetForReload(classdata::ClassState& state, MatrixState& matrix) {
 }
 
 void AppendFirstLine(MatrixState& matrix, const std::string& file_name) {
-  std::ifstream in(file_name, std::ios::binary);
-  if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
-  std::string line;
-  std::getline(in, line);
-  if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
+  std::string line = platform::ReadRegularFile(file_name, kMaxFirstLineBytes);
+  line = line.substr(0, std::min(line.find('\n'), kMaxFirstLineBytes));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   matrix.Memo2.push_back(platform::codepage::Cp1251ToUtf8(line));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,8 +68,10 @@ bool ClassDataPresent(const classdata::ClassModel& model, MatrixState& matrix, p
 // label of DataVersion 0..3 into Edit6.
 void ResetForReload(classdata::ClassState& state, MatrixState& matrix);
 
-// Appends the first line of the text file (CP1251) to Memo2; an empty file adds an empty line.
-// Throws std::runtime_error when the file cannot be read.
+// Appends the first line of the text file (CP1251) to Memo2, at most kMaxFirstLineBytes of it;
+// an empty file adds an empty line. Throws std::runtime_error when the file cannot be read or is
+// no regular file (a FIFO or a device is not waited on).
+inline constexpr size_t kMaxFirstLineBytes = 1u << 20;
 void AppendFirstLine(MatrixState& matrix, const std::string& file_name);
 
 // Display of the grids. Alignment: true for centred cells.

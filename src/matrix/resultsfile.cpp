@@ -1,10 +1,10 @@
 #include "matrix/resultsfile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/codepage.h"
+#include "platform/filereading.h"
 #include "platform/numbertext.h"
 #include "platform/safefile.h"
 #include "platform/text.h"
@@ -132,12 +132,8 @@ std::string ContrTab(classdata::ClassModel& model, const std::string& school_num
 }
 
 std::array<std::string, 6> ReadResultsFields(const std::string& file_name) {
-  std::ifstream in(file_name, std::ios::binary);
-  if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
-  char bytes[5 * kResultFieldWidth] = {};
-  in.read(bytes, sizeof bytes);
-  if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
-  const std::string_view head(bytes, static_cast<size_t>(in.gcount()));
+  const std::string bytes = platform::ReadRegularFile(file_name, 5 * kResultFieldWidth);
+  const std::string_view head = std::string_view(bytes).substr(0, 5 * kResultFieldWidth);
   std::array<std::string, 6> fields{};
   for (int f = 1; f <= 5; ++f) {
     const size_t start = static_cast<size_t>((f - 1) * kResultFieldWidth);

@@ -58,8 +58,8 @@ std::string ContrTab(classdata::ClassModel& model, const std::string& school_num
                      platform::Ui& ui);
 
 // Reads the first five 12-character fields of the results file `file_name` into
-// ResultsFields[1..5], as they stand (not trimmed). Throws std::runtime_error when the file
-// cannot be read.
+// ResultsFields[1..5], as they stand (not trimmed). Throws std::runtime_error
+// (platform::FileReadError) when the file cannot be read or is no regular file.
 void LoadStringGridR(classdata::ClassModel& model, const std::string& file_name);
 // The same five fields (slots 1..5) without touching the model.
 std::array<std::string, 6> ReadResultsFields(const std::string& file_name);

@@ -1,15 +1,14 @@
 #include "online/gridtext.h"
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "online/onlinetables.h"
 #include "platform/codepage.h"
+#include "platform/filereading.h"
 #include "platform/homefolder.h"
 #include "platform/numbertext.h"
 #include "platform/safefile.h"
@@ -36,20 +35,10 @@ std::vector<std::string_view> SplitLines(std::string_view text, size_t count = s
   return lines;
 }
 
-// The file's bytes, read no further than past the size bound (a device or a huge file costs no
-// more than a body at the cap); a small file costs only what it holds.
+// The file's bytes, read no further than past the size bound (a huge file costs no more than a
+// body at the cap); what is no regular file (a FIFO, a device, a folder) is refused unread.
 std::string ReadFile(const std::string& file_name) {
-  std::ifstream in(file_name, std::ios::binary);
-  if (!in) throw std::runtime_error("Не удается открыть файл " + file_name);
-  std::string bytes;
-  std::array<char, 16 << 10> chunk;
-  while (bytes.size() <= kMaxGridTextBytes) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    bytes.append(chunk.data(), static_cast<size_t>(in.gcount()));
-    if (!in) break;
-  }
-  if (in.bad()) throw std::runtime_error("Ошибка чтения файла " + file_name);
-  return bytes;
+  return platform::ReadRegularFile(file_name, kMaxGridTextBytes);
 }
 
 void CheckBounds(std::string_view body, const GridTextCounts& counts) {

@@ -51,7 +51,8 @@ void SaveGridText(const grids::StringGrid& grid, const std::string& file_name);
 // Reads the GridText file `file_name` into `grid`, within the bounds of a download; a ".17p"
 // file is a teachers' table and a ".17s" file a pupils' table, whose numbers are checked as a
 // download's are (CheckPrepNumbers, CheckPupNumbers). Throws std::runtime_error when the file
-// cannot be read or holds a cell ParseGridText refuses, std::length_error when it is larger than
+// cannot be read or is no regular file (platform::FileReadError: a FIFO or a device is never
+// waited on) or holds a cell ParseGridText refuses, std::length_error when it is larger than
 // kMaxGridTextBytes or declares a count out of bounds, platform::ConversionError for a bad count
 // line or a number its table cannot keep; the grid is then left as it was. The two names are the
 // online window's and the matrix window's; they are the same reader.

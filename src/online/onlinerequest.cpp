@@ -18,8 +18,8 @@ std::string TableUrl(const std::string& server, const PupilCodeParts& parts, con
          platform::PercentEncodeSegment(parts.class_code) + extension;
 }
 
-std::string Fetch(platform::HttpClient& http, const std::string& url) {
-  std::string body = http.Get(url);
+std::string Fetch(platform::HttpClient& http, const std::string& url, platform::HttpDeadline deadline) {
+  std::string body = http.Get(url, deadline);
   CheckDownloadedBody(body);
   return body;
 }
@@ -37,7 +37,9 @@ grids::StringGrid ReadTable(const std::string& body, int min_cols, int max_cols,
 }
 
 // Everything that the matching and the teachers' table copy will parse, parsed once before the
-// class is taken over, so that neither can fail half-way afterwards.
+// class is taken over, so that neither can fail half-way afterwards. The tables' numbers were
+// checked as they arrived (CheckPrepNumbers, CheckPupNumbers); what is left to fail here is a
+// blank cell where these need a number.
 void CheckReadable(const grids::StringGrid& prep, const grids::StringGrid& pup, int pupil_count,
                    int class_number) {
   for (int c : {kPupClassHomeLoad, kPupClassAttention, kPupClassMark}) platform::ParseInteger(pup.Cell(c, 1));
@@ -74,7 +76,7 @@ void ApplyMatch(classdata::ClassState& state, const ReportMatch& match, int pupi
 // the teacher keys of the teachers' table as downloaded.
 std::array<std::string, 11> LoadClass(classdata::ClassState& state, platform::HttpClient& http,
                                       const PupilCodeParts& parts, const std::string& class_letter_list,
-                                      const std::string& server) {
+                                      const std::string& server, platform::HttpDeadline deadline) {
   classdata::ClassModel model = state.model;
   classdata::NationalNorms norms = state.norms;
   grids::StringGrid norm_grid = state.Grid_Pred0;
@@ -92,10 +94,11 @@ std::array<std::string, 11> LoadClass(classdata::ClassState& state, platform::Ht
   classdata::LoadGradeNorms(norms, model.ClassNumber, state.use_1995_statistics);
   classdata::ShowGradeNorms(norms, model.ClassGrade, model.SubjectCount, norm_grid);
 
-  const std::string prep_body = Fetch(http, TableUrl(server, parts, ".17p"));
+  // Both tables within the one deadline of the request.
+  const std::string prep_body = Fetch(http, TableUrl(server, parts, ".17p"), deadline);
   grids::StringGrid prep = ReadTable(prep_body, kPrepColumns, kMaxGridTextSide, kPrepRows, kMaxGridTextSide, GetPrep);
   std::array<std::string, 11> teacher_keys = TeacherKeys(prep);
-  const std::string pup_body = Fetch(http, TableUrl(server, parts, ".17s"));
+  const std::string pup_body = Fetch(http, TableUrl(server, parts, ".17s"), deadline);
   grids::StringGrid pup = ReadTable(pup_body, kPupColumns, kMaxGridTextSide, 2, classdata::kMaxPupils + 1, GetPup);
 
   DeriveArrival(model, pup);
@@ -173,7 +176,8 @@ void CheckDownloadedBody(std::string_view body) {
 
 OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClient& http,
                                 const std::string& code, const std::string& class_letter_list,
-                                const std::string& server) {
+                                const std::string& server, std::chrono::milliseconds time_limit) {
+  const platform::HttpDeadline deadline = platform::RequestDeadline(time_limit);
   OnlineRequestResult result;
   const auto failed = [&result] {
     result.message = std::string(kRequestFailedMessage);
@@ -184,7 +188,7 @@ OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClie
   if (!parts) return failed();
 
   try {
-    result.teacher_keys = LoadClass(state, http, *parts, class_letter_list, server);
+    result.teacher_keys = LoadClass(state, http, *parts, class_letter_list, server, deadline);
   } catch (const std::exception&) {
     return failed();
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,8 @@ void CheckDownloadedBody(std::string_view body);
 // Runs the request for the typed `code` (the text of the entry field, taken exactly as typed):
 // checks and decodes it, loads the grade's norms into state.norms and state.Grid_Pred0, GETs
 // "<server>/ZEV/<region>/<school>/<ClassCode>.17p" and ".17s" through `http` (every segment
-// percent-encoded), derives the class values and matches the person part. A pupils' table in
+// percent-encoded), both within one deadline of `time_limit` from the start of the request,
+// derives the class values and matches the person part. A pupils' table in
 // which two rows share both the key and the pupil number key is refused. On success the model
 // holds the new class, with DataVersion, CurrentPupil, PupilKey, PupilNames, CurSubject and the
 // teachers' table copy (PrepOL) as left by the last match. `class_letter_list` is the text of the
@@ -75,7 +77,8 @@ void CheckDownloadedBody(std::string_view body);
 OnlineRequestResult OnLineFetch(classdata::ClassState& state, platform::HttpClient& http,
                                 const std::string& code,
                                 const std::string& class_letter_list = "",
-                                const std::string& server = platform::ServerBaseUrl());
+                                const std::string& server = platform::ServerBaseUrl(),
+                                std::chrono::milliseconds time_limit = platform::kRequestTimeLimit);
 
 // Sets the model for one report right before its window builds: DataVersion := 4; for a pupil
 // report PupilKey, PupilNames[r] and CurrentPupil := r of the pupil's row r, found again by key

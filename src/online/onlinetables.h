@@ -30,8 +30,10 @@ constexpr int kPupClassHomeLoad = 98, kPupClassAttention = 99, kPupClassMark = 1
               kPupClassInterest = 101;
 
 // The columns of each table that the program reads as numbers, by what each number becomes
-// (platform::DataNumber). Keys, names, the pupil number key's parts and the columns nothing reads
-// are text and are not among them.
+// (platform::DataNumber): every column that the request, a report, the slide show or a
+// derivation parses, as an integer where any of them reads it with ParseInteger. Keys, names,
+// the sex, the pupil number key's parts and the columns nothing reads are text and are not among
+// them.
 struct NumberColumns {
   int first;
   int last;
@@ -57,10 +59,12 @@ inline constexpr NumberColumns kPupNumberColumns[] = {
     {kPupNumber, kPupClassInterest, platform::DataNumber::kInteger},
 };
 
-// Refuses a teachers' or a pupils' table in which a cell of a column read as a number is written
-// as a number the program cannot keep as what it becomes (platform::CheckDataNumber); text that
-// is no number is left to its reader. Every row below the headings counts: the charts sort a
-// table whole before they take its first rows. Throws platform::ConversionError naming the cell.
+// Refuses a teachers' or a pupils' table in which a cell of a column read as a number holds no
+// number its readers can read and the program can keep as what it becomes
+// (platform::CheckDataNumber): text that is no number ("nan", "abc") as well as a number out of
+// range. A blank cell is left to its readers. Every row below the headings counts: the charts
+// sort a table whole before they take its first rows. Throws platform::ConversionError naming
+// the cell.
 // Judges each cell by its digits where they tell, so a class costs little more than a pass over
 // its cells.
 void CheckPrepNumbers(const grids::StringGrid& prep);

@@ -49,7 +49,11 @@ CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout, std::size_t ma
   InitCurlOnce();
 }
 
-std::string CurlHttpClient::Get(const std::string& url) {
+std::string CurlHttpClient::Get(const std::string& url, HttpDeadline deadline) {
+  // Rounded up: a time-out of 0 would tell curl to wait for ever.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (left <= std::chrono::milliseconds::zero()) throw HttpError("deadline passed before the request: " + url);
+  const long limit_ms = static_cast<long>(std::min(timeout_, left).count());
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) throw HttpError("curl_easy_init failed");
   Sink sink;
@@ -76,8 +80,8 @@ std::string CurlHttpClient::Get(const std::string& url) {
   curl_easy_setopt(h, CURLOPT_PROXY, "");
   curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_.count()));
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limit_ms);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limit_ms);
   curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_body_));
   curl_easy_setopt(h, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible; Indy Library)");
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+HttpDeadline RequestDeadline(std::chrono::milliseconds limit) { return std::chrono::steady_clock::now() + limit; }
+
 std::string ServerBaseUrl() {
   std::string url = TALVERIA_SERVER_URL;
   while (!url.empty() && url.back() == '/') url.pop_back();

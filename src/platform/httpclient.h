@@ -2,13 +2,22 @@
 // CurlHttpClient; tests may stand in their own.
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Raised for every failed request: no connection, time-out, a status other than 2xx
+// The time the user waits for one request, however many GETs it takes (the online request
+// fetches two tables within it).
+inline constexpr std::chrono::milliseconds kRequestTimeLimit{20000};
+
+using HttpDeadline = std::chrono::steady_clock::time_point;
+// The deadline of a request that starts now and may take `limit`.
+HttpDeadline RequestDeadline(std::chrono::milliseconds limit = kRequestTimeLimit);
+
+// Raised for every failed request: no connection, time-out or deadline, a status other than 2xx
 // (redirects are not followed), a body over the size cap.
 class HttpError : public std::runtime_error {
  public:
@@ -18,8 +27,9 @@ class HttpError : public std::runtime_error {
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
-  // The body of a GET of `url`, bytes as received. Throws HttpError on failure.
-  virtual std::string Get(const std::string& url) = 0;
+  // The body of a GET of `url`, bytes as received. The GET gives up at `deadline` (a deadline
+  // already past fails at once). Throws HttpError on failure.
+  virtual std::string Get(const std::string& url, HttpDeadline deadline) = 0;
 };
 
 // The base address of the class data server, without a trailing '/' (build option

@@ -1,5 +1,6 @@
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -240,13 +241,19 @@ long double ParseReal(std::string_view text) {
 }
 
 void CheckDataNumber(std::string_view text, DataNumber kind) {
-  // The usual cell: four characters or fewer without an exponent are below 10,000 if a number at
-  // all, so within every bound; an integer only needs no separator besides.
+  // The usual cell: up to four digits, below 10,000 and so within every bound.
   if (text.size() <= kIntegerBoundDigits &&
-      text.find_first_of(kind == DataNumber::kInteger ? "eE.," : "eE") == std::string_view::npos)
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return;
   const RealShape shape = ShapeOf(text);
-  if (shape.number) CheckShape(shape, kind, text);
+  if (shape.number) {
+    CheckShape(shape, kind, text);
+    return;
+  }
+  // A blank cell is left to its reader, as it always was; any other text is no number.
+  if (shape.text.empty()) return;
+  throw ConversionError(Quoted(text) + (kind == DataNumber::kInteger ? " is not a valid integer value"
+                                                                      : " is not a valid floating point value"));
 }
 
 int ParseDataInteger(std::string_view text) {

@@ -52,11 +52,13 @@ enum class DataNumber {
   kRoundedReal,  // a real that is also rounded to an integer: within ±kMaxDataInteger
 };
 
-// Whether `text`, written as a number, holds one of `kind` that the program can keep; throws
-// ConversionError when it does not (a number beyond the bound of its kind or beyond a double, a
-// number that is no integer where an integer is read). Text that is no number at all passes: its
-// reader raises its own conversion error. Short decimal text, the usual cell, is judged by its
-// digits alone, without a conversion.
+// Whether the cell `text` holds a number of `kind` that the program can keep, so that its
+// reader (ParseInteger for kInteger, ParseReal for the others) reads it without an error; throws
+// ConversionError when it does not: text that is no number ("nan", "inf", "abc", "0x10", "1e5x"),
+// a number beyond the bound of its kind or beyond a double, a number that is no integer where an
+// integer is read. Blanks around a number are allowed, and both "." and "," separate the decimals
+// of a real. A blank cell passes: its reader reads it as it always has. Short decimal text, the
+// usual cell, is judged by its digits alone, without a conversion.
 void CheckDataNumber(std::string_view text, DataNumber kind);
 // ParseInteger or ParseReal for a field of outside data of `kind`: a number beyond the bound of
 // its kind is a ConversionError too.

@@ -209,10 +209,10 @@ TEST(ClassFile, NinetyNinePupilsFitAndMenusStopAt33) {
   EXPECT_EQ(p.matrix.N9Items[33].caption, p.matrix.AdvStringGridOld.Cell(0, 33));
 }
 
-// A file far beyond any class is refused with the reader's pupil-count message, by its size
-// before it is read (a 3 GiB file, sparse, costs nothing to make), or, with no size to see, after
-// one byte past the bound (a device that never ends). The largest class there can be reads,
-// even padded with a blank line up to the bound.
+// A file far beyond any class is refused with the reader's pupil-count message, one byte past the
+// bound read (a 3 GiB file, sparse, costs nothing to make); a device that never ends is no file
+// and is refused unread. The largest class there can be reads, even padded with a blank line up
+// to the bound.
 TEST(ClassFile, AFileFarBeyondAnyClassIsRefused) {
   // 99 pupils of version 2: 1 + 99 × 112 + 12 × 22 + 8 fields of 12 bytes on the first line.
   const std::string largest = fixtures::RenderClassFile(GenerateClassFile({.seed = 3, .version = 2, .pupils = 99}));
@@ -233,6 +233,10 @@ TEST(ClassFile, AFileFarBeyondAnyClassIsRefused) {
       {"3 GiB, sparse", largest, 3ull << 30, "", false},
       {"a device with no end", "", 0, "/dev/zero", false},
   };
+  const auto message = [](const std::string& path) {
+    return path == "/dev/zero" ? "Не удается открыть файл /dev/zero: это не обычный файл"
+                               : std::string(matrix::kBadPupilCountMessage);
+  };
   for (const auto& c : cases) {
     std::string path = c.path;
     if (path.empty()) {
@@ -251,7 +255,7 @@ TEST(ClassFile, AFileFarBeyondAnyClassIsRefused) {
       matrix::ParseClassFile(p.model, p.matrix, p.matrix.AdvStringGridOld, path);
       ADD_FAILURE() << c.what << ": read";
     } catch (const matrix::ClassFileError& e) {
-      EXPECT_EQ(e.what(), std::string(matrix::kBadPupilCountMessage)) << c.what;
+      EXPECT_EQ(e.what(), message(c.path)) << c.what;
     }
     EXPECT_EQ(p.model.PupilCount, 3) << c.what;
     EXPECT_EQ(p.matrix.AdvStringGridOld, MatrixState().AdvStringGridOld) << c.what;

@@ -7,6 +7,8 @@
 
 #include "classfiletestdir.h"
 #include "common/limitedchild.h"
+#include "common/nonfiles.h"
+#include "common/nonumbertexts.h"
 #include "fixtures/classfilegenerator.h"
 #include "matrix/classfile.h"
 #include "platform/codepage.h"
@@ -259,6 +261,81 @@ TEST(ClassLoader, ABadPupilFieldAfterAGoodClassChangesNothing) {
     EXPECT_EQ(l.matrix.sLabelFX2, matrix.sLabelFX2) << k.what;
     EXPECT_EQ(l.state.model.ClassFilePath, l.folder + "/81.08") << k.what;
   }
+}
+
+// Text that is no number in a field the load reads as a number, in the first and in the last
+// pupil record, in the first and the last such field of a record (interest in file subject 1,
+// F104), in the first and the last subject block and in the class ratings: the file is refused
+// whole after a good class and the class stays as it was.
+TEST(ClassLoader, NoNumberInAFieldReadAsANumberChangesNothing) {
+  constexpr int kPupils = 20;
+  const struct {
+    const char* what;
+    std::function<void(ClassFileContent&, const std::string&)> put;
+  } places[] = {
+      {"first pupil, first field", [](ClassFileContent& c, const std::string& t) { c.pupils[0][26] = t; }},
+      {"last pupil, first field", [](ClassFileContent& c, const std::string& t) { c.pupils[kPupils - 1][26] = t; }},
+      {"first pupil, last field", [](ClassFileContent& c, const std::string& t) { c.pupils[0][104] = t; }},
+      {"last pupil, last field", [](ClassFileContent& c, const std::string& t) { c.pupils[kPupils - 1][104] = t; }},
+      {"first block, first field", [](ClassFileContent& c, const std::string& t) { c.blocks[0][1] = t; }},
+      {"last block, last field read", [](ClassFileContent& c, const std::string& t) { c.blocks[11][20] = t; }},
+      {"first class rating", [](ClassFileContent& c, const std::string& t) { c.tail[5] = t; }},
+      {"last class rating", [](ClassFileContent& c, const std::string& t) { c.tail[8] = t; }},
+  };
+  Loader l;
+  ClassFileContent good = GenerateClassFile({.seed = 5, .version = 2, .pupils = kPupils});
+  good.SetBlock(1, 1, 45);
+  ASSERT_EQ(l.Load(good, "81.08", " 45"), LoadResult::Loaded);
+  const classdata::ClassState state = l.state;
+  const matrix::MatrixState matrix = l.matrix;
+  const classdata::TechnicalIndicators tech = l.tech;
+  for (const auto& place : places)
+    for (const char* text : nonumbers::kNoNumberTexts) {
+      SCOPED_TRACE(std::string(place.what) + ", " + text);
+      ClassFileContent bad = GenerateClassFile({.seed = 6, .version = 2, .pupils = kPupils});
+      bad.SetBlock(1, 1, 45);
+      place.put(bad, text);
+      try {
+        l.Load(bad, "101.10", " 45");
+        ADD_FAILURE() << "loaded";
+      } catch (const platform::ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+      }
+      EXPECT_TRUE(l.state == state);
+      EXPECT_TRUE(l.matrix == matrix);
+      EXPECT_TRUE(l.tech == tech);
+    }
+}
+
+// A class data file that is no file (a FIFO no one writes to, a folder, a device, a loop of
+// links) is refused with the reader's message, without waiting on it, and the class loaded
+// before stays; a file gone since it was chosen still ends the command without a word.
+TEST(ClassLoader, AClassDataFileThatIsNoFileIsRefusedWithTheReadersMessage) {
+  Loader l;
+  ASSERT_EQ(l.Load(Version2Class(), "81.08", " 45"), LoadResult::Loaded);
+  const classdata::ClassState state = l.state;
+  const matrix::MatrixState matrix = l.matrix;
+  const classdata::TechnicalIndicators tech = l.tech;
+  for (const nonfiles::NonFile& f : nonfiles::MakeNonFiles(l.folder, "91.09")) {
+    SCOPED_TRACE(f.what);
+    // Each has a results file beside it, so that only the class data file decides.
+    fixtures::WriteResultsHead(f.path + "R", " 45");
+    l.ui.dialog_answers.push_back(f.path);
+    try {
+      matrix::LoadClassFile(l.state, l.matrix, l.tech, l.ui);
+      ADD_FAILURE() << "loaded";
+    } catch (const matrix::ClassFileError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("Не удается открыть файл " + f.path)) << e.what();
+    }
+    EXPECT_TRUE(l.state == state);
+    EXPECT_TRUE(l.matrix == matrix);
+    EXPECT_TRUE(l.tech == tech);
+    EXPECT_TRUE(l.ui.messages.empty());
+  }
+  l.ui.dialog_answers.push_back(l.folder + "/gone.09");
+  EXPECT_EQ(matrix::LoadClassFile(l.state, l.matrix, l.tech, l.ui), LoadResult::Cancelled);
+  EXPECT_TRUE(l.ui.messages.empty());
+  EXPECT_TRUE(l.state == state);
 }
 
 // A results file that cannot be read is refused before the reset like a bad class file (run as

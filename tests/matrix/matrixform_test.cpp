@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/nonfiles.h"
 #include "matrixtesthelpers.h"
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
@@ -78,6 +79,9 @@ TEST(MatrixForm, FirstLinesOfChosenTextFiles) {
   matrix::AppendFirstLine(m, (home.path() / "empty.txt").string());
   EXPECT_EQ(m.Memo2, (std::vector<std::string>{"Первая строка", ""}));
   EXPECT_THROW(matrix::AppendFirstLine(m, (home.path() / "absent.txt").string()), std::runtime_error);
+  for (const nonfiles::NonFile& f : nonfiles::MakeNonFiles(home.path(), "b.txt"))
+    EXPECT_THROW(matrix::AppendFirstLine(m, f.path), std::runtime_error) << f.what;
+  EXPECT_EQ(m.Memo2.size(), 2u);
 }
 
 }  // namespace

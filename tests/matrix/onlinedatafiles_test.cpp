@@ -102,9 +102,19 @@ TEST(OnLineDataFiles, PupilsTableLayout) {
   }
 }
 
+// The class with numbers in place of the marked texts, as a loaded class has them: the reader of
+// the tables' files refuses text that is no number where a number is read.
+Class3 MakeNumberedClass3() {
+  Class3 c = MakeClass3();
+  for (grids::StringGrid* g : {&c.matrix, &c.grid_pup, &c.grid_pup2, &c.grid_sociology})
+    for (int col = 1; col < g->ColCount(); ++col)
+      for (int r = 1; r <= 3; ++r) g->SetCell(col, r, std::to_string(col * 10 + r));
+  return c;
+}
+
 TEST(OnLineDataFiles, WriterRoundTripsThroughTheGridTextReader) {
   TempHome home;
-  Class3 c = MakeClass3();
+  Class3 c = MakeNumberedClass3();
   grids::StringGrid prep(24, 11), pup(102, 1);
   platform::RecordingUi ui;
   int builds = 0;

@@ -41,7 +41,9 @@ fixtures::GeneratedClass SmallClass() {
 class Uncapped : public platform::HttpClient {
  public:
   Uncapped(std::string prep, std::string pup) : prep_(std::move(prep)), pup_(std::move(pup)) {}
-  std::string Get(const std::string& url) override { return url.ends_with(".17p") ? prep_ : pup_; }
+  std::string Get(const std::string& url, platform::HttpDeadline) override {
+    return url.ends_with(".17p") ? prep_ : pup_;
+  }
 
  private:
   std::string prep_, pup_;
@@ -104,12 +106,12 @@ TEST(BodyCaps, TheClientRefusesAnAnnouncedOrAStreamedBodyOverItsCap) {
   platform::CurlHttpClient http(3000ms);
   for (const char* path : {"/announced", "/streamed"}) {
     try {
-      http.Get(server.BaseUrl() + path);
+      http.Get(server.BaseUrl() + path, platform::RequestDeadline());
       ADD_FAILURE() << path << ": no error";
     } catch (const platform::HttpError& e) {
       EXPECT_NE(std::string(e.what()).find("exceeds " + std::to_string(kCap) + " bytes"), std::string::npos)
           << path << ": " << e.what();
     }
   }
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact"), over.substr(0, kCap));
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact", platform::RequestDeadline()), over.substr(0, kCap));
 }

@@ -22,7 +22,7 @@ TEST(CurlHttpClient, ReturnsTheBodyBytesOfA200) {
   const std::string bytes("2\r\n1\r\n\xC0\xEB\xE3\r\n\0x\r\n", 16);
   server.Set("/ZEV/62/45/62004592.17p", {200, bytes});
   CurlHttpClient http;
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17p"), bytes);
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17p", platform::RequestDeadline()), bytes);
   EXPECT_EQ(server.Targets(), std::vector<std::string>{"/ZEV/62/45/62004592.17p"});
   // The request presents itself as the original client did.
   const struct {
@@ -52,7 +52,7 @@ TEST(CurlHttpClient, Failures) {
       {"/302", "no redirects"}, {"/slow", "time-out"}, {"/big", "body over the cap"},
   };
   CurlHttpClient http(200ms, 4096);
-  for (const auto& c : cases) EXPECT_THROW(http.Get(server.BaseUrl() + c.path), HttpError) << c.why;
+  for (const auto& c : cases) EXPECT_THROW(http.Get(server.BaseUrl() + c.path, platform::RequestDeadline()), HttpError) << c.why;
   const auto targets = server.Targets();
   EXPECT_EQ(std::count(targets.begin(), targets.end(), "/elsewhere"), 0) << "a redirect was followed";
 }
@@ -61,14 +61,25 @@ TEST(CurlHttpClient, BodyAtTheCapPassesAndOtherSchemesOrNoServerFail) {
   TestServer server;
   server.Set("/exact", {200, std::string(4096, 'y')});
   CurlHttpClient http(2000ms, 4096);
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact").size(), 4096u);
-  EXPECT_THROW(http.Get("file:///etc/passwd"), HttpError);
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact", platform::RequestDeadline()).size(), 4096u);
+  EXPECT_THROW(http.Get("file:///etc/passwd", platform::RequestDeadline()), HttpError);
   int closed_port = 0;
   {
     TestServer gone;
     closed_port = std::stoi(gone.BaseUrl().substr(gone.BaseUrl().rfind(':') + 1));
   }
-  EXPECT_THROW(http.Get("http://127.0.0.1:" + std::to_string(closed_port) + "/x"), HttpError);
+  EXPECT_THROW(http.Get("http://127.0.0.1:" + std::to_string(closed_port) + "/x", platform::RequestDeadline()), HttpError);
+}
+
+// A deadline already past fails a GET at once, whatever the client's own time-out.
+TEST(CurlHttpClient, ADeadlinePastFailsWithoutARequest) {
+  TestServer server;
+  server.Set("/x", {200, "body"});
+  CurlHttpClient http(20000ms);
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(2000ms)), "body");
+  EXPECT_THROW(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(0ms)), HttpError);
+  EXPECT_THROW(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(-5ms)), HttpError);
+  EXPECT_EQ(server.Targets().size(), 1u);
 }
 
 // Sets environment variables for its lifetime.
@@ -110,12 +121,13 @@ TEST(CurlHttpClient, TheProxyVariablesOfTheEnvironmentAreIgnored) {
                               {"HTTPS_PROXY", dead_proxy}, {"all_proxy", dead_proxy}, {"ALL_PROXY", dead_proxy},
                               {"no_proxy", ""}, {"NO_PROXY", ""}};
   CurlHttpClient http(2000ms);
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17s"), "1\r\n1\r\nx\r\n");
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17s", platform::RequestDeadline()), "1\r\n1\r\nx\r\n");
   EXPECT_EQ(server.Targets(), std::vector<std::string>{"/ZEV/62/45/62004592.17s"});
 }
 
 TEST(CurlHttpClient, DefaultsAndSegmentEncoding) {
   EXPECT_EQ(CurlHttpClient::kDefaultTimeout, 20000ms);
+  EXPECT_EQ(platform::kRequestTimeLimit, 20000ms);
   EXPECT_EQ(CurlHttpClient::kDefaultMaxBody, 8u * 1024 * 1024);
   EXPECT_EQ(platform::PercentEncodeSegment("62004592"), "62004592");
   EXPECT_EQ(platform::PercentEncodeSegment(".."), "%2E%2E");

@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/limitedchild.h"
+#include "common/nonfiles.h"
+#include "common/nonumbertexts.h"
 #include "fixtures/classgenerator.h"
+#include "numbercells.h"
 #include "platform/codepage.h"
 #include "platform/numbertext.h"
 #include "platform/recordingui.h"
@@ -55,7 +60,8 @@ StringGrid TeachersLikeGrid() {
 TEST(GridText, RoundTripThroughAFileKeepsEveryCellAndWritesCp1251WithCrLf) {
   TempDir dir;
   const StringGrid grid = TeachersLikeGrid();
-  const std::string file = (dir.path() / "62004592.17p").string();
+  // Named as no table is (".17p", ".17s"), the file's cells are text, whatever they hold.
+  const std::string file = (dir.path() / "62004592.txt").string();
   online::SaveGridText(grid, file);
 
   const std::string bytes = ReadBytes(file);
@@ -221,20 +227,22 @@ TEST(GridText, BodiesAndFilesKeepTheBoundsOfADownload) {
 }
 
 // The readers of the two tables, downloaded or local, check the columns read as numbers, each as
-// what its numbers become; keys, names and columns nothing reads are text. A refused table
+// what its numbers become; keys, names and columns nothing reads are text. Text that is no number
+// is refused in the first and the last row and column that the check walks. A refused table
 // leaves the grid as it was.
 TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
   fixtures::ClassSpec spec;
   spec.pupils = 5;
   const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     bool pupils_table;
     int col;
     int row;
-    const char* text;
+    std::string text;
     bool refused;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a pupil key beyond a double", true, 0, 2, "3E456789", false},
       {"a pupil key beyond the bound", true, 0, 2, "12345E67", false},
       {"a pupil key with letters", true, 0, 2, "ABCDEFG", false},
@@ -248,7 +256,12 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       {"home minutes at the bound of integers", true, 21, 3, "-10000", false},
       {"home minutes beyond it", true, 21, 3, "10001", true},
       {"home minutes a real", true, 12, 3, "1e-400", true},
-      {"home minutes no number", true, 12, 3, "abc", false},
+      {"home minutes no number", true, 12, 3, "abc", true},
+      {"home minutes with a blank before", true, 12, 3, " 45", false},
+      {"a mark with a decimal comma", true, 2, 3, "4,5", false},
+      {"home minutes with a decimal comma", true, 12, 3, "4,5", true},
+      {"home minutes left blank", true, 12, 3, " ", false},
+      {"a subject name that reads like no number", false, 0, 4, "nan", false},
       {"the class interest in the last row", true, 101, 5, "2147483647", true},
       {"sociometry of 32 bits", true, 94, 4, "-2147483648", true},
       {"a subject name", false, 0, 4, "1e400", false},
@@ -260,8 +273,11 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       {"the overall rating beyond the bound", false, 21, 1, "1e15", true},
       {"the subject number beyond it", false, 23, 1, "10001", true},
       {"a row below the subjects, which a chart's sort may bring up", false, 21, 11, "1e15", true},
-      {"text in a row below the subjects", false, 21, 11, "итого", false},
+      {"text in a row below the subjects", false, 21, 11, "итого", true},
   };
+  for (const numbercells::NumberCell& cell : numbercells::EdgeNumberCells(spec.pupils))
+    for (const char* text : nonumbers::kNoNumberTexts)
+      cases.push_back({std::string(cell.name) + ", " + text, cell.pupils_table, cell.col, cell.row, text, true});
   TempDir dir;
   for (const auto& c : cases) {
     fixtures::GeneratedClass gen = plain;
@@ -284,6 +300,16 @@ TEST(GridText, TheTablesReadersCheckTheColumnsReadAsNumbers) {
       online::LoadStringGridOnLine(local, file);
       EXPECT_EQ(local.Cell(c.col, c.row), c.text) << c.name;
     }
+  }
+}
+
+// The local table files are read without waiting on whatever stands at their path.
+TEST(GridText, AFileReaderRefusesWhatIsNoFile) {
+  TempDir dir;
+  for (const nonfiles::NonFile& f : nonfiles::MakeNonFiles(dir.path(), "62148517.17p")) {
+    StringGrid grid = OneCell("kept");
+    EXPECT_THROW(online::LoadGridText(grid, f.path), std::runtime_error) << f.what;
+    EXPECT_EQ(grid, OneCell("kept")) << f.what;
   }
 }
 
@@ -329,14 +355,14 @@ TEST(GridText, DownloadReaders) {
   pupils.SetCell(0, 1, "7000002");
   pupils.SetCell(0, 2, "123456789");
   pupils.SetCell(0, 3, "1000001");
-  pupils.SetCell(1, 1, "b");
-  pupils.SetCell(1, 2, "c");
-  pupils.SetCell(1, 3, "a");
+  pupils.SetCell(1, 1, "2");
+  pupils.SetCell(1, 2, "3");
+  pupils.SetCell(1, 3, "1");
   StringGrid pup;
   online::GetPup(FormatGridText(pupils), pup);
   EXPECT_EQ(pup.Cell(0, 0), "key");
   EXPECT_EQ(pup.Cell(0, 1), "1000001");
-  EXPECT_EQ(pup.Cell(1, 1), "a");
+  EXPECT_EQ(pup.Cell(1, 1), "1");
   EXPECT_EQ(pup.Cell(0, 2), "7000002");
   EXPECT_EQ(pup.Cell(0, 3), "123456789");
 

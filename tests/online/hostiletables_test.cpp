@@ -3,16 +3,20 @@
 // what the sanitizer run of the same tests catches.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <climits>
 #include <limits>
+#include <functional>
 #include <optional>
 #include <regex>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/nonumbertexts.h"
 #include "common/usertexts.h"
 #include "fixtures/classgenerator.h"
 #include "fixtures/reportruns.h"
@@ -20,7 +24,9 @@
 #include "online/onlinerequest.h"
 #include "online/onlinetables.h"
 #include "platform/curlhttpclient.h"
+#include "platform/numbertext.h"
 #include "reportdoc/reportdocument.h"
+#include "numbercells.h"
 #include "testserver.h"
 
 namespace {
@@ -57,13 +63,14 @@ struct Place {
   ReadAs read;
 };
 
-// Whether the request refuses the class, by the rules of arrival: a number in a column read as a
-// number must be one the program keeps as what it becomes (integers and rounded reals within
-// ±10,000, integers as integer text, reals within ±1e15); text that is no number is left to its
-// reader, except where the request reads it itself: there a cell must be an integer, a real,
-// and a rescaled integer still one after 40 − v or 2 × v.
+// Whether the request refuses the class, by the rules of arrival: a cell in a column read as a
+// number must hold a number the program keeps as what it becomes (integers and rounded reals
+// within ±10,000, integers as integer text, reals within ±1e15), and text that is no number is
+// refused there too; where the request reads a cell itself a rescaled integer must still be one
+// after 40 − v or 2 × v.
 bool Refused(const Place& place, const HostileText& t) {
   if (t.too_long) return true;
+  if (!t.value && place.holds != Holds::kText) return true;
   const bool integer = t.integer_text && *t.value >= INT_MIN && *t.value <= INT_MAX;
   if (t.value) {
     const long double v = std::fabs(*t.value);
@@ -326,6 +333,106 @@ TEST(BoundaryValues, RefuseTheClassOrPrintTheirOwnDigits) {
         for (const std::string& number : printed) EXPECT_EQ(number, *expected);
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Text that is no number in a cell read as a number, in the first and the last pupil row and in
+// the first and the last column of the pupils' table read as a number, and in the first and the
+// last subject row and column of the teachers' table: a request after another class was loaded
+// fails with its message and the class loaded before stays whole.
+TEST(NoNumberCells, TheRequestIsRefusedAndTheClassBeforeStays) {
+  fixtures::ClassSpec first_spec;
+  first_spec.pupils = 10;
+  const fixtures::GeneratedClass first = fixtures::GenerateClass(first_spec);
+  classdata::ClassState loaded;
+  {
+    fixtures::ServedBodies http(first.prep_body, first.pup_body);
+    ASSERT_TRUE(online::OnLineFetch(loaded, http, first.class_code + first.pupil_keys[0], "", "http://127.0.0.1:1").loaded);
+  }
+
+  fixtures::ClassSpec spec;
+  spec.region = "47";
+  spec.pupils = 12;
+  const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
+  const std::vector<numbercells::NumberCell> places = numbercells::EdgeNumberCells(plain.pup.RowCount() - 1);
+  for (const auto& place : places)
+    for (const char* text : nonumbers::kNoNumberTexts) {
+      SCOPED_TRACE(std::string(place.name) + ", " + text);
+      fixtures::GeneratedClass gen = plain;
+      (place.pupils_table ? gen.pup : gen.prep).SetCell(place.col, place.row, text);
+      fixtures::ServedBodies http(online::FormatGridText(gen.prep), online::FormatGridText(gen.pup));
+      for (const std::string& code : {plain.class_code + plain.pupil_keys[0], plain.pupil_number_codes.back(),
+                                      plain.class_code + plain.teacher_keys[1]}) {
+        classdata::ClassState state = loaded;
+        const online::OnlineRequestResult result = online::OnLineFetch(state, http, code, "", "http://127.0.0.1:1");
+        EXPECT_FALSE(result.loaded) << code;
+        EXPECT_EQ(result.message, usertexts::kRequestFailed) << code;
+        EXPECT_TRUE(result.matches.empty()) << code;
+        EXPECT_TRUE(state == loaded) << code;
+      }
+    }
+}
+
+// The same number written as the readers take it (a blank before or after it, a plus sign, a
+// decimal comma, an exponent): the class loads and every report reads every cell of every
+// column read as a number without an error.
+TEST(NumbersAsWritten, EveryReaderReadsWhatTheCheckLetsThrough) {
+  const struct {
+    const char* name;
+    std::function<std::string(const std::string&, platform::DataNumber)> write;
+  } forms[] = {
+      {"a blank before", [](const std::string& v, platform::DataNumber) { return " " + v; }},
+      {"a tab after", [](const std::string& v, platform::DataNumber) { return v + "\t"; }},
+      {"a plus sign", [](const std::string& v, platform::DataNumber) { return v.starts_with('-') ? v : "+" + v; }},
+      {"a decimal comma", [](const std::string& v, platform::DataNumber kind) {
+         std::string out = v;
+         if (kind != platform::DataNumber::kInteger) std::replace(out.begin(), out.end(), '.', ',');
+         return out;
+       }},
+      {"an exponent", [](const std::string& v, platform::DataNumber kind) {
+         return kind == platform::DataNumber::kInteger || v.empty() ? v : v + "e0";
+       }},
+  };
+  fixtures::ClassSpec spec;
+  spec.pupils = 12;
+  const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    fixtures::GeneratedClass gen = plain;
+    const auto rewrite = [&form](grids::StringGrid& grid, std::span<const online::NumberColumns> columns) {
+      for (const online::NumberColumns& run : columns)
+        for (int c = run.first; c <= run.last; ++c)
+          for (int r = 1; r < grid.RowCount(); ++r) grid.SetCell(c, r, form.write(grid.Cell(c, r), run.kind));
+    };
+    rewrite(gen.prep, online::kPrepNumberColumns);
+    rewrite(gen.pup, online::kPupNumberColumns);
+    fixtures::ServedBodies http(online::FormatGridText(gen.prep), online::FormatGridText(gen.pup));
+    classdata::ClassState state;
+    platform::RecordingUi ui;
+    const std::string code = gen.class_code + gen.pupil_keys[0];
+    const fixtures::ReportRun run = fixtures::RequestAndBuildReports(state, ui, http, code);
+    ASSERT_TRUE(run.request.loaded);
+    ASSERT_EQ(run.built, std::vector<ReportKind>{ReportKind::PupilText});
+    // The individual report of that pupil and the attestation report on the first subject's
+    // teacher, whatever codes the rewritten cells make.
+    const int row = online::FindPupilRow(state.GridOnLinePup, state.model.PupilCount, gen.pupil_keys[0], "");
+    ASSERT_GE(row, 1);
+    online::ReportMatch individual;
+    individual.kind = ReportKind::PupilIndividual;
+    individual.pupil_key = gen.pupil_keys[0];
+    individual.pupil_number_key = online::PupilNumberKey(state.GridOnLinePup, row);
+    online::ReportMatch attestation;
+    attestation.kind = ReportKind::Attestation;
+    attestation.subject_row = 1;
+    attestation.subject = platform::ParseInteger(state.GridOnLinePrep.Cell(online::kPrepSubjectNumber, 1));
+    attestation.subject_name = state.GridOnLinePrep.Cell(0, 1);
+    fixtures::BuildMatchedReport(state, ui, individual, code);
+    fixtures::BuildMatchedReport(state, ui, attestation, code);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
   }
 }
 

@@ -56,6 +56,14 @@ Snapshot Take(const classdata::ClassState& s) {
           s.norms.SanitaryHomeMinutes, s.norms.NationalHomeMinutes};
 }
 
+// A class of another region than the generator's first, to request after it.
+GeneratedClass AnotherClass(int pupils) {
+  ClassSpec spec;
+  spec.region = "47";
+  spec.pupils = pupils;
+  return fixtures::GenerateClass(spec);
+}
+
 bool GradeCountsCleared(const classdata::ClassModel& m) {
   for (const auto& c : m.GradeCounts)
     if (!(c == classdata::MarkCounts{})) return false;
@@ -73,6 +81,16 @@ class OnlineRequestTest : public ::testing::Test {
     return OnLineFetch(state_, http_, code, "", server_.BaseUrl());
   }
   std::vector<std::string> Targets() const { return server_.Targets(); }
+  // Loads a class of `pupils` pupils at `grade` and returns the state it leaves: what a later
+  // request that fails must keep whole.
+  classdata::ClassState LoadEarlierClass(int grade, int pupils) {
+    ClassSpec spec;
+    spec.grade = grade;
+    spec.pupils = pupils;
+    const GeneratedClass earlier = Make(spec);
+    EXPECT_TRUE(Fetch(earlier.class_code + earlier.pupil_keys[0]).loaded);
+    return state_;
+  }
 
   TestServer server_;
   platform::CurlHttpClient http_{2000ms};
@@ -171,7 +189,9 @@ TEST_F(OnlineRequestTest, ShortCodeOrNonDigitsFailBeforeAnyDownload) {
 // A body that claims more than 8 MiB is refused even from a client without a cap.
 class HugeClient : public platform::HttpClient {
  public:
-  std::string Get(const std::string&) override { return "24\r\n11\r\n" + std::string(8u << 20, 'x'); }
+  std::string Get(const std::string&, platform::HttpDeadline) override {
+    return "24\r\n11\r\n" + std::string(8u << 20, 'x');
+  }
 };
 
 TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
@@ -267,6 +287,43 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
   // The first class again: its marks are counted afresh, not added to the other class's.
   EXPECT_TRUE(Fetch(previous.class_code + previous.pupil_keys[3]).loaded);
   EXPECT_EQ(state_.model.GradeCounts, counts);
+}
+
+// One deadline for the whole request: a server whose two answers each come within it, but not
+// both, fails the request with its message and the class loaded before stays. The deadline is
+// short here; the client's own time-out per answer is far longer.
+TEST_F(OnlineRequestTest, BothTablesWithinOneDeadline) {
+  const classdata::ClassState before = LoadEarlierClass(9, 8);
+
+  const GeneratedClass slow = AnotherClass(9);
+  const std::string code = slow.class_code + slow.pupil_keys[0];
+  constexpr auto kLimit = 1500ms;
+  constexpr auto kAnswer = 1000ms;  // each under the deadline, both together over it
+  const struct {
+    const char* why;
+    std::chrono::milliseconds prep_delay, pup_delay;
+    bool loaded;
+  } cases[] = {
+      {"both answers slow", kAnswer, kAnswer, false},
+      {"the teachers' table slow", kAnswer, 0ms, true},
+      {"the pupils' table slow", 0ms, kAnswer, true},
+  };
+  platform::CurlHttpClient http(20000ms);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    state_ = before;
+    server_.Set("/" + slow.PrepPath(), {200, slow.prep_body, c.prep_delay});
+    server_.Set("/" + slow.PupPath(), {200, slow.pup_body, c.pup_delay});
+    const auto result = OnLineFetch(state_, http, code, "", server_.BaseUrl(), kLimit);
+    EXPECT_EQ(result.loaded, c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(state_.model.PupilCount, 9);
+      continue;
+    }
+    EXPECT_EQ(result.message, kMessage);
+    EXPECT_TRUE(result.matches.empty());
+    EXPECT_TRUE(state_ == before);
+  }
 }
 
 // One class whose teacher keys are four characters long for algebra and five for history.
@@ -382,30 +439,31 @@ TEST_F(OnlineRequestTest, TwoRowsWithOneKeyOpenTwoPupilTextReports) {
 }
 
 TEST_F(OnlineRequestTest, TwinRowsAreRefusedAndTheClassBeforeStays) {
-  ClassSpec first;
-  first.grade = 8;
-  first.pupils = 10;
-  const GeneratedClass previous = Make(first);
-  ASSERT_TRUE(Fetch(previous.class_code + previous.pupil_keys[2]).loaded);
-  const classdata::ClassState before = state_;
+  const classdata::ClassState before = LoadEarlierClass(8, 10);
 
-  ClassSpec spec;
-  spec.region = "47";
-  spec.pupils = 9;
-  const GeneratedClass gen = fixtures::GenerateClass(spec);
-  // Row 5 made a copy of row 4 in its key, in its pupil number (cells 95 to 97), or in both.
-  const auto copied = [&gen](std::vector<int> columns) {
+  const GeneratedClass gen = AnotherClass(9);
+  // Row `to` made a copy of row `from` in its key, in its pupil number (cells 95 to 97), or in
+  // both.
+  const auto copied = [&gen](std::vector<int> columns, int from = 4, int to = 5) {
     GeneratedClass out = gen;
-    for (int c : columns) out.pup.SetCell(c, 5, out.pup.Cell(c, 4));
+    for (int c : columns) out.pup.SetCell(c, to, out.pup.Cell(c, from));
     Rebody(out);
     return out;
   };
+  // The rows of the pupils that arrive first and last once the table is sorted by key, so that
+  // the twins stand in its first two rows or in its last two, where the rows are checked.
+  grids::StringGrid sorted;
+  online::GetPup(gen.pup_body, sorted);
+  const auto generated_row = [&](int sorted_row) { return gen.pup.FindRow(0, sorted.Cell(0, sorted_row)); };
+  const int n = gen.spec.pupils;
   const struct {
     const char* name;
     GeneratedClass served;
     bool loaded;
   } cases[] = {
       {"same key and pupil number: refused", copied({0, 95, 96, 97}), false},
+      {"twins in the first two rows: refused", copied({0, 95, 96, 97}, generated_row(1), generated_row(2)), false},
+      {"twins in the last two rows: refused", copied({0, 95, 96, 97}, generated_row(n), generated_row(n - 1)), false},
       {"same key padded with a blank: refused", [&] {
          GeneratedClass out = copied({95, 96, 97});
          out.pup.SetCell(0, 5, out.pup.Cell(0, 4) + " ");

@@ -18,6 +18,16 @@ struct SeparatorGuard {
   ~SeparatorGuard() { SetDecimalSeparator(saved); }
 };
 
+// Whether CheckDataNumber keeps `text` as a number of `kind`.
+bool Kept(const std::string& text, DataNumber kind) {
+  try {
+    CheckDataNumber(text, kind);
+    return true;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 TEST(RealText, GeneralFormat) {
@@ -120,8 +130,7 @@ std::string AllDigits(long double value) {
 }
 
 // Each kind of number in outside data keeps its bound, each probed on both sides: reals ±1e15,
-// integers and reals that become integers ±10,000; an integer is integer text. Text that is no
-// number is left to its reader.
+// integers and reals that become integers ±10,000; an integer is integer text.
 TEST(DataNumbers, EachKindKeepsItsBound) {
   ASSERT_EQ(kMaxDataReal, 1e15L);
   ASSERT_EQ(kMaxDataInteger, 10000);
@@ -165,18 +174,10 @@ TEST(DataNumbers, EachKindKeepsItsBound) {
       {"12345E67", false, false, false},
       {"1234567E8", false, true, false},
   };
-  const auto kept = [](const std::string& text, DataNumber kind) {
-    try {
-      CheckDataNumber(text, kind);
-      return true;
-    } catch (const ConversionError&) {
-      return false;
-    }
-  };
   for (const auto& c : cases) {
-    EXPECT_EQ(kept(c.text, DataNumber::kInteger), c.integer) << c.text;
-    EXPECT_EQ(kept(c.text, DataNumber::kReal), c.real) << c.text;
-    EXPECT_EQ(kept(c.text, DataNumber::kRoundedReal), c.rounded) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kInteger), c.integer) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kReal), c.real) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kRoundedReal), c.rounded) << c.text;
     if (c.integer) {
       EXPECT_EQ(ParseDataInteger(c.text), ParseInteger(c.text)) << c.text;
     } else {
@@ -190,13 +191,76 @@ TEST(DataNumbers, EachKindKeepsItsBound) {
       }
     }
   }
-  // Text that is no number is none of these: its reader says so.
-  for (const char* text : {"", "abc", "1e400x", "inf", "nan", "0x10", "1.2.3", "-"}) {
-    for (DataNumber kind : {DataNumber::kInteger, DataNumber::kReal, DataNumber::kRoundedReal})
-      EXPECT_TRUE(kept(text, kind)) << text;
-    EXPECT_THROW(ParseDataInteger(text), ConversionError) << text;
-    EXPECT_THROW(ParseDataReal(text), ConversionError) << text;
+}
+
+// A cell read as a number holds one its reader reads: text that is no number is refused by the
+// check as its reader would refuse it, and whatever the check lets through its reader reads
+// (ParseInteger for an integer, ParseReal for the reals), with the value the reader gives. A
+// blank cell passes, left to its reader as before.
+TEST(DataNumbers, TheCheckAndTheReadersAgree) {
+  const struct {
+    std::string text;
+    bool integer;  // kept as an integer
+    bool real;     // kept as a real (and as a real rounded to an integer)
+  } cases[] = {
+      {"nan", false, false},
+      {"NaN", false, false},
+      {"inf", false, false},
+      {"-inf", false, false},
+      {"infinity", false, false},
+      {"INF", false, false},
+      {"1e5x", false, false},
+      {"abc", false, false},
+      {"0x10", false, false},
+      {"1.2.3", false, false},
+      {"-", false, false},
+      {"+", false, false},
+      {".", false, false},
+      {"e5", false, false},
+      {"5 5", false, false},
+      {"1,5,", false, false},
+      {"пять", false, false},
+      {std::string("1\0" "2", 3), false, false},
+      {"\xC2\xA0" "5", false, false},  // a no-break space is no blank
+      {" 5", true, true},
+      {"5\t", true, true},
+      {"+5", true, true},
+      {"-0", true, true},
+      {"0005", true, true},
+      {"5,5", false, true},
+      {"5.5", false, true},
+      {"5.", false, true},
+      {",5", false, true},
+      {"-.5", false, true},
+      {"1e3", false, true},
+      {"1E+03", false, true},
+      {"5.e1", false, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Kept(c.text, DataNumber::kInteger), c.integer) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kReal), c.real) << c.text;
+    EXPECT_EQ(Kept(c.text, DataNumber::kRoundedReal), c.real) << c.text;
+    // The readers agree: what the check keeps they read, what it refuses they refuse.
+    if (c.integer) {
+      EXPECT_NO_THROW(ParseInteger(c.text)) << c.text;
+    } else {
+      EXPECT_THROW(ParseInteger(c.text), ConversionError) << c.text;
+    }
+    if (c.real) {
+      EXPECT_NO_THROW(ParseReal(c.text)) << c.text;
+    } else {
+      EXPECT_THROW(ParseReal(c.text), ConversionError) << c.text;
+    }
   }
+  EXPECT_EQ(ParseReal("5,5"), 5.5L);
+  EXPECT_EQ(ParseReal(" 5"), 5.0L);
+  // A blank cell is left to its reader, which refuses it where it needs a number.
+  for (const std::string text : {"", " ", " \t "})
+    for (DataNumber kind : {DataNumber::kInteger, DataNumber::kReal, DataNumber::kRoundedReal}) {
+      EXPECT_TRUE(Kept(text, kind)) << '"' << text << '"';
+      EXPECT_THROW(ParseDataInteger(text), ConversionError);
+      EXPECT_THROW(ParseDataReal(text), ConversionError);
+    }
 }
 
 // Where a value becomes an int it is rounded half to even, or refused when an int cannot hold it.

@@ -269,8 +269,8 @@ TEST(PupTextPupil, ASharedKeyStillGivesOneRedBarThePupilsOwn) {
 
 TEST(PupTextPupil, AnotherPupilsBadCellLosesOnlyHisBar) {
   auto spec = Spec(9, 12);
-  // Row 5 in generation order is not the chosen pupil (row 1).
-  spec.bad_cell = fixtures::BadCell{true, 92, 5, "н/д"};
+  // Row 5 in generation order is not the chosen pupil (row 1); his cell is left blank.
+  spec.bad_cell = fixtures::BadCell{true, 92, 5, ""};
   auto f = Fetch(spec);
   auto report = Open(*f);
   EXPECT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();

@@ -447,8 +447,9 @@ TEST(PupTextReport, LinkListFailureSaysNoInternet) {
 
 TEST(PupTextReport, ErrorEndsTheBuildButLaysOutWhatWasBuilt) {
   auto spec = Spec(9);
-  // The chosen pupil's communication share is no number: the psychology section stops there.
-  spec.bad_cell = fixtures::BadCell{true, 91, 1, "x"};
+  // The chosen pupil's communication share is left blank (the request lets a blank cell through
+  // to its reader): the psychology section stops there.
+  spec.bad_cell = fixtures::BadCell{true, 91, 1, ""};
   auto f = Fetch(spec);
   ASSERT_EQ(f->matches[0].pupil_key, f->generated.pup.Cell(0, 1));
   auto report = Open(*f);
@@ -461,7 +462,7 @@ TEST(PupTextReport, ErrorEndsTheBuildButLaysOutWhatWasBuilt) {
 
   // A bad cell that the show handler reads ends before anything is built.
   auto bad = Spec(9);
-  bad.bad_cell = fixtures::BadCell{true, 3, 1, "x"};
+  bad.bad_cell = fixtures::BadCell{true, 3, 1, ""};
   auto g = Fetch(bad);
   auto empty = Open(*g);
   ASSERT_EQ(g->ui.messages.size(), 1u);

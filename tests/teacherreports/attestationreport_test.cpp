@@ -569,7 +569,7 @@ TEST(AtestatReport, AClassVarianceOnABoundGetsThatBandsComment) {
 
 TEST(AtestatReport, ABadCellEndsTheBuildWithItsMessageAndKeepsWhatWasBuilt) {
   fixtures::ClassSpec spec = Spec(9);
-  spec.bad_cell = fixtures::BadCell{true, 68, 2, "x"};  // a pupil's daily home minutes
+  spec.bad_cell = fixtures::BadCell{true, 68, 2, ""};  // a pupil's daily home minutes, left blank
   auto f = Fetch(spec, 1);
   auto report = Open(*f);
   ASSERT_EQ(f->ui.messages.size(), 1u);

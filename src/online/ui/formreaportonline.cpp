@@ -87,9 +87,9 @@ class TFormReaportOnLine::InputBlock {
 class TFormReaportOnLine::MemoHttp : public platform::HttpClient {
  public:
   MemoHttp(platform::HttpClient& http, QPlainTextEdit* memo) : http_(http), memo_(memo) {}
-  std::string Get(const std::string& url) override {
+  std::string Get(const std::string& url, platform::HttpDeadline deadline) override {
     memo_->clear();
-    std::string body = http_.Get(url);
+    std::string body = http_.Get(url, deadline);
     CheckDownloadedBody(body);
     memo_->setPlainText(QString::fromStdString(MemoMirrorText(body)));
     return body;
@@ -351,7 +351,7 @@ void TFormReaportOnLine::AdvGlassButGetReaportClick() {
         MemoHttp http(http_, memo1_);
         OnlineRequestResult result;
         try {
-          // The window stays unresponsive for up to 20 s; the cursor says so. It is back before a
+          // The window stays unresponsive for up to 20 s, both tables together; the cursor says so. It is back before a
           // message box or a report window shows.
           const platform::qt::BusyCursor busy;
           result = OnLineFetch(state_, http, code, combo_pot_->currentText().toStdString(), server_url_);
@@ -469,7 +469,7 @@ void TFormReaportOnLine::BtScreenClick() {
 
 void TFormReaportOnLine::Button2Click() {
   Guarded([this] {
-    const std::string body = http_.Get(server_url_ + "/downloads/6339.16c");
+    const std::string body = http_.Get(server_url_ + "/downloads/6339.16c", platform::RequestDeadline());
     for (const std::string& message : DownloadListMessages(platform::codepage::Cp1251ToUtf8(body)))
       ui_.InfoMessage(message);
   });
@@ -508,9 +508,10 @@ void TFormReaportOnLine::Button1Click() {
     state_.ClassChanged(kSampleClassCode);
     try {
       MemoHttp http(http_, memo1_);
-      GetPrep(http.Get(base + ".17p"), state_.GridOnLinePrep);
+      const platform::HttpDeadline deadline = platform::RequestDeadline();
+      GetPrep(http.Get(base + ".17p", deadline), state_.GridOnLinePrep);
       memo1_->clear();
-      GetPup(http.Get(base + ".17s"), state_.GridOnLinePup);
+      GetPup(http.Get(base + ".17s", deadline), state_.GridOnLinePup);
       memo1_->clear();
     } catch (const std::exception&) {
       RefreshGrids();

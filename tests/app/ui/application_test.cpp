@@ -37,7 +37,7 @@ using app::ui::Application;
 class NoHttp : public platform::HttpClient {
  public:
   int gets = 0;
-  std::string Get(const std::string&) override {
+  std::string Get(const std::string&, platform::HttpDeadline) override {
     ++gets;
     throw platform::HttpError("no network in this test");
   }

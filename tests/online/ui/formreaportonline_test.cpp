@@ -212,7 +212,9 @@ TEST_F(OnlineWindowTest, BodiesAtTheSizeCapReachTheirReportAndMemo1MirrorsOnlyTh
 // Serves one body larger than the size cap, as a client without a cap of its own would.
 class OversizedHttp : public platform::HttpClient {
  public:
-  std::string Get(const std::string&) override { return std::string(online::kMaxGridTextBytes + 1, 'x'); }
+  std::string Get(const std::string&, platform::HttpDeadline) override {
+    return std::string(online::kMaxGridTextBytes + 1, 'x');
+  }
 };
 
 TEST(OnlineWindow, ABodyOverTheSizeCapIsRefusedBeforeMemo1MirrorsIt) {
@@ -232,7 +234,7 @@ class CursorWatchingHttp : public platform::HttpClient {
  public:
   CursorWatchingHttp(const fixtures::GeneratedClass& generated, std::string pup_body, bool refuse)
       : generated_(generated), pup_body_(std::move(pup_body)), refuse_(refuse) {}
-  std::string Get(const std::string& url) override {
+  std::string Get(const std::string& url, platform::HttpDeadline) override {
     const QCursor* cursor = QApplication::overrideCursor();
     shapes.push_back(cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
     if (refuse_) throw platform::HttpError("HTTP status 500: " + url);
