@@ -49,6 +49,25 @@ QString RunTool(const QString& program, const QStringList& args) {
   return QString::fromStdString(reporttest::ToolOutput(program, args, 30000).value_or(std::string{}));
 }
 
+// Prints `doc` under `title` to a PDF in `dir` and gives its words (pdftotext -bbox), or nullopt
+// when it could not print or read them.
+std::optional<std::vector<reporttest::PdfWord>> PrintedWords(const RichDocument& doc, const QTemporaryDir& dir,
+                                                             const std::string& title, QString* path = nullptr) {
+  const QString pdf = dir.filePath(QString::fromStdString(title) + ".pdf");
+  if (path != nullptr) *path = pdf;
+  PrintSettings settings;
+  settings.job_title = title;
+  if (!PrintToPdf(doc, settings, pdf)) return std::nullopt;
+  return reporttest::PdfWords(pdf);
+}
+
+// The words of a page of the PDF in the order they are drawn (pdftotext -raw), as copying and
+// screen readers take them.
+QStringList DrawnWords(const QString& pdf, int page) {
+  return RunTool("pdftotext", {"-raw", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"})
+      .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
 class PrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -285,8 +304,7 @@ TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
       continue;
     ++continued;
     SCOPED_TRACE("page " + std::to_string(page) + ", paragraph " + paragraph);
-    const QStringList drawn = RunTool("pdftotext", {"-raw", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"})
-                                  .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QStringList drawn = DrawnWords(pdf, page);
     std::string top_line;
     for (const auto& w : line) top_line += (top_line.empty() ? "" : " ") + w.text;
     EXPECT_EQ(drawn.mid(0, static_cast<qsizetype>(line.size())).join(' ').toStdString(), top_line);
@@ -318,11 +336,8 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   doc.AddTextItem("после таблицы", 0, 0);
 
   QTemporaryDir dir;
-  const QString pdf = dir.filePath("cell.pdf");
-  PrintSettings settings;
-  settings.job_title = "Report_Cell";
-  ASSERT_TRUE(PrintToPdf(doc, settings, pdf));
-  const auto words = reporttest::PdfWords(pdf);
+  QString pdf;
+  const auto words = PrintedWords(doc, dir, "Report_Cell", &pdf);
   ASSERT_TRUE(words);
   std::map<std::string, int> times;
   std::set<int> cell_pages;
@@ -340,9 +355,7 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
 
   // On the cell's last page, in the order drawn: its lines in order, the rows after it, then the
   // paragraph after the table.
-  const QStringList drawn = RunTool("pdftotext", {"-raw", "-f", QString::number(last_cell_page), "-l",
-                                                  QString::number(last_cell_page), pdf, "-"})
-                                .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  const QStringList drawn = DrawnWords(pdf, last_cell_page);
   const qsizetype after = drawn.indexOf("после");
   ASSERT_GE(after, 0);
   qsizetype previous = -1;
@@ -370,11 +383,7 @@ TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
   doc.AddTextItem("Заключение", 0, 0);
 
   QTemporaryDir dir;
-  const QString pdf = dir.filePath("tall.pdf");
-  PrintSettings settings;
-  settings.job_title = "Report_Tall";
-  ASSERT_TRUE(PrintToPdf(doc, settings, pdf));
-  const auto words = reporttest::PdfWords(pdf);
+  const auto words = PrintedWords(doc, dir, "Report_Tall");
   ASSERT_TRUE(words);
   std::set<int> chart_pages;
   int labels = 0;
@@ -428,11 +437,7 @@ struct SectionedReport {
 TEST_F(PrintingTest, HeadingsStayWithWhatFollowsAndTableHeadingsRepeat) {
   SectionedReport report;
   QTemporaryDir dir;
-  const QString pdf = dir.filePath("sections.pdf");
-  PrintSettings settings;
-  settings.job_title = "Report_Sections";
-  ASSERT_TRUE(PrintToPdf(report.doc, settings, pdf));
-  const auto words = reporttest::PdfWords(pdf);
+  const auto words = PrintedWords(report.doc, dir, "Report_Sections");
   ASSERT_TRUE(words);
   std::map<std::string, std::vector<int>> pages;  // word -> the pages it prints on
   for (const auto& w : *words) pages[w.text].push_back(w.page);
