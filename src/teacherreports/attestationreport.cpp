@@ -247,8 +247,11 @@ AtestatControls::AtestatControls()
   Series& optimal = Chart_Mark1.AddSeries(SeriesKind::FastLine);  // Series8
   optimal.color = kBlack;
   optimal.line_width = 2;
+  // The teacher's mark, dashed as the report's legend says of the teacher's lines: on a black
+  // and white print it stays apart from the optimal mark's solid line.
   Series& mean = Chart_Mark1.AddSeries(SeriesKind::FastLine);  // Series9
   mean.color = kRed;
+  mean.line_style = charts::PenStyle::Dash;
   mean.line_width = 2;
   Chart32.title = {"Структура домашней загруженности в %", "    при стандартной недельной нагрузке."};
 

@@ -323,31 +323,32 @@ TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   ASSERT_EQ(FindPupilRow(o.f->state.GridOnLinePup, o.report->Match()), 3);
   // By hand: one order of the pupils, sorted again by each distribution (descending unless
   // marked ↑), equal values kept in the order the sort before left:
-  //   key order                          A B C D E F
-  //   ↑77: E 3.5; B,F 4; A,C,D 4.5       E B F A C D   C 5th
-  //   68: B,D 60; E,A,C 50; F 40         B D E A C F   C 5th
-  //   72: all equal                                    C 5th
-  //   74: B,E 14; D,A,C,F 12             B E D A C F   C 5th
-  //   75: all equal                                    C 5th
-  //   76: A 11; B,E,D,C,F 9              A B E D C F   C 5th
-  //   91: B,E,C 20; A,D,F 0              B E C A D F   C 3rd
-  //   92: all equal                                    C 3rd
-  //   93: C,A 10; B,E,D,F 0              C A B E D F   C 1st
-  //   94: all equal                                    C 1st
-  //   algebra ↑12: C,B,D,F 20; A,E 30    C B D F A E   C 1st
-  //            22: all equal                           C 1st
-  //           ↑32: C,B,F,E 5; D,A 7      C B F E D A   C 1st
-  //   physics ↑13: all equal, and no key order in between   C 1st
-  // Sorting each from key order would give 5 4 3 4 3 3 2 3 2 3, then 2 3 2 and 3.
+  //   key order                            A B C D E F
+  //   ↑77: E 3.5; B,F 4; A,C,D 4.5         E B F A C D   C 5th
+  //   68: B,D 60; E,A,C 50; F 40           B D E A C F   C 5th
+  //   72: B,F 12; D,A,C 10; E 8            B F D A C E   C 5th
+  //   74: B,E 14; F,D,A,C 12               B E F D A C   C 6th
+  //   75: B,E,F,D,C 10; A 8                B E F D C A   C 5th
+  //   76: A 11; B,E,F,D,C 9                A B E F D C   C 6th
+  //   91: B,E,C 20; A,F,D 0                B E C A F D   C 3rd
+  //   92: E 5; B,C,A,F,D 0                 E B C A F D   C 3rd
+  //   93: C,A 10; E,B,F,D 0                C A E B F D   C 1st
+  //   94: C,E,B,F,D 5; A 0                 C E B F D A   C 1st
+  //   algebra ↑12: C,B,F,D 20; E,A 30      C B F D E A   C 1st
+  //            22: C,B,F,D,E 30; A 25      C B F D E A   C 1st
+  //           ↑32: C,B,F,E 5; D,A 7        C B F E D A   C 1st
+  //   physics ↑13: A 10; C,B,F,E,D 20      A C B F E D   C 2nd
+  // Sorting each from key order would give 5 4 4 4 2 3 2 4 2 2, then 2 2 2 and 3; sorting each
+  // the other way from the same order, 2 4 4 4 6 5 6 2 5 2, then 3 2 3 and 1.
   const auto& doc = o.report->Views().RichView1;
   const auto& n = o.f->state.norms;
   reporttest::ExpectRedBarPlaces(doc, {
       {"Распределение учащихся по среднему баллу", 5},
       {"Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)", 5},
       {"Распределение учащихся по интересу к учебе", 5},
-      {"Распределение учащихся по физико-математической специализации", 5},
+      {"Распределение учащихся по физико-математической специализации", 6},
       {"Распределение учащихся по химико-биологической специализации", 5},
-      {"Распределение учащихся по гуманитарной специализации", 5},
+      {"Распределение учащихся по гуманитарной специализации", 6},
       {"Распределение учащихся по коммуникабельности", 3},
       {"Распределение учащихся по лидерским качествам", 3},
       {"Распределение учащихся по спортивным навыкам", 1},
@@ -355,15 +356,15 @@ TEST(PupIndReport, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
       {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[1] + " в минутах", 1},
       {"Распределение учащихся по концентрации внимания на уроках " + n.SubjectNamesGenitive[1] + " в минутах", 1},
       {"Распределение учащихся по интересу к " + n.SubjectNamesDative[1] + "(шкала от 0 до 9)", 1},
-      {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[2] + " в минутах", 1},
+      {"Распределение учащихся по времени подготовки домашнего задания по " + n.SubjectNamesDative[2] + " в минутах", 2},
   });
   // The sentences at the pupil's bar tell the same places.
   const std::string six = "-ое место среди 6 учащихся класса с которыми проводились исследова";
   EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 5" + six), 1);
   EXPECT_EQ(CountTexts(doc, "  Из графика видно, что школьник занял 5" + six), 1);
-  EXPECT_EQ(CountTexts(doc, "  По значению физико-математического направления школьник занял 5" + six), 1);
+  EXPECT_EQ(CountTexts(doc, "  По значению физико-математического направления школьник занял 6" + six), 1);
   EXPECT_EQ(CountTexts(doc, "  По значению химико-биологического направления школьник занял 5-ое место в классе."), 1);
-  EXPECT_EQ(CountTexts(doc, "  По значению гуманитарного направления школьник занял 5-ое место в классе."), 1);
+  EXPECT_EQ(CountTexts(doc, "  По значению гуманитарного направления школьник занял 6-ое место в классе."), 1);
   EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 3" + six), 2);
   EXPECT_EQ(CountTexts(doc, "  Как видим школьник занял 1" + six), 2);
 }

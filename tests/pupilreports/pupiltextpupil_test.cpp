@@ -206,23 +206,24 @@ TEST(PupTextPupil, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   puptexttest::WriteSixPupilsWithTies(pup);
   // By hand: one order of the pupils, sorted again by each distribution (descending unless
   // marked ↑), equal values kept in the order the sort before left:
-  //   key order                          A B C D E F
-  //   68: B,D 60; A,C,E 50; F 40         B D A C E F   C 4th
-  //   72: all equal                      B D A C E F   C 4th
-  //   77: D,A,C 4.5; B,F 4; E 3.5        D A C B F E   C 3rd
-  //   74: B,E 14; D,A,C,F 12             B E D A C F   C 5th
-  //   75: all equal                                    C 5th
-  //   76: A 11; B,E,D,C,F 9              A B E D C F   C 5th
-  //   91: B,E,C 20; A,D,F 0              B E C A D F   C 3rd
-  //   92: all equal                                    C 3rd
-  //   93: C,A 10; B,E,D,F 0              C A B E D F   C 1st
-  //   94: all equal                                    C 1st
-  //   algebra ↑12: C,B,D,F 20; A,E 30    C B D F A E   C 1st
-  //            22: all equal                           C 1st
-  //           ↑32: C,B,F,E 5; D,A 7      C B F E D A   C 1st
-  //   key order again after the subject  A B C D E F
-  //   physics ↑13: all equal                           C 3rd
-  // Sorting each from key order would give 4 3 2 4 3 3 2 3 2 3, then 2 3 2 and 3.
+  //   key order                            A B C D E F
+  //   68: B,D 60; A,C,E 50; F 40           B D A C E F   C 4th
+  //   72: B,F 12; D,A,C 10; E 8            B F D A C E   C 5th
+  //   77: D,A,C 4.5; B,F 4; E 3.5          D A C B F E   C 3rd
+  //   74: B,E 14; D,A,C,F 12               B E D A C F   C 5th
+  //   75: B,E,D,C,F 10; A 8                B E D C F A   C 4th
+  //   76: A 11; B,E,D,C,F 9                A B E D C F   C 5th
+  //   91: B,E,C 20; A,D,F 0                B E C A D F   C 3rd
+  //   92: E 5; B,C,A,D,F 0                 E B C A D F   C 3rd
+  //   93: C,A 10; E,B,D,F 0                C A E B D F   C 1st
+  //   94: C,E,B,D,F 5; A 0                 C E B D F A   C 1st
+  //   algebra ↑12: C,B,D,F 20; E,A 30      C B D F E A   C 1st
+  //            22: C,B,D,F,E 30; A 25      C B D F E A   C 1st
+  //           ↑32: C,B,F,E 5; D,A 7        C B F E D A   C 1st
+  //   key order again after the subject    A B C D E F
+  //   physics ↑13: A 10; B,C,D,E,F 20      A B C D E F   C 3rd
+  // Sorting each from key order would give 4 4 2 4 2 3 2 4 2 2, then 2 2 2 and 3; sorting each
+  // the other way from the same order, 3 4 6 3 5 4 6 2 5 2, then 3 2 3 and 2.
   auto report = Open(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   const auto& doc = report->Views().RichView1;
@@ -230,13 +231,13 @@ TEST(PupTextPupil, EachDistributionSortsFromTheOrderTheOneBeforeLeft) {
   for (const auto& item : doc.Items())
     if (item.kind == ItemKind::Text && item.text.starts_with(kPlace)) sentences.push_back(item.text);
   std::vector<std::string> expected;
-  for (int place : {4, 4, 3, 5, 5, 5, 3, 3, 1, 1}) expected.push_back(reportdoc::PlaceSentence(place, 6));
+  for (int place : {4, 5, 3, 5, 4, 5, 3, 3, 1, 1}) expected.push_back(reportdoc::PlaceSentence(place, 6));
   EXPECT_EQ(sentences, expected);
 
   const auto& n = f->state.norms;
   reporttest::ExpectRedBarPlaces(doc, {
       {"Распределение учащихся по времени подготовки домашнего задания в целом (в минутах)", 4},
-      {"Распределение учащихся по интересу к учебе", 4},
+      {"Распределение учащихся по интересу к учебе", 5},
       {"Распределение учащихся по среднему баллу", 3},
       {"Распределение учащихся по гуманитарной специализации", 5},
       {"Распределение учащихся по спортивным навыкам", 1},

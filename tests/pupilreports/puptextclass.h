@@ -47,24 +47,26 @@ inline void WriteSixPupils(grids::StringGrid& pupils,
 }
 
 // Six pupils A–F with ties in every column the pupil reports sort by, for places worked by hand
-// through a report's run of sorts.
+// through a report's run of sorts. In every column C, the report's pupil, shares his value with
+// others (so his place depends on the order the sort before left) and has more pupils on one side
+// than on the other (so a distribution sorted the wrong way gives him another place).
 inline void WriteSixPupilsWithTies(grids::StringGrid& pupils) {
   //                 A       B      C      D      E      F
   WriteSixPupils(pupils, {
       {68, {"50", "60", "50", "60", "50", "40"}},   // daily home minutes
-      {72, {"10", "10", "10", "10", "10", "10"}},   // interest in study
+      {72, {"10", "12", "10", "10", "8", "12"}},    // interest in study
       {77, {"4.5", "4", "4.5", "4.5", "3.5", "4"}}, // mean mark
       {74, {"12", "14", "12", "12", "14", "12"}},   // the three specialisations
-      {75, {"10", "10", "10", "10", "10", "10"}},
+      {75, {"8", "10", "10", "10", "10", "10"}},
       {76, {"11", "9", "9", "9", "9", "9"}},
       {91, {"0", "20", "20", "0", "20", "0"}},      // the four sociometric shares
-      {92, {"0", "0", "0", "0", "0", "0"}},
+      {92, {"0", "0", "0", "0", "5", "0"}},
       {93, {"10", "0", "10", "0", "0", "0"}},
-      {94, {"5", "5", "5", "5", "5", "5"}},
+      {94, {"0", "5", "5", "5", "5", "5"}},
       {12, {"30", "20", "20", "20", "30", "20"}},   // algebra: home minutes, attention, interest
-      {22, {"30", "30", "30", "30", "30", "30"}},
+      {22, {"25", "30", "30", "30", "30", "30"}},
       {32, {"7", "5", "5", "7", "5", "5"}},
-      {13, {"20", "20", "20", "20", "20", "20"}},   // physics: home minutes
+      {13, {"10", "20", "20", "20", "20", "20"}},   // physics: home minutes
   });
 }
 

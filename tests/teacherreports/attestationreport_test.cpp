@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -381,6 +382,41 @@ TEST(AtestatReport, PupilChartsAndMarkCharts) {
   EXPECT_FALSE(pie_item.new_paragraph);
   EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].value, counts.Count3);
   EXPECT_EQ(pie_item.chart->SeriesAt(0).Points()[1].label, "\"3\"-");  // named on paper, as the slide show names it
+}
+
+// The legend: the country's lines are solid, the teacher's dashed (red on colour charts). Every
+// red line of the report's charts is dashed, every black one solid; the mark chart has one of
+// each (the class mean 2 pt from the optimal mark).
+TEST(AtestatReport, TheTeachersRedLinesAreDashedTheCountrysBlackOnesSolid) {
+  auto f = Fetch(Spec(9), 1);
+  auto report = Open(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  int red = 0;
+  int black = 0;
+  for (const auto& chart : Charts(report->Views().RichView1)) {
+    for (int i = 0; i < chart->SeriesCount(); ++i) {
+      const charts::Series& s = chart->SeriesAt(i);
+      if (s.Kind() != charts::SeriesKind::FastLine) continue;
+      const std::string what = chart->TitleText() + " (" + std::to_string(chart->width) + " wide), series " + std::to_string(i);
+      if (s.color == grids::kRed) {
+        ++red;
+        EXPECT_EQ(s.line_style, charts::PenStyle::Dash) << what;
+      } else if (s.color == grids::kBlack) {
+        ++black;
+        EXPECT_EQ(s.line_style, charts::PenStyle::Solid) << what;
+      }
+    }
+  }
+  EXPECT_GE(red, 10);
+  EXPECT_GE(black, 2);
+  const auto marks = Charts(report->Views().RichView1);
+  const auto mark1 = std::find_if(marks.begin(), marks.end(), [](const auto& c) { return c->width == 180; });
+  ASSERT_NE(mark1, marks.end());
+  ASSERT_EQ((*mark1)->SeriesCount(), 3);
+  EXPECT_EQ((*mark1)->SeriesAt(1).color, grids::kBlack);  // the optimal mark
+  EXPECT_EQ((*mark1)->SeriesAt(1).line_style, charts::PenStyle::Solid);
+  EXPECT_EQ((*mark1)->SeriesAt(2).color, grids::kRed);  // the class mean the teacher gives
+  EXPECT_EQ((*mark1)->SeriesAt(2).line_style, charts::PenStyle::Dash);
 }
 
 TEST(AtestatReport, NoPupilsKeyAnywhereInTheReport) {

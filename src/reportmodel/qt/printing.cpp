@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,12 +133,36 @@ void KeepShapes(QTextDocument& doc) {
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) block.layout()->setCacheEnabled(true);
 }
 
+// Where a table of the main flow ends, and where what follows it begins: a little higher, the
+// table's bottom margin takes in the top of the paragraph after it. On the pages stacked.
+struct TableEnd {
+  qreal end = 0;
+  qreal next = 0;
+};
+
 // A paragraph (a table cell's too) whose lines run on over a page end.
 struct RunOn {
   QTextBlock block;
   QPointF position;         // of its layout, on the pages stacked
   std::vector<int> pages;  // the page of each line
+  std::optional<TableEnd> table;  // of the table that holds it; none in the main flow
 };
+
+// The end of the table of the main flow that holds `block`; none when the block stands in the
+// main flow itself.
+std::optional<TableEnd> TableHolding(const QTextDocument& doc, const QTextBlock& block) {
+  const QTextFrame* root = doc.rootFrame();
+  QTextFrame* frame = doc.frameAt(block.position());
+  if (frame == nullptr || frame == root) return std::nullopt;
+  while (frame->parentFrame() != nullptr && frame->parentFrame() != root) frame = frame->parentFrame();
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  TableEnd table;
+  table.end = layout->frameBoundingRect(frame).bottom();
+  table.next = table.end;
+  const QTextBlock next = doc.findBlock(frame->lastPosition() + 1);
+  if (next.isValid()) table.next = std::min(table.next, layout->blockBoundingRect(next).top());
+  return table;
+}
 
 std::vector<RunOn> ParagraphsOverPageEnds(const QTextDocument& doc) {
   const qreal page_height = doc.pageSize().height();
@@ -148,10 +173,12 @@ std::vector<RunOn> ParagraphsOverPageEnds(const QTextDocument& doc) {
     const QPointF position = layout->blockBoundingRect(block).topLeft();
     const QTextLayout* text = block.layout();
     if (text == nullptr || text->lineCount() < 2) continue;
-    RunOn run{block, position, {}};
+    RunOn run{block, position, {}, std::nullopt};
     for (int i = 0; i < text->lineCount(); ++i)
       run.pages.push_back(static_cast<int>(std::floor((run.position.y() + text->lineAt(i).y()) / page_height)));
-    if (run.pages.front() != run.pages.back()) found.push_back(std::move(run));
+    if (run.pages.front() == run.pages.back()) continue;
+    run.table = TableHolding(doc, block);
+    found.push_back(std::move(run));
   }
   return found;
 }
@@ -160,7 +187,11 @@ std::vector<RunOn> ParagraphsOverPageEnds(const QTextDocument& doc) {
 // one thing: QTextLayout::draw also paints the last line above the area it is asked to draw, so a
 // paragraph that runs on over a page end would print that page's last line a second time on the
 // next, clipped into its top margin: unseen, yet in the PDF's text. On the pages after its first,
-// such a paragraph is kept out of Qt's drawing and only its lines on the page are drawn.
+// such a paragraph is kept out of Qt's drawing and only its lines on the page are drawn, in their
+// place in the page's order, as copying, searching and screen readers take the text: a
+// paragraph of the main flow opens its page, so its lines come first; a table cell's come once
+// Qt has drawn the table's part of the page (its rows and backgrounds, which would cover them),
+// before what follows the table.
 void PrintPages(const QTextDocument& doc, QPrinter& printer) {
   std::vector<RunOn> runs = ParagraphsOverPageEnds(doc);
   QPainter painter(&printer);
@@ -183,22 +214,37 @@ void PrintPages(const QTextDocument& doc, QPrinter& printer) {
     const QRectF view(0, index * page.height(), page.width(), page.height());
     painter.setClipRect(view);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
     context.palette.setColor(QPalette::Text, Qt::black);
+    // Qt draws what meets context.clip; the painter's clip stays the page's.
+    const auto draw = [&](qreal top, qreal bottom) {
+      if (bottom <= top) return;
+      context.clip = QRectF(view.left(), top, view.width(), bottom - top);
+      layout->draw(&painter, context);
+    };
     std::vector<RunOn*> continued;
+    // Qt draws what stands above `until` before the continued lines, what stands below `from`
+    // after them; a pixel apart from either, as Qt draws a table from its position rounded to
+    // the pixel.
+    qreal until = view.top();
+    qreal from = view.top();
     for (RunOn& run : runs) {
       if (run.pages.front() < index && index <= run.pages.back()) {
         continued.push_back(&run);
         run.block.setVisible(false);  // draws nothing, lays nothing out again
+        if (run.table) {
+          until = std::max(until, std::min(run.table->next, view.bottom()));
+          from = std::max(from, std::min(run.table->end, view.bottom()));
+        }
       }
     }
-    layout->draw(&painter, context);
+    draw(view.top(), until - 1);
     painter.setPen(context.palette.color(QPalette::Text));
     for (RunOn* run : continued) {
-      run->block.setVisible(true);
       for (size_t i = 0; i < run->pages.size(); ++i)
         if (run->pages[i] == index) run->block.layout()->lineAt(static_cast<int>(i)).draw(&painter, run->position);
     }
+    draw(from > view.top() ? from + 1 : view.top(), view.bottom());
+    for (RunOn* run : continued) run->block.setVisible(true);
     painter.restore();
   }
 }

@@ -15,11 +15,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "common/limitedchild.h"
@@ -48,6 +50,25 @@ namespace {
 // Runs a poppler tool and gives its standard output (empty when it fails).
 QString RunTool(const QString& program, const QStringList& args) {
   return QString::fromStdString(reporttest::ToolOutput(program, args, 30000).value_or(std::string{}));
+}
+
+// Prints `doc` under `title` to a PDF in `dir` and gives its words (pdftotext -bbox), or nullopt
+// when it could not print or read them.
+std::optional<std::vector<reporttest::PdfWord>> PrintedWords(const RichDocument& doc, const QTemporaryDir& dir,
+                                                             const std::string& title, QString* path = nullptr) {
+  const QString pdf = dir.filePath(QString::fromStdString(title) + ".pdf");
+  if (path != nullptr) *path = pdf;
+  PrintSettings settings;
+  settings.job_title = title;
+  if (!PrintToPdf(doc, settings, pdf)) return std::nullopt;
+  return reporttest::PdfWords(pdf);
+}
+
+// The words of a page of the PDF in the order they are drawn (pdftotext -raw), as copying and
+// screen readers take them.
+QStringList DrawnWords(const QString& pdf, int page) {
+  return RunTool("pdftotext", {"-raw", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"})
+      .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
 }
 
 class PrintingTest : public ::testing::Test {
@@ -243,6 +264,119 @@ TEST_F(PrintingTest, WideItemsAreFittedAloneAndEveryLinePrintsOnceAtReadingSize)
   }
 }
 
+// The paragraph a word of WideReport belongs to ("п7" for "п7с12", "д" for "д345"); empty for
+// the table's and the chart's words.
+std::string ParagraphOf(const std::string& word) {
+  static const std::regex text_word("(п[0-9]+)с[0-9]+|(д)[0-9]+");
+  std::smatch match;
+  if (!std::regex_match(word, match, text_word)) return {};
+  return match[1].matched ? match[1].str() : match[2].str();
+}
+
+// A paragraph that runs on from the page before prints its lines there in their place: the page's
+// text in the order it is drawn (pdftotext -raw), as copying, searching and screen readers take
+// it, opens with them, not after the rest of the page.
+TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
+  WideReport report;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  PrintSettings settings;
+  settings.job_title = "Report_PupInd_10_1_4670786";
+  const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
+  shown->setTextWidth(1004);  // laid out in a report window first
+  shown->documentLayout()->documentSize();
+  ASSERT_TRUE(PrintToPdf(*shown, settings, pdf));
+  const auto words = reporttest::PdfWords(pdf);
+  ASSERT_TRUE(words);
+  std::map<int, std::vector<reporttest::PdfWord>> pages;
+  for (const auto& w : *words) pages[w.page].push_back(w);
+  int continued = 0;
+  for (const auto& [page, on_page] : pages) {
+    // The page's top line, left to right.
+    const double top = std::min_element(on_page.begin(), on_page.end(), [](const auto& a, const auto& b) {
+                         return a.y_min < b.y_min;
+                       })->y_min;
+    std::vector<reporttest::PdfWord> line;
+    for (const auto& w : on_page)
+      if (w.y_min < top + 2) line.push_back(w);
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x_min < b.x_min; });
+    const std::string paragraph = ParagraphOf(line.front().text);
+    if (paragraph.empty() || !pages.count(page - 1)) continue;
+    const auto& before = pages[page - 1];
+    if (std::none_of(before.begin(), before.end(), [&](const auto& w) { return ParagraphOf(w.text) == paragraph; }))
+      continue;
+    ++continued;
+    SCOPED_TRACE("page " + std::to_string(page) + ", paragraph " + paragraph);
+    const QStringList drawn = DrawnWords(pdf, page);
+    std::string top_line;
+    for (const auto& w : line) top_line += (top_line.empty() ? "" : " ") + w.text;
+    EXPECT_EQ(drawn.mid(0, static_cast<qsizetype>(line.size())).join(' ').toStdString(), top_line);
+  }
+  // The fixture shows the fault: paragraphs run on onto several pages, the long one twice.
+  EXPECT_GE(continued, 3);
+}
+
+// A table cell's paragraph that runs on over a page end: its lines print once, after the
+// table's rows and backgrounds on the page (which would cover them) and before what follows the
+// table; nothing of the page is drawn twice or left out.
+TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable) {
+  RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
+  for (int p = 0; p < 30; ++p) doc.AddTextItem("в" + std::to_string(p), 0, 0);
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(2, 4);
+  grid->grid.SetCell(0, 0, "ш0");
+  grid->grid.SetCell(1, 0, "ш1");
+  std::string cell;
+  for (int w = 0; w < 2000; ++w) cell += "я" + std::to_string(w) + " ";
+  grid->grid.SetCell(0, 1, "р1");
+  grid->grid.SetCell(1, 1, cell);
+  grid->grid.SetCell(0, 2, "р2");
+  grid->grid.SetCell(1, 2, "к2");
+  grid->grid.SetCell(0, 3, "р3");
+  grid->grid.SetCell(1, 3, "к3");
+  grid->col_widths = {60, 500};
+  doc.AddControlItem(grid, 1);
+  doc.AddTextItem("после таблицы", 0, 0);
+
+  QTemporaryDir dir;
+  QString pdf;
+  const auto words = PrintedWords(doc, dir, "Report_Cell", &pdf);
+  ASSERT_TRUE(words);
+  std::map<std::string, int> times;
+  std::set<int> cell_pages;
+  int last_cell_page = 0;
+  for (const auto& w : *words) {
+    ++times[w.text];
+    if (w.text.rfind("я", 0) == 0) {
+      cell_pages.insert(w.page);
+      last_cell_page = std::max(last_cell_page, w.page);
+    }
+  }
+  for (int w = 0; w < 2000; ++w) EXPECT_EQ(times["я" + std::to_string(w)], 1) << w;
+  for (const char* word : {"р1", "р2", "к2", "р3", "к3", "после", "таблицы", "в0", "в29"}) EXPECT_EQ(times[word], 1) << word;
+  ASSERT_GE(cell_pages.size(), 2u);  // the fixture shows the fault
+
+  // On the cell's last page, in the order drawn: its lines in order, the rows after it, then the
+  // paragraph after the table.
+  const QStringList drawn = DrawnWords(pdf, last_cell_page);
+  const qsizetype after = drawn.indexOf("после");
+  ASSERT_GE(after, 0);
+  qsizetype previous = -1;
+  int previous_number = -1;
+  for (qsizetype i = 0; i < drawn.size(); ++i) {
+    if (!drawn[i].startsWith(QString::fromUtf8("я"))) continue;
+    EXPECT_LT(i, after) << drawn[i].toStdString();
+    const int number = drawn[i].mid(1).toInt();
+    if (previous >= 0) {
+      EXPECT_EQ(number, previous_number + 1) << "a cell's lines out of order";
+    }
+    previous = i;
+    previous_number = number;
+  }
+  EXPECT_EQ(previous_number, 1999);
+  EXPECT_LT(drawn.indexOf("к3"), after);
+}
+
 // A chart taller than the page's text (a bar per pupil of a large class, drawn tall so that every
 // name shows) prints whole on one page, scaled down, instead of cut across two.
 TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
@@ -252,11 +386,7 @@ TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
   doc.AddTextItem("Заключение", 0, 0);
 
   QTemporaryDir dir;
-  const QString pdf = dir.filePath("tall.pdf");
-  PrintSettings settings;
-  settings.job_title = "Report_Tall";
-  ASSERT_TRUE(PrintToPdf(doc, settings, pdf));
-  const auto words = reporttest::PdfWords(pdf);
+  const auto words = PrintedWords(doc, dir, "Report_Tall");
   ASSERT_TRUE(words);
   std::set<int> chart_pages;
   int labels = 0;
@@ -310,11 +440,7 @@ struct SectionedReport {
 TEST_F(PrintingTest, HeadingsStayWithWhatFollowsAndTableHeadingsRepeat) {
   SectionedReport report;
   QTemporaryDir dir;
-  const QString pdf = dir.filePath("sections.pdf");
-  PrintSettings settings;
-  settings.job_title = "Report_Sections";
-  ASSERT_TRUE(PrintToPdf(report.doc, settings, pdf));
-  const auto words = reporttest::PdfWords(pdf);
+  const auto words = PrintedWords(report.doc, dir, "Report_Sections");
   ASSERT_TRUE(words);
   std::map<std::string, std::vector<int>> pages;  // word -> the pages it prints on
   for (const auto& w : *words) pages[w.text].push_back(w.page);

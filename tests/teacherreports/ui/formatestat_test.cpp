@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 
 #include "../atestatclass.h"
 #include "common/reportwindowchecks.h"
+#include "charts/qt/qchartbuilder.h"
 #include "common/windowonscreen.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
@@ -111,6 +114,34 @@ TEST(FormAtestat, PrintsToPdfWithItsSections) {
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Attest_Химия      10 "), std::string::npos) << *meta;
   }
+}
+
+// As drawn: the red lines of the report's charts (the teacher's) dashed, the black ones (the
+// country's) solid, so that a print in black and white tells them apart.
+TEST(FormAtestat, ChartsDrawTheTeachersRedLinesDashed) {
+  auto f = atestattest::Fetch(atestattest::Spec(9), 2);
+  auto window = OpenWindow(*f, f->ui);
+  int red = 0;
+  int black = 0;
+  for (const auto& item : window->Report().Views().RichView1.Items()) {
+    if (!item.chart) continue;
+    const std::unique_ptr<QChart> drawn(charts::qt::BuildQChart(*item.chart));
+    for (QAbstractSeries* series : drawn->series()) {
+      const auto* line = qobject_cast<QLineSeries*>(series);
+      if (line == nullptr) continue;
+      const QPen pen = line->pen();
+      const std::string what = item.chart->TitleText();
+      if (pen.color() == QColor(Qt::red)) {
+        ++red;
+        EXPECT_EQ(pen.style(), Qt::DashLine) << what;
+      } else if (pen.color() == QColor(Qt::black)) {
+        ++black;
+        EXPECT_EQ(pen.style(), Qt::SolidLine) << what;
+      }
+    }
+  }
+  EXPECT_GE(red, 10);
+  EXPECT_GE(black, 2);
 }
 
 TEST(FormAtestat, PicturesFromTheProgramFolderAndMissingOnesLeftOut) {

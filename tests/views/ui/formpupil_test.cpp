@@ -183,6 +183,32 @@ TEST(FormPupil, MenusOpenReportsAndNameTheIndividualItem) {
   EXPECT_EQ(window.IndividualItem(3)->text().toStdString(), "Ученик7");
 }
 
+// Pupils' names from the class file or the matrix grid show in both menus as typed: "&" would
+// otherwise mark a shortcut letter and vanish ("&&" shows one), a tab would start the shortcut
+// column.
+TEST(FormPupil, MenuItemsShowPupilsNamesAsTyped) {
+  const std::string names[] = {"Иванов & Ко", "&Петров", "Сидоров&&", "Кузнецова\tА."};
+  PupilClass c(4, 4);
+  for (int k = 1; k <= 4; ++k) {
+    c.grids.pupil_menu[static_cast<size_t>(k)] = {names[k - 1], true};
+    c.matrix.SetCell(0, k, names[k - 1]);
+  }
+  TForm_Pupil window(c.state, c.ui, c.grids);
+  window.SetMatrixGrids(&c.matrix, nullptr);
+  window.SetPupilIndOpener([](int) {});
+  window.show();
+  QApplication::processEvents();
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(names[k - 1]);
+    const std::string shown = k == 4 ? "Кузнецова А." : names[k - 1];
+    window.IndividualItem(k)->trigger();
+    for (QAction* item : {window.PupilItem(k), window.IndividualItem(k)}) {
+      EXPECT_EQ(item->iconText().toStdString(), shown);  // the text with shortcut marks taken out
+      EXPECT_TRUE(item->shortcut().isEmpty());
+    }
+  }
+}
+
 TEST(FormPupil, SpreadsheetExportWritesTheSummaryToHome) {
   HomeFolder home;
   PupilClass c;
