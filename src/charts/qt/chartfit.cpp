@@ -680,8 +680,14 @@ ChartPlan PlanChart(const ChartTexts& texts) {
 
 namespace {
 
+// A readable height, and whether the names stand there at their own size.
+struct Readable {
+  qreal height = 0;
+  bool own_size = false;
+};
+
 // ReadableHeight with the labels shrinking down to `label_floor`.
-qreal ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int label_floor) {
+Readable ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int label_floor) {
   const int title_size = std::max(texts.title_size, kSmallestPoint);
   const int label_size = std::max(texts.category_size, label_floor);
   ChartTexts tall = texts;
@@ -702,7 +708,7 @@ qreal ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int label_
   };
   const qreal own = texts.size.height();
   const ChartPlan at_own = plan_at(own);
-  if (texts.pie || readable(at_own, kOwnSize)) return own;
+  if (texts.pie || readable(at_own, kOwnSize)) return {own, true};
   // Up to four times its own height, or a line of the smallest labels for each category.
   const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(label_floor) + 2) + 200.0);
   const ChartPlan at_most = plan_at(most);
@@ -725,16 +731,16 @@ qreal ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int label_
     return std::ceil(high);
   };
   for (Names names = kOwnSize;; names = static_cast<Names>(names + 1)) {
-    if (readable(at_own, names)) return own;
+    if (readable(at_own, names)) return {own, names == kOwnSize};
     if (!readable(at_most, names)) {
-      if (names == kAny) return own;
+      if (names == kAny) return {own, false};
       continue;
     }
     // A plan for a height lays no values out; the values can lengthen the value axis, widen its
     // labels and so narrow the plot: the whole plan must be readable there too, or the names give
     // way a step.
     const qreal height = least(names);
-    if (names == kAny || readable(plan_at(height, false), names)) return height;
+    if (names == kAny || readable(plan_at(height, false), names)) return {height, names == kOwnSize};
   }
 }
 
@@ -746,13 +752,14 @@ qreal ReadableHeight(const ChartTexts& texts) {
   // The height is sought as for a window's chart, whose labels may be smaller than print allows;
   // on paper, where they are smaller at that height, it is sought again with them no smaller
   // (in rows taking turns, or on a taller chart).
-  const qreal height = ReadableHeightAtLeast(texts, ways, kSmallestPoint);
-  if (texts.LeastSize() <= kSmallestPoint) return height;
+  const int least = texts.LeastSize();
+  const Readable found = ReadableHeightAtLeast(texts, ways, kSmallestPoint);
+  if (least <= kSmallestPoint || (found.own_size && texts.category_size >= least)) return found.height;
   ChartTexts there = texts;
-  there.size.setHeight(height);
+  there.size.setHeight(found.height);
   const CategoryLabels labels = Planner(there, ways, false, kSmallestPoint).Plan().categories;
-  if (labels.lines.empty() || labels.point_size >= texts.LeastSize()) return height;
-  return ReadableHeightAtLeast(texts, ways, texts.LeastSize());
+  if (labels.lines.empty() || labels.point_size >= least) return found.height;
+  return ReadableHeightAtLeast(texts, ways, least).height;
 }
 
 }  // namespace charts::qt
