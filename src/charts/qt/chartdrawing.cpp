@@ -211,7 +211,7 @@ void DrawCategories(ChartDrawing& d, const ChartTexts& t, const ChartPlan& plan,
 }
 
 void DrawPie(ChartDrawing& d, const ChartTexts& t, const ChartPlan& plan) {
-  const PieLabels labels = PlacePieLabels(plan.plot, t.slices, t.slice_marks, plan.marks_size, t.LeastMarksSize());
+  const PieLabels labels = PlacePieLabels(plan.plot, t.slices, t.slice_marks, plan.marks_size, t.LeastSize());
   for (size_t i = 0; i < labels.boxes.size(); ++i) {
     if (labels.boxes[i].isEmpty()) continue;
     d.texts.push_back(Text(TextRole::SliceValue, {t.slice_marks[static_cast<int>(i)]}, labels.boxes[i],

@@ -19,7 +19,7 @@ constexpr int kMostRows = 32;     // rows of category labels taking turns
 constexpr qreal kLegendShare = 0.4;  // a side legend or key takes at most this share of the width
 
 // Sizes from `from` down to `least` (the smallest), largest first.
-std::vector<int> SizesDown(int from, int least = kSmallestPoint) {
+std::vector<int> SizesDown(int from, int least) {
   std::vector<int> sizes;
   for (int s = std::max(from, least); s >= least; --s) sizes.push_back(s);
   return sizes;
@@ -218,8 +218,10 @@ class Planner {
  public:
   // A plan `for_height` decides only what a readable height depends on: the plot, the title, the
   // labels and the ticks, not the values nor how far the value axis reaches beyond the tallest.
-  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false)
-      : t_(texts), ways_(ways), for_height_(for_height) {}
+  // Labels and the key shrink down to `label_floor` (by default the least size that prints).
+  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false, int label_floor = 0)
+      : t_(texts), ways_(ways), for_height_(for_height),
+        label_floor_(label_floor > 0 ? label_floor : texts.LeastSize()) {}
 
   ChartPlan Plan() {
     // The value labels' width shapes the plot, and the plot the ticks' step, so their labels:
@@ -255,7 +257,7 @@ class Planner {
     plan_.size = t_.size;
     plan_.margin = (t_.size.height() <= 160 || t_.size.width() <= 320) ? 4 : 8;
     plan_.value_size = std::max(t_.value_size, kSmallestPoint);
-    plan_.marks_size = std::max(t_.marks_size, t_.LeastMarksSize());
+    plan_.marks_size = std::max(t_.marks_size, t_.LeastSize());
     plan_.legend_shown = !t_.legend.isEmpty();
     plan_.legend_beside = t_.pie;
     plan_.legend_size = std::max(t_.legend_size, kSmallestPoint);
@@ -292,13 +294,12 @@ class Planner {
       }
       const int own_title = plan_.title_size;
       bool chosen = ChooseCategories();
-      for (int size : SizesDown(plan_.title_size - 1)) {
-        if (chosen) break;
+      for (int size = plan_.title_size - 1; size >= kSmallestPoint && !chosen; --size) {
         SetTitle(size);
         chosen = ChooseCategories();
       }
       // Numbers and a key, or rows taking turns, with the title as large as they leave it.
-      for (int size : SizesDown(own_title)) {
+      for (int size : SizesDown(own_title, kSmallestPoint)) {
         if (chosen) break;
         SetTitle(size);
         chosen = ChooseKey() || ChooseRows();
@@ -324,7 +325,7 @@ class Planner {
   // The values and ticks on the plot as it stands. A plan for a height needs no values, only the
   // ticks whose labels shape the plot.
   void FinishValues() {
-    plan_.marks_size = std::max(t_.marks_size, t_.LeastMarksSize());
+    plan_.marks_size = std::max(t_.marks_size, t_.LeastSize());
     plan_.marks_upright = false;
     if (!for_height_) PlanMarks();
     PlanValues();
@@ -333,6 +334,9 @@ class Planner {
   qreal Height() const { return t_.size.height(); }
   qreal Width() const { return t_.size.width(); }
   qreal MinPlot() const { return t_.LeastPlot(); }
+  // The labels' least size and the size they start from (values: ChartTexts::LeastSize).
+  int LabelFloor() const { return label_floor_; }
+  int LabelSize() const { return std::max(t_.category_size, LabelFloor()); }
 
   void SetTitle(int size) {
     plan_.title_size = size;
@@ -369,14 +373,14 @@ class Planner {
   void FitLegend() {
     if (!plan_.legend_shown) return;
     if (plan_.legend_beside) {
-      for (int size : SizesDown(plan_.legend_size)) {
+      for (int size : SizesDown(plan_.legend_size, kSmallestPoint)) {
         plan_.legend_size = size;
         if (LegendBesideFits()) return;
       }
       plan_.legend_shown = false;
       return;
     }
-    for (int size : SizesDown(plan_.legend_size)) {
+    for (int size : SizesDown(plan_.legend_size, kSmallestPoint)) {
       plan_.legend_size = size;
       qreal row = 0;
       for (const QString& e : t_.legend) row += LegendEntryWidth(e);
@@ -465,7 +469,7 @@ class Planner {
       return true;
     };
     auto try_ways = [&](const std::vector<std::pair<bool, bool>>& ways) {
-      for (int size : SizesDown(requested)) {
+      for (int size : SizesDown(requested, LabelFloor())) {
         for (auto [up, two] : ways) {
           if (t_.horizontal && up) continue;
           if (take(ways_.Get(list, size, up, two))) return true;
@@ -487,7 +491,7 @@ class Planner {
       plan_.categories = CategoryLabels{};
       return PlotFor(plan_.categories).height() >= MinPlot();
     }
-    return ChooseLabels(LabelList::Names, std::max(t_.category_size, kSmallestPoint), {}, 0);
+    return ChooseLabels(LabelList::Names, LabelSize(), {}, 0);
   }
 
   // The bars numbered from 1 and a key beside the plot with each number's name.
@@ -495,7 +499,7 @@ class Planner {
     if (!t_.categories_shown) return false;
     const QStringList& key = ways_.Key();
     if (key.isEmpty()) return false;
-    for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
+    for (int size : SizesDown(LabelSize(), LabelFloor())) {
       const qreal height = key.size() * LineHeight(size);
       const qreal width = ways_.KeyWidth(size) + 2;
       if (height > Height() - 2 * plan_.margin || width > Width() * kLegendShare) continue;
@@ -510,7 +514,7 @@ class Planner {
   // Flat labels taking turns in rows under the plot, as few rows as keep neighbours apart.
   bool ChooseRows() {
     if (!t_.categories_shown || t_.horizontal) return false;
-    for (int size : SizesDown(std::max(t_.category_size, kSmallestPoint))) {
+    for (int size : SizesDown(LabelSize(), LabelFloor())) {
       const LabelWay& way = ways_.Get(LabelList::Names, size, false, false);
       const qreal row = LineHeight(size);
       for (int tiers = 2; tiers <= kMostRows; ++tiers) {
@@ -596,7 +600,7 @@ class Planner {
   void PlanPie() {
     const qreal half_side = std::min(plan_.plot.width(), plan_.plot.height()) / 2;
     if (half_side <= 0) return;
-    const PieLabels labels = PlacePieLabels(plan_.plot, t_.slices, t_.slice_marks, plan_.marks_size, t_.LeastMarksSize());
+    const PieLabels labels = PlacePieLabels(plan_.plot, t_.slices, t_.slice_marks, plan_.marks_size, t_.LeastSize());
     plan_.marks_size = labels.point_size;
     plan_.pie_size = labels.radius / half_side;
   }
@@ -612,7 +616,7 @@ class Planner {
     for (const BarValues& bars : t_.bars) widest = std::max(widest, WidestLine(bars.marks, plan_.marks_size));
     if (widest + 2 <= slot) return;
     plan_.marks_upright = true;
-    for (int size : SizesDown(plan_.marks_size, t_.LeastMarksSize())) {
+    for (int size : SizesDown(plan_.marks_size, t_.LeastSize())) {
       plan_.marks_size = size;
       if (LineHeight(size) <= slot) return;
     }
@@ -621,6 +625,7 @@ class Planner {
   const ChartTexts& t_;
   LabelWays& ways_;
   bool for_height_;
+  int label_floor_;
   ChartPlan plan_;
   qreal value_labels_width_ = 0;
 };
@@ -673,15 +678,22 @@ ChartPlan PlanChart(const ChartTexts& texts) {
   return Planner(texts, ways).Plan();
 }
 
-qreal ReadableHeight(const ChartTexts& texts) {
-  // Every height tried draws the same labels: their ways are worked out once.
-  LabelWays ways(texts);
+namespace {
+
+// A readable height, and whether the names stand there at their own size.
+struct Readable {
+  qreal height = 0;
+  bool own_size = false;
+};
+
+// ReadableHeight with the labels shrinking down to `label_floor`.
+Readable ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int label_floor) {
   const int title_size = std::max(texts.title_size, kSmallestPoint);
-  const int label_size = std::max(texts.category_size, kSmallestPoint);
+  const int label_size = std::max(texts.category_size, label_floor);
   ChartTexts tall = texts;
   auto plan_at = [&](qreal height, bool for_height = true) {
     tall.size.setHeight(height);
-    return Planner(tall, ways, for_height).Plan();
+    return Planner(tall, ways, for_height, label_floor).Plan();
   };
   // Readable: every label clear, the title at its own size, the plot at least its least height;
   // and, as far as some height gives them that, the names at their bars rather than numbers and
@@ -696,9 +708,9 @@ qreal ReadableHeight(const ChartTexts& texts) {
   };
   const qreal own = texts.size.height();
   const ChartPlan at_own = plan_at(own);
-  if (texts.pie || readable(at_own, kOwnSize)) return own;
+  if (texts.pie || readable(at_own, kOwnSize)) return {own, true};
   // Up to four times its own height, or a line of the smallest labels for each category.
-  const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(kSmallestPoint) + 2) + 200.0);
+  const qreal most = std::max(own * 4, texts.categories.size() * (LineHeight(label_floor) + 2) + 200.0);
   const ChartPlan at_most = plan_at(most);
   // The least height, from its own up, readable with the names as `names` asks.
   auto least = [&](Names names) {
@@ -719,17 +731,35 @@ qreal ReadableHeight(const ChartTexts& texts) {
     return std::ceil(high);
   };
   for (Names names = kOwnSize;; names = static_cast<Names>(names + 1)) {
-    if (readable(at_own, names)) return own;
+    if (readable(at_own, names)) return {own, names == kOwnSize};
     if (!readable(at_most, names)) {
-      if (names == kAny) return own;
+      if (names == kAny) return {own, false};
       continue;
     }
     // A plan for a height lays no values out; the values can lengthen the value axis, widen its
     // labels and so narrow the plot: the whole plan must be readable there too, or the names give
     // way a step.
     const qreal height = least(names);
-    if (names == kAny || readable(plan_at(height, false), names)) return height;
+    if (names == kAny || readable(plan_at(height, false), names)) return {height, names == kOwnSize};
   }
+}
+
+}  // namespace
+
+qreal ReadableHeight(const ChartTexts& texts) {
+  // Every height tried draws the same labels: their ways are worked out once.
+  LabelWays ways(texts);
+  // The height is sought as for a window's chart, whose labels may be smaller than print allows;
+  // on paper, where they are smaller at that height, it is sought again with them no smaller
+  // (in rows taking turns, or on a taller chart).
+  const int least = texts.LeastSize();
+  const Readable found = ReadableHeightAtLeast(texts, ways, kSmallestPoint);
+  if (least <= kSmallestPoint || (found.own_size && texts.category_size >= least)) return found.height;
+  ChartTexts there = texts;
+  there.size.setHeight(found.height);
+  const CategoryLabels labels = Planner(there, ways, false, kSmallestPoint).Plan().categories;
+  if (labels.lines.empty() || labels.point_size >= least) return found.height;
+  return ReadableHeightAtLeast(texts, ways, least).height;
 }
 
 }  // namespace charts::qt

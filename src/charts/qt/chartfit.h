@@ -2,8 +2,10 @@
 // where they have room, smaller ones, titles and category names in two lines or upright where
 // they have not, value ticks the plot can hold, a value axis long enough for the values beyond
 // the bars, and a plot of at least its least height (the legend gives way first, then the
-// title's size). The plan fixes the plot exactly: Qt Charts draws the plot there and the chart
-// draws every text itself (see chartdrawing.h). No text is elided and no category loses its label.
+// title's size). On paper no label or value is made smaller than prints at 7 points (see
+// ChartTexts::LeastSize): labels that would need to stand in rows taking turns instead. The
+// plan fixes the plot exactly: Qt Charts draws the plot there and the chart draws every text
+// itself (see chartdrawing.h). No text is elided and no category loses its label.
 #pragma once
 
 #include <QString>
@@ -28,8 +30,8 @@ QStringList TwoLines(const QString& text, int point_size);
 // The least height, from the texts' own up, at which the labels fit (ChartPlan::labels_fit),
 // the title keeps its own size and the plot its least height: with the names at their bars at
 // their own size where some height gives them that, else at their bars at any size, else in any
-// way. The texts' own height when that holds there, or nowhere up to four times it (or a line
-// for each category).
+// way; on paper, with the labels no smaller than print allows. The texts' own height when that
+// holds there, or nowhere up to four times it (or a line for each category).
 qreal ReadableHeight(const ChartTexts& texts);
 
 }  // namespace charts::qt

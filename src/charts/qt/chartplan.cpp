@@ -40,7 +40,7 @@ qreal MinPlotHeight(qreal chart_height) { return std::min(kMinPlotHeight, chart_
 
 qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPlotHeight(size.height()); }
 
-int ChartTexts::LeastMarksSize() const {
+int ChartTexts::LeastSize() const {
   if (!(print_scale > 0)) return kSmallestPoint;
   return std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
 }

@@ -12,9 +12,8 @@
 
 namespace charts::qt {
 
-
+// The least size of a chart text in a window; on paper, in points as printed.
 constexpr int kSmallestPoint = 6;
-// The least size of a value on paper, in points as printed.
 constexpr qreal kLeastPrintedPoint = 7;
 
 // The font of every chart text at `point_size`: the reports' own face ("Arial", which the system
@@ -95,9 +94,10 @@ struct ChartTexts {
   QStringList slice_marks;
 
   qreal LeastPlot() const;
-  // The least point size of a value: one that prints at kLeastPrintedPoint or more, or in a
-  // window kSmallestPoint.
-  int LeastMarksSize() const;
+  // The least point size its labels, key and values shrink to: one that prints at
+  // kLeastPrintedPoint or more, or in a window kSmallestPoint. (A document keeps the title at its
+  // own size, see ReadableHeight.)
+  int LeastSize() const;
   bool BarMarks() const;  // any bar shows its value
   bool LineMarks() const;
 };

@@ -28,7 +28,7 @@ qreal DocumentPrintScale(qreal width);
 qreal DocumentLeastPlot(qreal width);
 
 // What the page asks of a chart `width` pixels wide: its least plot and its print scale, so that
-// its values print at their least size or more (see ChartTexts::LeastMarksSize).
+// its labels and values print at their least size or more (see ChartTexts::LeastSize).
 charts::qt::PaperTerms DocumentPaper(qreal width);
 
 // The size a document gives the chart: its own width, its readable height on its paper

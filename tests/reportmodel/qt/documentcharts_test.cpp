@@ -170,11 +170,59 @@ Chart SubjectPie() {
   return model;
 }
 
-TEST(DocumentCharts, EveryValuePrintsAtSevenPointsOrMoreAndApart) {
-  // A chart wider than the page's text prints scaled down to it (690 and 675 pixels by 0.93 and
-  // 0.95 at 96 dpi), its point sizes with it: every value keeps at least 7 points as printed,
-  // whatever the class size; where they have room they keep the chart's own 8 points; the values
-  // of narrow bars stand in rows, and no two meet.
+// Pupils named as the class and specialisation reports name them in the benchmarks' classes.
+std::vector<std::string> PupilNames(int pupils) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= pupils; ++i) names.push_back("Учащийся " + std::to_string(i));
+  return names;
+}
+
+// The class report's pupils: a bar per pupil named under it, the names asked upright, no values,
+// an average line.
+Chart ClassPupils(int pupils) {
+  Chart model = Named(650, 200, PupilNames(pupils));
+  model.SeriesAt(0).marks.visible = false;
+  model.bottom_axis.label_angle = 90;
+  model.AddAverageLine(0).color = 0xFF0000;
+  return model;
+}
+
+// The specialisation report's profiles: a lying bar per pupil, named beside it in 7 points, its
+// value at its end.
+Chart PupilProfile(int pupils) {
+  Chart model = charts::qt::testing::Sized(200, 700);
+  model.SetTitleText("Физико-математическая");
+  model.legend_visible = false;
+  model.left_axis.label_font_size = 7;
+  Series& bars = model.AddSeries(SeriesKind::HorizBar);
+  bars.marks.visible = true;
+  bars.marks.transparent = true;
+  const std::vector<std::string> names = PupilNames(pupils);
+  for (int i = 0; i < pupils; ++i) bars.Add(3 + (5 * i) % 17, names[static_cast<size_t>(i)], 0x485968);
+  return model;
+}
+
+// The share of its size a chart prints at: a chart wider than the page's 170 mm of text or taller
+// than its 257 mm is scaled down to fit.
+qreal PaperShare(const QSizeF& size) {
+  const qreal mm_per_pixel = 25.4 / DocumentDpi();
+  const qreal across = std::min<qreal>(1, 170 / (size.width() * mm_per_pixel));
+  return std::min(across, 257 / (size.height() * mm_per_pixel));
+}
+
+// The gap between two boxes along x and along y (negative where they overlap that way).
+qreal GapAcross(const QRectF& a, const QRectF& b) { return std::max(b.left() - a.right(), a.left() - b.right()); }
+qreal GapAlong(const QRectF& a, const QRectF& b) { return std::max(b.top() - a.bottom(), a.top() - b.bottom()); }
+
+TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
+  // A chart wider than the page's text prints scaled down to it (690, 675 and 650 pixels by 0.93,
+  // 0.95 and 0.99 at 96 dpi), its point sizes with it: every text (title, value axis, labels,
+  // values) keeps at least 7 points as printed, whatever the class size; labels too narrow to
+  // stand upright in their bar's room lie flat in rows taking turns, the chart growing taller
+  // for them. Values where they have room keep the chart's own 8 points; the values of narrow
+  // bars stand in rows. Neighbours keep the gap their layout promises: labels lying side by
+  // side a blank's width (4 pixels), upright or stacked ones a pixel; values beside each other a
+  // pixel, above each other two; a pie's marks do not meet.
   struct Case {
     std::string name;
     Chart model;
@@ -184,7 +232,15 @@ TEST(DocumentCharts, EveryValuePrintsAtSevenPointsOrMoreAndApart) {
     const std::string n = std::to_string(pupils);
     cases.push_back({"distribution 690, " + n, Distribution(690, 150, pupils, {pupils / 2})});
     cases.push_back({"distribution 675, " + n, Distribution(675, 120, pupils, {0}, "", 3.2)});
+  }
+  std::vector<int> class_sizes = {1, 25, 99};
+  for (int pupils = 40; pupils <= 65; ++pupils) class_sizes.push_back(pupils);
+  for (int pupils : class_sizes) {
+    const std::string n = std::to_string(pupils);
     cases.push_back({"attestation pupils, " + n, AttestationPupils(pupils)});
+    cases.push_back({"class report pupils, " + n, ClassPupils(pupils)});
+    // 99 pupils lying in 7-point lines make a profile taller than the page.
+    if (pupils < 99) cases.push_back({"profile, " + n, PupilProfile(pupils)});
   }
   cases.push_back({"subjects", charts::qt::testing::SubjectsChart()});
   cases.push_back({"subject pie", SubjectPie()});
@@ -192,19 +248,47 @@ TEST(DocumentCharts, EveryValuePrintsAtSevenPointsOrMoreAndApart) {
     SCOPED_TRACE(c.name);
     const QSizeF size = DocumentChartSize(c.model);
     std::unique_ptr<QChart> chart(charts::qt::BuildQChart(c.model, size, DocumentPaper(size.width())));
-    const qreal scale = std::min<qreal>(1, 170 / (size.width() * 25.4 / DocumentDpi()));  // the text's 170 mm
+    const FittedChart& fitted = Fitted(chart.get());
+    const qreal share = PaperShare(size);
+    const std::vector<PlacedText> texts = DrawnTexts(chart.get());
+    ASSERT_FALSE(texts.empty());
+    for (const PlacedText& t : texts) {
+      EXPECT_GE(t.point_size * share, 7 - 1e-9) << t.text.toStdString();
+      EXPECT_TRUE(Inside(t.rect, size)) << t.text.toStdString();
+    }
+    EXPECT_TRUE(fitted.Plan().labels_fit);
+
     std::vector<PlacedText> values;
     for (TextRole role : {TextRole::Value, TextRole::LineValue, TextRole::SliceValue}) {
-      for (const PlacedText& t : OfRole(DrawnTexts(chart.get()), role)) values.push_back(t);
+      for (const PlacedText& t : OfRole(texts, role)) values.push_back(t);
     }
-    ASSERT_FALSE(values.empty());
     for (size_t i = 0; i < values.size(); ++i) {
-      EXPECT_GE(values[i].point_size * scale, 7 - 1e-9) << values[i].text.toStdString();
       EXPECT_LE(values[i].point_size, 8) << values[i].text.toStdString();
-      EXPECT_TRUE(Inside(values[i].rect, size)) << values[i].text.toStdString();
       for (size_t j = i + 1; j < values.size(); ++j) {
-        EXPECT_FALSE(values[i].rect.adjusted(0.25, 0.25, -0.25, -0.25).intersects(values[j].rect))
-            << values[i].text.toStdString() << " meets " << values[j].text.toStdString();
+        const QRectF& a = values[i].rect;
+        const QRectF& b = values[j].rect;
+        const std::string pair = values[i].text.toStdString() + " and " + values[j].text.toStdString();
+        if (values[i].role == TextRole::SliceValue) {  // a pie's marks stand a line apart
+          EXPECT_FALSE(Overlap(a, b)) << pair;
+          continue;
+        }
+        EXPECT_TRUE(GapAcross(a, b) >= charts::qt::kMarkGap / 2 - 0.01 || GapAlong(a, b) >= charts::qt::kMarkGap - 0.01)
+            << pair;
+      }
+    }
+
+    const std::vector<PlacedText> labels = OfRole(texts, TextRole::Category);
+    const bool upright = fitted.Plan().categories.upright;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        const QRectF& a = labels[i].rect;
+        const QRectF& b = labels[j].rect;
+        const std::string pair = labels[i].text.toStdString() + " and " + labels[j].text.toStdString();
+        if (fitted.Texts().horizontal) {
+          EXPECT_GE(GapAlong(a, b), 1 - 0.01) << pair;
+        } else if (GapAlong(a, b) < 0) {  // in one row
+          EXPECT_GE(GapAcross(a, b), (upright ? 1 : 4) - 0.01) << pair;
+        }
       }
     }
   }
