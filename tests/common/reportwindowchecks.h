@@ -282,7 +282,9 @@ inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view)
       ++narrowed;
     }
   }
-  if (OnLaptop(*browser->window(), 1)) EXPECT_EQ(narrowed, 0);
+  if (OnLaptop(*browser->window(), 1)) {
+    EXPECT_EQ(narrowed, 0);
+  }
 }
 
 }  // namespace reporttest

@@ -48,7 +48,9 @@ TEST(FormSpecialization, OnScreenTheDocumentFitsItsViewAndASecondWindowStandsBes
   EXPECT_EQ(second.size(), first.size());
   EXPECT_EQ(second.minimumSize(), second.maximumSize());
   const QRect area = screentest::FreeArea(second);
-  if (first.frameGeometry().right() + platform::qt::kCascadeStep <= area.right()) EXPECT_GT(second.x(), first.x());
+  if (first.frameGeometry().right() + platform::qt::kCascadeStep <= area.right()) {
+    EXPECT_GT(second.x(), first.x());
+  }
   EXPECT_GE(second.y(), first.y());
 }
 
