@@ -74,13 +74,19 @@ class ChartObject : public QObject, public QTextObjectInterface {
   QTimer* idle_ = nullptr;
 };
 
-// A horizontal rule across the text width in the rule's own colour and width.
-class RuleObject : public QObject, public QTextObjectInterface {
+// An object a document's layout draws inline: a handler registered for its object type.
+class InlineObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  explicit RuleObject(QObject* parent = nullptr) : QObject(parent) {}
+  explicit InlineObject(QObject* parent = nullptr) : QObject(parent) {}
+};
+
+// A horizontal rule across the text width in the rule's own colour and width.
+class RuleObject : public InlineObject {
+ public:
+  explicit RuleObject(QObject* parent = nullptr) : InlineObject(parent) {}
   QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override;
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override;
@@ -94,12 +100,9 @@ qreal LineWidth(const QTextDocument* doc, int pos);
 
 // Pictures in a view narrower than they are, scaled down to the width of its line; a print of
 // the document takes them at their own size (its copy has a layout of its own).
-class FittedPictureObject : public QObject, public QTextObjectInterface {
-  Q_OBJECT
-  Q_INTERFACES(QTextObjectInterface)
-
+class FittedPictureObject : public InlineObject {
  public:
-  explicit FittedPictureObject(QObject* parent = nullptr) : QObject(parent) {}
+  explicit FittedPictureObject(QObject* parent = nullptr) : InlineObject(parent) {}
   QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override;
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
                   const QTextFormat& format) override;
