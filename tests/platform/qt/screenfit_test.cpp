@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <QMainWindow>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -123,6 +126,23 @@ void Settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// Waits until `window` is on screen in its frame (a window manager frames it a little later)
+// and stands still there.
+void SettleShown(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  QRect last;
+  int still = 0;
+  while (waited.elapsed() < 3000 && still < 5) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool framed = window.windowHandle() != nullptr && window.windowHandle()->isExposed() &&
+                        window.frameGeometry() != window.geometry();
+    still = framed && window.frameGeometry() == last ? still + 1 : 0;
+    last = window.frameGeometry();
+    QThread::msleep(10);
+  }
+}
+
 // A window whose layout asks for `smallest`, from its first show on when `grows_when_shown`, as
 // windows do that make their charts only when they are first shown.
 class LaidOutWindow : public QWidget {
@@ -209,15 +229,16 @@ TEST(ScreenFit, ASecondWindowOpensBesideTheFirst) {
 // smallest size that size), and stands whole on the screen.
 TEST(ScreenFit, ACascadeOnAShortScreenKeepsWhatEachWindowNeeds) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  // Nearly the screen's height: a whole step down would leave less than that.
-  const QSize wanted(area.width() / 2, area.height() - 20);
-  const QSize smallest = wanted - QSize(0, 10);
+  // Nearly the screen's height, inside a title bar of up to 20 pixels: a whole step down would
+  // leave less than that.
+  const QSize wanted(area.width() / 2, area.height() - 40);
+  const QSize smallest = wanted - QSize(0, 4);
   for (const bool fixed : {false, true}) {
     SCOPED_TRACE(fixed ? "a fixed size" : "a layout's smallest size");
     QMainWindow first;
     FitToScreen(first, wanted);
     first.show();
-    Settle();
+    SettleShown(first);
     std::vector<std::unique_ptr<QWidget>> windows;
     for (int i = 0; i < 2; ++i) {
       const QWidget& before = windows.empty() ? static_cast<const QWidget&>(first) : *windows.back();
@@ -230,7 +251,7 @@ TEST(ScreenFit, ACascadeOnAShortScreenKeepsWhatEachWindowNeeds) {
       }
       QWidget& w = *windows.back();
       w.show();
-      Settle();
+      SettleShown(w);
       SCOPED_TRACE(Text(w.frameGeometry()));
       EXPECT_TRUE(area.contains(w.frameGeometry())) << Text(w.frameGeometry()) << " on " << Text(area);
       if (fixed) {
