@@ -1,15 +1,20 @@
-// Checks shared by the report windows' tests: the contents column's jumps and the printed PDF
-// (its text, its words' places, its font sizes).
+// Checks shared by the report windows' tests: the contents column's jumps, the document in its
+// view and the printed PDF (its text, its words' places, its font sizes).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <map>
@@ -18,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "reportmodel/qt/chartobject.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
 #include "reportmodel/richdocument.h"
@@ -213,6 +219,72 @@ inline std::vector<std::string> RepeatedLines(const std::string& text) {
   for (const auto& [line, count] : seen)
     if (count > 1) repeated.push_back(line.toStdString());
   return repeated;
+}
+
+// A chart or picture of a laid-out document: its own width, the width the view gives it and the
+// width of its line.
+struct ObjectWidth {
+  qreal own = 0;
+  qreal shown = 0;
+  qreal line = 0;
+};
+
+inline std::vector<ObjectWidth> ObjectWidths(QTextDocument* doc) {
+  std::vector<ObjectWidth> widths;
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  reportmodel::qt::ChartObject* charts = reportmodel::qt::ChartHandler(doc);
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      const int type = format.objectType();
+      const bool chart = type == reportmodel::qt::kChartObjectType;
+      if (!chart && type != QTextFormat::ImageObject) continue;
+      ObjectWidth w;
+      w.own = chart ? charts->PaperSize(format).width() : format.toImageFormat().width();
+      w.shown = layout->handlerForObject(type)->intrinsicSize(doc, fragment.position(), format).width();
+      w.line = reportmodel::qt::LineWidth(doc, fragment.position());
+      widths.push_back(w);
+    }
+  }
+  return widths;
+}
+
+// Whether the window is on a 1366 × 768 screen shown at `scale`.
+inline bool OnLaptop(const QWidget& window, qreal scale) {
+  const QScreen* screen = window.screen();
+  return qFuzzyCompare(screen->devicePixelRatio(), scale) &&
+         std::abs(screen->size().width() * scale - 1366) < 2 && std::abs(screen->size().height() * scale - 768) < 2;
+}
+
+// The document fits its view: a chart or picture wider than its line stands at the line's
+// width, any other at its own. On a 1366 × 768 laptop, at 100 % and at 150 %, the document never
+// scrolls sideways (its tables' columns narrower where needed; a narrower view may be left
+// narrower than a table's longest words), and at 100 % no chart or picture is made narrower.
+inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view) {
+  QTextBrowser* browser = view.DocumentBrowser();
+  QTextDocument* doc = browser->document();
+  const qreal width = doc->size().width();  // laid out whole
+  QApplication::processEvents();
+  if (OnLaptop(*browser->window(), 1) || OnLaptop(*browser->window(), 1.5)) {
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0)
+        << "a document " << width << " wide in a view " << browser->viewport()->width() << " wide";
+  }
+  const std::vector<ObjectWidth> widths = ObjectWidths(doc);
+  EXPECT_FALSE(widths.empty());
+  int narrowed = 0;
+  for (const ObjectWidth& w : widths) {
+    if (w.own <= w.line) {
+      EXPECT_EQ(w.shown, w.own) << "in a line " << w.line << " wide";
+    } else {
+      EXPECT_LE(w.shown, w.line) << "own width " << w.own;
+      EXPECT_GT(w.shown, w.line - 1) << "own width " << w.own;
+      ++narrowed;
+    }
+  }
+  if (OnLaptop(*browser->window(), 1)) {
+    EXPECT_EQ(narrowed, 0);
+  }
 }
 
 }  // namespace reporttest

@@ -87,7 +87,8 @@ void Fitter::Fit() {
   frame = FrameToLeave(frame, screen->devicePixelRatio());
 
   if (fixed_) {
-    const WindowPlace place = PlaceOnScreen(wanted_, {}, screen->availableGeometry(), frame, taken);
+    // A fixed window has no smaller size to give: short of room it steps less far, or not at all.
+    const WindowPlace place = PlaceOnScreen(wanted_, {}, screen->availableGeometry(), frame, taken, wanted_);
     window_.setFixedSize(place.geometry.size());
     window_.setGeometry(place.geometry);
     return;

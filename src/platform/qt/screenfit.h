@@ -56,7 +56,7 @@ QMargins FrameToLeave(const QMargins& reported, double device_pixel_ratio);
 // window's own smallest size is kept, cut to the screen where it is larger.
 void FitToScreen(QWidget& window, QSize wanted, QSize minimum = {});
 // The same for a window of fixed size: fixed at the wanted size where it fits, else at the
-// largest the screen holds.
+// largest the screen holds; beside another window it is never made smaller.
 void FitFixedToScreen(QWidget& window, QSize wanted);
 
 }  // namespace platform::qt

@@ -2,12 +2,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QPixmap>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "charts/qt/modelstyle.h"
 #include "charts/qt/qchartbuilder.h"
@@ -25,6 +31,13 @@ namespace {
 // Idle recording waits this long after the last layout and then works in slices this long.
 constexpr int kIdleDelayMs = 300;
 constexpr int kIdleSliceMs = 8;
+
+// A line narrower than this gives a chart or picture no room to be read in: it keeps its own
+// size there, and the view scrolls.
+constexpr qreal kLeastFittedWidth = 240;
+
+// Whether an object `width` wide is laid out again for a line `line_width` wide.
+bool Narrower(qreal line_width, qreal width) { return line_width >= kLeastFittedWidth && width > line_width; }
 
 const Chart* ChartOf(const QTextFormat& format) {
   return reinterpret_cast<const Chart*>(format.property(kChartPointerProperty).value<quintptr>());
@@ -58,11 +71,26 @@ const ChartObject::Known& ChartObject::KnownOf(const Chart& chart) {
     known.revision = revision;
     known.size = DocumentChartSize(chart);
     known.key = ChartPictures::PictureKey(chart, known.size);
+    known.narrow_width = -1;
   }
   return known;
 }
 
-QSizeF ChartObject::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+std::pair<QSizeF, std::string> ChartObject::ShownIn(const Chart& chart, qreal line_width) {
+  const Known& own = KnownOf(chart);
+  if (!Narrower(line_width, own.size.width()) || own.size.height() <= 0) return {own.size, own.key};
+  Known& known = known_[&chart];
+  const qreal width = std::floor(line_width);
+  if (known.narrow_width != width) {
+    known.narrow_width = width;
+    known.narrow_size =
+        QSizeF(width, charts::qt::ReadableHeight(chart, static_cast<int>(width), DocumentPaper(width)));
+    known.narrow_key = ChartPictures::PictureKey(chart, known.narrow_size);
+  }
+  return {known.narrow_size, known.narrow_key};
+}
+
+QSizeF ChartObject::PaperSize(const QTextFormat& format) {
   const Chart* chart = ChartOf(format);
   if (chart == nullptr) return {};
   const Known& known = KnownOf(*chart);
@@ -72,6 +100,13 @@ QSizeF ChartObject::intrinsicSize(QTextDocument*, int, const QTextFormat& format
     idle_->start(kIdleDelayMs);
   }
   return known.size;
+}
+
+QSizeF ChartObject::intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) {
+  const QSizeF paper = PaperSize(format);
+  const Chart* chart = ChartOf(format);
+  if (chart == nullptr) return paper;
+  return ShownIn(*chart, LineWidth(doc, pos)).first;
 }
 
 void ChartObject::RecordSome() {
@@ -88,7 +123,12 @@ void ChartObject::RecordSome() {
 
 void ChartObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                              const QTextFormat& format) {
-  PaintObject(painter, rect, format);
+  const Chart* chart = ChartOf(format);
+  if (chart == nullptr || chart->width <= 0 || chart->height <= 0) return;
+  // The rectangle is the one intrinsicSize gave for the line the chart was laid out in.
+  const auto [size, key] = ShownIn(*chart, rect.width());
+  const std::shared_ptr<const QPicture> picture = SharedChartPictures().PictureOf(*chart, size, key);
+  DrawChartPicture(painter, rect, size, *picture);
 }
 
 void ChartObject::PaintObject(QPainter* painter, const QRectF& rect, const QTextFormat& format) {
@@ -125,11 +165,54 @@ void RuleObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument
   painter->restore();
 }
 
+qreal LineWidth(const QTextDocument* doc, int pos) {
+  const qreal text_width = doc->textWidth();
+  if (text_width <= 0) return std::numeric_limits<qreal>::infinity();  // not laid out to a width
+  const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+  qreal width = text_width - frame.leftMargin() - frame.rightMargin() - 2 * (frame.border() + frame.padding());
+  const QTextBlockFormat block = doc->findBlock(pos).blockFormat();
+  width -= block.leftMargin() + block.rightMargin() + block.indent() * doc->indentWidth() +
+           std::max<qreal>(0, block.textIndent());
+  return width;
+}
+
+namespace {
+
+QSizeF OwnSize(QTextDocument* doc, const QTextImageFormat& format) {
+  if (format.width() > 0 && format.height() > 0) return {format.width(), format.height()};
+  const QVariant resource = doc->resource(QTextDocument::ImageResource, QUrl(format.name()));
+  if (resource.canConvert<QImage>()) return resource.value<QImage>().deviceIndependentSize();
+  return {};
+}
+
+}  // namespace
+
+QSizeF FittedPictureObject::intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) {
+  const QSizeF own = OwnSize(doc, format.toImageFormat());
+  const qreal line = LineWidth(doc, pos);
+  if (!Narrower(line, own.width())) return own;
+  return {std::floor(line), own.height() * std::floor(line) / own.width()};
+}
+
+void FittedPictureObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                                     const QTextFormat& format) {
+  const QVariant resource = doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  if (resource.typeId() == QMetaType::QPixmap) {
+    painter->drawPixmap(rect, resource.value<QPixmap>(), QRectF());
+  } else if (resource.canConvert<QImage>()) {
+    painter->drawImage(rect, resource.value<QImage>());
+  }
+  painter->restore();
+}
+
 ChartObject* RegisterDocumentObjects(QTextDocument* doc) {
   auto* charts = new ChartObject(doc);
   auto* rules = new RuleObject(doc);
   doc->documentLayout()->registerHandler(kChartObjectType, charts);
   doc->documentLayout()->registerHandler(kRuleObjectType, rules);
+  doc->documentLayout()->registerHandler(QTextFormat::ImageObject, new FittedPictureObject(doc));
   return charts;
 }
 

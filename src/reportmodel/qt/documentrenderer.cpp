@@ -129,6 +129,8 @@ void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat&
 constexpr qreal kCellPadding = 2;
 constexpr qreal kCellSpacing = 1;
 constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
+// The column widths a table was made with, kept while a view shows it narrower.
+constexpr int kDesignedWidthsProperty = QTextFormat::UserProperty + 21;
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
 const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
 const QColor kCellColor(Qt::white);
@@ -330,6 +332,54 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
     part_widths.push_back(w);
   }
   flush();
+}
+
+namespace {
+
+qreal ConstraintsWidth(const QList<QTextLength>& widths, qreal spacing) {
+  qreal sum = spacing;
+  for (const QTextLength& length : widths) sum += length.rawValue() + spacing;
+  return sum;
+}
+
+}  // namespace
+
+void FitTablesToWidth(QTextDocument& doc, qreal width) {
+  if (width <= 0) return;
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr || GridIndexOf(*table) < 0) continue;
+    QTextTableFormat format = table->format();
+    const QVariant kept = format.property(kDesignedWidthsProperty);
+    const QList<QTextLength> designed =
+        kept.isValid() ? kept.value<QList<QTextLength>>() : format.columnWidthConstraints();
+    const qreal spacing = format.cellSpacing();
+    const qreal full = ConstraintsWidth(designed, spacing);
+    // The table's own frame around its columns.
+    const qreal room = width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding());
+    QList<QTextLength> wanted = designed;
+    if (full > room) {
+      // Every column narrower by the same share; Qt keeps each as wide as its longest word.
+      const qreal gaps = spacing * (designed.size() + 1);
+      const qreal share = std::max<qreal>(0, room - gaps) / std::max<qreal>(1, full - gaps);
+      for (QTextLength& length : wanted) {
+        length = QTextLength(QTextLength::FixedLength, std::max<qreal>(1, std::floor(length.rawValue() * share)));
+      }
+    }
+    if (wanted == format.columnWidthConstraints()) continue;
+    if (!kept.isValid()) format.setProperty(kDesignedWidthsProperty, QVariant::fromValue(designed));
+    format.setColumnWidthConstraints(wanted);
+    table->setFormat(format);
+  }
+}
+
+void RestoreDesignedWidths(QTextTable& table) {
+  QTextTableFormat format = table.format();
+  const QVariant kept = format.property(kDesignedWidthsProperty);
+  if (!kept.isValid()) return;
+  format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
+  format.clearProperty(kDesignedWidthsProperty);
+  table.setFormat(format);
 }
 
 int GridIndexOf(const QTextTable& table) {

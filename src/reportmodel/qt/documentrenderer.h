@@ -50,6 +50,13 @@ int GridIndexOf(const QTextTable& table);
 // The width in pixels a table takes with its column widths.
 qreal TableWidth(const QTextTable& table);
 
+// A view's width for the tables of a rendered document: a grid's table wider than `width` has
+// its columns narrowed alike (no narrower than their longest words); one that fits again gets
+// back the widths it was made with. Text positions stay as they are.
+void FitTablesToWidth(QTextDocument& doc, qreal width);
+// The widths `table` was made with, where a view narrowed it (for a print of the document).
+void RestoreDesignedWidths(QTextTable& table);
+
 // Inserts `grid` at the cursor as a table (the renderer's look, `grid_index` as its index) and
 // leaves the cursor in the block after it. Each column is at least as wide as its longest word,
 // and the heading rows repeat on every page the table runs onto. A grid wider than `max_width`

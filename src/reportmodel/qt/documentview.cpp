@@ -1,5 +1,6 @@
 #include "reportmodel/qt/documentview.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -45,6 +46,7 @@ DocumentView::DocumentView(QWidget* parent)
   document_view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(contents_view_);
   layout->addWidget(document_view_, 1);
+  document_view_->viewport()->installEventFilter(this);
   connect(contents_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnContentsClicked);
   connect(document_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnDocumentClicked);
 }
@@ -55,9 +57,22 @@ void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument
   // Built in full before a view lays them out.
   QTextDocument* top = RenderDocument(contents, contents_view_);
   QTextDocument* body = RenderDocument(document, document_view_);
+  FitTablesToWidth(*body, document_view_->viewport()->width() - 2 * body->documentMargin());
   // A view deletes the document it replaces when it is that document's parent.
   ShowIn(contents_view_, top);
   ShowIn(document_view_, body);
+}
+
+void DocumentView::FitTables() {
+  QTextDocument* doc = document_view_->document();
+  if (doc == nullptr) return;
+  FitTablesToWidth(*doc, document_view_->viewport()->width() - 2 * doc->documentMargin());
+}
+
+bool DocumentView::eventFilter(QObject* watched, QEvent* event) {
+  // Before the view lays the document out at its new width.
+  if (watched == document_view_->viewport() && event->type() == QEvent::Resize) FitTables();
+  return QWidget::eventFilter(watched, event);
 }
 
 int DocumentView::CheckpointY(const std::string& name) const {

@@ -1,4 +1,5 @@
-// A report's two views side by side: the table of contents on the left and the document. A
+// A report's two views side by side: the table of contents on the left and the document, whose
+// tables a view narrower than they are shows with narrower columns (FitTablesToWidth). A
 // contents click asks the bound resolver for a checkpoint and scrolls the document there; a link
 // click in the document hands the link's address to the bound handler (unbound: nothing).
 #pragma once
@@ -48,7 +49,12 @@ class DocumentView : public QWidget {
   void OnContentsClicked(const QUrl& url);
   void OnDocumentClicked(const QUrl& url);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void FitTables();
+
   QTextBrowser* contents_view_;
   QTextBrowser* document_view_;
   const reportmodel::RichDocument* contents_ = nullptr;

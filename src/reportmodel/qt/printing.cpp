@@ -52,16 +52,16 @@ class FittedObject : public QObject, public QTextObjectInterface {
   FittedObject(ChartObject* charts, QSizeF max_size, QObject* parent)
       : QObject(parent), charts_(charts), max_size_(max_size) {}
 
-  QSizeF intrinsicSize(QTextDocument* doc, int pos, const QTextFormat& format) override {
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
     if (!charts_) return {};
-    const QSizeF size = charts_->intrinsicSize(doc, pos, format);
+    const QSizeF size = charts_->PaperSize(format);
     return size * Scale(size);
   }
 
-  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int pos,
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                   const QTextFormat& format) override {
     if (!charts_) return;
-    const QSizeF natural = charts_->intrinsicSize(doc, pos, format);
+    const QSizeF natural = charts_->PaperSize(format);
     if (Scale(natural) >= 1) {
       charts_->PaintObject(painter, rect, format);
       return;
@@ -93,6 +93,7 @@ void FitWideTables(QTextDocument& doc, const std::vector<std::shared_ptr<const G
   for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(frame);
     if (table == nullptr) continue;
+    RestoreDesignedWidths(*table);  // the paper takes the table as it was made, not as a view shows it
     const int index = GridIndexOf(*table);
     if (index >= 0 && static_cast<size_t>(index) < grids.size() && TableWidth(*table) > text_width) {
       wide.emplace_back(table);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <QMainWindow>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QScreen>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,9 @@ TEST(ScreenFit, PlaceOnScreen) {
       // layout needs, and the panel below would cover the picture. It steps 10 down, 24 across.
       {"a step that would cut what the layout needs is shortened", {1000, 600}, {600, 590}, {0, 0, 1000, 600}, {},
        {{0, 0}}, {24, 10, 976, 590}, {600, 590}, {600, 590}},
+      // The specialisation window (fixed) beside another: 13 pixels down, not 24 and 17 pixels shorter.
+      {"a fixed window keeps its size and steps less far", {1214, 730}, {}, laptop, openbox, {{76, 26}},
+       {100, 33, 1214, 730}, {0, 0}, {1214, 730}},
       {"a layout that needs less than the room leaves changes nothing", {1290, 800}, {1290, 800}, laptop, openbox,
        {{38, 20}}, {62, 44, 1290, 719}, {1290, 719}, {900, 600}},
       {"the step follows a thicker title bar", {400, 300}, {}, {0, 0, 1000, 1000}, {0, 40, 0, 0}, {{300, 370}},
@@ -119,12 +126,30 @@ void Settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// Waits until `window` is on screen in its frame (a window manager frames it a little later)
+// and stands still there.
+void SettleShown(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  QRect last;
+  int still = 0;
+  while (waited.elapsed() < 3000 && still < 5) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool framed = window.windowHandle() != nullptr && window.windowHandle()->isExposed() &&
+                        window.frameGeometry() != window.geometry();
+    still = framed && window.frameGeometry() == last ? still + 1 : 0;
+    last = window.frameGeometry();
+    QThread::msleep(10);
+  }
+}
+
 // A window whose layout asks for `smallest`, from its first show on when `grows_when_shown`, as
 // windows do that make their charts only when they are first shown.
 class LaidOutWindow : public QWidget {
  public:
   LaidOutWindow(QSize smallest, bool grows_when_shown) : smallest_(smallest), grows_(grows_when_shown) {
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     inside_ = new QWidget(this);
     layout->addWidget(inside_);
     if (!grows_) inside_->setMinimumSize(smallest_);
@@ -196,6 +221,54 @@ TEST(ScreenFit, ASecondWindowOpensBesideTheFirst) {
   Settle();
   EXPECT_EQ(second.pos() - first.pos(), QPoint(kCascadeStep, kCascadeStep));
   EXPECT_EQ(second.size(), QSize(300, 200));
+}
+
+
+// Windows that open one over another on a screen with little room below them: each steps aside
+// only as far as it can keep what it needs (a fixed window its size, one whose layout asks for a
+// smallest size that size), and stands whole on the screen.
+TEST(ScreenFit, ACascadeOnAShortScreenKeepsWhatEachWindowNeeds) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // Nearly the screen's height, inside a title bar of up to 20 pixels: a whole step down would
+  // leave less than that.
+  const QSize wanted(area.width() / 2, area.height() - 40);
+  const QSize smallest = wanted - QSize(0, 4);
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "a fixed size" : "a layout's smallest size");
+    QMainWindow first;
+    FitToScreen(first, wanted);
+    first.show();
+    SettleShown(first);
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 2; ++i) {
+      const QWidget& before = windows.empty() ? static_cast<const QWidget&>(first) : *windows.back();
+      if (fixed) {
+        windows.push_back(std::make_unique<QMainWindow>());
+        FitFixedToScreen(*windows.back(), wanted);
+      } else {
+        windows.push_back(std::make_unique<LaidOutWindow>(smallest, false));
+        FitToScreen(*windows.back(), wanted);
+      }
+      QWidget& w = *windows.back();
+      w.show();
+      SettleShown(w);
+      SCOPED_TRACE(Text(w.frameGeometry()));
+      EXPECT_TRUE(area.contains(w.frameGeometry())) << Text(w.frameGeometry()) << " on " << Text(area);
+      if (fixed) {
+        EXPECT_EQ(w.size(), wanted);
+        EXPECT_EQ(w.minimumSize(), wanted);
+        EXPECT_EQ(w.maximumSize(), wanted);
+      } else {
+        EXPECT_GE(w.height(), smallest.height());
+        EXPECT_GE(w.minimumHeight(), smallest.height());
+      }
+      // Still aside: a whole step to the right, and down as far as the room allows.
+      const int step = w.geometry().top() - w.frameGeometry().top();
+      EXPECT_EQ(w.x() - before.x(), std::max(kCascadeStep, step));
+      EXPECT_GE(w.y(), before.y());
+      EXPECT_LT(w.y() - before.y(), std::max(kCascadeStep, step));
+    }
+  }
 }
 
 }  // namespace platform::qt

@@ -48,6 +48,15 @@ int CaptionJump(const reportmodel::RichDocument& top, int tag) {
 
 }  // namespace
 
+// With its pictures, on the screen it opens on: whole, its document never scrolling sideways.
+TEST(FormPupInd, OnScreenTheDocumentFitsItsView) {
+  auto f = puptexttest::Fetch(Spec(9), 0, true);
+  auto window = OpenWindow(*f, 1, TALVERIA_SOURCE_DIR);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(*window);
+  reporttest::ExpectDocumentFitsItsView(*window->View());
+}
+
 TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
   auto f = puptexttest::Fetch(Spec(9), 0, true);
   auto window = OpenWindow(*f);

@@ -51,6 +51,19 @@ fixtures::ClassSpec Spec(int grade) {
 
 }  // namespace
 
+// With its pictures, on the screen it opens on: whole, its document never scrolling sideways.
+TEST(FormPupText, OnScreenTheDocumentFitsItsView) {
+  auto f = puptexttest::Fetch(Spec(9));
+  online::PrepareForReport(f->state, f->matches.at(0));
+  TForm_Pup_Text window(f->state, f->ui, puptexttest::MatchOf(*f, 0));
+  window.SetProgramFolder(TALVERIA_SOURCE_DIR);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(window);
+  reporttest::ExpectDocumentFitsItsView(*window.View());
+}
+
 TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   auto f = puptexttest::Fetch(Spec(9));
   auto window = OpenWindow(*f, f->ui);

@@ -377,6 +377,39 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   EXPECT_LT(drawn.indexOf("к3"), after);
 }
 
+// A document shown in a view narrower than its chart, picture and table (a laptop) shows them at
+// the view's width and prints them as a wide view does: the same words in the same places.
+TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
+  WideReport report;
+  QTemporaryDir dir;
+  std::vector<std::vector<reporttest::PdfWord>> printed;
+  for (const qreal width : {1004.0, 420.0}) {
+    SCOPED_TRACE(width);
+    const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
+    FitTablesToWidth(*shown, width - 2 * shown->documentMargin());
+    shown->setTextWidth(width);
+    EXPECT_LE(shown->documentLayout()->documentSize().width(), width);
+    for (const reporttest::ObjectWidth& w : reporttest::ObjectWidths(shown.get())) {
+      EXPECT_EQ(w.own, 690);
+      EXPECT_EQ(w.shown, std::min<qreal>(690, std::floor(w.line)));
+    }
+    const QString pdf = dir.filePath(QString("shown-%1.pdf").arg(width));
+    ASSERT_TRUE(PrintToPdf(*shown, PrintSettings{}, pdf));
+    const auto words = reporttest::PdfWords(pdf);
+    ASSERT_TRUE(words);
+    printed.push_back(*words);
+  }
+  ASSERT_EQ(printed[0].size(), printed[1].size());
+  for (size_t i = 0; i < printed[0].size(); ++i) {
+    const auto& a = printed[0][i];
+    const auto& b = printed[1][i];
+    ASSERT_EQ(a.text, b.text) << i;
+    EXPECT_EQ(a.page, b.page) << a.text;
+    EXPECT_NEAR(a.x_min, b.x_min, 0.01) << a.text;
+    EXPECT_NEAR(a.y_min, b.y_min, 0.01) << a.text;
+  }
+}
+
 // A chart taller than the page's text (a bar per pupil of a large class, drawn tall so that every
 // name shows) prints whole on one page, scaled down, instead of cut across two.
 TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {

@@ -44,6 +44,15 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
 
 }  // namespace
 
+// With its pictures, on the screen it opens on: whole, its document never scrolling sideways.
+TEST(FormAtestat, OnScreenTheDocumentFitsItsView) {
+  auto f = atestattest::Fetch(atestattest::Spec(9), 4);
+  auto window = OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(*window);
+  reporttest::ExpectDocumentFitsItsView(*window->View());
+}
+
 TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
   auto f = atestattest::Fetch(atestattest::Spec(9), 4);
   auto window = OpenWindow(*f, f->ui);

@@ -29,6 +29,15 @@ std::unique_ptr<TForm_Reaport> OpenWindow(classreporttest::FetchedClass& f) {
 
 }  // namespace
 
+// On the screen it opens on: whole, its document never scrolling sideways.
+TEST(FormReaport, OnScreenTheDocumentFitsItsView) {
+  auto f = classreporttest::Fetch(9, 2);
+  auto window = OpenWindow(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(*window);
+  reporttest::ExpectDocumentFitsItsView(*window->View());
+}
+
 TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   auto f = classreporttest::Fetch(9, 2);
   auto window = OpenWindow(*f);

@@ -12,6 +12,7 @@
 #include "../specialisationreportclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
+#include "platform/qt/screenfit.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
 #include "reportmodel/qt/printing.h"
@@ -27,6 +28,30 @@ TEST(FormSpecialization, StartUpInstanceBuildsNothingUntilShown) {
   EXPECT_EQ(c->state.model.ExamRecommendation[1][1], 0);
   // The create handler's headings are there already.
   EXPECT_EQ(window.Report().Controls().Grid_Pup_G.Cell(8, 0), "Инт.рус");
+}
+
+// On the screen it opens on: whole, its document never scrolling sideways; a second window
+// steps aside from the first as far as the screen leaves room, at its own fixed size.
+TEST(FormSpecialization, OnScreenTheDocumentFitsItsViewAndASecondWindowStandsBeside) {
+  auto c = spectest::MakeClass(9, 12);
+  TForm_Specialization first(c->state, c->ui, c->Names());
+  first.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_TRUE(c->ui.messages.empty()) << c->ui.messages.front();
+  screentest::ExpectWholeOnScreen(first);
+  reporttest::ExpectDocumentFitsItsView(*first.View());
+
+  TForm_Specialization second(c->state, c->ui, c->Names());
+  second.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  screentest::ExpectWholeOnScreen(second);
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_EQ(second.minimumSize(), second.maximumSize());
+  const QRect area = screentest::FreeArea(second);
+  if (first.frameGeometry().right() + platform::qt::kCascadeStep <= area.right()) {
+    EXPECT_GT(second.x(), first.x());
+  }
+  EXPECT_GE(second.y(), first.y());
 }
 
 TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
