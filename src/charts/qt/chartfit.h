@@ -8,6 +8,7 @@
 // itself (see chartdrawing.h). No text is elided and no category loses its label.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,5 +34,12 @@ QStringList TwoLines(const QString& text, int point_size);
 // way; on paper, with the labels no smaller than print allows. The texts' own height when that
 // holds there, or nowhere up to four times it (or a line for each category).
 qreal ReadableHeight(const ChartTexts& texts);
+
+// The size a document gives the chart: its own width and its readable height; but where names
+// beside lying bars, one under another, would make it taller than its page's room
+// (ChartTexts::room), it is as tall as that room and they take turns in columns, the chart
+// growing wider by them, within the room's width. Where that does not keep them apart either, the
+// readable height all the same (the chart then prints scaled down).
+QSizeF ReadableSize(const ChartTexts& texts);
 
 }  // namespace charts::qt
