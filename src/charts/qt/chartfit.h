@@ -3,9 +3,11 @@
 // they have not, value ticks the plot can hold, a value axis long enough for the values beyond
 // the bars, and a plot of at least its least height (the legend gives way first, then the
 // title's size). On paper no label or value is made smaller than prints at 7 points (see
-// ChartTexts::LeastSize): labels that would need to stand in rows taking turns instead. The
-// plan fixes the plot exactly: Qt Charts draws the plot there and the chart draws every text
-// itself (see chartdrawing.h). No text is elided and no category loses its label.
+// ChartTexts::LeastSize): labels that would need to stand in rows taking turns instead, and
+// names beside lying bars that would make the chart taller than the page in columns taking
+// turns, on a wider chart (see ReadableSize). The plan fixes the plot exactly: Qt Charts draws
+// the plot there and the chart draws every text itself (see chartdrawing.h). No text is elided
+// and no category loses its label.
 #pragma once
 
 #include <QSizeF>
