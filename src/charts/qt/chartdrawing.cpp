@@ -169,28 +169,31 @@ void DrawValueAxis(ChartDrawing& d, const ChartTexts& t, const ChartPlan& plan, 
   }
 }
 
-// Each label under (or beside) the middle of its bar; rows taken in turn where the labels need
-// several; a label crowded towards an edge is kept inside the chart.
+// Each label under (or beside) the middle of its bar; rows (beside lying bars, columns) taken in
+// turn where the labels need several; a label crowded towards an edge is kept inside the chart.
 void DrawCategories(ChartDrawing& d, const ChartTexts& t, const ChartPlan& plan, const ValueScale& scale) {
   if (t.pie || !t.categories_shown) return;
   const CategoryLabels& labels = plan.categories;
   const int size = labels.point_size;
   const qreal line = LineHeight(size);
   const int tiers = std::max(1, labels.tiers);
+  // A column of names beside lying bars is as wide as the widest name.
+  const qreal column = (labels.depth - (tiers - 1) * kColumnGap) / tiers + kColumnGap;
   const QRectF& plot = plan.plot;
   auto within = [](qreal at, qreal extent, qreal room) { return std::clamp(at, 0.0, std::max(0.0, room - extent)); };
   int labelled = 0;
   for (size_t i = 0; i < labels.lines.size(); ++i) {
     const QStringList& lines = labels.lines[i];
     if (lines.isEmpty()) continue;
-    const qreal row = (labelled++ % tiers) * line;
+    const int tier = labelled++ % tiers;
+    const qreal row = tier * line;
     const qreal widest = WidestLine(lines, size);
     const qreal stacked = lines.size() * line;
     const qreal centre = scale.Centre(static_cast<int>(i));
     QRectF rect;
     Qt::Alignment align = Qt::AlignHCenter;
     if (t.horizontal) {
-      rect = QRectF(within(plot.left() - kLabelGap - widest, widest, plan.size.width()),
+      rect = QRectF(within(plot.left() - kLabelGap - tier * column - widest, widest, plan.size.width()),
                     within(centre - stacked / 2, stacked, plan.size.height()), widest, stacked);
       align = Qt::AlignRight;
     } else if (labels.upright) {

@@ -17,6 +17,7 @@ namespace {
 constexpr qreal kBesideRoom = 6;  // around a line's value shown beside the plot
 constexpr int kMostRows = 32;     // rows of category labels taking turns
 constexpr qreal kLegendShare = 0.4;  // a side legend or key takes at most this share of the width
+constexpr qreal kNamesShare = 0.45;  // names beside lying bars take at most this share of the width
 
 // Sizes from `from` down to `least` (the smallest), largest first.
 std::vector<int> SizesDown(int from, int least) {
@@ -72,6 +73,12 @@ double NiceStep(double raw) {
 // Room between two neighbouring labels: side by side they need a blank's width, stacked or
 // upright a pixel.
 qreal LabelSpacing(bool horizontal, bool upright) { return horizontal || upright ? 1 : 4; }
+
+// The room across the axis that labels `one` deep take in `tiers` turns: rows of flat labels
+// under the plot, or columns of names beside lying bars.
+qreal TiersDepth(qreal one, int tiers, bool horizontal, int point_size) {
+  return horizontal ? tiers * one + (tiers - 1) * kColumnGap : tiers * LineHeight(point_size);
+}
 
 // The geometry of one candidate plan, from which the plot follows.
 struct Frame {
@@ -219,9 +226,14 @@ class Planner {
   // A plan `for_height` decides only what a readable height depends on: the plot, the title, the
   // labels and the ticks, not the values nor how far the value axis reaches beyond the tallest.
   // Labels and the key shrink down to `label_floor` (by default the least size that prints).
-  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false, int label_floor = 0)
+  // Names beside lying bars take turns in columns only on a chart as tall as its page's room
+  // (see ReadableSize), and only where `columns` allows it.
+  Planner(const ChartTexts& texts, LabelWays& ways, bool for_height = false, int label_floor = 0,
+          bool columns = true)
       : t_(texts), ways_(ways), for_height_(for_height),
-        label_floor_(label_floor > 0 ? label_floor : texts.LeastSize()) {}
+        label_floor_(label_floor > 0 ? label_floor : texts.LeastSize()),
+        columns_(columns && texts.horizontal && !texts.room.isEmpty() &&
+                 texts.size.height() >= std::floor(texts.room.height())) {}
 
   ChartPlan Plan() {
     // The value labels' width shapes the plot, and the plot the ticks' step, so their labels:
@@ -286,8 +298,8 @@ class Planner {
     }
     // The plot's least height comes first: a legend above it moves beside it or goes, then the
     // title shrinks, then the names give way to numbers and a key; only when nothing keeps the
-    // plot do the labels take what they need.
-    if (!ChooseCategories()) {
+    // plot do the labels take what they need. Names in columns come before all that.
+    if (!ChooseCategories() && !(columns_ && ChooseRows())) {
       if (plan_.legend_shown && !plan_.legend_beside) {
         plan_.legend_beside = LegendBesideFits();
         if (!plan_.legend_beside) plan_.legend_shown = false;
@@ -446,7 +458,7 @@ class Planner {
 
   bool DepthAllowed(qreal depth, qreal key_room) const {
     const QRectF plot = PlotFor(depth, key_room);
-    if (t_.horizontal) return depth <= Width() * 0.45 && plot.height() >= MinPlot();
+    if (t_.horizontal) return depth <= Width() * kNamesShare && plot.height() >= MinPlot();
     return plot.height() >= MinPlot() && plot.width() >= std::min(MinPlot(), kMinPlotHeight);
   }
 
@@ -511,14 +523,14 @@ class Planner {
     return false;
   }
 
-  // Flat labels taking turns in rows under the plot, as few rows as keep neighbours apart.
+  // Flat labels taking turns in rows under the plot, as few rows as keep neighbours apart; names
+  // beside lying bars, where the chart allows it, in as few columns.
   bool ChooseRows() {
-    if (!t_.categories_shown || t_.horizontal) return false;
+    if (!t_.categories_shown || (t_.horizontal && !columns_)) return false;
     for (int size : SizesDown(LabelSize(), LabelFloor())) {
       const LabelWay& way = ways_.Get(LabelList::Names, size, false, false);
-      const qreal row = LineHeight(size);
       for (int tiers = 2; tiers <= kMostRows; ++tiers) {
-        const qreal depth = tiers * row;
+        const qreal depth = TiersDepth(way.labels.depth, tiers, t_.horizontal, size);
         if (!DepthAllowed(depth, 0)) break;
         if (Apart(way, tiers, depth, 0)) {
           plan_.categories = way.labels;
@@ -626,6 +638,7 @@ class Planner {
   LabelWays& ways_;
   bool for_height_;
   int label_floor_;
+  bool columns_;
   ChartPlan plan_;
   qreal value_labels_width_ = 0;
 };
@@ -693,7 +706,7 @@ Readable ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int lab
   ChartTexts tall = texts;
   auto plan_at = [&](qreal height, bool for_height = true) {
     tall.size.setHeight(height);
-    return Planner(tall, ways, for_height, label_floor).Plan();
+    return Planner(tall, ways, for_height, label_floor, false).Plan();
   };
   // Readable: every label clear, the title at its own size, the plot at least its least height;
   // and, as far as some height gives them that, the names at their bars rather than numbers and
@@ -757,9 +770,37 @@ qreal ReadableHeight(const ChartTexts& texts) {
   if (least <= kSmallestPoint || (found.own_size && texts.category_size >= least)) return found.height;
   ChartTexts there = texts;
   there.size.setHeight(found.height);
-  const CategoryLabels labels = Planner(there, ways, false, kSmallestPoint).Plan().categories;
+  const CategoryLabels labels = Planner(there, ways, false, kSmallestPoint, false).Plan().categories;
   if (labels.lines.empty() || labels.point_size >= least) return found.height;
   return ReadableHeightAtLeast(texts, ways, least).height;
+}
+
+QSizeF ReadableSize(const ChartTexts& texts) {
+  const QSizeF own(texts.size.width(), ReadableHeight(texts));
+  const QSizeF& room = texts.room;
+  if (!texts.horizontal || !texts.categories_shown || room.isEmpty() || own.height() <= room.height()) return own;
+  // The names one under another would make the chart taller than its page's room: it takes that
+  // height, its names take turns in as few columns as keep them apart, and it grows as wide as
+  // the columns take, its plot keeping its width.
+  LabelWays ways(texts);
+  ChartTexts there = texts;
+  there.size.setHeight(std::floor(room.height()));
+  const int size = std::max(texts.category_size, texts.LeastSize());
+  const qreal one = ways.Get(LabelList::Names, size, false, false).labels.depth;
+  const int title_size = std::max(texts.title_size, kSmallestPoint);
+  for (int tiers = 2; tiers <= kMostRows; ++tiers) {
+    const qreal depth = TiersDepth(one, tiers, true, size);
+    const qreal width = std::ceil(std::max(own.width() + depth - one, depth / kNamesShare));
+    if (width > room.width()) break;
+    there.size.setWidth(width);
+    const ChartPlan plan = Planner(there, ways).Plan();
+    const CategoryLabels& labels = plan.categories;
+    if (plan.labels_fit && plan.title_size == title_size && labels.key.isEmpty() && labels.point_size >= size &&
+        plan.plot.height() >= there.LeastPlot() - 0.5) {
+      return there.size;
+    }
+  }
+  return own;
 }
 
 }  // namespace charts::qt

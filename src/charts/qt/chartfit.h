@@ -3,11 +3,14 @@
 // they have not, value ticks the plot can hold, a value axis long enough for the values beyond
 // the bars, and a plot of at least its least height (the legend gives way first, then the
 // title's size). On paper no label or value is made smaller than prints at 7 points (see
-// ChartTexts::LeastSize): labels that would need to stand in rows taking turns instead. The
-// plan fixes the plot exactly: Qt Charts draws the plot there and the chart draws every text
-// itself (see chartdrawing.h). No text is elided and no category loses its label.
+// ChartTexts::LeastSize): labels that would need to stand in rows taking turns instead, and
+// names beside lying bars that would make the chart taller than the page in columns taking
+// turns, on a wider chart (see ReadableSize). The plan fixes the plot exactly: Qt Charts draws
+// the plot there and the chart draws every text itself (see chartdrawing.h). No text is elided
+// and no category loses its label.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,5 +36,12 @@ QStringList TwoLines(const QString& text, int point_size);
 // way; on paper, with the labels no smaller than print allows. The texts' own height when that
 // holds there, or nowhere up to four times it (or a line for each category).
 qreal ReadableHeight(const ChartTexts& texts);
+
+// The size a document gives the chart: its own width and its readable height; but where names
+// beside lying bars, one under another, would make it taller than its page's room
+// (ChartTexts::room), it is as tall as that room and they take turns in columns, the chart
+// growing wider by them, within the room's width. Where that does not keep them apart either, the
+// readable height all the same (the chart then prints scaled down).
+QSizeF ReadableSize(const ChartTexts& texts);
 
 }  // namespace charts::qt

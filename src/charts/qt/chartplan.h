@@ -36,6 +36,9 @@ constexpr qreal kTickRoom = 7;
 constexpr qreal kLabelGap = 3;
 constexpr qreal kKeyGap = 6;
 constexpr qreal kMarkGap = 2;
+// Between columns of names beside lying bars taking turns: more than a blank, so that two names
+// side by side never read as one.
+constexpr qreal kColumnGap = 6;
 
 // The least plot height a window's chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100
 // pixels. Documents ask for more (ChartTexts::least_plot).
@@ -66,6 +69,10 @@ struct ChartTexts {
   // The share of its size the chart prints at (one wider than the page's text prints smaller);
   // 0: a window's chart, never printed.
   qreal print_scale = 0;
+  // The most the chart prints at without being scaled down further (the page's room for it, in
+  // the chart's pixels); empty: no page. Names beside lying bars that one under another would
+  // need more height than the page has take turns in columns (see ReadableSize).
+  QSizeF room;
   QStringList title;     // its lines
   int title_size = 8;
   bool pie = false;
@@ -111,7 +118,7 @@ struct CategoryLabels {
   std::vector<QStringList> lines;  // per category; empty for a blank label
   qreal depth = 0;  // room the labels take across the axis (below it, or left of it)
   // Rows the labels take turns in (labelled bars counted in order), where one row cannot hold
-  // them side by side.
+  // them side by side; beside lying bars, columns (the first nearest the plot).
   int tiers = 1;
   QStringList key;  // the key's lines; empty: the names stand at their bars
   qreal key_width = 0;

@@ -743,12 +743,19 @@ struct Made {
   ChartLook look;
 };
 
+// The texts of the chart at `size` on `paper`.
+ChartTexts PaperTexts(const Chart& model, const Layout& layout, const QSizeF& size, const PaperTerms& paper) {
+  ChartTexts texts = TextsOf(model, layout, size);
+  texts.least_plot = paper.least_plot;
+  texts.print_scale = paper.print_scale;
+  texts.room = paper.room;
+  return texts;
+}
+
 Made Contents(const Chart& model, const QSizeF& size, const PaperTerms& paper) {
   Made made;
   made.layout = LayoutOf(model);
-  made.texts = TextsOf(model, made.layout, size);
-  made.texts.least_plot = paper.least_plot;
-  made.texts.print_scale = paper.print_scale;
+  made.texts = PaperTexts(model, made.layout, size, paper);
   made.look = LookOf(model, made.layout, made.texts);
   return made;
 }
@@ -809,10 +816,11 @@ void PaintChart(QPainter* painter, const Chart& model, const QSizeF& size, const
 QChart* BuildQChart(const Chart& model) { return BuildQChart(model, QSizeF(model.width, model.height)); }
 
 int ReadableHeight(const Chart& model, int width, const PaperTerms& paper) {
-  ChartTexts texts = TextsOf(model, LayoutOf(model), QSizeF(width, model.height));
-  texts.least_plot = paper.least_plot;
-  texts.print_scale = paper.print_scale;
-  return static_cast<int>(ReadableHeight(texts));
+  return static_cast<int>(ReadableHeight(PaperTexts(model, LayoutOf(model), QSizeF(width, model.height), paper)));
+}
+
+QSizeF ReadableSize(const Chart& model, int width, const PaperTerms& paper) {
+  return ReadableSize(PaperTexts(model, LayoutOf(model), QSizeF(width, model.height), paper));
 }
 
 }  // namespace charts::qt

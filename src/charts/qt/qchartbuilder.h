@@ -14,10 +14,12 @@ namespace charts::qt {
 
 // What a document's paper asks of a chart it prints: a plot at least `least_plot` high (0: a
 // window's least, kMinPlotHeight), and values that print legibly at `print_scale`, the share of
-// its size the chart prints at (0: a window's chart, never printed).
+// its size the chart prints at (0: a window's chart, never printed); the most it prints at without
+// being scaled down further, `room` (empty: a window's chart; see ChartTexts::room).
 struct PaperTerms {
   qreal least_plot = 0;
   qreal print_scale = 0;
+  QSizeF room;
 };
 
 // A Qt Charts chart showing the model (the caller owns it), laid out at the model's size with
@@ -37,5 +39,10 @@ void PaintChart(QPainter* painter, const charts::Chart& chart, const QSizeF& siz
 // title at its own size above a plot of at least `paper`'s least: its own height where that is
 // enough (see ReadableHeight in chartfit.h). Windows give their views this height.
 int ReadableHeight(const charts::Chart& chart, int width, const PaperTerms& paper = {});
+
+// The size a document gives the chart, `width` wide on `paper`: that width and its readable
+// height, or, where names beside lying bars would make it taller than the paper's room, that
+// room's height and wider, the names in columns (see ReadableSize in chartfit.h).
+QSizeF ReadableSize(const charts::Chart& chart, int width, const PaperTerms& paper);
 
 }  // namespace charts::qt

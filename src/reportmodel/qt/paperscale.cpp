@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QScreen>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -22,21 +23,37 @@ namespace {
 
 qreal PixelsPerMm() { return DocumentDpi() / 25.4; }
 
+// The reports' page inside its margins, in millimetres.
+QSizeF TextMm() {
+  const qreal margin = reportmodel::PrintSettings{}.margin_mm;
+  return QPageSize(QPageSize::A4).size(QPageSize::Millimeter) - QSizeF(2 * margin, 2 * margin);
+}
+
 }  // namespace
 
 qreal DocumentPrintScale(qreal width) {
-  const qreal text_mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * reportmodel::PrintSettings{}.margin_mm;
   // A chart wider than the text prints scaled down by the text's width over its own.
-  return std::min<qreal>(1, text_mm * PixelsPerMm() / std::max<qreal>(width, 1));
+  return std::min<qreal>(1, TextMm().width() * PixelsPerMm() / std::max<qreal>(width, 1));
 }
+
+QSizeF ChartRoom(const QSizeF& text) { return QSizeF(text.width(), 0.95 * text.height()); }
 
 qreal DocumentLeastPlot(qreal width) { return std::ceil(kLeastPlotMm * PixelsPerMm() / DocumentPrintScale(width)); }
 
-charts::qt::PaperTerms DocumentPaper(qreal width) { return {DocumentLeastPlot(width), DocumentPrintScale(width)}; }
+charts::qt::PaperTerms DocumentPaper(qreal width) {
+  // A document keeps Qt's own margin inside the page's.
+  static const qreal document_margin = QTextDocument().documentMargin();
+  const QSizeF text = TextMm() * PixelsPerMm() - QSizeF(2 * document_margin, 2 * document_margin);
+  const QSizeF room = ChartRoom(text);
+  // A chart wider than the room prints scaled down to its width: its height's room grows by as
+  // much, and it may not grow wider.
+  const qreal across = std::min<qreal>(1, room.width() / std::max<qreal>(width, 1));
+  return {DocumentLeastPlot(width), DocumentPrintScale(width), QSizeF(std::max(room.width(), width), room.height() / across)};
+}
 
 QSizeF DocumentChartSize(const charts::Chart& model) {
   if (model.width <= 0 || model.height <= 0) return QSizeF(std::max(model.width, 0), std::max(model.height, 0));
-  return QSizeF(model.width, charts::qt::ReadableHeight(model, model.width, DocumentPaper(model.width)));
+  return charts::qt::ReadableSize(model, model.width, DocumentPaper(model.width));
 }
 
 }  // namespace reportmodel::qt

@@ -27,12 +27,18 @@ qreal DocumentPrintScale(qreal width);
 // print kLeastPlotMm high.
 qreal DocumentLeastPlot(qreal width);
 
+// The most a chart prints at unscaled on a page whose text, inside the document's own margin, is
+// `text` large: its width, and a little less than its height, which the line the chart stands
+// in takes too.
+QSizeF ChartRoom(const QSizeF& text);
+
 // What the page asks of a chart `width` pixels wide: its least plot and its print scale, so that
-// its labels and values print at their least size or more (see ChartTexts::LeastSize).
+// its labels and values print at their least size or more (see ChartTexts::LeastSize), and the
+// room it prints in without being scaled down further (ChartRoom on the reports' A4 page).
 charts::qt::PaperTerms DocumentPaper(qreal width);
 
-// The size a document gives the chart: its own width, its readable height on its paper
-// (DocumentPaper).
+// The size a document gives the chart: its readable size on its paper (DocumentPaper), its own
+// width or wider for names in columns (see charts::qt::ReadableSize).
 QSizeF DocumentChartSize(const charts::Chart& chart);
 
 }  // namespace reportmodel::qt

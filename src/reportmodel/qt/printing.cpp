@@ -260,7 +260,7 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   const qreal text_width = page.width() - root.leftMargin() - root.rightMargin();
   // A chart stands in a line of its paragraph: a little of the page is left for the line's own
   // spacing, so that a chart as tall as the page still fits on one.
-  const qreal chart_height = 0.95 * (page.height() - root.topMargin() - root.bottomMargin());
+  const QSizeF chart_room = ChartRoom(QSizeF(text_width, page.height() - root.topMargin() - root.bottomMargin()));
   // The copy is changed before anything lays it out (a change while Qt is still laying out a
   // paginated document in steps can leave the rest of it out), then laid out once, on the page.
   {
@@ -273,7 +273,7 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   // The layout object comes with the handlers, and lays nothing out until the page is set.
   paged.setPageSize(QSizeF(0, 0));
   QAbstractTextDocumentLayout* layout = paged.documentLayout();
-  layout->registerHandler(kChartObjectType, new FittedObject(charts, QSizeF(text_width, chart_height), &paged));
+  layout->registerHandler(kChartObjectType, new FittedObject(charts, chart_room, &paged));
   layout->registerHandler(kRuleObjectType, new RuleObject(&paged));
   KeepShapes(paged);
   paged.setPageSize(page);

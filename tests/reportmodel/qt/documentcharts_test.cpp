@@ -188,26 +188,31 @@ Chart ClassPupils(int pupils) {
 }
 
 // The specialisation report's profiles: a lying bar per pupil, named beside it in 7 points, its
-// value at its end.
-Chart PupilProfile(int pupils) {
-  Chart model = charts::qt::testing::Sized(200, 700);
-  model.SetTitleText("Физико-математическая");
+// value at its end; the profiles 200 pixels wide with whole points, the exam charts 300 wide with
+// tenths.
+Chart PupilProfile(int pupils, int width = 200) {
+  Chart model = charts::qt::testing::Sized(width, 700);
+  model.SetTitleText(width == 200 ? "Физико-математическая" : "Алгебра");
   model.legend_visible = false;
   model.left_axis.label_font_size = 7;
   Series& bars = model.AddSeries(SeriesKind::HorizBar);
   bars.marks.visible = true;
   bars.marks.transparent = true;
   const std::vector<std::string> names = PupilNames(pupils);
-  for (int i = 0; i < pupils; ++i) bars.Add(3 + (5 * i) % 17, names[static_cast<size_t>(i)], 0x485968);
+  for (int i = 0; i < pupils; ++i) {
+    const double value = width == 200 ? 3 + (5 * i) % 17 : 3 + (53 * i) % 170 / 10.0;
+    bars.Add(value, names[static_cast<size_t>(i)], 0x485968);
+  }
   return model;
 }
 
-// The share of its size a chart prints at: a chart wider than the page's 170 mm of text or taller
-// than its 257 mm is scaled down to fit.
+// The share of its size a chart prints at. The page's text is 170 × 257 mm, and a document keeps
+// Qt's margin of 4 pixels inside it; a chart wider than that is scaled down to its width, one
+// taller than 0.95 of its height (the line the chart stands in takes the rest) to that.
 qreal PaperShare(const QSizeF& size) {
-  const qreal mm_per_pixel = 25.4 / DocumentDpi();
-  const qreal across = std::min<qreal>(1, 170 / (size.width() * mm_per_pixel));
-  return std::min(across, 257 / (size.height() * mm_per_pixel));
+  const qreal pixels_per_mm = DocumentDpi() / 25.4;
+  const qreal across = std::min<qreal>(1, (170 * pixels_per_mm - 8) / size.width());
+  return std::min(across, 0.95 * (257 * pixels_per_mm - 8) / size.height());
 }
 
 // The gap between two boxes along x and along y (negative where they overlap that way).
@@ -219,10 +224,13 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
   // 0.95 and 0.99 at 96 dpi), its point sizes with it: every text (title, value axis, labels,
   // values) keeps at least 7 points as printed, whatever the class size; labels too narrow to
   // stand upright in their bar's room lie flat in rows taking turns, the chart growing taller
-  // for them. Values where they have room keep the chart's own 8 points; the values of narrow
-  // bars stand in rows. Neighbours keep the gap their layout promises: labels lying side by
-  // side a blank's width (4 pixels), upright or stacked ones a pixel; values beside each other a
-  // pixel, above each other two; a pie's marks do not meet.
+  // for them; names beside lying bars that one under another would make the chart taller than
+  // the page stand in columns taking turns, each beside its own bar, the chart as tall as the
+  // page allows and wider. Values where they have room keep the chart's own 8 points; the values
+  // of narrow bars stand in rows. Neighbours keep the gap their layout promises: labels lying side
+  // by side a blank's width (4 pixels), upright or stacked ones a pixel, names in neighbouring
+  // columns kColumnGap; values beside each other a pixel, above each other two; a pie's marks do
+  // not meet.
   struct Case {
     std::string name;
     Chart model;
@@ -239,8 +247,13 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
     const std::string n = std::to_string(pupils);
     cases.push_back({"attestation pupils, " + n, AttestationPupils(pupils)});
     cases.push_back({"class report pupils, " + n, ClassPupils(pupils)});
-    // 99 pupils lying in 7-point lines make a profile taller than the page.
-    if (pupils < 99) cases.push_back({"profile, " + n, PupilProfile(pupils)});
+    cases.push_back({"profile, " + n, PupilProfile(pupils)});
+  }
+  // Profiles whose names, one under another, would outgrow the page take turns in columns.
+  for (int pupils : {72, 73, 77, 78, 82, 90, 99}) {
+    const std::string n = std::to_string(pupils);
+    cases.push_back({"profile, " + n, PupilProfile(pupils)});
+    cases.push_back({"exam chart, " + n, PupilProfile(pupils, 300)});
   }
   cases.push_back({"subjects", charts::qt::testing::SubjectsChart()});
   cases.push_back({"subject pie", SubjectPie()});
@@ -279,13 +292,20 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
 
     const std::vector<PlacedText> labels = OfRole(texts, TextRole::Category);
     const bool upright = fitted.Plan().categories.upright;
+    if (fitted.Texts().horizontal) {  // every pupil is named: each name stands beside its own bar
+      const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
+      ASSERT_EQ(labels.size(), static_cast<size_t>(fitted.Texts().categories.size()));
+      for (size_t k = 0; k < labels.size(); ++k) {
+        EXPECT_NEAR(labels[k].rect.center().y(), scale.Centre(static_cast<int>(k)), 0.5) << labels[k].text.toStdString();
+      }
+    }
     for (size_t i = 0; i < labels.size(); ++i) {
       for (size_t j = i + 1; j < labels.size(); ++j) {
         const QRectF& a = labels[i].rect;
         const QRectF& b = labels[j].rect;
         const std::string pair = labels[i].text.toStdString() + " and " + labels[j].text.toStdString();
-        if (fitted.Texts().horizontal) {
-          EXPECT_GE(GapAlong(a, b), 1 - 0.01) << pair;
+        if (fitted.Texts().horizontal) {  // one under another, or in columns side by side
+          EXPECT_TRUE(GapAlong(a, b) >= 1 - 0.01 || GapAcross(a, b) >= charts::qt::kColumnGap - 0.01) << pair;
         } else if (GapAlong(a, b) < 0) {  // in one row
           EXPECT_GE(GapAcross(a, b), (upright ? 1 : 4) - 0.01) << pair;
         }
@@ -297,6 +317,37 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
   large.SeriesAt(0).marks.font_size = 10;
   std::unique_ptr<QChart> chart(charts::qt::BuildQChart(large));
   EXPECT_EQ(OfRole(DrawnTexts(chart.get()), TextRole::Value).front().point_size, 10);
+}
+
+TEST(DocumentCharts, ProfileNamesTakeTurnsInColumnsOnlyOnAChartThatWouldOutgrowThePage) {
+  // 60 names one under another leave a profile within the page; 99 would not, so they stand in
+  // two columns on a chart as tall as the page gives a chart (0.95 of its 257 mm less the
+  // document's 4-pixel margins) and wider than its own, within the text's 170 mm. A window's
+  // chart, never printed, keeps one column at any size.
+  const qreal pixels_per_mm = DocumentDpi() / 25.4;
+  const qreal page = std::floor(0.95 * (257 * pixels_per_mm - 8));
+  struct Case {
+    int pupils;
+    int width;
+    int columns;
+  };
+  for (const Case& c : {Case{60, 200, 1}, Case{60, 300, 1}, Case{99, 200, 2}, Case{99, 300, 2}}) {
+    SCOPED_TRACE(::testing::Message() << c.pupils << " pupils, " << c.width << " wide");
+    const Chart model = PupilProfile(c.pupils, c.width);
+    const QSizeF size = DocumentChartSize(model);
+    std::unique_ptr<QChart> chart(BuildQChart(model, size, DocumentPaper(size.width())));
+    EXPECT_EQ(Fitted(chart.get()).Plan().categories.tiers, c.columns);
+    if (c.columns == 1) {
+      EXPECT_EQ(size.width(), c.width);
+      EXPECT_LE(size.height(), page);
+    } else {
+      EXPECT_EQ(size.height(), page);
+      EXPECT_GT(size.width(), c.width);
+      EXPECT_LE(size.width(), 170 * pixels_per_mm - 8);
+    }
+    std::unique_ptr<QChart> window(BuildQChart(model, size));
+    EXPECT_EQ(Fitted(window.get()).Plan().categories.tiers, 1);
+  }
 }
 
 TEST(DocumentCharts, AxisLabelsStayInsideTheChartsFrame) {
