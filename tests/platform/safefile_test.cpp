@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "common/limitedchild.h"
+#include "common/longnames.h"
 #include "platform/recordingui.h"
 
 namespace {
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 using limitedchild::Names;
 using limitedchild::ReadBytes;
 using limitedchild::WriteBytes;
+using longnames::kLongTitle;
+using longnames::Repeated;
 
 struct Folder : limitedchild::TempFolder {
   Folder() : TempFolder("talveria-safefile") {}
@@ -160,13 +163,6 @@ TEST(SafeFile, AFailedWriteKeepsTheOldFile) {
   }
 }
 
-// `text` `n` times.
-std::string Repeated(const std::string& text, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += text;
-  return out;
-}
-
 // A long name is cut in the temporary name after its last whole character within 64 bytes, so
 // that the temporary name is text as the target's is; a name up to the file system's limit of
 // 255 bytes is written, a longer one is refused before anything is written. The folder then holds
@@ -179,7 +175,7 @@ TEST(SafeFile, LongNamesUpToTheNameLimit) {
     bool fits;
   } cases[] = {
       {"short", "91.10R", "91.10R", true},
-      {"the 64th byte inside a letter", "Индивидуальный отчёт ученика девятого класса за вторую четверть.pdf",
+      {"the 64th byte inside a letter", kLongTitle + ".pdf",
        "Индивидуальный отчёт ученика девя", true},
       {"the 64th byte ends a letter", Repeated("Ж", 40) + ".pdf", Repeated("Ж", 32), true},
       {"one byte before, the 64th inside a letter", "a" + Repeated("Ж", 40), "a" + Repeated("Ж", 31), true},

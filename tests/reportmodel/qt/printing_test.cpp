@@ -25,6 +25,7 @@
 #include <set>
 
 #include "common/limitedchild.h"
+#include "common/longnames.h"
 #include "common/printdialog.h"
 #include "common/reportwindowchecks.h"
 #include "platform/safefile.h"
@@ -41,6 +42,8 @@ using reportmodel::GridControl;
 using reportmodel::PrintSettings;
 using reportmodel::ReportSheet;
 using reportmodel::RichDocument;
+using longnames::kLongTitle;
+using longnames::Repeated;
 using charts::Series;
 using charts::SeriesKind;
 using grids::StringGrid;
@@ -526,16 +529,6 @@ class HomeAt {
  private:
   std::optional<std::string> old_;
 };
-
-// A job title whose file name has its 64th byte inside a letter.
-const std::string kLongTitle = "Индивидуальный отчёт ученика девятого класса за вторую четверть";
-
-// `text` `n` times.
-std::string Repeated(const std::string& text, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += text;
-  return out;
-}
 
 // A report of a few lines, for the tests about where a print goes.
 RichDocument ShortReport() {
