@@ -4,8 +4,10 @@
 // before and after a change, compare with `diff -r` (tools/dump-reports).
 //
 // Every pupil key, pupil number key and teacher key of each class is a code; each code runs on a
-// fresh program state, so that the dump does not depend on the order of the codes. Besides the
-// classes of samples/, a few generated classes (one pupil, 60 and 99 pupils) are dumped too.
+// fresh program state, so that the dump does not depend on the order of the codes. A class whose
+// tables the program refuses is dumped as the user meets it (each code's request refused), with
+// the readers' reason in refused.txt. Besides the classes of samples/, a few generated classes
+// (one pupil, 60 and 99 pupils) are dumped too.
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -208,8 +210,7 @@ int main(int argc, char** argv) {
     for (DumpedClass& c : GeneratedClasses()) classes.push_back(std::move(c));
     int codes = 0;
     for (const DumpedClass& c : classes) {
-      // A refused class is dumped like any other: each of its codes' requests says so. The
-      // readers' reason, which no window shows, is kept beside them.
+      // No window shows the readers' reason; the dump keeps it beside the refused requests.
       if (const std::string refusal = TablesRefusal(c); !refusal.empty()) {
         fs::create_directories(out / c.name);
         WriteText(out / c.name / "refused.txt", refusal + "\n");
