@@ -4,15 +4,19 @@
 // before and after a change, compare with `diff -r` (tools/dump-reports).
 //
 // Every pupil key, pupil number key and teacher key of each class is a code; each code runs on a
-// fresh program state, so that the dump does not depend on the order of the codes. Besides the
-// classes of samples/, a few generated classes (one pupil, 60 and 99 pupils) are dumped too.
+// fresh program state, so that the dump does not depend on the order of the codes. A class whose
+// tables the program refuses is dumped as the user meets it (each code's request refused), with
+// the readers' reason in refused.txt. Besides the classes of samples/, a few generated classes
+// (one pupil, 60 and 99 pupils) are dumped too.
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "classdata/classstate.h"
@@ -74,22 +78,51 @@ std::vector<DumpedClass> GeneratedClasses() {
   return classes;
 }
 
+// Why the program refuses the class's tables as its readers take them in (a number cell that
+// holds "nan", say), or "" when it takes them.
+std::string TablesRefusal(const DumpedClass& c) {
+  try {
+    grids::StringGrid grid;
+    online::GetPrep(c.prep_body, grid);
+    online::GetPup(c.pup_body, grid);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// A table's cells as text, whatever they hold; no cells when the body is no grid text at all.
+grids::StringGrid TextGrid(std::string_view body) {
+  grids::StringGrid grid;
+  try {
+    online::ParseGridText(body, grid);
+  } catch (const std::exception&) {
+    grid = {};
+  }
+  return grid;
+}
+
 // Every code the class's tables name: each pupil's key and pupil number key, each subject's
-// teacher key; in table order, each once.
+// teacher key; in table order, each once. The tables are read as text, not through the request's
+// checks, so that a class the program refuses still has its codes and each code's request shows
+// the refusal the user meets. A code that its cells cannot make (a pupil number that is no
+// integer, a teacher key with an empty cell) is left out.
 std::vector<std::string> ClassCodes(const DumpedClass& c) {
   std::vector<std::string> codes;
   std::set<std::string> seen;
-  auto add = [&](const std::string& code) {
-    if (seen.insert(code).second) codes.push_back(code);
+  auto add = [&](const std::function<std::string()>& person_key) {
+    try {
+      std::string code = c.class_code + person_key();
+      if (seen.insert(code).second) codes.push_back(std::move(code));
+    } catch (const std::exception&) {
+    }
   };
-  grids::StringGrid pup;
-  online::GetPup(c.pup_body, pup);
-  for (int r = 1; r < pup.RowCount(); ++r) add(c.class_code + pup.Cell(online::kPupKey, r));
-  for (int r = 1; r < pup.RowCount(); ++r) add(c.class_code + online::PupilNumberKey(pup, r));
-  grids::StringGrid prep;
-  online::GetPrep(c.prep_body, prep);
-  const auto keys = online::TeacherKeys(prep);
-  for (size_t s = 1; s < keys.size(); ++s) add(c.class_code + keys[s]);
+  const grids::StringGrid pup = TextGrid(c.pup_body);
+  for (int r = 1; r < pup.RowCount(); ++r) add([&] { return pup.Cell(online::kPupKey, r); });
+  for (int r = 1; r < pup.RowCount(); ++r) add([&] { return online::PupilNumberKey(pup, r); });
+  const grids::StringGrid prep = TextGrid(c.prep_body);
+  for (size_t s = 1; s <= static_cast<size_t>(classdata::kSubjects); ++s)
+    add([&] { return online::TeacherKeys(prep)[s]; });
   return codes;
 }
 
@@ -176,11 +209,18 @@ int main(int argc, char** argv) {
     std::vector<DumpedClass> classes = SampleClasses(samples);
     for (DumpedClass& c : GeneratedClasses()) classes.push_back(std::move(c));
     int codes = 0;
-    for (const DumpedClass& c : classes)
+    for (const DumpedClass& c : classes) {
+      // No window shows the readers' reason; the dump keeps it beside the refused requests.
+      if (const std::string refusal = TablesRefusal(c); !refusal.empty()) {
+        fs::create_directories(out / c.name);
+        WriteText(out / c.name / "refused.txt", refusal + "\n");
+        std::cout << c.name << " refused: " << refusal << "\n";
+      }
       for (const std::string& code : ClassCodes(c)) {
         DumpCode(out, c, code);
         ++codes;
       }
+    }
     std::cout << "dumped " << codes << " codes of " << classes.size() << " classes into " << out.string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "dump-reports: " << e.what() << "\n";
