@@ -300,9 +300,11 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
       for (const PlacedText& t : OfRole(texts, role)) values.push_back(t);
     }
     for (size_t i = 0; i < values.size(); ++i) {
-      // The chart's own 8 points, or no larger than prints at 7.
+      // The chart's own 8 points, or no larger than the paper needs: a point less would print
+      // below 7, as asked or as its font resolves.
       const int size = values[i].point_size;
-      EXPECT_TRUE(size <= 8 || PrintedSize(size - 1, share) < 7) << values[i].text.toStdString() << " at " << size;
+      EXPECT_TRUE(size <= 8 || std::min((size - 1) * share, PrintedSize(size - 1, share)) < 7)
+          << values[i].text.toStdString() << " at " << size;
       for (size_t j = i + 1; j < values.size(); ++j) {
         const QRectF& a = values[i].rect;
         const QRectF& b = values[j].rect;
@@ -514,7 +516,8 @@ TEST(DocumentCharts, ValuesStandOutsideTheirBarsAndClearOfTheLines) {
 TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
   // The attestation report's pupil distributions: 675 pixels wide and 135 high as designed, a bar
   // per pupil numbered under it. In the document the chart grows so that its plot prints at least
-  // 35 mm high, its title at its own size.
+  // 35 mm high, its title at its own size (on a screen of so few dots an inch that 8 points would
+  // print below 7, the least size that does not).
   for (int pupils : {1, 31, 60, 99}) {
     SCOPED_TRACE(pupils);
     Chart model = Named(675, 135, {});
@@ -528,7 +531,9 @@ TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
     const qreal mm_per_pixel = 25.4 / DocumentDpi();
     const qreal scale = std::min<qreal>(1, 170 / (size.width() * mm_per_pixel));
     EXPECT_GE(chart->plotArea().height() * mm_per_pixel * scale, 35 - 0.1);
-    EXPECT_EQ(fitted.Plan().title_size, 8);
+    const int title = fitted.Plan().title_size;
+    const qreal share = PaperShare(size);
+    EXPECT_TRUE(title == 8 || (PrintedSize(title, share) >= 7 && PrintedSize(title - 1, share) < 7)) << title;
     EXPECT_TRUE(fitted.Plan().labels_fit);
   }
 }
