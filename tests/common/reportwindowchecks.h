@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
@@ -285,6 +286,51 @@ inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view)
   if (OnLaptop(*browser->window(), 1)) {
     EXPECT_EQ(narrowed, 0);
   }
+}
+
+}  // namespace reporttest
+
+namespace reporttest {
+
+// A run of a PDF's text in one font, with the size it prints at: its font's size times the scale
+// of the matrices it is shown with (a chart scaled down to the page prints its texts smaller),
+// exact to far below a hundredth of a point. pdftohtml rounds sizes to whole points.
+struct PdfSpan {
+  int page = 0;  // from 1
+  double size = 0;
+  std::string text;
+};
+
+// Every span of the PDF's text as mutool reads it (draw -F stext: a span's size is its font's
+// size times the expansion of its text and drawing matrices); nullopt when mutool can't run.
+inline std::optional<std::vector<PdfSpan>> PdfSpans(const QString& path) {
+  const auto xml = ToolOutput("mutool", {"draw", "-q", "-F", "stext", "-o", "-", path});
+  if (!xml) return std::nullopt;
+  std::vector<PdfSpan> spans;
+  QXmlStreamReader reader(QByteArray::fromStdString(*xml));
+  int page = 0;
+  std::optional<PdfSpan> span;
+  while (!reader.atEnd()) {
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      const QStringView name = reader.name();
+      if (name == u"page") {
+        ++page;
+      } else if (name == u"font") {
+        span = PdfSpan{page, reader.attributes().value(QStringLiteral("size")).toDouble(), {}};
+      } else if (name == u"char" && span) {
+        span->text += reader.attributes().value(QStringLiteral("c")).toString().toStdString();
+      }
+    } else if (token == QXmlStreamReader::EndElement && reader.name() == u"font" && span) {
+      spans.push_back(std::move(*span));
+      span.reset();
+    }
+  }
+  if (reader.hasError()) {
+    ADD_FAILURE() << "mutool's text of " << path.toStdString() << ": " << reader.errorString().toStdString();
+    return std::nullopt;
+  }
+  return spans;
 }
 
 }  // namespace reporttest

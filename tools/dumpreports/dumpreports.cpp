@@ -126,15 +126,6 @@ std::vector<std::string> ClassCodes(const DumpedClass& c) {
   return codes;
 }
 
-std::string KindName(online::ReportKind kind) {
-  switch (kind) {
-    case online::ReportKind::PupilText: return "pupiltext";
-    case online::ReportKind::PupilIndividual: return "individual";
-    case online::ReportKind::Attestation: return "attestation";
-  }
-  return "unknown";
-}
-
 std::string GridCells(const grids::StringGrid& grid) {
   std::string out;
   for (int r = 0; r < grid.RowCount(); ++r) {
@@ -180,7 +171,7 @@ void DumpCode(const fs::path& out, const DumpedClass& c, const std::string& code
     const std::string who = match.kind == online::ReportKind::Attestation
                                 ? platform::IntegerText(match.subject)
                                 : match.pupil_key;
-    const std::string name = platform::IntegerText(n) + "-" + KindName(match.kind) + "-" + who;
+    const std::string name = platform::IntegerText(n) + "-" + fixtures::ReportKindName(match.kind) + "-" + who;
     request += "report " + name + "\n";
     const size_t before = ui.messages.size();
     try {

@@ -1,7 +1,9 @@
 #include "charts/qt/chartplan.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPicture>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -42,7 +44,14 @@ qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPl
 
 int ChartTexts::LeastSize() const {
   if (!(print_scale > 0)) return kSmallestPoint;
-  return std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
+  int size = std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
+  while (PrintedPoint(size) * print_scale < kLeastPrintedPoint - 1e-9) ++size;
+  return size;
+}
+
+int ChartTexts::Legible(int size) const {
+  if (!(print_scale > 0) || PrintedPoint(size) * print_scale >= kLeastPrintedPoint - 1e-9) return size;
+  return std::max(size, LeastSize());
 }
 
 bool ChartTexts::BarMarks() const {
@@ -63,6 +72,17 @@ QFont ChartFont(int point_size) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(std::max(point_size, 1));
     found = made.emplace(point_size, font).first;
+  }
+  return found->second;
+}
+
+qreal PrintedPoint(int point_size) {
+  static std::map<int, qreal> known;
+  auto found = known.find(point_size);
+  if (found == known.end()) {
+    const QPicture recording;  // a device at the screen's resolution, as documents record charts on
+    const QFont font(ChartFont(point_size), &recording);
+    found = known.emplace(point_size, QFontInfo(font).pixelSize() * 72.0 / recording.logicalDpiY()).first;
   }
   return found->second;
 }

@@ -19,6 +19,11 @@ constexpr qreal kLeastPrintedPoint = 7;
 // The font of every chart text at `point_size`: the reports' own face ("Arial", which the system
 // gives as Liberation Sans where that is installed), so that a page keeps one face.
 QFont ChartFont(int point_size);
+// The size a chart text of `point_size` prints at unscaled, in points. A document records its
+// charts at the screen's resolution, where the font resolves to a whole number of pixels, and a
+// print takes each of them as a pixel of the document: at 96 dpi a 7-point text is 9 pixels high
+// and prints at 6.75 points, an 8-point one at 8.25 (11 pixels).
+qreal PrintedPoint(int point_size);
 // A line of chart text as the chart draws it: its width, its height and its baseline below its top.
 qreal TextWidth(const QString& text, int point_size);
 qreal LineHeight(int point_size);
@@ -102,9 +107,13 @@ struct ChartTexts {
 
   qreal LeastPlot() const;
   // The least point size its labels, key and values shrink to: one that prints at
-  // kLeastPrintedPoint or more, or in a window kSmallestPoint. (A document keeps the title at its
-  // own size, see ReadableHeight.)
+  // kLeastPrintedPoint or more at the chart's print scale, as asked and as its font resolves
+  // (PrintedPoint), or in a window kSmallestPoint. (A document keeps the title at its own size,
+  // see ReadableHeight.)
   int LeastSize() const;
+  // `size`; on paper, where a text of that size would print smaller than kLeastPrintedPoint, the
+  // least size that does not.
+  int Legible(int size) const;
   bool BarMarks() const;  // any bar shows its value
   bool LineMarks() const;
 };

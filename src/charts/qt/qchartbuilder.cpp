@@ -749,6 +749,9 @@ ChartTexts PaperTexts(const Chart& model, const Layout& layout, const QSizeF& si
   texts.least_plot = paper.least_plot;
   texts.print_scale = paper.print_scale;
   texts.room = paper.room;
+  // The title, the value axis and the legend keep their own size on paper where it prints at 7
+  // points or more (the labels and values shrink down to that least, see ChartTexts::LeastSize).
+  for (int* size : {&texts.title_size, &texts.value_size, &texts.legend_size}) *size = texts.Legible(*size);
   return texts;
 }
 

@@ -7,6 +7,9 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFont>
+#include <QFontInfo>
+#include <QPicture>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -215,14 +218,26 @@ qreal PaperShare(const QSizeF& size) {
   return std::min(across, 0.95 * (257 * pixels_per_mm - 8) / size.height());
 }
 
+// The size a chart text asking for `point_size` prints at on a chart printed at `share` of its
+// size: a document records its charts at the screen's resolution, where the font resolves to a
+// whole number of pixels, and each prints as a document pixel (at 96 dpi a 7-point font is 9
+// pixels, 6.75 points).
+qreal PrintedSize(int point_size, qreal share) {
+  const QPicture recording;
+  const QFont font(charts::qt::ChartFont(point_size), &recording);
+  return QFontInfo(font).pixelSize() * 72.0 / DocumentDpi() * share;
+}
+
 // The gap between two boxes along x and along y (negative where they overlap that way).
 qreal GapAcross(const QRectF& a, const QRectF& b) { return std::max(b.left() - a.right(), a.left() - b.right()); }
 qreal GapAlong(const QRectF& a, const QRectF& b) { return std::max(b.top() - a.bottom(), a.top() - b.bottom()); }
 
 TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
   // A chart wider than the page's text prints scaled down to it (690, 675 and 650 pixels by 0.93,
-  // 0.95 and 0.99 at 96 dpi), its point sizes with it: every text (title, value axis, labels,
-  // values) keeps at least 7 points as printed, whatever the class size; labels too narrow to
+  // 0.95 and 0.99 at 96 dpi), its texts with it: every text (title, value axis, labels, values)
+  // keeps at least 7 points as printed, its font's pixels as resolved where the chart is recorded
+  // times that share (at 96 dpi the profiles' names, asked at 7 points, print at 8.25 points: 7
+  // would print at 6.75), whatever the class size; labels too narrow to
   // stand upright in their bar's room lie flat in rows taking turns, the chart growing taller
   // for them; names beside lying bars that one under another would make the chart taller than
   // the page stand in columns taking turns, each beside its own bar, the chart as tall as the
@@ -257,6 +272,15 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
   }
   cases.push_back({"subjects", charts::qt::testing::SubjectsChart()});
   cases.push_back({"subject pie", SubjectPie()});
+  // So wide that it prints at 0.79 (at 96 dpi) and its own 8-point title, value axis and legend
+  // would print at 6.5 points (as a narrower screen's 8 points print on a 690-pixel chart).
+  Chart wide = charts::qt::testing::SubjectsChart();
+  wide.width = 800;
+  wide.legend_visible = true;
+  wide.SeriesAt(0).title = "Минуты";
+  wide.AddSeries(SeriesKind::Bar).title = "Класс";
+  for (int i = 0; i < 10; ++i) wide.SeriesAt(1).Add(20 + i, "", 0xC0C0C0);
+  cases.push_back({"subjects wider than the page", std::move(wide)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QSizeF size = DocumentChartSize(c.model);
@@ -266,7 +290,7 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
     const std::vector<PlacedText> texts = DrawnTexts(chart.get());
     ASSERT_FALSE(texts.empty());
     for (const PlacedText& t : texts) {
-      EXPECT_GE(t.point_size * share, 7 - 1e-9) << t.text.toStdString();
+      EXPECT_GE(PrintedSize(t.point_size, share), 7 - 1e-9) << t.text.toStdString() << " at " << t.point_size;
       EXPECT_TRUE(Inside(t.rect, size)) << t.text.toStdString();
     }
     EXPECT_TRUE(fitted.Plan().labels_fit);
@@ -276,7 +300,11 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
       for (const PlacedText& t : OfRole(texts, role)) values.push_back(t);
     }
     for (size_t i = 0; i < values.size(); ++i) {
-      EXPECT_LE(values[i].point_size, 8) << values[i].text.toStdString();
+      // The chart's own 8 points, or no larger than the paper needs: a point less would print
+      // below 7, as asked or as its font resolves.
+      const int size = values[i].point_size;
+      EXPECT_TRUE(size <= 8 || std::min((size - 1) * share, PrintedSize(size - 1, share)) < 7)
+          << values[i].text.toStdString() << " at " << size;
       for (size_t j = i + 1; j < values.size(); ++j) {
         const QRectF& a = values[i].rect;
         const QRectF& b = values[j].rect;
@@ -488,7 +516,8 @@ TEST(DocumentCharts, ValuesStandOutsideTheirBarsAndClearOfTheLines) {
 TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
   // The attestation report's pupil distributions: 675 pixels wide and 135 high as designed, a bar
   // per pupil numbered under it. In the document the chart grows so that its plot prints at least
-  // 35 mm high, its title at its own size.
+  // 35 mm high, its title at its own size (on a screen of so few dots an inch that 8 points would
+  // print below 7, the least size that does not).
   for (int pupils : {1, 31, 60, 99}) {
     SCOPED_TRACE(pupils);
     Chart model = Named(675, 135, {});
@@ -502,7 +531,9 @@ TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
     const qreal mm_per_pixel = 25.4 / DocumentDpi();
     const qreal scale = std::min<qreal>(1, 170 / (size.width() * mm_per_pixel));
     EXPECT_GE(chart->plotArea().height() * mm_per_pixel * scale, 35 - 0.1);
-    EXPECT_EQ(fitted.Plan().title_size, 8);
+    const int title = fitted.Plan().title_size;
+    const qreal share = PaperShare(size);
+    EXPECT_TRUE(title == 8 || (PrintedSize(title, share) >= 7 && PrintedSize(title - 1, share) < 7)) << title;
     EXPECT_TRUE(fitted.Plan().labels_fit);
   }
 }
