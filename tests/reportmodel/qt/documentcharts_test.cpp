@@ -507,6 +507,96 @@ TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
   }
 }
 
+// Twelve characters, as the class model keeps a pupil's name.
+const char* const kLongNames[] = {"Мухаметшин М", "Александрова", "Константинов", "Белоусова Ан",
+                                  "Григорьев Дм", "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол"};
+
+// An exam chart of the specialisation report: a lying bar per pupil, named beside it in 7
+// points, sorted from the lowest recommendation; a few weak pupils' fall below zero (-1, -0.6).
+Chart ExamChart(int pupils) {
+  Chart model = charts::qt::testing::Sized(300, 700);
+  model.SetTitleText("Алгебра");
+  model.legend_visible = false;
+  model.left_axis.label_font_size = 7;
+  Series& bars = model.AddSeries(SeriesKind::HorizBar);
+  bars.marks.visible = true;
+  bars.marks.transparent = true;
+  std::vector<double> values;
+  for (int i = 0; i < pupils; ++i) values.push_back(i % 7 == 2 ? -1 : i % 7 == 0 ? -0.6 : 4 + (3 * i) % 15 + (i % 2) / 2.0);
+  std::sort(values.begin(), values.end());
+  for (int i = 0; i < pupils; ++i) bars.Add(values[static_cast<size_t>(i)], kLongNames[i % 8], 0x485968);
+  return model;
+}
+
+// The pupils' charts of the attestation report and a subject chart, upright bars with values
+// below zero among them (numbers nothing bounds below).
+Chart UprightBelowZero(int bars, int width) {
+  Chart model = Named(width, 135, {});
+  for (int i = 0; i < bars; ++i) model.SeriesAt(0).Add(i % 5 == 1 ? -3 - i % 4 : 2 + i % 17, std::to_string(i + 1), 0xC0C0C0);
+  return model;
+}
+
+TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
+  // A value below zero stands beyond its bar's end the other way: left of a lying bar, under an
+  // upright one; level with its bar (over its middle), inside the plot, whose axis reaches
+  // further down for it; it meets no name, no other value and no bar, and the names keep their
+  // places and size.
+  struct Case {
+    std::string name;
+    Chart model;
+  };
+  std::vector<Case> cases;
+  for (int pupils : {1, 3, 45, 72, 73, 99}) cases.push_back({"exam chart, " + std::to_string(pupils), ExamChart(pupils)});
+  for (int bars : {10, 31, 60, 99}) cases.push_back({"upright, " + std::to_string(bars), UprightBelowZero(bars, 675)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSizeF size = DocumentChartSize(c.model);
+    std::unique_ptr<QChart> chart(BuildQChart(c.model, size, DocumentPaper(size.width())));
+    const FittedChart& fitted = Fitted(chart.get());
+    const bool lying = fitted.Texts().horizontal;
+    const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
+    const QRectF plot = chart->plotArea();
+    const std::vector<PlacedText> texts = DrawnTexts(chart.get());
+    const std::vector<PlacedText> values = OfRole(texts, TextRole::Value);
+    const std::vector<PlacedText> names = OfRole(texts, TextRole::Category);
+    const std::vector<std::optional<double>>& bars = fitted.Texts().bars.front().values;
+    ASSERT_EQ(values.size(), bars.size());
+    if (lying) {
+      // Every name at its own size, level with its bar.
+      ASSERT_EQ(names.size(), bars.size());
+      for (size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(names[k].point_size, 7);
+        EXPECT_NEAR(names[k].rect.center().y(), scale.Centre(static_cast<int>(k)), 0.5);
+      }
+    }
+    int below = 0;
+    for (size_t k = 0; k < values.size(); ++k) {
+      const double value = *bars[k];
+      const QRectF& v = values[k].rect;
+      const QRectF bar = BarRect(scale, 0, 1, static_cast<int>(k), value);
+      const std::string what = values[k].text.toStdString() + " of bar " + std::to_string(k + 1);
+      below += value < 0 ? 1 : 0;
+      if (lying) {
+        EXPECT_NEAR(v.center().y(), bar.center().y(), 0.01) << what;
+        EXPECT_TRUE(value < 0 ? v.right() <= bar.left() - charts::qt::kMarkGap + 0.01 : v.left() >= bar.right()) << what;
+        EXPECT_GE(v.left(), plot.left() - 0.5) << what;
+        EXPECT_LE(v.right(), plot.right() + 0.5) << what;
+      } else {
+        const bool at_end = k == 0 || k + 1 == values.size();  // moved inside the plot
+        EXPECT_NEAR(v.center().x(), bar.center().x(), at_end ? v.width() / 2 : 0.5) << what;
+        EXPECT_TRUE(value < 0 ? v.top() >= bar.bottom() + charts::qt::kMarkGap - 0.01 : v.bottom() <= bar.top()) << what;
+        EXPECT_TRUE(plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(v)) << what;
+      }
+      for (const PlacedText& n : names) EXPECT_FALSE(Overlap(v, n.rect)) << what << " meets " << n.text.toStdString();
+      for (size_t j = 0; j < values.size(); ++j) {
+        if (j != k) { EXPECT_FALSE(Overlap(v, values[j].rect)) << what << " meets " << values[j].text.toStdString(); }
+        if (j != k) { EXPECT_FALSE(Overlap(v, BarRect(scale, 0, 1, static_cast<int>(j), *bars[j]))) << what << " on bar " << j + 1; }
+      }
+    }
+    EXPECT_GT(below, 0);
+  }
+}
+
 TEST(DocumentCharts, DegenerateSizesDoNotHang) {
   for (auto [width, height] : {std::pair{0, 0}, {40, 30}, {690, 20}}) {
     Chart model = charts::qt::testing::SubjectsChart();
