@@ -321,11 +321,11 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
 
 TEST(DocumentCharts, ProfileNamesTakeTurnsInColumnsOnlyOnAChartThatWouldOutgrowThePage) {
   // 60 names one under another leave a profile within the page; 99 would not, so they stand in
-  // two columns on a chart as tall as the page gives a chart (0.95 of its 257 mm less the
-  // document's 4-pixel margins) and wider than its own, within the text's 170 mm. A window's
-  // chart, never printed, keeps one column at any size.
+  // two columns on a chart as tall as the page gives a chart (its 257 mm less the document's
+  // 4-pixel margins and a heading's lines, see ChartRoomUnderHeading) and wider than its own,
+  // within the text's 170 mm. A window's chart, never printed, keeps one column at any size.
   const qreal pixels_per_mm = DocumentDpi() / 25.4;
-  const qreal page = std::floor(0.95 * (257 * pixels_per_mm - 8));
+  const qreal page = std::floor(DocumentPaper(200).room.height());
   struct Case {
     int pupils;
     int width;
