@@ -528,11 +528,22 @@ Chart ExamChart(int pupils) {
   return model;
 }
 
-// The pupils' charts of the attestation report and a subject chart, upright bars with values
-// below zero among them (numbers nothing bounds below).
-Chart UprightBelowZero(int bars, int width) {
-  Chart model = Named(width, 135, {});
-  for (int i = 0; i < bars; ++i) model.SeriesAt(0).Add(i % 5 == 1 ? -3 - i % 4 : 2 + i % 17, std::to_string(i + 1), 0xC0C0C0);
+// The attestation report's pupils, upright bars numbered under them, with values below zero
+// among them (a downloaded column that nothing bounds below).
+Chart PupilsBelowZero(int pupils) {
+  Chart model = Named(675, 135, {});
+  for (int i = 0; i < pupils; ++i) model.SeriesAt(0).Add(i % 5 == 1 ? -3 - i % 4 : 2 + i % 17, std::to_string(i + 1), 0xC0C0C0);
+  return model;
+}
+
+// The individual pupil report's exam recommendations: the subjects from the highest, the data
+// series between two empty ones as the reports' scratch chart has it, values in 7 points.
+Chart RecommendationsBelowZero() {
+  Chart model = Distribution(675, 120, 0, {});
+  model.SetTitleText("Рекомендации по выбору экзамена");
+  const char* names[] = {"Лит", "Инф", "Ин.яз", "Ист", "Гео", "Био", "Хим", "Рус", "Алг", "Физ"};
+  const double values[] = {2.5, 1, 1, 0.3, 0, 0, 0, 0, -0.1, -1};
+  for (int i = 0; i < 10; ++i) model.SeriesAt(1).Add(values[i], names[i], 0x808080);
   return model;
 }
 
@@ -547,7 +558,8 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
   };
   std::vector<Case> cases;
   for (int pupils : {1, 3, 45, 72, 73, 99}) cases.push_back({"exam chart, " + std::to_string(pupils), ExamChart(pupils)});
-  for (int bars : {10, 31, 60, 99}) cases.push_back({"upright, " + std::to_string(bars), UprightBelowZero(bars, 675)});
+  for (int pupils : {10, 31, 60, 99}) cases.push_back({"pupils, " + std::to_string(pupils), PupilsBelowZero(pupils)});
+  cases.push_back({"recommendations", RecommendationsBelowZero()});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QSizeF size = DocumentChartSize(c.model);
@@ -559,7 +571,19 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
     const std::vector<PlacedText> texts = DrawnTexts(chart.get());
     const std::vector<PlacedText> values = OfRole(texts, TextRole::Value);
     const std::vector<PlacedText> names = OfRole(texts, TextRole::Category);
-    const std::vector<std::optional<double>>& bars = fitted.Texts().bars.front().values;
+    // Every bar, and its value in the order the chart draws them.
+    struct Bar {
+      double value;
+      QRectF rect;
+    };
+    std::vector<Bar> bars;
+    const int series = static_cast<int>(fitted.Texts().bars.size());
+    for (int s = 0; s < series; ++s) {
+      const std::vector<std::optional<double>>& shown = fitted.Texts().bars[static_cast<size_t>(s)].values;
+      for (size_t k = 0; k < shown.size(); ++k) {
+        if (shown[k]) bars.push_back({*shown[k], BarRect(scale, s, series, static_cast<int>(k), *shown[k])});
+      }
+    }
     ASSERT_EQ(values.size(), bars.size());
     if (lying) {
       // Every name at its own size, level with its bar.
@@ -571,9 +595,9 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
     }
     int below = 0;
     for (size_t k = 0; k < values.size(); ++k) {
-      const double value = *bars[k];
+      const double value = bars[k].value;
       const QRectF& v = values[k].rect;
-      const QRectF bar = BarRect(scale, 0, 1, static_cast<int>(k), value);
+      const QRectF& bar = bars[k].rect;
       const std::string what = values[k].text.toStdString() + " of bar " + std::to_string(k + 1);
       below += value < 0 ? 1 : 0;
       if (lying) {
@@ -589,8 +613,9 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
       }
       for (const PlacedText& n : names) EXPECT_FALSE(Overlap(v, n.rect)) << what << " meets " << n.text.toStdString();
       for (size_t j = 0; j < values.size(); ++j) {
-        if (j != k) { EXPECT_FALSE(Overlap(v, values[j].rect)) << what << " meets " << values[j].text.toStdString(); }
-        if (j != k) { EXPECT_FALSE(Overlap(v, BarRect(scale, 0, 1, static_cast<int>(j), *bars[j]))) << what << " on bar " << j + 1; }
+        if (j == k) continue;
+        EXPECT_FALSE(Overlap(v, values[j].rect)) << what << " meets " << values[j].text.toStdString();
+        EXPECT_FALSE(Overlap(v, bars[j].rect)) << what << " on bar " << j + 1;
       }
     }
     EXPECT_GT(below, 0);
