@@ -123,29 +123,26 @@ inline std::optional<std::vector<PdfWord>> PdfWords(const QString& path) {
   const auto xhtml = ToolOutput("pdftotext", {"-bbox", path, "-"});
   if (!xhtml) return std::nullopt;
   const QString text = QString::fromStdString(*xhtml);
-  static const QRegularExpression page_re(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-  static const QRegularExpression word_re(
+  // One pass over the pages and their words: matching from an offset again and again would read
+  // the whole text each time, and a long report has tens of thousands of words.
+  static const QRegularExpression item_re(
+      R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::vector<PdfWord> words;
   int page = 0;
   double width = 0, height = 0;
-  qsizetype at = 0;
-  while (true) {
-    const auto next_page = page_re.match(text, at);
-    const auto next_word = word_re.match(text, at);
-    if (!next_word.hasMatch()) break;
-    if (next_page.hasMatch() && next_page.capturedStart() < next_word.capturedStart()) {
+  for (auto it = item_re.globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    if (m.capturedStart(1) >= 0) {
       ++page;
-      width = next_page.captured(1).toDouble();
-      height = next_page.captured(2).toDouble();
-      at = next_page.capturedEnd();
+      width = m.captured(1).toDouble();
+      height = m.captured(2).toDouble();
       continue;
     }
-    QString word = next_word.captured(5);
+    QString word = m.captured(7);
     word.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
-    words.push_back({page, word.toStdString(), next_word.captured(1).toDouble(), next_word.captured(2).toDouble(),
-                     next_word.captured(3).toDouble(), next_word.captured(4).toDouble(), width, height});
-    at = next_word.capturedEnd();
+    words.push_back({page, word.toStdString(), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                     m.captured(5).toDouble(), m.captured(6).toDouble(), width, height});
   }
   return words;
 }

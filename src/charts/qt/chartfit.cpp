@@ -575,14 +575,28 @@ class Planner {
     // An automatic end leaves a little room above the tallest bar; the values beyond the bars
     // get all they need, even past a fixed end.
     if (t_.automatic_max && !t_.BarMarks()) plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : plan_.value_max;
-    const double fixed_max = plan_.value_max;
-    if (!for_height_ && (t_.BarMarks() || t_.LineMarks())) plan_.value_max = RoomyMaximum(t_, plan_);
-    // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
-    const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
-    if (t_.automatic_max || plan_.value_max > fixed_max) {
-      plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
+    const ValueRange fixed{plan_.value_min, plan_.value_max};
+    const bool roomy = !for_height_ && (t_.BarMarks() || t_.LineMarks());
+    for (int round = 0; round < 4; ++round) {
+      const ValueRange before{plan_.value_min, plan_.value_max};
+      if (roomy) {
+        const ValueRange needed = RoomyRange(t_, plan_);
+        plan_.value_min = needed.min;
+        plan_.value_max = needed.max;
+      }
+      // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
+      const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
+      if (t_.automatic_max || plan_.value_max > fixed.max) {
+        plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
+      }
+      if (t_.automatic_min || plan_.value_min < fixed.min) {
+        plan_.value_min = std::floor(plan_.value_min / fine + 1e-9) * fine;
+      }
+      // Where the axis reaches below zero, rounding one end outwards narrows the room beyond the
+      // other: the values are given room again until the rounded ends hold them.
+      const bool same = round > 0 && plan_.value_min == before.min && plan_.value_max == before.max;
+      if (!roomy || plan_.value_min >= 0 || same) break;
     }
-    if (t_.automatic_min) plan_.value_min = std::floor(plan_.value_min / fine + 1e-9) * fine;
     // Labels at the finest round step whose labels keep apart, and no more than eleven of them.
     const double range = plan_.value_max - plan_.value_min;
     const QRectF plot = plan_.plot;

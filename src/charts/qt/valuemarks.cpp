@@ -111,8 +111,15 @@ MarkRoom RoomOf(const ChartTexts& texts, const ChartPlan& plan) {
   return room;
 }
 
-// A box seen from the value axis: `from` to `to` along it, growing beyond the bars' ends (up, or
-// right for lying bars), and `low` to `high` across it.
+// The way a value moves beyond its bar's end: up, or right for lying bars; for a value below
+// zero down, or left.
+struct Way {
+  bool horizontal = false;
+  bool below = false;
+};
+
+// A box seen from the value axis: `from` to `to` along it, growing the values' way, and `low` to
+// `high` across it.
 struct Extent {
   qreal from = 0;
   qreal to = 0;
@@ -120,19 +127,24 @@ struct Extent {
   qreal high = 0;
 };
 
-Extent ExtentOf(const QRectF& r, bool horizontal) {
-  return horizontal ? Extent{r.left(), r.right(), r.top(), r.bottom()} : Extent{-r.bottom(), -r.top(), r.left(), r.right()};
+Extent ExtentOf(const QRectF& r, Way way) {
+  if (way.horizontal) {
+    return way.below ? Extent{-r.right(), -r.left(), r.top(), r.bottom()} : Extent{r.left(), r.right(), r.top(), r.bottom()};
+  }
+  return way.below ? Extent{r.top(), r.bottom(), r.left(), r.right()} : Extent{-r.bottom(), -r.top(), r.left(), r.right()};
 }
 
 // Where a line crosses the values' way, along the value axis as Extent measures it.
-qreal Along(qreal at, bool horizontal) { return horizontal ? at : -at; }
+qreal Along(qreal at, Way way) { return way.horizontal != way.below ? at : -at; }
 
-// A bar's value at its own place beyond the end of `bar`: beside a lying bar, over an upright one
-// (under it when negative), upright where the plan turns the values.
+// A bar's value at its own place beyond the end of `bar`: beside a lying bar (left of it when
+// negative), over an upright one (under it when negative), upright where the plan turns the
+// values.
 PlacedMark BarMark(const MarkRoom& room, const QString& text, double value, const QRectF& bar) {
   const ChartPlan& plan = room.plan;
   PlacedMark mark;
   mark.text = text;
+  mark.below = value < 0;
   mark.anchor = std::clamp(value, plan.value_min, plan.value_max);
   const qreal end = room.scale.At(mark.anchor);
   const qreal width = TextWidth(text, room.size);
@@ -151,11 +163,12 @@ PlacedMark BarMark(const MarkRoom& room, const QString& text, double value, cons
   return mark;
 }
 
-// What a value must stand clear of: a bar, or a value placed before it; and the value beyond
-// which it stands (see PlacedMark::anchor).
+// What a value must stand clear of: a bar, or a value placed before it; and what it spans along
+// the value axis (a bar from zero to its end, a value its anchor).
 struct Obstacle {
-  Extent extent;
-  double anchor = 0;
+  QRectF rect;
+  double low = 0;
+  double high = 0;
   bool mark = false;
 };
 
@@ -192,20 +205,27 @@ struct Crossing {
   double value = 0;
 };
 
-// Moves a non-negative bar's value `mark` of category `k` beyond its bar to the nearest place
-// where it keeps a gap from every bar and value it would meet and from the lines crossing there:
-// the values of narrow bars thus stand in as few rows as their neighbours leave them, each at
-// its own bar where that is free.
+// A bar or value that a value would meet across the axis, as Extent measures it, and the value
+// beyond which it stands once it clears it.
+struct Near {
+  Extent extent;
+  double value = 0;
+};
+
 // What placing one value needs, kept from one to the next.
 struct Scratch {
   std::vector<Crossing> lines;
-  std::vector<const Obstacle*> near;
+  std::vector<Near> near;
   std::vector<qreal> starts;
 };
 
+// Moves a bar's value `mark` of category `k` beyond its bar, its way, to the nearest place where
+// it keeps a gap from every bar and value it would meet and from the lines crossing there: the
+// values of narrow bars thus stand in as few rows as their neighbours leave them, each at its own
+// bar where that is free.
 void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& obstacles, Scratch& scratch) {
-  const bool horizontal = room.texts.horizontal;
-  const Extent own = ExtentOf(mark.rect, horizontal);
+  const Way way{room.texts.horizontal, mark.below};
+  const Extent own = ExtentOf(mark.rect, way);
   const qreal length = own.to - own.from;
   const qreal across = own.high - own.low;
   const int reach = static_cast<int>(std::ceil((across / 2 + kMarkGap) / std::max<qreal>(room.scale.Slot(), 1))) + 1;
@@ -214,25 +234,26 @@ void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& 
   for (const LineValues& l : room.texts.lines) {
     if (!LineAcross(l, k)) continue;
     const LineBand band = BandOf(l, room.scale, k);
-    lines.push_back({Along(band.at, horizontal), band.half, ValueAt(l, k)});
+    lines.push_back({Along(band.at, way), band.half, ValueAt(l, k)});
   }
   // What it would meet across the axis: bars beside it, and values apart by less than a gap.
-  std::vector<const Obstacle*>& near = scratch.near;
+  std::vector<Near>& near = scratch.near;
   near.clear();
   obstacles.Near(k, reach, [&](const Obstacle& o) {
     const qreal gap = o.mark ? kMarkGap / 2 : 0;
-    if (o.extent.low < own.high + gap - 0.01 && o.extent.high > own.low - gap + 0.01) near.push_back(&o);
+    const Extent e = ExtentOf(o.rect, way);
+    if (e.low < own.high + gap - 0.01 && e.high > own.low - gap + 0.01) near.push_back({e, way.below ? o.low : o.high});
   });
   // Its own place, or just beyond one of them.
   std::vector<qreal>& starts = scratch.starts;
   starts.assign(1, own.from);
-  for (const Obstacle* o : near) starts.push_back(o->extent.to + kMarkGap);
+  for (const Near& n : near) starts.push_back(n.extent.to + kMarkGap);
   for (const Crossing& c : lines) starts.push_back(c.at + c.half + kMarkGap);
   std::sort(starts.begin(), starts.end());
   auto free = [&](qreal from) {
     return std::none_of(near.begin(), near.end(),
-                        [&](const Obstacle* o) {
-                          return from < o->extent.to + kMarkGap - 0.01 && from + length > o->extent.from - kMarkGap + 0.01;
+                        [&](const Near& n) {
+                          return from < n.extent.to + kMarkGap - 0.01 && from + length > n.extent.from - kMarkGap + 0.01;
                         }) &&
            std::none_of(lines.begin(), lines.end(), [&](const Crossing& c) {
              return from < c.at + c.half + kMarkGap - 0.01 && from + length > c.at - c.half - kMarkGap + 0.01;
@@ -246,14 +267,17 @@ void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& 
     }
   }
   // It stands beyond everything it clears.
-  for (const Obstacle* o : near) {
-    if (o->extent.to <= start) mark.anchor = std::max(mark.anchor, o->anchor);
+  auto beyond = [&](double value) {
+    mark.anchor = way.below ? std::min(mark.anchor, value) : std::max(mark.anchor, value);
+  };
+  for (const Near& n : near) {
+    if (n.extent.to <= start) beyond(n.value);
   }
   for (const Crossing& c : lines) {
-    if (c.at <= start) mark.anchor = std::max(mark.anchor, c.value);
+    if (c.at <= start) beyond(c.value);
   }
-  const qreal shift = start - own.from;
-  if (horizontal) {
+  const qreal shift = (start - own.from) * (way.below ? -1 : 1);
+  if (way.horizontal) {
     mark.rect.translate(shift, 0);
   } else {
     mark.rect.translate(0, -shift);
@@ -263,7 +287,6 @@ void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& 
 // Every bar's value; `bars` gets every bar as drawn inside the plot.
 std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars) {
   std::vector<PlacedMark> placed;
-  const bool horizontal = room.texts.horizontal;
   const int count = static_cast<int>(room.texts.bars.size());
   const int categories = room.scale.categories;
   Obstacles obstacles(categories, count);
@@ -275,8 +298,8 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
       if (!value) continue;
       const QRectF bar = BarRect(room.scale, s, count, k, *value).intersected(room.scale.plot);
       bars.push_back(bar);
-      const double top = std::clamp(std::max(*value, 0.0), room.plan.value_min, room.plan.value_max);
-      obstacles.Add(k, {ExtentOf(bar, horizontal), top});
+      auto on_axis = [&](double v) { return std::clamp(v, room.plan.value_min, room.plan.value_max); };
+      obstacles.Add(k, {bar, on_axis(std::min(*value, 0.0)), on_axis(std::max(*value, 0.0))});
     }
   }
   for (int s = 0; s < count; ++s) {
@@ -286,10 +309,8 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
       const QString text = k < series.marks.size() ? series.marks[k] : QString();
       if (!value || text.isEmpty()) continue;
       PlacedMark mark = BarMark(room, text, *value, BarRect(room.scale, s, count, k, *value));
-      if (*value >= 0) {
-        StandClear(room, mark, k, obstacles, scratch);
-        obstacles.Add(k, {ExtentOf(mark.rect, horizontal), mark.anchor, true});
-      }
+      StandClear(room, mark, k, obstacles, scratch);
+      obstacles.Add(k, {mark.rect, mark.anchor, mark.anchor, true});
       placed.push_back(mark);
     }
   }
@@ -396,29 +417,59 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
   return placed;
 }
 
-double RoomyMaximum(const ChartTexts& texts, const ChartPlan& plan) {
+ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
   ChartPlan trial = plan;
   const qreal extent = texts.horizontal ? plan.plot.width() : plan.plot.height();
-  if (extent <= 0 || !(plan.value_max > plan.value_min)) return plan.value_max;
-  // Raising the end draws the bars lower, which can bring a value onto a line: a few rounds.
-  for (int round = 0; round < 6; ++round) {
+  if (extent <= 0 || !(plan.value_max > plan.value_min)) return {plan.value_min, plan.value_max};
+  // What a value standing outside the plot needs: the share of the axis between its anchor and
+  // the axis' end its way must hold how far it reaches beyond the anchor:
+  // (max - anchor) / (max - min) * extent >= beyond, or (anchor - min) for a value below zero.
+  struct Need {
+    double anchor = 0;
+    qreal beyond = 0;
+    bool below = false;
+  };
+  std::vector<Need> needs;
+  // Moving an end moves the bars, which can bring a value onto a line or beside another: a few
+  // rounds.
+  for (int round = 0; round < 12; ++round) {
     const ValueScale scale = ScaleOf(texts, trial);
-    double needed = trial.value_max;
+    needs.clear();
     for (const PlacedMark& mark : PlaceValueMarks(texts, trial)) {
       // A value shown once beside the plot needs no room inside it.
       if (texts.horizontal ? mark.rect.bottom() <= scale.plot.top() : mark.rect.left() >= scale.plot.right()) continue;
-      const qreal beyond = texts.horizontal ? mark.rect.right() - scale.At(mark.anchor)
-                                            : scale.At(mark.anchor) - mark.rect.top();
-      const qreal over = texts.horizontal ? mark.rect.right() - scale.plot.right() : scale.plot.top() - mark.rect.top();
-      if (over <= 0.01 || beyond >= extent * 0.9) continue;
-      // (max - anchor) / (max - min) * extent >= beyond
-      const double end = (mark.anchor * extent - beyond * trial.value_min) / (extent - beyond);
-      needed = std::max(needed, end);
+      const Way way{texts.horizontal, mark.below};
+      const qreal reach = ExtentOf(mark.rect, way).to;
+      const qreal beyond = reach - Along(scale.At(mark.anchor), way);
+      const qreal over = reach - ExtentOf(scale.plot, way).to;
+      if (over > 0.01 && beyond < extent * 0.9) needs.push_back({mark.anchor, beyond, mark.below});
     }
-    if (needed <= trial.value_max * (1 + 1e-12) + 1e-12) break;
-    trial.value_max = needed;
+    // Each end as far as its values need with the other end where it is; lowering the start
+    // narrows the room above every value and raising the end the room below: until they agree.
+    double low = trial.value_min;
+    double high = trial.value_max;
+    for (int step = 0; step < 100; ++step) {
+      double lower = trial.value_min;
+      double higher = trial.value_max;
+      for (const Need& n : needs) {
+        if (n.below) {
+          lower = std::min(lower, (n.anchor * extent - n.beyond * high) / (extent - n.beyond));
+        } else {
+          higher = std::max(higher, (n.anchor * extent - n.beyond * low) / (extent - n.beyond));
+        }
+      }
+      const bool same = lower == low && higher == high;
+      low = lower;
+      high = higher;
+      if (same) break;
+    }
+    const bool lowered = low < trial.value_min - std::abs(trial.value_min) * 1e-12 - 1e-12;
+    const bool raised = high > trial.value_max * (1 + 1e-12) + 1e-12;
+    if (!lowered && !raised) break;
+    trial.value_min = low;
+    trial.value_max = high;
   }
-  return trial.value_max;
+  return {trial.value_min, trial.value_max};
 }
 
 }  // namespace charts::qt

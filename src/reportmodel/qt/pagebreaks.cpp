@@ -25,10 +25,9 @@ struct Unit {
   bool centred_text = false;  // a heading when it is short
   bool blank = false;         // blanks or a rule: goes with the heading before it
   int run_in_end = -1;        // where a title run into the paragraph's first line ends, or -1
+  int object_at = -1;         // where its first chart or picture stands in it, or -1
 };
 
-// The most lines a centred paragraph has to be a heading: a longer one is text of its own.
-constexpr int kHeadingLines = 3;
 // How many lines of text go with what introduces them (a heading, a run-in title).
 constexpr int kLinesKept = 2;
 // A title in capitals has at least this many letters ("ИТОГ."), so that an initial is none.
@@ -101,6 +100,7 @@ Unit Classify(const QTextBlock& block) {
       const QString piece = fragment.text();
       text = text || std::any_of(piece.begin(), piece.end(), [](QChar c) { return !IsBlankCharacter(c); });
     }
+    if (other_object && unit.object_at < 0) unit.object_at = fragment.position() - block.position();
   }
   if (other_object) return unit;
   unit.blank = !text;
@@ -153,9 +153,15 @@ bool IsHeading(QAbstractTextDocumentLayout& layout, const Unit& unit) {
   return unit.block.layout()->lineCount() <= kHeadingLines;
 }
 
-// The lines a paragraph keeps together: its run-in title and the lines after it, or its first
-// lines.
+// The lines a paragraph keeps together: its run-in title and the lines after it; its first
+// lines as far as its first chart or picture (a line holding a chart can be as tall as a page);
+// or its first lines.
 int LinesKept(QAbstractTextDocumentLayout& layout, const Unit& unit) {
+  if (unit.object_at >= 0) {
+    layout.blockBoundingRect(unit.block);  // lays it out
+    const QTextLine line = unit.block.layout()->lineForTextPosition(unit.object_at);
+    return std::min(kLinesKept, line.isValid() ? line.lineNumber() + 1 : kLinesKept);
+  }
   if (unit.run_in_end < 0) return kLinesKept;
   layout.blockBoundingRect(unit.block);  // lays it out
   const QTextLine last_of_title = unit.block.layout()->lineForTextPosition(std::max(0, unit.run_in_end - 1));

@@ -6,6 +6,10 @@ class QTextDocument;
 
 namespace reportmodel::qt {
 
+// The most lines a centred paragraph has to be a heading that goes with what follows it: a longer
+// one is text of its own.
+constexpr int kHeadingLines = 3;
+
 // `doc` has its page size. A heading (a centred paragraph of text of up to three lines, with the
 // blank lines and rules after it) starts a new page when what follows it would not start on its
 // page: the first two lines of a paragraph, a chart or picture, or a table's heading rows with

@@ -1,14 +1,19 @@
 #include "reportmodel/qt/paperscale.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
 #include "charts/qt/qchartbuilder.h"
+#include "platform/qt/plaintext.h"
+#include "reportmodel/qt/pagebreaks.h"
 #include "reportmodel/richdocument.h"
 
 namespace reportmodel::qt {
@@ -29,6 +34,23 @@ QSizeF TextMm() {
   return QPageSize(QPageSize::A4).size(QPageSize::Millimeter) - QSizeF(2 * margin, 2 * margin);
 }
 
+// The height of a line of the reports' text (their styles' own face and size) as a document lays
+// it out.
+qreal TextLineHeight() {
+  static const qreal height = [] {
+    const reportmodel::TextStyle text;
+    QFont font(platform::qt::FromUtf8(text.font_name));
+    font.setPointSize(text.size);
+    QTextCharFormat format;
+    format.setFont(font);
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(QStringLiteral("Ж"), format);
+    doc.setTextWidth(1000);
+    return doc.documentLayout()->blockBoundingRect(doc.begin()).height();
+  }();
+  return height;
+}
+
 }  // namespace
 
 qreal DocumentPrintScale(qreal width) {
@@ -38,13 +60,18 @@ qreal DocumentPrintScale(qreal width) {
 
 QSizeF ChartRoom(const QSizeF& text) { return QSizeF(text.width(), 0.95 * text.height()); }
 
+QSizeF ChartRoomUnderHeading(const QSizeF& text) {
+  const QSizeF room = ChartRoom(text);
+  return QSizeF(room.width(), std::min(room.height(), text.height() - (kHeadingLines + 1) * TextLineHeight()));
+}
+
 qreal DocumentLeastPlot(qreal width) { return std::ceil(kLeastPlotMm * PixelsPerMm() / DocumentPrintScale(width)); }
 
 charts::qt::PaperTerms DocumentPaper(qreal width) {
   // A document keeps Qt's own margin inside the page's.
   static const qreal document_margin = QTextDocument().documentMargin();
   const QSizeF text = TextMm() * PixelsPerMm() - QSizeF(2 * document_margin, 2 * document_margin);
-  const QSizeF room = ChartRoom(text);
+  const QSizeF room = ChartRoomUnderHeading(text);
   // A chart wider than the room prints scaled down to its width: its height's room grows by as
   // much, and it may not grow wider.
   const qreal across = std::min<qreal>(1, room.width() / std::max<qreal>(width, 1));

@@ -32,9 +32,14 @@ qreal DocumentLeastPlot(qreal width);
 // in takes too.
 QSizeF ChartRoom(const QSizeF& text);
 
+// The room a chart is made for on such a page: ChartRoom, less a heading's lines (as many as a
+// heading that the page breaks keep with what follows it has, and the empty line after it), so
+// that a chart as tall as the room goes to its page with its heading above it.
+QSizeF ChartRoomUnderHeading(const QSizeF& text);
+
 // What the page asks of a chart `width` pixels wide: its least plot and its print scale, so that
 // its labels and values print at their least size or more (see ChartTexts::LeastSize), and the
-// room it prints in without being scaled down further (ChartRoom on the reports' A4 page).
+// room it is made for (ChartRoomUnderHeading on the reports' A4 page).
 charts::qt::PaperTerms DocumentPaper(qreal width);
 
 // The size a document gives the chart: its readable size on its paper (DocumentPaper), its own

@@ -31,6 +31,15 @@ std::vector<double> Falling(int n, double from, double to) {
   return values;
 }
 
+// The exam charts' recommendations sorted from the lowest: a few weak pupils' below zero (-1 and
+// -0.6), the others' up to 19.
+std::vector<double> Recommendations(int n) {
+  std::vector<double> values;
+  for (int i = 0; i < n; ++i) values.push_back(i % 7 == 3 ? -1 : i % 7 == 5 ? -0.6 : 4 + (i * 5) % 16);
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
 // Values up and down by turns, a bar of 90 among them now and then.
 std::vector<double> Zigzag(int n) {
   std::vector<double> values;
@@ -84,12 +93,23 @@ TEST(ValueMarks, ValuesStandBeyondTheirBarsAndAboveTheLinesTheyWouldTouch) {
       {"narrow bars falling", Falling(99, 95, 40), {Line(60, 99)}, false, true},
       {"narrow bars equal", std::vector<double>(60, 50), {Line(51, 60), Line(55, 60, 3)}, false, true},
       {"narrow bars rising and falling", Zigzag(80), {Line(40, 80)}, false, true},
+      // Below zero a value stands beyond its bar's end the other way (left of a lying bar, under
+      // an upright one), inside the plot, whose axis reaches further down for it.
+      {"upright bars below zero", {-40, -5, 0, 20, 90}, {Line(-30, 5)}, false, false},
+      {"narrow bars below zero", Falling(99, 60, -60), {Line(-20, 99)}, false, true},
+      {"lying bars below zero", {-1, -0.6, 3, 19}, {}, true, false},
+      {"lying bars below zero and a line", {-20, -12, -11, -10, 30}, {Line(-10.5, 5)}, true, false},
+      {"many lying bars below zero", Recommendations(99), {}, true, false},
+      {"lying bars all below zero", {-9, -7, -7, -3}, {}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ChartTexts texts = Bars(c.values, c.lines, c.horizontal);
     ChartPlan plan = Plot(100, 8, c.upright);
-    plan.value_max = RoomyMaximum(texts, plan);
+    plan.value_min = std::min(0.0, *std::min_element(c.values.begin(), c.values.end()));
+    const ValueRange range = RoomyRange(texts, plan);
+    plan.value_min = range.min;
+    plan.value_max = range.max;
     const ValueScale scale = ScaleOf(texts, plan);
     const std::vector<PlacedMark> marks = PlaceValueMarks(texts, plan);
     ASSERT_EQ(marks.size(), c.values.size());
@@ -99,16 +119,33 @@ TEST(ValueMarks, ValuesStandBeyondTheirBarsAndAboveTheLinesTheyWouldTouch) {
       EXPECT_EQ(marks[k].upright, c.upright);
       // Beyond its bar's end, at its middle (one at the plot's end moved inside it).
       const bool at_end = k == 0 || k + 1 == marks.size();
+      const bool below = c.values[k] < 0;
+      EXPECT_EQ(marks[k].below, below);
       if (c.horizontal) {
-        EXPECT_GE(mark.left(), bar.right() + kMarkGap - 0.01);
+        if (below) {
+          EXPECT_LE(mark.right(), bar.left() - kMarkGap + 0.01);
+        } else {
+          EXPECT_GE(mark.left(), bar.right() + kMarkGap - 0.01);
+        }
         EXPECT_NEAR(mark.center().y(), bar.center().y(), 0.01);
       } else {
-        EXPECT_LE(mark.bottom(), bar.top() - kMarkGap + 0.01);
+        if (below) {
+          EXPECT_GE(mark.top(), bar.bottom() + kMarkGap - 0.01);
+        } else {
+          EXPECT_LE(mark.bottom(), bar.top() - kMarkGap + 0.01);
+        }
         EXPECT_NEAR(mark.center().x(), bar.center().x(), at_end ? mark.width() / 2 : 0.01);
       }
       for (const LineValues& line : c.lines) EXPECT_FALSE(StrikesLine(mark, scale, line, c.horizontal)) << k;
-      // Inside the plot, the value axis having been made long enough.
-      EXPECT_TRUE(plan.plot.adjusted(-0.01, -0.01, 0.01, 0.01).contains(mark)) << k;
+      // Inside the plot along the value axis, which has been made long enough, and inside the
+      // chart across it (a lying bar's value at the plot's foot or top is taller than its bar).
+      if (c.horizontal) {
+        EXPECT_GE(mark.left(), plan.plot.left() - 0.01) << k;
+        EXPECT_LE(mark.right(), plan.plot.right() + 0.01) << k;
+        EXPECT_TRUE(QRectF(QPointF(0, 0), plan.size).contains(mark)) << k;
+      } else {
+        EXPECT_TRUE(plan.plot.adjusted(-0.01, -0.01, 0.01, 0.01).contains(mark)) << k;
+      }
       for (size_t j = k + 1; j < marks.size(); ++j) {
         EXPECT_FALSE(mark.intersects(marks[j].rect)) << marks[k].text.toStdString() << " meets " << marks[j].text.toStdString();
       }
@@ -125,11 +162,11 @@ TEST(ValueMarks, TheAxisGrowsOnlyAsFarAsTheValuesNeed) {
   // with room to spare it stays.
   const ChartTexts full = Bars({20, 10}, {});
   const ChartPlan plan = Plot(20);
-  const double end = RoomyMaximum(full, plan);
+  const double end = RoomyRange(full, plan).max;
   EXPECT_GT(end, 20);
   // The value's height over the plot's: (end - 20) / end of 240 pixels hold a line and its gap.
   EXPECT_NEAR((end - 20) / end * 240, LineHeight(8) + kMarkGap, 0.5);
-  EXPECT_EQ(RoomyMaximum(Bars({10, 5}, {}), plan), 20);
+  EXPECT_EQ(RoomyRange(Bars({10, 5}, {}), plan).max, 20);
 }
 
 TEST(ValueMarks, ALinesValueStandsAtItsPointsOrOnceBesideThePlot) {

@@ -349,11 +349,11 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
 
 TEST(DocumentCharts, ProfileNamesTakeTurnsInColumnsOnlyOnAChartThatWouldOutgrowThePage) {
   // 60 names one under another leave a profile within the page; 99 would not, so they stand in
-  // two columns on a chart as tall as the page gives a chart (0.95 of its 257 mm less the
-  // document's 4-pixel margins) and wider than its own, within the text's 170 mm. A window's
-  // chart, never printed, keeps one column at any size.
+  // two columns on a chart as tall as the page gives a chart (its 257 mm less the document's
+  // 4-pixel margins and a heading's lines, see ChartRoomUnderHeading) and wider than its own,
+  // within the text's 170 mm. A window's chart, never printed, keeps one column at any size.
   const qreal pixels_per_mm = DocumentDpi() / 25.4;
-  const qreal page = std::floor(0.95 * (257 * pixels_per_mm - 8));
+  const qreal page = std::floor(DocumentPaper(200).room.height());
   struct Case {
     int pupils;
     int width;
@@ -535,6 +535,121 @@ TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
     const qreal share = PaperShare(size);
     EXPECT_TRUE(title == 8 || (PrintedSize(title, share) >= 7 && PrintedSize(title - 1, share) < 7)) << title;
     EXPECT_TRUE(fitted.Plan().labels_fit);
+  }
+}
+
+// Twelve characters, as the class model keeps a pupil's name.
+const char* const kLongNames[] = {"Мухаметшин М", "Александрова", "Константинов", "Белоусова Ан",
+                                  "Григорьев Дм", "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол"};
+
+// An exam chart of the specialisation report: a lying bar per pupil, named beside it in 7
+// points, sorted from the lowest recommendation; a few weak pupils' fall below zero (-1, -0.6).
+Chart ExamChart(int pupils) {
+  Chart model = charts::qt::testing::Sized(300, 700);
+  model.SetTitleText("Алгебра");
+  model.legend_visible = false;
+  model.left_axis.label_font_size = 7;
+  Series& bars = model.AddSeries(SeriesKind::HorizBar);
+  bars.marks.visible = true;
+  bars.marks.transparent = true;
+  std::vector<double> values;
+  for (int i = 0; i < pupils; ++i) values.push_back(i % 7 == 2 ? -1 : i % 7 == 0 ? -0.6 : 4 + (3 * i) % 15 + (i % 2) / 2.0);
+  std::sort(values.begin(), values.end());
+  for (int i = 0; i < pupils; ++i) bars.Add(values[static_cast<size_t>(i)], kLongNames[i % 8], 0x485968);
+  return model;
+}
+
+// The attestation report's pupils, upright bars numbered under them, with values below zero
+// among them (a downloaded column that nothing bounds below).
+Chart PupilsBelowZero(int pupils) {
+  Chart model = Named(675, 135, {});
+  for (int i = 0; i < pupils; ++i) model.SeriesAt(0).Add(i % 5 == 1 ? -3 - i % 4 : 2 + i % 17, std::to_string(i + 1), 0xC0C0C0);
+  return model;
+}
+
+// The individual pupil report's exam recommendations: the subjects from the highest, the data
+// series between two empty ones as the reports' scratch chart has it, values in 7 points.
+Chart RecommendationsBelowZero() {
+  Chart model = Distribution(675, 120, 0, {});
+  model.SetTitleText("Рекомендации по выбору экзамена");
+  const char* names[] = {"Лит", "Инф", "Ин.яз", "Ист", "Гео", "Био", "Хим", "Рус", "Алг", "Физ"};
+  const double values[] = {2.5, 1, 1, 0.3, 0, 0, 0, 0, -0.1, -1};
+  for (int i = 0; i < 10; ++i) model.SeriesAt(1).Add(values[i], names[i], 0x808080);
+  return model;
+}
+
+TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
+  // A value below zero stands beyond its bar's end the other way: left of a lying bar, under an
+  // upright one; level with its bar (over its middle), inside the plot, whose axis reaches
+  // further down for it; it meets no name, no other value and no bar, and the names keep their
+  // places and size.
+  struct Case {
+    std::string name;
+    Chart model;
+  };
+  std::vector<Case> cases;
+  for (int pupils : {1, 3, 45, 72, 73, 99}) cases.push_back({"exam chart, " + std::to_string(pupils), ExamChart(pupils)});
+  for (int pupils : {10, 31, 60, 99}) cases.push_back({"pupils, " + std::to_string(pupils), PupilsBelowZero(pupils)});
+  cases.push_back({"recommendations", RecommendationsBelowZero()});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSizeF size = DocumentChartSize(c.model);
+    std::unique_ptr<QChart> chart(BuildQChart(c.model, size, DocumentPaper(size.width())));
+    const FittedChart& fitted = Fitted(chart.get());
+    const bool lying = fitted.Texts().horizontal;
+    const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
+    const QRectF plot = chart->plotArea();
+    const std::vector<PlacedText> texts = DrawnTexts(chart.get());
+    const std::vector<PlacedText> values = OfRole(texts, TextRole::Value);
+    const std::vector<PlacedText> names = OfRole(texts, TextRole::Category);
+    // Every bar, and its value in the order the chart draws them.
+    struct Bar {
+      double value;
+      QRectF rect;
+    };
+    std::vector<Bar> bars;
+    const int series = static_cast<int>(fitted.Texts().bars.size());
+    for (int s = 0; s < series; ++s) {
+      const std::vector<std::optional<double>>& shown = fitted.Texts().bars[static_cast<size_t>(s)].values;
+      for (size_t k = 0; k < shown.size(); ++k) {
+        if (shown[k]) bars.push_back({*shown[k], BarRect(scale, s, series, static_cast<int>(k), *shown[k])});
+      }
+    }
+    ASSERT_EQ(values.size(), bars.size());
+    if (lying) {
+      // Every name at its own size, level with its bar.
+      ASSERT_EQ(names.size(), bars.size());
+      for (size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(names[k].point_size, 7);
+        EXPECT_NEAR(names[k].rect.center().y(), scale.Centre(static_cast<int>(k)), 0.5);
+      }
+    }
+    int below = 0;
+    for (size_t k = 0; k < values.size(); ++k) {
+      const double value = bars[k].value;
+      const QRectF& v = values[k].rect;
+      const QRectF& bar = bars[k].rect;
+      const std::string what = values[k].text.toStdString() + " of bar " + std::to_string(k + 1);
+      below += value < 0 ? 1 : 0;
+      if (lying) {
+        EXPECT_NEAR(v.center().y(), bar.center().y(), 0.01) << what;
+        EXPECT_TRUE(value < 0 ? v.right() <= bar.left() - charts::qt::kMarkGap + 0.01 : v.left() >= bar.right()) << what;
+        EXPECT_GE(v.left(), plot.left() - 0.5) << what;
+        EXPECT_LE(v.right(), plot.right() + 0.5) << what;
+      } else {
+        const bool at_end = k == 0 || k + 1 == values.size();  // moved inside the plot
+        EXPECT_NEAR(v.center().x(), bar.center().x(), at_end ? v.width() / 2 : 0.5) << what;
+        EXPECT_TRUE(value < 0 ? v.top() >= bar.bottom() + charts::qt::kMarkGap - 0.01 : v.bottom() <= bar.top()) << what;
+        EXPECT_TRUE(plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(v)) << what;
+      }
+      for (const PlacedText& n : names) EXPECT_FALSE(Overlap(v, n.rect)) << what << " meets " << n.text.toStdString();
+      for (size_t j = 0; j < values.size(); ++j) {
+        if (j == k) continue;
+        EXPECT_FALSE(Overlap(v, values[j].rect)) << what << " meets " << values[j].text.toStdString();
+        EXPECT_FALSE(Overlap(v, bars[j].rect)) << what << " on bar " << j + 1;
+      }
+    }
+    EXPECT_GT(below, 0);
   }
 }
 

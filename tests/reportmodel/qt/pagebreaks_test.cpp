@@ -14,8 +14,10 @@
 #include <string>
 #include <utility>
 
+#include "charts/chart.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/jpegpicture.h"
+#include "reportmodel/qt/paperscale.h"
 
 namespace reportmodel::qt {
 
@@ -305,6 +307,71 @@ TEST(PageBreaks, WhatNoPageHoldsStaysWhereItIs) {
   EXPECT_EQ(PageOfLine(*out, heading, 0), heading_page);
   EXPECT_EQ(out->pageCount(), pages);
   EXPECT_EQ(heading.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+namespace {
+
+// A lying bar for each of 99 pupils, named beside it: too many names to stand one under another
+// on a page, so the chart is as tall as the page gives a chart (see ReadableSize).
+std::shared_ptr<charts::Chart> PageTallProfile() {
+  auto chart = std::make_shared<charts::Chart>();
+  chart->width = 200;
+  chart->height = 700;
+  chart->SetTitleText("Физ-мат (20бл.)");
+  chart->legend_visible = false;
+  chart->left_axis.label_font_size = 7;
+  charts::Series& bars = chart->AddSeries(charts::SeriesKind::HorizBar);
+  bars.marks.visible = true;
+  for (int i = 0; i < 99; ++i) bars.Add(3 + (5 * i) % 17, "Учащийся " + std::to_string(i + 1), 0x485968);
+  return chart;
+}
+
+}  // namespace
+
+// On the reports' page a chart that takes the page's height goes to its page with the heading
+// before it (of one to three lines, with the empty line after it), and fits under it there,
+// wherever the page's foot falls before them: three such charts side by side, as the
+// specialisation report places its profiles, take a line each.
+TEST(PageBreaks, AHeadingGoesWithAChartAsTallAsThePage) {
+  const qreal per_mm = DocumentDpi() / 25.4;
+  const QSizeF page(170 * per_mm, 257 * per_mm);
+  const std::shared_ptr<charts::Chart> chart = PageTallProfile();
+  ASSERT_EQ(DocumentChartSize(*chart).height(), std::floor(DocumentPaper(chart->width).room.height()));
+  auto build = [&](int filler, const std::string& heading) {
+    RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Specialisation)));
+    AddLines(doc, "в", filler);
+    doc.AddTextItem(heading, 0, 1);
+    doc.AddTextItem("", 0, 0);
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) doc.ContinueTextItem(" ", 0);
+      doc.AddControlItem(chart, i == 0 ? 1 : reportmodel::kContinueParagraph);
+    }
+    std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+    out->setPageSize(page);
+    return out;
+  };
+  std::string words = "Графики";
+  for (int lines = 1; lines <= 3; ++lines) {
+    // A heading that wraps to `lines` lines on the page; the charts take two lines after it.
+    std::unique_ptr<QTextDocument> filled = build(1, words);
+    while (LineCount(*filled, BlockStarting(*filled, "Графики")) < lines) {
+      words += " распределения";
+      filled = build(1, words);
+    }
+    const QTextBlock heading_of_filled = BlockStarting(*filled, "Графики");
+    ASSERT_EQ(LineCount(*filled, heading_of_filled), lines);
+    ASSERT_EQ(LineCount(*filled, heading_of_filled.next().next()), 2);
+    const qreal line = filled->documentLayout()->blockBoundingRect(filled->begin()).height();
+    const int per_page = static_cast<int>(page.height() / line);
+    for (int filler : {1, per_page / 2, per_page - lines - 1}) {
+      SCOPED_TRACE(::testing::Message() << lines << " heading lines after " << filler << " lines");
+      std::unique_ptr<QTextDocument> out = build(filler, words);
+      KeepHeadingsWithWhatFollows(*out);
+      const QTextBlock heading = BlockStarting(*out, "Графики");
+      const QTextBlock charts = heading.next().next();
+      EXPECT_EQ(PageOfLine(*out, heading, 0), PageOfLine(*out, charts, 0));
+    }
+  }
 }
 
 }  // namespace reportmodel::qt

@@ -5,9 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "../specialisationreportclass.h"
 #include "common/reportwindowchecks.h"
@@ -110,5 +116,123 @@ TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
   }
   if (const auto meta = reporttest::PdfInfo(path)) {
     EXPECT_NE(meta->find("Report_Spec_7 3 класс"), std::string::npos) << *meta;
+  }
+}
+
+namespace {
+
+// A class of `pupils` with names as long as the model keeps them (12 characters) and, as weak
+// pupils have, recommendations below zero: every seventh pupil's are -1 (knowledge 0.3, load 60,
+// interest 3), the pupil two places on has -0.6 (knowledge 0, load 46).
+std::unique_ptr<spectest::SpecClass> LargeClass(int pupils) {
+  auto c = spectest::MakeClass(9, 3);
+  const char* const names[] = {"Мухаметшин М", "Александрова", "Константинов", "Белоусова Ан",
+                               "Григорьев Дм", "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол"};
+  c->AdvStringGridOld = grids::StringGrid(112, pupils + 1);
+  auto& m = c->state.model;
+  m.PupilCount = pupils;
+  for (int p = 1; p <= pupils; ++p) {
+    c->AdvStringGridOld.SetCell(0, p, names[(p - 1) % 8]);
+    m.PupilIndicators[p][classdata::kPhysMath] = p % 20;
+    m.PupilIndicators[p][classdata::kChemBio] = (3 * p) % 20;
+    m.PupilIndicators[p][classdata::kHumanities] = (7 * p) % 20;
+    const bool weak = p % 7 == 3 || p % 7 == 5;
+    for (int s = 1; s <= classdata::kSubjects; ++s) {
+      m.PupilKnowledgePerLoad[p][s] = weak ? (p % 7 == 3 ? 0.3 : 0) : 4 + p % 9;
+      m.PupilSubjectInterest[p][s] = weak ? 3 : 5;
+      m.PupilAbsoluteLoad[p][s] = weak ? (p % 7 == 3 ? 60 : 46) : 20 * (p % 3);
+    }
+  }
+  return c;
+}
+
+bool Numeric(const std::string& text) {
+  static const QRegularExpression number(R"(^-?\d+([.,]\d+)?$)");
+  return number.match(QString::fromStdString(text)).hasMatch();
+}
+
+bool Overlapping(const reporttest::PdfWord& a, const reporttest::PdfWord& b) {
+  // Boxes that share more than half a point each way (pdftotext's boxes of neighbouring lines
+  // touch).
+  return a.x_min < b.x_max - 0.5 && b.x_min < a.x_max - 0.5 && a.y_min < b.y_max - 0.5 && b.y_min < a.y_max - 0.5;
+}
+
+}  // namespace
+
+// Printed, a class whose profiles take the page's height keeps their heading on their page, and
+// the exam charts' values below zero stand each level with its own bar, over no name.
+TEST(FormSpecialization, PrintedChartsKeepTheirHeadingAndValuesBelowZeroCoverNoName) {
+  const std::vector<std::string> subjects = {"Алгебра", "Физика", "Химия", "История", "Биология", "Иностранный",
+                                             "Литература", "Русский", "География", "Информатика"};
+  for (int pupils : {73, 99}) {
+    SCOPED_TRACE(::testing::Message() << pupils << " pupils");
+    auto c = LargeClass(pupils);
+    views::SpecReport report(c->state, c->ui, c->Names());
+    report.FormShow();
+    ASSERT_LT(c->state.model.ExamRecommendation[3][1], 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("spec.pdf");
+    ASSERT_TRUE(reportmodel::qt::PrintToPdf(report.Views().RichView1, reportdoc::ReportPrintSettings(report.PrintTitle()), path));
+    const auto words = reporttest::PdfWords(path);
+    if (!words) GTEST_SKIP() << "pdftotext is not installed";
+    // The heading's page, and the page of the first profile's title ("Физ-мат (20бл.)").
+    int heading_page = 0;
+    int chart_page = 0;
+    for (const auto& w : *words) {
+      if (w.text == "Графики" && heading_page == 0) heading_page = w.page;
+      if (w.text == "(20бл.)" && chart_page == 0) chart_page = w.page;
+    }
+    ASSERT_GT(heading_page, 0);
+    EXPECT_EQ(heading_page, chart_page);
+
+    // Each exam chart: below its title (a table's corner cell names the subject too, on the line
+    // of its headings), down to the next subject's heading on its page.
+    int charts = 0;
+    int below_zero = 0;
+    const int pages = words->back().page;
+    for (int page = 1; page <= pages; ++page) {
+      std::vector<reporttest::PdfWord> on_page;
+      for (const auto& w : *words) {
+        if (w.page == page) on_page.push_back(w);
+      }
+      double title = -1;
+      for (const auto& w : on_page) {
+        const bool table_corner = std::any_of(on_page.begin(), on_page.end(), [&](const reporttest::PdfWord& h) {
+          return h.text == "Знания" && std::abs(h.y_min - w.y_min) < 1;
+        });
+        if (std::find(subjects.begin(), subjects.end(), w.text) != subjects.end() && !table_corner) {
+          title = std::max(title, w.y_min);
+        }
+      }
+      if (title < 0) continue;
+      double end = 1e9;
+      for (const auto& w : on_page) {
+        if (w.y_min > title && w.text.rfind("Рекомендация:", 0) == 0) end = std::min(end, w.y_min);
+      }
+      std::vector<reporttest::PdfWord> names;
+      std::vector<reporttest::PdfWord> values;
+      double ticks = 0;  // the value axis' labels, the chart's lowest words
+      for (const auto& w : on_page) {
+        if (w.y_min <= title + 2 || w.y_min >= end) continue;
+        (Numeric(w.text) ? values : names).push_back(w);
+        if (Numeric(w.text)) ticks = std::max(ticks, w.y_min);
+      }
+      ++charts;
+      for (const auto& v : values) {
+        if (v.y_min >= ticks - 1 || v.text[0] != '-') continue;
+        ++below_zero;
+        double level = 1e9;
+        for (const auto& n : names) {
+          EXPECT_FALSE(Overlapping(v, n)) << v.text << " meets " << n.text << " on page " << page;
+          level = std::min(level, std::abs((v.y_min + v.y_max) / 2 - (n.y_min + n.y_max) / 2));
+        }
+        EXPECT_LT(level, 0.5) << v.text << " on page " << page;  // level with its bar's name
+        for (const auto& o : values) {
+          if (&o != &v) { EXPECT_FALSE(Overlapping(v, o)) << v.text << " meets " << o.text << " on page " << page; }
+        }
+      }
+    }
+    EXPECT_EQ(charts, 10);
+    EXPECT_GE(below_zero, 10 * (2 * pupils / 7));
   }
 }
