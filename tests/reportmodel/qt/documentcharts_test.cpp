@@ -617,10 +617,10 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
     }
     ASSERT_EQ(values.size(), bars.size());
     if (lying) {
-      // Every name at its own size, level with its bar.
+      // Every name at its own size (7 points, or the least that prints at 7), level with its bar.
       ASSERT_EQ(names.size(), bars.size());
       for (size_t k = 0; k < names.size(); ++k) {
-        EXPECT_EQ(names[k].point_size, 7);
+        EXPECT_EQ(names[k].point_size, std::max(7, fitted.Texts().LeastSize()));
         EXPECT_NEAR(names[k].rect.center().y(), scale.Centre(static_cast<int>(k)), 0.5);
       }
     }
