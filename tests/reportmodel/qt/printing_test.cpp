@@ -764,6 +764,79 @@ TEST_F(PrintingTest, TheDialogOffersTheJobTitleInTheHomeFolder) {
   }
 }
 
+// Every file under `folder` by the bytes of its path below it, with its bytes ("/" for a folder).
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    files[entry.path().lexically_relative(folder).native()] = entry.is_directory() ? "/" : limitedchild::ReadBytes(entry.path());
+  return files;
+}
+
+// A file chosen in the print dialog is the file printed, or the print is refused. The dialog shows
+// a name whose bytes are no text with U+FFFD in their place and gives it back so, and the PDF
+// writer can only be given that name: such a choice is refused with the message of a file that
+// cannot be created (naming the file as the dialog showed it), nothing is written and the chosen
+// file stays byte for byte. A real name with U+FFFD in it, chosen or typed anew, is printed into.
+TEST_F(PrintingTest, AFileChosenInTheDialogIsTheFilePrintedOrThePrintIsRefused) {
+  const RichDocument doc = ShortReport();
+  const std::string latin1 = "Otch\xE9t.pdf";               // "Otchét.pdf" in Latin-1: no UTF-8
+  const std::string replacement = "Otch\xEF\xBF\xBDt.pdf";   // the name the dialog shows for it
+  const std::string cp1251_folder = "\xCE\xF2\xF7\xE5\xF2\xFB";  // "Отчеты" in CP1251
+  const struct {
+    const char* what;
+    std::vector<std::string> files;  // in the folder before, each holding its own name
+    std::string picked;              // with the "..." button, in its file dialog
+    std::string typed;               // into the file field, as the dialog would show it
+    bool printed;
+    std::string target;  // the file the dialog names, as it shows it
+  } cases[] = {
+      {"picked: a name that is no text", {latin1, "other.pdf"}, latin1, "", false, replacement},
+      {"picked: a real name with U+FFFD", {replacement}, replacement, "", true, replacement},
+      {"picked: a name that is no text beside the real one it is shown as", {replacement, latin1}, latin1, "", false,
+       replacement},
+      {"typed: a new name with U+FFFD", {latin1 + ".old"}, "", replacement, true, replacement},
+      {"typed: into a folder whose name is no text", {cp1251_folder + "/other.pdf"}, "", cp1251_folder + "/Report.pdf",
+       false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD/Report.pdf"},
+  };
+  for (const auto& c : cases) {
+    limitedchild::TempFolder folder, home;
+    for (const std::string& file : c.files) {
+      std::filesystem::create_directories((folder.path() / file).parent_path());
+      limitedchild::WriteBytes(folder.path() / file, file);
+    }
+    const std::map<std::string, std::string> before = FilesUnder(folder.path());
+    HomeAt at(home.path());
+    printdialog::FileChoice choice;
+    if (!c.picked.empty()) choice.picked = folder.path() / c.picked;
+    if (!c.typed.empty()) choice.typed = printdialog::ShownName(folder.path() / c.typed);
+    printdialog::AcceptWhenShown(nullptr, choice);
+    PrintSettings settings;
+    settings.job_title = "Report_Pup_9_2_1162555";
+    const std::string target = (folder.path() / c.target).string();
+    try {
+      EXPECT_TRUE(PrintWithDialog(doc, settings, nullptr)) << c.what;
+      EXPECT_TRUE(c.printed) << c.what;
+    } catch (const platform::FileWriteError& e) {
+      EXPECT_FALSE(c.printed) << c.what;
+      EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(target)) << c.what;
+    }
+    std::map<std::string, std::string> after = FilesUnder(folder.path());
+    if (c.printed) {
+      EXPECT_TRUE(PdfWrittenWhole(target)) << c.what;
+      after.erase(c.target);
+      std::map<std::string, std::string> expected = before;
+      expected.erase(c.target);
+      EXPECT_EQ(after, expected) << c.what;
+    } else {
+      EXPECT_EQ(after, before) << c.what;
+    }
+    // Nothing in the home folder but what Qt's file dialog keeps of itself.
+    std::set<std::string> in_home = limitedchild::Names(home.path());
+    in_home.erase(".config");
+    EXPECT_EQ(in_home, std::set<std::string>{}) << c.what;
+  }
+}
+
 // With no home folder at all (HOME unset or empty, no password entry) the dialog offers no file
 // of its own, and a print to the file it names (in the current folder) is refused with the
 // message of a file that cannot be created; nothing is written.
