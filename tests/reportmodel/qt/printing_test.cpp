@@ -588,63 +588,92 @@ TEST_F(PrintingTest, OnlyAPdfWrittenToItsEndIsWhole) {
   EXPECT_FALSE(PdfWrittenWhole(fixture.dir().filePath("missing.pdf").toStdString()));
 }
 
+// The value of a variable the parent of a child test (limitedchild::RunTestInChild) set for it.
+std::string ChildVariable(const char* name) {
+  const char* value = std::getenv(name);
+  EXPECT_NE(value, nullptr) << name;
+  return value != nullptr ? value : "";
+}
+
+// The cases of APrintToAFileThatCannotBeWrittenKeepsTheOldFile: either way to a file, a full disk
+// or a file-size limit, under a short or a long Cyrillic title.
+struct UnwritableCase {
+  std::string what;
+  PrintWay way;
+  bool small_disk;  // else a file-size limit
+  std::string title;
+};
+std::vector<UnwritableCase> UnwritableCases() {
+  std::vector<UnwritableCase> cases;
+  for (const std::string& title : {std::string("Report_Pup_9_2_1162555"), kLongTitle}) {
+    cases.push_back({"print dialog, full disk, " + title, PrintWay::Dialog, true, title});
+    cases.push_back({"print dialog, file-size limit, " + title, PrintWay::Dialog, false, title});
+    cases.push_back({"straight to a file, full disk, " + title, PrintWay::File, true, title});
+    cases.push_back({"straight to a file, file-size limit, " + title, PrintWay::File, false, title});
+  }
+  return cases;
+}
+
+const std::string kOldPdf = "%PDF-1.4\n% an older report\n" + std::string(2000, 'o') + "\n%%EOF\n";
+
 // A print to a file that cannot be written whole (a full 16 KiB disk as the home folder, a
 // file-size limit of 20 KiB with SIGXFSZ ignored) says so and leaves the folder as it was: the
 // old PDF byte for byte, the file beside it, nothing more. The print dialog's way throws the
 // write error the report window shows, the straight way gives false. A long Cyrillic name (its
-// 64th byte inside a letter) fails the same way.
+// 64th byte inside a letter) fails the same way. Each case prints in a process of its own
+// (DISABLED_PrintsWhereTheFileCannotBeWritten) under its limits.
 TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
-  testing::DemoFixture fixture;
-  const RichDocument& doc = fixture.demo().views.RichView1;
   {
     // The fixture shows the fault: the report's PDF is larger than either limit.
+    testing::DemoFixture fixture;
     limitedchild::TempFolder scratch;
-    ASSERT_TRUE(PrintInto(PrintWay::File, doc, "Report", scratch.path()));
+    ASSERT_TRUE(PrintInto(PrintWay::File, fixture.demo().views.RichView1, "Report", scratch.path()));
     ASSERT_GT(std::filesystem::file_size(scratch.path() / "Report.pdf"), 20u << 10);
   }
-  const std::string old_pdf = "%PDF-1.4\n% an older report\n" + std::string(2000, 'o') + "\n%%EOF\n";
-  const struct {
-    const char* what;
-    PrintWay way;
-    bool small_disk;  // else a file-size limit
-  } cases[] = {
-      {"print dialog, full disk", PrintWay::Dialog, true},
-      {"print dialog, file-size limit", PrintWay::Dialog, false},
-      {"straight to a file, full disk", PrintWay::File, true},
-      {"straight to a file, file-size limit", PrintWay::File, false},
-  };
-  for (const std::string& title : {std::string("Report_Pup_9_2_1162555"), kLongTitle})
-    for (const auto& c : cases) {
-      limitedchild::TempFolder home;
-      const std::string name = title + ".pdf";
-      const std::filesystem::path target = home.path() / name;
-      limitedchild::Limits limits;
-      if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
-      else limits.file_size = 20 << 10;
-      const int rc = limitedchild::RunInChild(
-          [&] {
-            // On a small disk the old files are written there first.
-            limitedchild::WriteBytes(target, old_pdf);
-            limitedchild::WriteBytes(home.path() / "other.txt", "other");
-            if (limitedchild::ReadBytes(target) != old_pdf) return 9;
-            const std::set<std::string> before = limitedchild::Names(home.path());
-            if (c.way == PrintWay::Dialog) {
-              try {
-                PrintInto(c.way, doc, title, home.path());
-                return 1;
-              } catch (const platform::FileWriteError& e) {
-                if (e.what() != platform::FileWriteFailedMessage(target.string())) return 2;
-              }
-            } else if (PrintInto(c.way, doc, title, home.path())) {
-              return 1;
-            }
-            if (limitedchild::ReadBytes(target) != old_pdf) return 3;
-            if (limitedchild::Names(home.path()) != before) return 4;
-            return 0;
-          },
-          limits);
-      limitedchild::ExpectPassed(rc, std::string(c.what) + ", " + title);
+  const std::vector<UnwritableCase> cases = UnwritableCases();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const UnwritableCase& c = cases[i];
+    limitedchild::TempFolder home;
+    limitedchild::Limits limits;
+    if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
+    else limits.file_size = 20 << 10;
+    const int rc = limitedchild::RunTestInChild({"PrintingTest.DISABLED_PrintsWhereTheFileCannotBeWritten",
+                                                 {{"TALVERIA_CHILD_CASE", std::to_string(i)},
+                                                  {"TALVERIA_CHILD_HOME", home.path().string()}}},
+                                                limits);
+    limitedchild::ExpectPassed(rc, c.what);
+    if (!c.small_disk) {
+      // The folder the child left, as the parent sees it (a small disk went with the child).
+      EXPECT_EQ(limitedchild::ReadBytes(home.path() / (c.title + ".pdf")), kOldPdf) << c.what;
+      EXPECT_EQ(limitedchild::Names(home.path()), (std::set<std::string>{"other.txt", c.title + ".pdf"})) << c.what;
     }
+  }
+}
+
+// A case of APrintToAFileThatCannotBeWrittenKeepsTheOldFile, in the process of its own and under
+// the limits its parent set.
+TEST_F(PrintingTest, DISABLED_PrintsWhereTheFileCannotBeWritten) {
+  const UnwritableCase c = UnwritableCases().at(std::stoul(ChildVariable("TALVERIA_CHILD_CASE")));
+  const std::filesystem::path home = ChildVariable("TALVERIA_CHILD_HOME");
+  const std::filesystem::path target = home / (c.title + ".pdf");
+  testing::DemoFixture fixture;
+  // On a small disk the old files are written there first.
+  limitedchild::WriteBytes(target, kOldPdf);
+  limitedchild::WriteBytes(home / "other.txt", "other");
+  ASSERT_EQ(limitedchild::ReadBytes(target), kOldPdf);
+  const std::set<std::string> before = limitedchild::Names(home);
+  if (c.way == PrintWay::Dialog) {
+    try {
+      PrintInto(c.way, fixture.demo().views.RichView1, c.title, home);
+      ADD_FAILURE() << "printed";
+    } catch (const platform::FileWriteError& e) {
+      EXPECT_EQ(e.what(), platform::FileWriteFailedMessage(target.string()));
+    }
+  } else {
+    EXPECT_FALSE(PrintInto(c.way, fixture.demo().views.RichView1, c.title, home));
+  }
+  EXPECT_EQ(limitedchild::ReadBytes(target), kOldPdf);
+  EXPECT_EQ(limitedchild::Names(home), before);
 }
 
 // A print to a file puts a whole PDF in the target's place: a link planted there is replaced,
@@ -838,33 +867,42 @@ TEST_F(PrintingTest, AFileChosenInTheDialogIsTheFilePrintedOrThePrintIsRefused) 
 }
 
 // With no home folder at all (HOME unset or empty, no password entry) the dialog offers no file
-// of its own, and a print to the file it names (in the current folder) is refused with the
-// message of a file that cannot be created; nothing is written.
+// of its own, and a print to a file typed into it is refused with the message of a file that
+// cannot be created; nothing is written, neither there nor in the current folder (both open to
+// the user). The dialog shows in a process of its own (DISABLED_PrintsWithoutAnyHome).
 TEST_F(PrintingTest, WithoutAnyHomeAPrintToAFileIsRefused) {
-  const RichDocument doc = ShortReport();
   for (const bool unset : {true, false}) {
-    limitedchild::TempFolder current;
-    const int rc = limitedchild::RunInChild(
-        [&] {
-          if (unset) unsetenv("HOME");
-          else setenv("HOME", "", 1);
-          if (::chdir(current.path().c_str()) != 0) return 9;
-          QString offered;
-          printdialog::AcceptWhenShown(&offered);
-          PrintSettings settings;
-          settings.job_title = "Report_Pup_9_2_1162555";
-          try {
-            PrintWithDialog(doc, settings, nullptr);
-            return 1;
-          } catch (const platform::FileWriteError& e) {
-            if (offered.contains("Report_Pup")) return 2;
-            if (e.what() != platform::CannotCreateFileMessage(offered.toStdString())) return 3;
-          }
-          return limitedchild::Names(current.path()).empty() ? 0 : 4;
-        },
+    limitedchild::TempFolder current, folder;
+    const std::filesystem::path target = folder.path() / "Отчёт ученика.pdf";
+    const std::optional<std::string> home = unset ? std::nullopt : std::optional<std::string>("");
+    const int rc = limitedchild::RunTestInChild(
+        {"PrintingTest.DISABLED_PrintsWithoutAnyHome", {{"HOME", home}, {"TALVERIA_CHILD_TARGET", target.string()}},
+         current.path()},
         {.no_password_entry = true});
     limitedchild::ExpectPassed(rc, unset ? "HOME unset" : "HOME empty");
+    EXPECT_EQ(limitedchild::Names(current.path()), std::set<std::string>{});
+    EXPECT_EQ(limitedchild::Names(folder.path()), std::set<std::string>{});
   }
+}
+
+// WithoutAnyHomeAPrintToAFileIsRefused's print, by a user without a home folder.
+TEST_F(PrintingTest, DISABLED_PrintsWithoutAnyHome) {
+  const std::string target = ChildVariable("TALVERIA_CHILD_TARGET");
+  QString offered;
+  printdialog::AcceptWhenShown(&offered, {.typed = QString::fromStdString(target)});
+  PrintSettings settings;
+  settings.job_title = "Report_Pup_9_2_1162555";
+  try {
+    PrintWithDialog(ShortReport(), settings, nullptr);
+    ADD_FAILURE() << "printed";
+  } catch (const platform::FileWriteError& e) {
+    EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(target));
+  }
+  // The program offered no file: the dialog offers its own, in the current folder.
+  EXPECT_TRUE(offered.startsWith(QString::fromStdString(std::filesystem::current_path().string() + "/")))
+      << offered.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(limitedchild::Names(std::filesystem::current_path()), std::set<std::string>{});
 }
 
 TEST_F(PrintingTest, PrinterSettings) {
