@@ -276,10 +276,21 @@ std::string ParagraphOf(const std::string& word) {
   return match[1].matched ? match[1].str() : match[2].str();
 }
 
-// A paragraph that runs on from the page before prints its lines there in their place: the page's
-// text in the order it is drawn (pdftotext -raw), as copying, searching and screen readers take
-// it, opens with them, not after the rest of the page.
-TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
+// Where a word of WideReport's paragraphs stands in the document: its paragraph (the long one
+// last), then its place there; none for the table's and the chart's words.
+std::optional<std::pair<int, int>> PlaceInDocument(const std::string& word) {
+  static const std::regex text_word("п([0-9]+)с([0-9]+)|д([0-9]+)");
+  std::smatch match;
+  if (!std::regex_match(word, match, text_word)) return std::nullopt;
+  if (match[3].matched) return std::make_pair(1000, std::stoi(match[3].str()));
+  return std::make_pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
+}
+
+// A paragraph that runs over a page end prints both pages' text in order, as copying, searching
+// and screen readers take it (the order it is drawn in, pdftotext -raw): on the page where it
+// starts, its lines follow what stands above them; on the page it runs on to, they open the page,
+// not after the rest of it.
+TEST_F(PrintingTest, AParagraphThatRunsOverAPageEndKeepsBothPagesTextInOrder) {
   WideReport report;
   QTemporaryDir dir;
   const QString pdf = dir.filePath("report.pdf");
@@ -292,10 +303,34 @@ TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
   const auto words = reporttest::PdfWords(pdf);
   ASSERT_TRUE(words);
   std::map<int, std::vector<reporttest::PdfWord>> pages;
-  for (const auto& w : *words) pages[w.page].push_back(w);
+  std::map<std::string, std::set<int>> paragraph_pages;
+  std::map<int, std::set<std::string>> openings;  // page -> paragraphs whose first word is on it
+  for (const auto& w : *words) {
+    pages[w.page].push_back(w);
+    const std::string paragraph = ParagraphOf(w.text);
+    if (paragraph.empty()) continue;
+    paragraph_pages[paragraph].insert(w.page);
+    if (PlaceInDocument(w.text)->second == 0) openings[w.page].insert(paragraph);
+  }
+  int started = 0;
   int continued = 0;
   for (const auto& [page, on_page] : pages) {
-    // The page's top line, left to right.
+    SCOPED_TRACE("page " + std::to_string(page));
+    const QStringList drawn = DrawnWords(pdf, page);
+    // The paragraphs' words in the order drawn are in the document's order.
+    std::optional<std::pair<int, int>> previous;
+    for (const QString& word : drawn) {
+      const auto place = PlaceInDocument(word.toStdString());
+      if (!place) continue;
+      if (previous) {
+        EXPECT_LT(*previous, *place) << word.toStdString() << " drawn after a word that follows it";
+      }
+      previous = place;
+    }
+    for (const std::string& paragraph : openings[page])
+      if (paragraph_pages[paragraph].count(page + 1)) ++started;
+
+    // The page's top line, left to right, is drawn first where a paragraph runs on to the page.
     const double top = std::min_element(on_page.begin(), on_page.end(), [](const auto& a, const auto& b) {
                          return a.y_min < b.y_min;
                        })->y_min;
@@ -304,18 +339,15 @@ TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
       if (w.y_min < top + 2) line.push_back(w);
     std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x_min < b.x_min; });
     const std::string paragraph = ParagraphOf(line.front().text);
-    if (paragraph.empty() || !pages.count(page - 1)) continue;
-    const auto& before = pages[page - 1];
-    if (std::none_of(before.begin(), before.end(), [&](const auto& w) { return ParagraphOf(w.text) == paragraph; }))
-      continue;
+    if (paragraph.empty() || !paragraph_pages[paragraph].count(page - 1)) continue;
     ++continued;
-    SCOPED_TRACE("page " + std::to_string(page) + ", paragraph " + paragraph);
-    const QStringList drawn = DrawnWords(pdf, page);
+    SCOPED_TRACE("paragraph " + paragraph);
     std::string top_line;
     for (const auto& w : line) top_line += (top_line.empty() ? "" : " ") + w.text;
     EXPECT_EQ(drawn.mid(0, static_cast<qsizetype>(line.size())).join(' ').toStdString(), top_line);
   }
-  // The fixture shows the fault: paragraphs run on onto several pages, the long one twice.
+  // The fixture shows the fault: paragraphs start on several pages and run on, the long one twice.
+  EXPECT_GE(started, 3);
   EXPECT_GE(continued, 3);
 }
 
