@@ -74,10 +74,32 @@ QStringList DrawnWords(const QString& pdf, int page) {
       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
 }
 
+// A page of the PDF as paper shows it: greyscale at 72 dpi, a pixel to a point (pdftoppm); a null
+// image when it cannot be made.
+QImage PageImage(const QString& pdf, int page, const QTemporaryDir& dir) {
+  const QString prefix = dir.filePath(QString("page-%1").arg(page));
+  RunTool("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                       QString::number(page), pdf, prefix});
+  return QImage(prefix + ".png");
+}
+
+// The darkest and the lightest grey (0 black, 255 white) within a word's box on its page's image.
+std::pair<int, int> GreysIn(const QImage& image, const reporttest::PdfWord& w) {
+  int darkest = 255, lightest = 0;
+  for (int y = static_cast<int>(std::floor(w.y_min)); y < static_cast<int>(std::ceil(w.y_max)); ++y)
+    for (int x = static_cast<int>(std::floor(w.x_min)); x < static_cast<int>(std::ceil(w.x_max)); ++x) {
+      if (!image.valid(x, y)) continue;
+      const int grey = qGray(image.pixel(x, y));
+      darkest = std::min(darkest, grey);
+      lightest = std::max(lightest, grey);
+    }
+  return {darkest, lightest};
+}
+
 class PrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages"}) {
+    for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages", "pdftoppm"}) {
       if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
     }
   }
@@ -353,7 +375,8 @@ TEST_F(PrintingTest, AParagraphThatRunsOverAPageEndKeepsBothPagesTextInOrder) {
 
 // A table cell's paragraph that runs on over a page end: its lines print once, after the
 // table's rows and backgrounds on the page (which would cover them) and before what follows the
-// table; nothing of the page is drawn twice or left out.
+// table, and show on paper over the cell's background; nothing of the page is drawn twice or
+// left out.
 TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable) {
   RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
   for (int p = 0; p < 30; ++p) doc.AddTextItem("в" + std::to_string(p), 0, 0);
@@ -365,6 +388,9 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   for (int w = 0; w < 2000; ++w) cell += "я" + std::to_string(w) + " ";
   grid->grid.SetCell(0, 1, "р1");
   grid->grid.SetCell(1, 1, cell);
+  CellLook band;  // the grey of a report's banded rows
+  band.background = 0xE4E1DC;
+  grid->SetLook(1, 1, band);
   grid->grid.SetCell(0, 2, "р2");
   grid->grid.SetCell(1, 2, "к2");
   grid->grid.SetCell(0, 3, "р3");
@@ -410,6 +436,24 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   }
   EXPECT_EQ(previous_number, 1999);
   EXPECT_LT(drawn.indexOf("к3"), after);
+
+  // On paper each of the cell's words is ink on the band: its box holds black and the band's grey
+  // (not the page's white: the band is there to cover it).
+  for (const int page : cell_pages) {
+    const QImage image = PageImage(pdf, page, dir);
+    ASSERT_FALSE(image.isNull()) << page;
+    std::vector<std::string> unseen, off_band;
+    for (const auto& w : *words) {
+      if (w.page != page || w.text.rfind("я", 0) != 0) continue;
+      const auto [darkest, lightest] = GreysIn(image, w);
+      if (darkest >= 100) unseen.push_back(w.text);
+      if (lightest >= 240) off_band.push_back(w.text);
+    }
+    EXPECT_EQ(unseen.size(), 0u) << "page " << page << ": " << unseen.size() << " words do not show, "
+                                 << (unseen.empty() ? "" : unseen.front()) << " first";
+    EXPECT_EQ(off_band.size(), 0u) << "page " << page << ": " << off_band.size() << " words are not on the band, "
+                                   << (off_band.empty() ? "" : off_band.front()) << " first";
+  }
 }
 
 // A document shown in a view narrower than its chart, picture and table (a laptop) shows them at
