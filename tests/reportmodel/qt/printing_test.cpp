@@ -456,8 +456,21 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   }
 }
 
+// The box around the words of WideReport's chart (its title and its bar names) on paper.
+std::optional<QRectF> ChartExtent(const std::vector<reporttest::PdfWord>& words) {
+  std::optional<QRectF> extent;
+  static const std::regex chart_word("Широкаядиаграмма|б[0-9]");
+  for (const auto& w : words) {
+    if (!std::regex_match(w.text, chart_word)) continue;
+    const QRectF box(QPointF(w.x_min, w.y_min), QPointF(w.x_max, w.y_max));
+    extent = extent ? extent->united(box) : box;
+  }
+  return extent;
+}
+
 // A document shown in a view narrower than its chart, picture and table (a laptop) shows them at
-// the view's width and prints them as a wide view does: the same words in the same places.
+// the view's width and prints them as a wide view does: the same words in the same places, the
+// chart at its own width, although the view painted it narrower just before.
 TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
   WideReport report;
   QTemporaryDir dir;
@@ -467,17 +480,35 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
     const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
     FitTablesToWidth(*shown, width - 2 * shown->documentMargin());
     shown->setTextWidth(width);
-    EXPECT_LE(shown->documentLayout()->documentSize().width(), width);
+    const QSizeF size = shown->documentLayout()->documentSize();
+    EXPECT_LE(size.width(), width);
     for (const reporttest::ObjectWidth& w : reporttest::ObjectWidths(shown.get())) {
       EXPECT_EQ(w.own, 690);
       EXPECT_EQ(w.shown, std::min<qreal>(690, std::floor(w.line)));
     }
+    // Painted as the view paints it: the chart records its picture at the width shown.
+    const int before = SharedChartPictures().Recorded();
+    {
+      QImage screen(size.toSize(), QImage::Format_RGB32);
+      QPainter painter(&screen);
+      shown->drawContents(&painter);
+    }
+    if (width < 690) EXPECT_GT(SharedChartPictures().Recorded(), before);  // the fixture shows the fault
     const QString pdf = dir.filePath(QString("shown-%1.pdf").arg(width));
     ASSERT_TRUE(PrintToPdf(*shown, PrintSettings{}, pdf));
     const auto words = reporttest::PdfWords(pdf);
     ASSERT_TRUE(words);
     printed.push_back(*words);
   }
+  // The chart prints as wide, its words where they are: its own width.
+  const std::optional<QRectF> wide = ChartExtent(printed[0]);
+  const std::optional<QRectF> narrow = ChartExtent(printed[1]);
+  ASSERT_TRUE(wide && narrow);
+  EXPECT_GT(wide->width(), 300);
+  EXPECT_NEAR(narrow->left(), wide->left(), 0.01);
+  EXPECT_NEAR(narrow->top(), wide->top(), 0.01);
+  EXPECT_NEAR(narrow->width(), wide->width(), 0.01);
+  EXPECT_NEAR(narrow->height(), wide->height(), 0.01);
   ASSERT_EQ(printed[0].size(), printed[1].size());
   for (size_t i = 0; i < printed[0].size(); ++i) {
     const auto& a = printed[0][i];
