@@ -19,7 +19,7 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -186,6 +186,13 @@ inline int RunTestInChild(const ChildTest& test, Limits limits = {}) {
     ::_exit(kNoProgram);
   }
   return detail::Wait(pid);
+}
+
+// In a child test: the value of a variable its parent set for it (ChildTest::environment).
+inline std::string ChildVariable(const char* name) {
+  const char* value = std::getenv(name);
+  EXPECT_NE(value, nullptr) << name;
+  return value != nullptr ? value : "";
 }
 
 // A case run in a child passed (status 0); one that needs a small disk is skipped, and said to

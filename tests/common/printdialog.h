@@ -34,7 +34,7 @@ inline QString ShownName(const std::filesystem::path& path) {
 // not take the choice says why in a message box: `refusals`, when given, receives its text, and
 // the dialog is then cancelled.
 inline void PickWhenShown(const std::filesystem::path& file, QStringList* refusals = nullptr) {
-  QTimer::singleShot(0, [file, refusals] {
+  QTimer::singleShot(10, [file, refusals] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
       PickWhenShown(file, refusals);

@@ -147,11 +147,8 @@ TEST(FormPupText, PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot) {
 
 // A case of PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot, in the process of its own.
 TEST(FormPupText, DISABLED_PrintsIntoTheOfferedFile) {
-  const char* home_variable = std::getenv("TALVERIA_CHILD_HOME");
-  const char* full_disk_variable = std::getenv("TALVERIA_CHILD_FULL_DISK");
-  ASSERT_TRUE(home_variable != nullptr && full_disk_variable != nullptr);
-  const std::filesystem::path home = home_variable;
-  const bool full_disk = std::string(full_disk_variable) == "1";
+  const std::filesystem::path home = limitedchild::ChildVariable("TALVERIA_CHILD_HOME");
+  const bool full_disk = limitedchild::ChildVariable("TALVERIA_CHILD_FULL_DISK") == "1";
   auto f = puptexttest::Fetch(Spec(9));
   auto window = OpenWindow(*f, f->ui);
   const std::string name = window->Report().PrintTitle() + ".pdf";

@@ -493,7 +493,9 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
       QPainter painter(&screen);
       shown->drawContents(&painter);
     }
-    if (width < 690) EXPECT_GT(SharedChartPictures().Recorded(), before);  // the fixture shows the fault
+    if (width < 690) {
+      EXPECT_GT(SharedChartPictures().Recorded(), before);  // the fixture shows the fault
+    }
     const QString pdf = dir.filePath(QString("shown-%1.pdf").arg(width));
     ASSERT_TRUE(PrintToPdf(*shown, PrintSettings{}, pdf));
     const auto words = reporttest::PdfWords(pdf);
@@ -695,13 +697,6 @@ TEST_F(PrintingTest, OnlyAPdfWrittenToItsEndIsWhole) {
   EXPECT_FALSE(PdfWrittenWhole(fixture.dir().filePath("missing.pdf").toStdString()));
 }
 
-// The value of a variable the parent of a child test (limitedchild::RunTestInChild) set for it.
-std::string ChildVariable(const char* name) {
-  const char* value = std::getenv(name);
-  EXPECT_NE(value, nullptr) << name;
-  return value != nullptr ? value : "";
-}
-
 // The cases of APrintToAFileThatCannotBeWrittenKeepsTheOldFile: either way to a file, a full disk
 // or a file-size limit, under a short or a long Cyrillic title.
 struct UnwritableCase {
@@ -760,8 +755,8 @@ TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
 // A case of APrintToAFileThatCannotBeWrittenKeepsTheOldFile, in the process of its own and under
 // the limits its parent set.
 TEST_F(PrintingTest, DISABLED_PrintsWhereTheFileCannotBeWritten) {
-  const UnwritableCase c = UnwritableCases().at(std::stoul(ChildVariable("TALVERIA_CHILD_CASE")));
-  const std::filesystem::path home = ChildVariable("TALVERIA_CHILD_HOME");
+  const UnwritableCase c = UnwritableCases().at(std::stoul(limitedchild::ChildVariable("TALVERIA_CHILD_CASE")));
+  const std::filesystem::path home = limitedchild::ChildVariable("TALVERIA_CHILD_HOME");
   const std::filesystem::path target = home / (c.title + ".pdf");
   testing::DemoFixture fixture;
   // On a small disk the old files are written there first.
@@ -921,18 +916,16 @@ TEST_F(PrintingTest, AFileChosenInTheDialogIsTheFilePrintedOrThePrintIsRefused) 
   const struct {
     const char* what;
     std::vector<std::string> files;  // in the folder before, each holding its own name
-    std::string picked;              // with the "..." button, in its file dialog
-    std::string typed;               // into the file field, as the dialog would show it
+    std::string chosen;
+    bool typed;  // into the file field, as the dialog would show it; else picked with "..."
     bool printed;
-    std::string target;  // the file the dialog names, as it shows it
   } cases[] = {
-      {"picked: a name that is no text", {latin1, "other.pdf"}, latin1, "", false, replacement},
-      {"picked: a real name with U+FFFD", {replacement}, replacement, "", true, replacement},
-      {"picked: a name that is no text beside the real one it is shown as", {replacement, latin1}, latin1, "", false,
-       replacement},
-      {"typed: a new name with U+FFFD", {latin1 + ".old"}, "", replacement, true, replacement},
-      {"typed: into a folder whose name is no text", {cp1251_folder + "/other.pdf"}, "", cp1251_folder + "/Report.pdf",
-       false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD/Report.pdf"},
+      {"picked: a name that is no text", {latin1, "other.pdf"}, latin1, false, false},
+      {"picked: a real name with U+FFFD", {replacement}, replacement, false, true},
+      {"picked: a name that is no text beside the real one it is shown as", {replacement, latin1}, latin1, false, false},
+      {"typed: a new name with U+FFFD", {latin1 + ".old"}, replacement, true, true},
+      {"typed: into a folder whose name is no text", {cp1251_folder + "/other.pdf"}, cp1251_folder + "/Report.pdf", true,
+       false},
   };
   for (const auto& c : cases) {
     limitedchild::TempFolder folder, home;
@@ -943,25 +936,27 @@ TEST_F(PrintingTest, AFileChosenInTheDialogIsTheFilePrintedOrThePrintIsRefused) 
     const std::map<std::string, std::string> before = FilesUnder(folder.path());
     HomeAt at(home.path());
     printdialog::FileChoice choice;
-    if (!c.picked.empty()) choice.picked = folder.path() / c.picked;
-    if (!c.typed.empty()) choice.typed = printdialog::ShownName(folder.path() / c.typed);
+    if (c.typed) choice.typed = printdialog::ShownName(folder.path() / c.chosen);
+    else choice.picked = folder.path() / c.chosen;
     printdialog::AcceptWhenShown(nullptr, choice);
     PrintSettings settings;
     settings.job_title = "Report_Pup_9_2_1162555";
-    const std::string target = (folder.path() / c.target).string();
+    // The file the dialog names, as it shows it.
+    const std::string named = QFile::encodeName(printdialog::ShownName(folder.path() / c.chosen)).toStdString();
     try {
       EXPECT_TRUE(PrintWithDialog(doc, settings, nullptr)) << c.what;
       EXPECT_TRUE(c.printed) << c.what;
     } catch (const platform::FileWriteError& e) {
       EXPECT_FALSE(c.printed) << c.what;
-      EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(target)) << c.what;
+      EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(named)) << c.what;
     }
     std::map<std::string, std::string> after = FilesUnder(folder.path());
     if (c.printed) {
-      EXPECT_TRUE(PdfWrittenWhole(target)) << c.what;
-      after.erase(c.target);
+      EXPECT_TRUE(PdfWrittenWhole(named)) << c.what;
+      const std::string written = std::filesystem::path(named).lexically_relative(folder.path()).native();
+      after.erase(written);
       std::map<std::string, std::string> expected = before;
-      expected.erase(c.target);
+      expected.erase(written);
       EXPECT_EQ(after, expected) << c.what;
     } else {
       EXPECT_EQ(after, before) << c.what;
@@ -994,7 +989,7 @@ TEST_F(PrintingTest, WithoutAnyHomeAPrintToAFileIsRefused) {
 
 // WithoutAnyHomeAPrintToAFileIsRefused's print, by a user without a home folder.
 TEST_F(PrintingTest, DISABLED_PrintsWithoutAnyHome) {
-  const std::string target = ChildVariable("TALVERIA_CHILD_TARGET");
+  const std::string target = limitedchild::ChildVariable("TALVERIA_CHILD_TARGET");
   QString offered;
   printdialog::AcceptWhenShown(&offered, {.typed = QString::fromStdString(target)});
   PrintSettings settings;
