@@ -28,9 +28,10 @@ inline QString ShownName(const std::filesystem::path& path) {
 }
 
 // Picks `file` (by the bytes the system names it) in the next file dialog and presses the
-// dialog's button. The dialog is handed the name Qt shows for the file, as a click comes back from
-// a platform's own dialog: Qt's own lists only names that are text, a platform's lists every
-// entry and gives one whose bytes are no text back with U+FFFD in their place. A dialog that will
+// dialog's button. The dialog's name field is given the path Qt shows for the file, as a click
+// comes back from a platform's own dialog: Qt's own lists only names that are text, a platform's
+// lists every entry and gives one whose bytes are no text back with U+FFFD in their place (and
+// a name typed whole is taken as it stands, whatever the dialog's folder). A dialog that will
 // not take the choice says why in a message box: `refusals`, when given, receives its text, and
 // the dialog is then cancelled.
 inline void PickWhenShown(const std::filesystem::path& file, QStringList* refusals = nullptr) {
@@ -40,7 +41,12 @@ inline void PickWhenShown(const std::filesystem::path& file, QStringList* refusa
       PickWhenShown(file, refusals);
       return;
     }
-    dialog->selectFile(ShownName(file));
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (name == nullptr) {
+      dialog->reject();
+      return;
+    }
+    name->setText(ShownName(file));
     auto* boxes = new QTimer;
     boxes->setInterval(10);
     QObject::connect(boxes, &QTimer::timeout, boxes, [refusals] {
