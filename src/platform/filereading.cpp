@@ -27,8 +27,10 @@ class Descriptor {
 
 }  // namespace
 
+std::string CannotOpenFileMessage(const std::string& path) { return "Не удается открыть файл " + path; }
+
 std::string ReadRegularFile(const std::string& path, std::size_t max_bytes) {
-  const std::string cannot_open = "Не удается открыть файл " + path;
+  const std::string cannot_open = CannotOpenFileMessage(path);
   // O_NONBLOCK: opening a FIFO without a writer (or a device) returns at once instead of waiting.
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) throw FileReadError(cannot_open);

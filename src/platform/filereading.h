@@ -17,6 +17,9 @@ class FileReadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// "Не удается открыть файл <path>".
+std::string CannotOpenFileMessage(const std::string& path);
+
 // The bytes of the regular file `path`, at most `max_bytes` + 1 of them: a result longer than
 // `max_bytes` tells the caller the file is over its bound without the rest being read. The file's
 // kind is judged on the file opened (opened without waiting), so nothing put in its place after

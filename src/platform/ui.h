@@ -28,7 +28,9 @@ class Ui {
     (void)title;
     InfoMessage(text);
   }
-  // Runs a file or print dialog modally; true when the user confirms it.
+  // Runs a file or print dialog modally; true when the user confirms it. An open dialog gives the
+  // files chosen by their bytes; a choice that cannot be told from another file of the same shown
+  // name throws FileReadError ("Не удается открыть файл <path>").
   virtual bool RunDialog(DialogRequest& request) = 0;
   // Ends the message loop after the current message.
   virtual void TerminateApplication() = 0;

@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <optional>
 
+#include "platform/filereading.h"
 #include "platform/qt/filename.h"
 #include "platform/qt/plaintext.h"
 
@@ -41,8 +43,14 @@ bool QtUi::RunDialog(DialogRequest& request) {
     const QStringList chosen = request.multiple ? QFileDialog::getOpenFileNames(parent, title, QString(), filter, &selected)
                                                 : QStringList{QFileDialog::getOpenFileName(parent, title, QString(), filter, &selected)};
     request.paths.clear();
-    for (const QString& path : chosen)
-      if (!path.isEmpty()) request.paths.push_back(PathFromQt(path));
+    for (const QString& path : chosen) {
+      if (path.isEmpty()) continue;
+      // A platform's dialog gives a name whose bytes are no text back with U+FFFD in their place:
+      // the file shown by it is read, and none where two files are shown by it.
+      const std::optional<std::string> file = ChosenPath(path);
+      if (!file) throw FileReadError(CannotOpenFileMessage(PathFromQt(path)));
+      request.paths.push_back(*file);
+    }
     if (request.paths.empty()) return false;
     request.path = request.paths.front();
     return true;

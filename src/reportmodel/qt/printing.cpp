@@ -301,9 +301,14 @@ bool RunPrintDialog(QPrinter& printer, const PrintSettings& settings, QWidget* p
   printer.setPrintRange(QPrinter::AllPages);
   printer.setCopyCount(std::max(1, settings.copies));
   printer.setCollateCopies(settings.collate);
-  // Without a home folder the dialog offers the current one: no file is put there.
-  if (!printer.outputFileName().isEmpty() && platform::HomeFolder().empty())
-    throw platform::FileWriteError(platform::CannotCreateFileMessage(platform::qt::PathFromQt(printer.outputFileName())));
+  const QString file = printer.outputFileName();
+  if (file.isEmpty()) return true;
+  const std::string path = platform::qt::PathFromQt(file);
+  // Without a home folder the dialog offers the current one: no file is put there. A chosen file
+  // whose name is no text comes back with U+FFFD in it: its own bytes cannot be given to the PDF
+  // writer, and the name's would write another file (or the one it is shown as).
+  if (platform::HomeFolder().empty() || platform::qt::ChosenPath(file) != path)
+    throw platform::FileWriteError(platform::CannotCreateFileMessage(path));
   return true;
 }
 

@@ -31,7 +31,9 @@ void PrintDocument(const reportmodel::RichDocument& doc, QPrinter& printer);
 // platform::FileWriteError ("Ошибка записи файла <path>", or "Не удается создать файл <path>")
 // and leaves the old file as it was, with nothing beside it. Without a home folder the dialog
 // offers no file and a print to a file is refused ("Не удается создать файл <path>"); a printer
-// still prints. A printer's own errors are the platform's to report.
+// still prints. So is a file the dialog cannot name to the PDF writer as it stands on disk (a
+// name that is no text, shown with U+FFFD): nothing is written, the file stays as it was. A
+// printer's own errors are the platform's to report.
 bool PrintWithDialog(const QTextDocument& shown, const reportmodel::PrintSettings& settings, QWidget* parent);
 bool PrintWithDialog(const reportmodel::RichDocument& doc, const reportmodel::PrintSettings& settings, QWidget* parent);
 

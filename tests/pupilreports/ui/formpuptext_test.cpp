@@ -130,8 +130,25 @@ TEST(FormPupText, LinkListFailureSaysNoInternet) {
 
 // "Печать" into the file the dialog offers, the report's job title in the home folder: the PDF is
 // put in place. On a full disk (a 64 KiB disk as the home folder) the user reads that the write
-// failed, and the old PDF stays byte for byte with nothing beside it.
+// failed, and the old PDF stays byte for byte with nothing beside it. Each case prints in a
+// process of its own (DISABLED_PrintsIntoTheOfferedFile) under its limits.
 TEST(FormPupText, PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot) {
+  for (const bool full_disk : {false, true}) {
+    limitedchild::TempFolder home;
+    limitedchild::Limits limits;
+    if (full_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 64 << 10};
+    const int rc = limitedchild::RunTestInChild({"FormPupText.DISABLED_PrintsIntoTheOfferedFile",
+                                                 {{"TALVERIA_CHILD_HOME", home.path().string()},
+                                                  {"TALVERIA_CHILD_FULL_DISK", full_disk ? "1" : "0"}}},
+                                                limits);
+    limitedchild::ExpectPassed(rc, full_disk ? "full disk" : "room enough");
+  }
+}
+
+// A case of PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot, in the process of its own.
+TEST(FormPupText, DISABLED_PrintsIntoTheOfferedFile) {
+  const std::filesystem::path home = limitedchild::ChildVariable("TALVERIA_CHILD_HOME");
+  const bool full_disk = limitedchild::ChildVariable("TALVERIA_CHILD_FULL_DISK") == "1";
   auto f = puptexttest::Fetch(Spec(9));
   auto window = OpenWindow(*f, f->ui);
   const std::string name = window->Report().PrintTitle() + ".pdf";
@@ -140,36 +157,24 @@ TEST(FormPupText, PrintsIntoAFileInTheHomeFolderOrSaysItCouldNot) {
     if (action->text() == "Печать") print = action;
   ASSERT_NE(print, nullptr);
   const std::string old_pdf = "%PDF-1.4\n% an older report\n%%EOF\n";
-  for (const bool full_disk : {false, true}) {
-    limitedchild::TempFolder home;
-    const std::filesystem::path target = home.path() / name;
-    limitedchild::Limits limits;
-    if (full_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 64 << 10};
-    const int rc = limitedchild::RunInChild(
-        [&] {
-          setenv("HOME", home.path().c_str(), 1);
-          limitedchild::WriteBytes(target, old_pdf);
-          f->ui.messages.clear();
-          QString offered;
-          printdialog::AcceptWhenShown(&offered);
-          print->trigger();
-          // The dialog offered the report's job title in the home folder.
-          if (offered.toStdString() != target.string()) return 6;
-          if (full_disk) {
-            if (f->ui.messages != std::vector<std::string>{"Ошибка записи файла " + target.string()}) return 1;
-            if (limitedchild::ReadBytes(target) != old_pdf) return 2;
-          } else {
-            if (!f->ui.messages.empty()) return 1;
-            if (!reportmodel::qt::PdfWrittenWhole(target.string())) return 2;
-            // The fixture shows the fault: the report does not fit on the small disk.
-            if (std::filesystem::file_size(target) <= (64u << 10)) return 5;
-          }
-          if (limitedchild::Names(home.path()) != std::set<std::string>{name}) return 3;
-          return 0;
-        },
-        limits);
-    limitedchild::ExpectPassed(rc, full_disk ? "full disk" : "room enough");
+  const std::filesystem::path target = home / name;
+  setenv("HOME", home.c_str(), 1);
+  limitedchild::WriteBytes(target, old_pdf);
+  QString offered;
+  printdialog::AcceptWhenShown(&offered);
+  print->trigger();
+  // The dialog offered the report's job title in the home folder.
+  EXPECT_EQ(offered.toStdString(), target.string());
+  if (full_disk) {
+    EXPECT_EQ(f->ui.messages, std::vector<std::string>{"Ошибка записи файла " + target.string()});
+    EXPECT_EQ(limitedchild::ReadBytes(target), old_pdf);
+  } else {
+    EXPECT_EQ(f->ui.messages, std::vector<std::string>{});
+    EXPECT_TRUE(reportmodel::qt::PdfWrittenWhole(target.string()));
+    // The fixture shows the fault: the report does not fit on the small disk.
+    EXPECT_GT(std::filesystem::file_size(target), 64u << 10);
   }
+  EXPECT_EQ(limitedchild::Names(home), std::set<std::string>{name});
 }
 
 TEST(FormPupText, PrintsToPdfWithItsSections) {

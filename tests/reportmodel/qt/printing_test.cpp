@@ -74,10 +74,32 @@ QStringList DrawnWords(const QString& pdf, int page) {
       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
 }
 
+// A page of the PDF as paper shows it: greyscale at 72 dpi, a pixel to a point (pdftoppm); a null
+// image when it cannot be made.
+QImage PageImage(const QString& pdf, int page, const QTemporaryDir& dir) {
+  const QString prefix = dir.filePath(QString("page-%1").arg(page));
+  RunTool("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                       QString::number(page), pdf, prefix});
+  return QImage(prefix + ".png");
+}
+
+// The darkest and the lightest grey (0 black, 255 white) within a word's box on its page's image.
+std::pair<int, int> GreysIn(const QImage& image, const reporttest::PdfWord& w) {
+  int darkest = 255, lightest = 0;
+  for (int y = static_cast<int>(std::floor(w.y_min)); y < static_cast<int>(std::ceil(w.y_max)); ++y)
+    for (int x = static_cast<int>(std::floor(w.x_min)); x < static_cast<int>(std::ceil(w.x_max)); ++x) {
+      if (!image.valid(x, y)) continue;
+      const int grey = qGray(image.pixel(x, y));
+      darkest = std::min(darkest, grey);
+      lightest = std::max(lightest, grey);
+    }
+  return {darkest, lightest};
+}
+
 class PrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages"}) {
+    for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages", "pdftoppm"}) {
       if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
     }
   }
@@ -276,10 +298,21 @@ std::string ParagraphOf(const std::string& word) {
   return match[1].matched ? match[1].str() : match[2].str();
 }
 
-// A paragraph that runs on from the page before prints its lines there in their place: the page's
-// text in the order it is drawn (pdftotext -raw), as copying, searching and screen readers take
-// it, opens with them, not after the rest of the page.
-TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
+// Where a word of WideReport's paragraphs stands in the document: its paragraph (the long one
+// last), then its place there; none for the table's and the chart's words.
+std::optional<std::pair<int, int>> PlaceInDocument(const std::string& word) {
+  static const std::regex text_word("п([0-9]+)с([0-9]+)|д([0-9]+)");
+  std::smatch match;
+  if (!std::regex_match(word, match, text_word)) return std::nullopt;
+  if (match[3].matched) return std::make_pair(1000, std::stoi(match[3].str()));
+  return std::make_pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
+}
+
+// A paragraph that runs over a page end prints both pages' text in order, as copying, searching
+// and screen readers take it (the order it is drawn in, pdftotext -raw): on the page where it
+// starts, its lines follow what stands above them; on the page it runs on to, they open the page,
+// not after the rest of it.
+TEST_F(PrintingTest, AParagraphThatRunsOverAPageEndKeepsBothPagesTextInOrder) {
   WideReport report;
   QTemporaryDir dir;
   const QString pdf = dir.filePath("report.pdf");
@@ -292,10 +325,34 @@ TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
   const auto words = reporttest::PdfWords(pdf);
   ASSERT_TRUE(words);
   std::map<int, std::vector<reporttest::PdfWord>> pages;
-  for (const auto& w : *words) pages[w.page].push_back(w);
+  std::map<std::string, std::set<int>> paragraph_pages;
+  std::map<int, std::set<std::string>> openings;  // page -> paragraphs whose first word is on it
+  for (const auto& w : *words) {
+    pages[w.page].push_back(w);
+    const std::string paragraph = ParagraphOf(w.text);
+    if (paragraph.empty()) continue;
+    paragraph_pages[paragraph].insert(w.page);
+    if (PlaceInDocument(w.text)->second == 0) openings[w.page].insert(paragraph);
+  }
+  int started = 0;
   int continued = 0;
   for (const auto& [page, on_page] : pages) {
-    // The page's top line, left to right.
+    SCOPED_TRACE("page " + std::to_string(page));
+    const QStringList drawn = DrawnWords(pdf, page);
+    // The paragraphs' words in the order drawn are in the document's order.
+    std::optional<std::pair<int, int>> previous;
+    for (const QString& word : drawn) {
+      const auto place = PlaceInDocument(word.toStdString());
+      if (!place) continue;
+      if (previous) {
+        EXPECT_LT(*previous, *place) << word.toStdString() << " drawn after a word that follows it";
+      }
+      previous = place;
+    }
+    for (const std::string& paragraph : openings[page])
+      if (paragraph_pages[paragraph].count(page + 1)) ++started;
+
+    // The page's top line, left to right, is drawn first where a paragraph runs on to the page.
     const double top = std::min_element(on_page.begin(), on_page.end(), [](const auto& a, const auto& b) {
                          return a.y_min < b.y_min;
                        })->y_min;
@@ -304,24 +361,22 @@ TEST_F(PrintingTest, LinesThatRunOnFromThePageBeforeOpenTheirPagesText) {
       if (w.y_min < top + 2) line.push_back(w);
     std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x_min < b.x_min; });
     const std::string paragraph = ParagraphOf(line.front().text);
-    if (paragraph.empty() || !pages.count(page - 1)) continue;
-    const auto& before = pages[page - 1];
-    if (std::none_of(before.begin(), before.end(), [&](const auto& w) { return ParagraphOf(w.text) == paragraph; }))
-      continue;
+    if (paragraph.empty() || !paragraph_pages[paragraph].count(page - 1)) continue;
     ++continued;
-    SCOPED_TRACE("page " + std::to_string(page) + ", paragraph " + paragraph);
-    const QStringList drawn = DrawnWords(pdf, page);
+    SCOPED_TRACE("paragraph " + paragraph);
     std::string top_line;
     for (const auto& w : line) top_line += (top_line.empty() ? "" : " ") + w.text;
     EXPECT_EQ(drawn.mid(0, static_cast<qsizetype>(line.size())).join(' ').toStdString(), top_line);
   }
-  // The fixture shows the fault: paragraphs run on onto several pages, the long one twice.
+  // The fixture shows the fault: paragraphs start on several pages and run on, the long one twice.
+  EXPECT_GE(started, 3);
   EXPECT_GE(continued, 3);
 }
 
 // A table cell's paragraph that runs on over a page end: its lines print once, after the
 // table's rows and backgrounds on the page (which would cover them) and before what follows the
-// table; nothing of the page is drawn twice or left out.
+// table, and show on paper over the cell's background; nothing of the page is drawn twice or
+// left out.
 TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable) {
   RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
   for (int p = 0; p < 30; ++p) doc.AddTextItem("в" + std::to_string(p), 0, 0);
@@ -333,6 +388,9 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   for (int w = 0; w < 2000; ++w) cell += "я" + std::to_string(w) + " ";
   grid->grid.SetCell(0, 1, "р1");
   grid->grid.SetCell(1, 1, cell);
+  CellLook band;  // the grey of a report's banded rows
+  band.background = 0xE4E1DC;
+  grid->SetLook(1, 1, band);
   grid->grid.SetCell(0, 2, "р2");
   grid->grid.SetCell(1, 2, "к2");
   grid->grid.SetCell(0, 3, "р3");
@@ -378,10 +436,41 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   }
   EXPECT_EQ(previous_number, 1999);
   EXPECT_LT(drawn.indexOf("к3"), after);
+
+  // On paper each of the cell's words is ink on the band: its box holds black and the band's grey
+  // (not the page's white: the band is there to cover it).
+  for (const int page : cell_pages) {
+    const QImage image = PageImage(pdf, page, dir);
+    ASSERT_FALSE(image.isNull()) << page;
+    std::vector<std::string> unseen, off_band;
+    for (const auto& w : *words) {
+      if (w.page != page || w.text.rfind("я", 0) != 0) continue;
+      const auto [darkest, lightest] = GreysIn(image, w);
+      if (darkest >= 100) unseen.push_back(w.text);
+      if (lightest >= 240) off_band.push_back(w.text);
+    }
+    EXPECT_EQ(unseen.size(), 0u) << "page " << page << ": " << unseen.size() << " words do not show, "
+                                 << (unseen.empty() ? "" : unseen.front()) << " first";
+    EXPECT_EQ(off_band.size(), 0u) << "page " << page << ": " << off_band.size() << " words are not on the band, "
+                                   << (off_band.empty() ? "" : off_band.front()) << " first";
+  }
+}
+
+// The box around the words of WideReport's chart (its title and its bar names) on paper.
+std::optional<QRectF> ChartExtent(const std::vector<reporttest::PdfWord>& words) {
+  std::optional<QRectF> extent;
+  static const std::regex chart_word("Широкаядиаграмма|б[0-9]");
+  for (const auto& w : words) {
+    if (!std::regex_match(w.text, chart_word)) continue;
+    const QRectF box(QPointF(w.x_min, w.y_min), QPointF(w.x_max, w.y_max));
+    extent = extent ? extent->united(box) : box;
+  }
+  return extent;
 }
 
 // A document shown in a view narrower than its chart, picture and table (a laptop) shows them at
-// the view's width and prints them as a wide view does: the same words in the same places.
+// the view's width and prints them as a wide view does: the same words in the same places, the
+// chart at its own width, although the view painted it narrower just before.
 TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
   WideReport report;
   QTemporaryDir dir;
@@ -391,10 +480,21 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
     const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
     FitTablesToWidth(*shown, width - 2 * shown->documentMargin());
     shown->setTextWidth(width);
-    EXPECT_LE(shown->documentLayout()->documentSize().width(), width);
+    const QSizeF size = shown->documentLayout()->documentSize();
+    EXPECT_LE(size.width(), width);
     for (const reporttest::ObjectWidth& w : reporttest::ObjectWidths(shown.get())) {
       EXPECT_EQ(w.own, 690);
       EXPECT_EQ(w.shown, std::min<qreal>(690, std::floor(w.line)));
+    }
+    // Painted as the view paints it: the chart records its picture at the width shown.
+    const int before = SharedChartPictures().Recorded();
+    {
+      QImage screen(size.toSize(), QImage::Format_RGB32);
+      QPainter painter(&screen);
+      shown->drawContents(&painter);
+    }
+    if (width < 690) {
+      EXPECT_GT(SharedChartPictures().Recorded(), before);  // the fixture shows the fault
     }
     const QString pdf = dir.filePath(QString("shown-%1.pdf").arg(width));
     ASSERT_TRUE(PrintToPdf(*shown, PrintSettings{}, pdf));
@@ -402,6 +502,15 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
     ASSERT_TRUE(words);
     printed.push_back(*words);
   }
+  // The chart prints as wide, its words where they are: its own width.
+  const std::optional<QRectF> wide = ChartExtent(printed[0]);
+  const std::optional<QRectF> narrow = ChartExtent(printed[1]);
+  ASSERT_TRUE(wide && narrow);
+  EXPECT_GT(wide->width(), 300);
+  EXPECT_NEAR(narrow->left(), wide->left(), 0.01);
+  EXPECT_NEAR(narrow->top(), wide->top(), 0.01);
+  EXPECT_NEAR(narrow->width(), wide->width(), 0.01);
+  EXPECT_NEAR(narrow->height(), wide->height(), 0.01);
   ASSERT_EQ(printed[0].size(), printed[1].size());
   for (size_t i = 0; i < printed[0].size(); ++i) {
     const auto& a = printed[0][i];
@@ -588,63 +697,85 @@ TEST_F(PrintingTest, OnlyAPdfWrittenToItsEndIsWhole) {
   EXPECT_FALSE(PdfWrittenWhole(fixture.dir().filePath("missing.pdf").toStdString()));
 }
 
+// The cases of APrintToAFileThatCannotBeWrittenKeepsTheOldFile: either way to a file, a full disk
+// or a file-size limit, under a short or a long Cyrillic title.
+struct UnwritableCase {
+  std::string what;
+  PrintWay way;
+  bool small_disk;  // else a file-size limit
+  std::string title;
+};
+std::vector<UnwritableCase> UnwritableCases() {
+  std::vector<UnwritableCase> cases;
+  for (const std::string& title : {std::string("Report_Pup_9_2_1162555"), kLongTitle}) {
+    cases.push_back({"print dialog, full disk, " + title, PrintWay::Dialog, true, title});
+    cases.push_back({"print dialog, file-size limit, " + title, PrintWay::Dialog, false, title});
+    cases.push_back({"straight to a file, full disk, " + title, PrintWay::File, true, title});
+    cases.push_back({"straight to a file, file-size limit, " + title, PrintWay::File, false, title});
+  }
+  return cases;
+}
+
+const std::string kOldPdf = "%PDF-1.4\n% an older report\n" + std::string(2000, 'o') + "\n%%EOF\n";
+
 // A print to a file that cannot be written whole (a full 16 KiB disk as the home folder, a
 // file-size limit of 20 KiB with SIGXFSZ ignored) says so and leaves the folder as it was: the
 // old PDF byte for byte, the file beside it, nothing more. The print dialog's way throws the
 // write error the report window shows, the straight way gives false. A long Cyrillic name (its
-// 64th byte inside a letter) fails the same way.
+// 64th byte inside a letter) fails the same way. Each case prints in a process of its own
+// (DISABLED_PrintsWhereTheFileCannotBeWritten) under its limits.
 TEST_F(PrintingTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFile) {
-  testing::DemoFixture fixture;
-  const RichDocument& doc = fixture.demo().views.RichView1;
   {
     // The fixture shows the fault: the report's PDF is larger than either limit.
+    testing::DemoFixture fixture;
     limitedchild::TempFolder scratch;
-    ASSERT_TRUE(PrintInto(PrintWay::File, doc, "Report", scratch.path()));
+    ASSERT_TRUE(PrintInto(PrintWay::File, fixture.demo().views.RichView1, "Report", scratch.path()));
     ASSERT_GT(std::filesystem::file_size(scratch.path() / "Report.pdf"), 20u << 10);
   }
-  const std::string old_pdf = "%PDF-1.4\n% an older report\n" + std::string(2000, 'o') + "\n%%EOF\n";
-  const struct {
-    const char* what;
-    PrintWay way;
-    bool small_disk;  // else a file-size limit
-  } cases[] = {
-      {"print dialog, full disk", PrintWay::Dialog, true},
-      {"print dialog, file-size limit", PrintWay::Dialog, false},
-      {"straight to a file, full disk", PrintWay::File, true},
-      {"straight to a file, file-size limit", PrintWay::File, false},
-  };
-  for (const std::string& title : {std::string("Report_Pup_9_2_1162555"), kLongTitle})
-    for (const auto& c : cases) {
-      limitedchild::TempFolder home;
-      const std::string name = title + ".pdf";
-      const std::filesystem::path target = home.path() / name;
-      limitedchild::Limits limits;
-      if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
-      else limits.file_size = 20 << 10;
-      const int rc = limitedchild::RunInChild(
-          [&] {
-            // On a small disk the old files are written there first.
-            limitedchild::WriteBytes(target, old_pdf);
-            limitedchild::WriteBytes(home.path() / "other.txt", "other");
-            if (limitedchild::ReadBytes(target) != old_pdf) return 9;
-            const std::set<std::string> before = limitedchild::Names(home.path());
-            if (c.way == PrintWay::Dialog) {
-              try {
-                PrintInto(c.way, doc, title, home.path());
-                return 1;
-              } catch (const platform::FileWriteError& e) {
-                if (e.what() != platform::FileWriteFailedMessage(target.string())) return 2;
-              }
-            } else if (PrintInto(c.way, doc, title, home.path())) {
-              return 1;
-            }
-            if (limitedchild::ReadBytes(target) != old_pdf) return 3;
-            if (limitedchild::Names(home.path()) != before) return 4;
-            return 0;
-          },
-          limits);
-      limitedchild::ExpectPassed(rc, std::string(c.what) + ", " + title);
+  const std::vector<UnwritableCase> cases = UnwritableCases();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const UnwritableCase& c = cases[i];
+    limitedchild::TempFolder home;
+    limitedchild::Limits limits;
+    if (c.small_disk) limits = {.small_disk = home.path(), .small_disk_bytes = 16 << 10};
+    else limits.file_size = 20 << 10;
+    const int rc = limitedchild::RunTestInChild({"PrintingTest.DISABLED_PrintsWhereTheFileCannotBeWritten",
+                                                 {{"TALVERIA_CHILD_CASE", std::to_string(i)},
+                                                  {"TALVERIA_CHILD_HOME", home.path().string()}}},
+                                                limits);
+    limitedchild::ExpectPassed(rc, c.what);
+    if (!c.small_disk) {
+      // The folder the child left, as the parent sees it (a small disk went with the child).
+      EXPECT_EQ(limitedchild::ReadBytes(home.path() / (c.title + ".pdf")), kOldPdf) << c.what;
+      EXPECT_EQ(limitedchild::Names(home.path()), (std::set<std::string>{"other.txt", c.title + ".pdf"})) << c.what;
     }
+  }
+}
+
+// A case of APrintToAFileThatCannotBeWrittenKeepsTheOldFile, in the process of its own and under
+// the limits its parent set.
+TEST_F(PrintingTest, DISABLED_PrintsWhereTheFileCannotBeWritten) {
+  const UnwritableCase c = UnwritableCases().at(std::stoul(limitedchild::ChildVariable("TALVERIA_CHILD_CASE")));
+  const std::filesystem::path home = limitedchild::ChildVariable("TALVERIA_CHILD_HOME");
+  const std::filesystem::path target = home / (c.title + ".pdf");
+  testing::DemoFixture fixture;
+  // On a small disk the old files are written there first.
+  limitedchild::WriteBytes(target, kOldPdf);
+  limitedchild::WriteBytes(home / "other.txt", "other");
+  ASSERT_EQ(limitedchild::ReadBytes(target), kOldPdf);
+  const std::set<std::string> before = limitedchild::Names(home);
+  if (c.way == PrintWay::Dialog) {
+    try {
+      PrintInto(c.way, fixture.demo().views.RichView1, c.title, home);
+      ADD_FAILURE() << "printed";
+    } catch (const platform::FileWriteError& e) {
+      EXPECT_EQ(e.what(), platform::FileWriteFailedMessage(target.string()));
+    }
+  } else {
+    EXPECT_FALSE(PrintInto(c.way, fixture.demo().views.RichView1, c.title, home));
+  }
+  EXPECT_EQ(limitedchild::ReadBytes(target), kOldPdf);
+  EXPECT_EQ(limitedchild::Names(home), before);
 }
 
 // A print to a file puts a whole PDF in the target's place: a link planted there is replaced,
@@ -764,34 +895,116 @@ TEST_F(PrintingTest, TheDialogOffersTheJobTitleInTheHomeFolder) {
   }
 }
 
-// With no home folder at all (HOME unset or empty, no password entry) the dialog offers no file
-// of its own, and a print to the file it names (in the current folder) is refused with the
-// message of a file that cannot be created; nothing is written.
-TEST_F(PrintingTest, WithoutAnyHomeAPrintToAFileIsRefused) {
+// Every file under `folder` by the bytes of its path below it, with its bytes ("/" for a folder).
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    files[entry.path().lexically_relative(folder).native()] = entry.is_directory() ? "/" : limitedchild::ReadBytes(entry.path());
+  return files;
+}
+
+// A file chosen in the print dialog is the file printed, or the print is refused. The dialog shows
+// a name whose bytes are no text with U+FFFD in their place and gives it back so, and the PDF
+// writer can only be given that name: such a choice is refused with the message of a file that
+// cannot be created (naming the file as the dialog showed it), nothing is written and the chosen
+// file stays byte for byte. A real name with U+FFFD in it, chosen or typed anew, is printed into.
+TEST_F(PrintingTest, AFileChosenInTheDialogIsTheFilePrintedOrThePrintIsRefused) {
   const RichDocument doc = ShortReport();
+  const std::string latin1 = "Otch\xE9t.pdf";               // "Otchét.pdf" in Latin-1: no UTF-8
+  const std::string replacement = "Otch\xEF\xBF\xBDt.pdf";   // the name the dialog shows for it
+  const std::string cp1251_folder = "\xCE\xF2\xF7\xE5\xF2\xFB";  // "Отчеты" in CP1251
+  const struct {
+    const char* what;
+    std::vector<std::string> files;  // in the folder before, each holding its own name
+    std::string chosen;
+    bool typed;  // into the file field, as the dialog would show it; else picked with "..."
+    bool printed;
+  } cases[] = {
+      {"picked: a name that is no text", {latin1, "other.pdf"}, latin1, false, false},
+      {"picked: a real name with U+FFFD", {replacement}, replacement, false, true},
+      {"picked: a name that is no text beside the real one it is shown as", {replacement, latin1}, latin1, false, false},
+      {"typed: a new name with U+FFFD", {latin1 + ".old"}, replacement, true, true},
+      {"typed: into a folder whose name is no text", {cp1251_folder + "/other.pdf"}, cp1251_folder + "/Report.pdf", true,
+       false},
+  };
+  for (const auto& c : cases) {
+    limitedchild::TempFolder folder, home;
+    for (const std::string& file : c.files) {
+      std::filesystem::create_directories((folder.path() / file).parent_path());
+      limitedchild::WriteBytes(folder.path() / file, file);
+    }
+    const std::map<std::string, std::string> before = FilesUnder(folder.path());
+    HomeAt at(home.path());
+    printdialog::FileChoice choice;
+    if (c.typed) choice.typed = printdialog::ShownName(folder.path() / c.chosen);
+    else choice.picked = folder.path() / c.chosen;
+    printdialog::AcceptWhenShown(nullptr, choice);
+    PrintSettings settings;
+    settings.job_title = "Report_Pup_9_2_1162555";
+    // The file the dialog names, as it shows it.
+    const std::string named = QFile::encodeName(printdialog::ShownName(folder.path() / c.chosen)).toStdString();
+    try {
+      EXPECT_TRUE(PrintWithDialog(doc, settings, nullptr)) << c.what;
+      EXPECT_TRUE(c.printed) << c.what;
+    } catch (const platform::FileWriteError& e) {
+      EXPECT_FALSE(c.printed) << c.what;
+      EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(named)) << c.what;
+    }
+    std::map<std::string, std::string> after = FilesUnder(folder.path());
+    if (c.printed) {
+      EXPECT_TRUE(PdfWrittenWhole(named)) << c.what;
+      const std::string written = std::filesystem::path(named).lexically_relative(folder.path()).native();
+      after.erase(written);
+      std::map<std::string, std::string> expected = before;
+      expected.erase(written);
+      EXPECT_EQ(after, expected) << c.what;
+    } else {
+      EXPECT_EQ(after, before) << c.what;
+    }
+    // Nothing in the home folder but what Qt's file dialog keeps of itself.
+    std::set<std::string> in_home = limitedchild::Names(home.path());
+    in_home.erase(".config");
+    EXPECT_EQ(in_home, std::set<std::string>{}) << c.what;
+  }
+}
+
+// With no home folder at all (HOME unset or empty, no password entry) the dialog offers no file
+// of its own, and a print to a file typed into it is refused with the message of a file that
+// cannot be created; nothing is written, neither there nor in the current folder (both open to
+// the user). The dialog shows in a process of its own (DISABLED_PrintsWithoutAnyHome).
+TEST_F(PrintingTest, WithoutAnyHomeAPrintToAFileIsRefused) {
   for (const bool unset : {true, false}) {
-    limitedchild::TempFolder current;
-    const int rc = limitedchild::RunInChild(
-        [&] {
-          if (unset) unsetenv("HOME");
-          else setenv("HOME", "", 1);
-          if (::chdir(current.path().c_str()) != 0) return 9;
-          QString offered;
-          printdialog::AcceptWhenShown(&offered);
-          PrintSettings settings;
-          settings.job_title = "Report_Pup_9_2_1162555";
-          try {
-            PrintWithDialog(doc, settings, nullptr);
-            return 1;
-          } catch (const platform::FileWriteError& e) {
-            if (offered.contains("Report_Pup")) return 2;
-            if (e.what() != platform::CannotCreateFileMessage(offered.toStdString())) return 3;
-          }
-          return limitedchild::Names(current.path()).empty() ? 0 : 4;
-        },
+    limitedchild::TempFolder current, folder;
+    const std::filesystem::path target = folder.path() / "Отчёт ученика.pdf";
+    const std::optional<std::string> home = unset ? std::nullopt : std::optional<std::string>("");
+    const int rc = limitedchild::RunTestInChild(
+        {"PrintingTest.DISABLED_PrintsWithoutAnyHome", {{"HOME", home}, {"TALVERIA_CHILD_TARGET", target.string()}},
+         current.path()},
         {.no_password_entry = true});
     limitedchild::ExpectPassed(rc, unset ? "HOME unset" : "HOME empty");
+    EXPECT_EQ(limitedchild::Names(current.path()), std::set<std::string>{});
+    EXPECT_EQ(limitedchild::Names(folder.path()), std::set<std::string>{});
   }
+}
+
+// WithoutAnyHomeAPrintToAFileIsRefused's print, by a user without a home folder.
+TEST_F(PrintingTest, DISABLED_PrintsWithoutAnyHome) {
+  const std::string target = limitedchild::ChildVariable("TALVERIA_CHILD_TARGET");
+  QString offered;
+  printdialog::AcceptWhenShown(&offered, {.typed = QString::fromStdString(target)});
+  PrintSettings settings;
+  settings.job_title = "Report_Pup_9_2_1162555";
+  try {
+    PrintWithDialog(ShortReport(), settings, nullptr);
+    ADD_FAILURE() << "printed";
+  } catch (const platform::FileWriteError& e) {
+    EXPECT_EQ(e.what(), platform::CannotCreateFileMessage(target));
+  }
+  // The program offered no file: the dialog offers its own, in the current folder.
+  EXPECT_TRUE(offered.startsWith(QString::fromStdString(std::filesystem::current_path().string() + "/")))
+      << offered.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(limitedchild::Names(std::filesystem::current_path()), std::set<std::string>{});
 }
 
 TEST_F(PrintingTest, PrinterSettings) {
