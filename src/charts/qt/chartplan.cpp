@@ -44,9 +44,12 @@ qreal ChartTexts::LeastPlot() const { return least_plot > 0 ? least_plot : MinPl
 
 int ChartTexts::LeastSize() const {
   if (!(print_scale > 0)) return kSmallestPoint;
-  int size = std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
-  while (PrintedPoint(size) * print_scale < kLeastPrintedPoint - 1e-9) ++size;
-  return size;
+  const int asked = std::max(kSmallestPoint, static_cast<int>(std::ceil(kLeastPrintedPoint / print_scale - 1e-9)));
+  // A font's pixels round down by less than one, so a size or two more prints at the least; a
+  // font that resolves to no pixels at all (a system without fonts) keeps the size asked.
+  for (int size = asked; size <= asked + 4; ++size)
+    if (PrintedPoint(size) * print_scale >= kLeastPrintedPoint - 1e-9) return size;
+  return asked;
 }
 
 int ChartTexts::Legible(int size) const {

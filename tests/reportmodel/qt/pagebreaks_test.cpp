@@ -331,7 +331,7 @@ std::shared_ptr<charts::Chart> PageTallProfile() {
 // On the reports' page a chart that takes the page's height goes to its page with the heading
 // before it (of one to three lines, with the empty line after it), and fits under it there,
 // wherever the page's foot falls before them: three such charts side by side, as the
-// specialisation report places its profiles, take a line each.
+// specialisation report places its profiles, wrap to a line for one or two of them.
 TEST(PageBreaks, AHeadingGoesWithAChartAsTallAsThePage) {
   const qreal per_mm = DocumentDpi() / 25.4;
   const QSizeF page(170 * per_mm, 257 * per_mm);
@@ -352,7 +352,7 @@ TEST(PageBreaks, AHeadingGoesWithAChartAsTallAsThePage) {
   };
   std::string words = "Графики";
   for (int lines = 1; lines <= 3; ++lines) {
-    // A heading that wraps to `lines` lines on the page; the charts take two lines after it.
+    // A heading that wraps to `lines` lines on the page; the charts take a line or two more after it.
     std::unique_ptr<QTextDocument> filled = build(1, words);
     while (LineCount(*filled, BlockStarting(*filled, "Графики")) < lines) {
       words += " распределения";
@@ -360,7 +360,7 @@ TEST(PageBreaks, AHeadingGoesWithAChartAsTallAsThePage) {
     }
     const QTextBlock heading_of_filled = BlockStarting(*filled, "Графики");
     ASSERT_EQ(LineCount(*filled, heading_of_filled), lines);
-    ASSERT_EQ(LineCount(*filled, heading_of_filled.next().next()), 2);
+    ASSERT_GE(LineCount(*filled, heading_of_filled.next().next()), 2);  // two or three, as the face makes them
     const qreal line = filled->documentLayout()->blockBoundingRect(filled->begin()).height();
     const int per_page = static_cast<int>(page.height() / line);
     for (int filler : {1, per_page / 2, per_page - lines - 1}) {
