@@ -131,6 +131,8 @@ constexpr qreal kCellSpacing = 1;
 constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
 // The column widths a table was made with, kept while a view shows it narrower.
 constexpr int kDesignedWidthsProperty = QTextFormat::UserProperty + 21;
+// The width each column's longest word needs, measured when a view first narrows the table.
+constexpr int kWordWidthsProperty = QTextFormat::UserProperty + 22;
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
 const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
 const QColor kCellColor(Qt::white);
@@ -183,6 +185,12 @@ class CellFormats {
   std::map<QRgb, QTextTableCellFormat> cells_;
 };
 
+QList<QTextLength> FixedLengths(const std::vector<qreal>& widths) {
+  QList<QTextLength> lengths;
+  for (const qreal w : widths) lengths << QTextLength(QTextLength::FixedLength, w);
+  return lengths;
+}
+
 // Columns `cols` of the grid as one table at the cursor, in one pass over the cells.
 QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_index,
                             const std::vector<int>& cols, const std::vector<qreal>& widths,
@@ -198,9 +206,7 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
   table_format.setProperty(kGridIndexProperty, grid_index);
   // On paper the heading rows are repeated at the top of every page the table runs onto.
   if (g.fixed_rows > 0 && g.fixed_rows < rows) table_format.setHeaderRowCount(g.fixed_rows);
-  QList<QTextLength> constraints;
-  for (const qreal w : widths) constraints << QTextLength(QTextLength::FixedLength, w);
-  table_format.setColumnWidthConstraints(constraints);
+  table_format.setColumnWidthConstraints(FixedLengths(widths));
   QTextTable* table = cursor.insertTable(rows, static_cast<int>(cols.size()), table_format);
   CellFormats formats;
   QTextCursor cell_cursor(cursor);
@@ -236,6 +242,9 @@ qreal TableWidth(const std::vector<qreal>& widths) {
 
 qreal CellWidth(qreal text_width) { return std::ceil(text_width) + 2 * kCellPadding + 2; }
 
+// A run wider than any word (downloaded data) still wraps inside.
+constexpr qreal kWidestWord = 320;
+
 // Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
 // (marks, counts, "да") over and over, and measuring shapes the text as laying it out does.
 class CellAdvances {
@@ -256,19 +265,21 @@ class CellAdvances {
   QHash<QString, qreal> bold_;
 };
 
-// The designed widths, widened where a column is narrower than its longest word, which would
-// otherwise break inside ("Рекомендаци / я"). A word is given at most `cap` pixels.
-std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap,
-                                  CellAdvances& advances) {
+// Each column as wide as its longest word needs to stay on one line, and no narrower than
+// `at_least` of it: a word wider than the cell it is in breaks inside ("Рекомендаци / я"). A word
+// is given at most `cap` pixels.
+std::vector<qreal> WordWidths(const GridControl& g, const std::vector<int>& cols, const std::vector<qreal>& at_least,
+                              qreal cap, CellAdvances& advances) {
   std::vector<qreal> widths;
-  for (const int c : cols) {
-    qreal width = g.ColWidth(c);
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const int c = cols[i];
+    qreal width = at_least[i];
     for (int r = 0; r < g.grid.RowCount(); ++r) {
       const std::string& cell = g.grid.Cell(c, r);
       if (cell.empty()) continue;
       const bool bold = g.Look(c, r).bold;
       const QString text = platform::qt::FromUtf8(cell);
-      // Only a cell wider than its column can hold a word wider than it.
+      // Only a cell wider than the column can hold a word wider than it.
       if (CellWidth(advances.Of(text, bold)) <= width) continue;
       for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
         width = std::max(width, std::min(cap, CellWidth(advances.Of(word, bold))));
@@ -276,6 +287,14 @@ std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& 
     widths.push_back(width);
   }
   return widths;
+}
+
+// The designed widths, widened where a column is narrower than its longest word.
+std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap,
+                                  CellAdvances& advances) {
+  std::vector<qreal> designed;
+  for (const int c : cols) designed.push_back(g.ColWidth(c));
+  return WordWidths(g, cols, designed, cap, advances);
 }
 
 // The narrowest widths that still show every cell on one line.
@@ -298,9 +317,7 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   if (cols == 0 || grid.grid.RowCount() == 0) return;
   std::vector<int> all(static_cast<size_t>(cols));
   for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
-  // A run wider than any word (downloaded data) still wraps inside; on paper a word takes at most
-  // half the line.
-  constexpr qreal kWidestWord = 320;
+  // On paper a word takes at most half the line.
   const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
   CellAdvances advances;
   std::vector<qreal> widths = DesignedWidths(grid, all, word_cap, advances);
@@ -336,10 +353,45 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
 
 namespace {
 
-qreal ConstraintsWidth(const QList<QTextLength>& widths, qreal spacing) {
-  qreal sum = spacing;
-  for (const QTextLength& length : widths) sum += length.rawValue() + spacing;
-  return sum;
+std::vector<qreal> RawWidths(const QList<QTextLength>& lengths) {
+  std::vector<qreal> widths;
+  for (const QTextLength& length : lengths) widths.push_back(length.rawValue());
+  return widths;
+}
+
+// The width each column of a view's table needs for its longest word, measured as the renderer
+// measures it; empty when the table is not a whole grid of the document.
+std::vector<qreal> TableWordWidths(const QTextDocument& doc, const QTextTable& table) {
+  const RenderHolder* holder = HolderOf(&doc);
+  const int index = GridIndexOf(table);
+  if (holder == nullptr || index < 0 || static_cast<size_t>(index) >= holder->grids.size()) return {};
+  const GridControl& grid = *holder->grids[static_cast<size_t>(index)];
+  if (grid.grid.ColCount() != table.columns()) return {};
+  std::vector<int> cols(static_cast<size_t>(table.columns()));
+  for (size_t c = 0; c < cols.size(); ++c) cols[c] = static_cast<int>(c);
+  CellAdvances advances;
+  return WordWidths(grid, cols, std::vector<qreal>(cols.size(), CellWidth(0)), kWidestWord, advances);
+}
+
+// Columns of `designed` widths in `room` pixels. What is missing is taken from the room the
+// columns have beyond their longest words (`words`), from each by its share of it: a wide column
+// of comments gives much, a column at its longest word nothing. Words stay whole before all: a
+// table whose longest words take more than the room stays at their widths.
+std::vector<qreal> NarrowedWidths(const std::vector<qreal>& designed, const std::vector<qreal>& words, qreal room) {
+  qreal total = 0;
+  qreal least = 0;
+  for (size_t i = 0; i < designed.size(); ++i) {
+    total += designed[i];
+    least += std::min(designed[i], words[i]);
+  }
+  if (total <= room) return designed;
+  const qreal kept = total > least ? std::max<qreal>(0, room - least) / (total - least) : 0;
+  std::vector<qreal> widths;
+  for (size_t i = 0; i < designed.size(); ++i) {
+    const qreal word = std::min(designed[i], words[i]);
+    widths.push_back(word + std::floor((designed[i] - word) * kept));
+  }
+  return widths;
 }
 
 }  // namespace
@@ -353,18 +405,25 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
     const QVariant kept = format.property(kDesignedWidthsProperty);
     const QList<QTextLength> designed =
         kept.isValid() ? kept.value<QList<QTextLength>>() : format.columnWidthConstraints();
-    const qreal spacing = format.cellSpacing();
-    const qreal full = ConstraintsWidth(designed, spacing);
-    // The table's own frame around its columns.
-    const qreal room = width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding());
+    // The table's own frame around its columns, and the lines between them.
+    const qreal room = width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding()) -
+                       format.cellSpacing() * (designed.size() + 1);
+    const std::vector<qreal> designed_widths = RawWidths(designed);
+    qreal total = 0;
+    for (const qreal w : designed_widths) total += w;
     QList<QTextLength> wanted = designed;
-    if (full > room) {
-      // Every column narrower by the same share; Qt keeps each as wide as its longest word.
-      const qreal gaps = spacing * (designed.size() + 1);
-      const qreal share = std::max<qreal>(0, room - gaps) / std::max<qreal>(1, full - gaps);
-      for (QTextLength& length : wanted) {
-        length = QTextLength(QTextLength::FixedLength, std::max<qreal>(1, std::floor(length.rawValue() * share)));
+    if (total > room) {
+      // Measured once, when the table is first narrowed; a table that is no whole grid keeps its
+      // widths rather than have its words cut.
+      QVariant kept_words = format.property(kWordWidthsProperty);
+      if (!kept_words.isValid()) {
+        std::vector<qreal> measured = TableWordWidths(doc, *table);
+        if (measured.empty()) measured = designed_widths;
+        kept_words = QVariant::fromValue(QList<qreal>(measured.begin(), measured.end()));
+        format.setProperty(kWordWidthsProperty, kept_words);
       }
+      const QList<qreal> words = kept_words.value<QList<qreal>>();
+      wanted = FixedLengths(NarrowedWidths(designed_widths, std::vector<qreal>(words.begin(), words.end()), room));
     }
     if (wanted == format.columnWidthConstraints()) continue;
     if (!kept.isValid()) format.setProperty(kDesignedWidthsProperty, QVariant::fromValue(designed));
@@ -379,6 +438,7 @@ void RestoreDesignedWidths(QTextTable& table) {
   if (!kept.isValid()) return;
   format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
   format.clearProperty(kDesignedWidthsProperty);
+  format.clearProperty(kWordWidthsProperty);
   table.setFormat(format);
 }
 

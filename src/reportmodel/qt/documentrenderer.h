@@ -50,9 +50,11 @@ int GridIndexOf(const QTextTable& table);
 // The width in pixels a table takes with its column widths.
 qreal TableWidth(const QTextTable& table);
 
-// A view's width for the tables of a rendered document: a grid's table wider than `width` has
-// its columns narrowed alike (no narrower than their longest words); one that fits again gets
-// back the widths it was made with. Text positions stay as they are.
+// A view's width for the tables of a rendered document. A grid's table wider than `width` gives
+// up the room its columns have beyond their longest words (in the cells' own fonts), each column
+// by its share of that room, so that no word breaks inside; a table whose longest words do not
+// fit side by side stays at their widths, wider than `width`. One that fits again gets back the
+// widths it was made with. Text positions stay as they are.
 void FitTablesToWidth(QTextDocument& doc, qreal width);
 // The widths `table` was made with, where a view narrowed it (for a print of the document).
 void RestoreDesignedWidths(QTextTable& table);

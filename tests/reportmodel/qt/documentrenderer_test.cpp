@@ -20,6 +20,7 @@
 
 #include "common/reportwindowchecks.h"
 #include "reportmodel/qt/chartobject.h"
+#include "reportmodel/qt/commentgrid.h"
 #include "reportmodel/qt/printing.h"
 #include "reportmodel/qt/reportdemo_fixture.h"
 
@@ -276,6 +277,53 @@ TEST(DocumentRenderer, ColumnsHoldTheirLongestWordsAndHeadingRowsRepeat) {
           EXPECT_TRUE(start > 0 && text.at(start - 1).isSpace()) << text.toStdString() << " line " << i;
         }
       }
+    }
+  }
+}
+
+// A table wider than its view gives up the room its columns have beyond their longest words
+// (measured in the cells' own fonts, the bold heading's too), the most from the column that has
+// the most; a column with no room keeps its width, and a table whose longest words do not fit
+// side by side stays at their widths. In a view wide enough again it has its designed widths.
+TEST(DocumentRenderer, TablesNarrowedToAWidthKeepWholeWords) {
+  RichDocument doc;
+  doc.AddControlItem(testing::CommentGrid(), 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  // The document laid out `width` wide, as a view of that width shows it.
+  auto shown_at = [&](qreal width) {
+    FitTablesToWidth(*out, width - 2 * out->documentMargin());
+    out->setTextWidth(width);
+    return reporttest::ShownTables(out.get()).at(0);
+  };
+  const reporttest::ShownTable designed = shown_at(900);
+  ASSERT_EQ(designed.cell_widths.size(), 3u);
+  struct Step {
+    const char* name;
+    qreal width;
+  };
+  for (const Step& step : std::vector<Step>{{"fits", 900}, {"narrower", 400}, {"longest words wider", 200},
+                                            {"fits again", 900}, {"narrower again", 400}}) {
+    SCOPED_TRACE(step.name);
+    const reporttest::ShownTable table = shown_at(step.width);
+    EXPECT_EQ(reporttest::WordsBrokenInTables(out.get()), std::vector<std::string>{});
+    const qreal room = step.width - 2 * out->documentMargin();
+    if (designed.width <= room) {
+      EXPECT_EQ(table.cell_widths, designed.cell_widths);
+      continue;
+    }
+    // The heading column is at its word already; the comment column gives the most.
+    EXPECT_EQ(table.cell_widths[0], designed.cell_widths[0]);
+    EXPECT_GT(designed.cell_widths[2] - table.cell_widths[2], designed.cell_widths[1] - table.cell_widths[1]);
+    EXPECT_GT(designed.width - table.width, 0);
+    if (step.width >= 400) {
+      // It gives up what the room needs, a pixel a column at most besides.
+      EXPECT_LE(table.width, room);
+      EXPECT_GT(table.width, room - table.cell_widths.size());
+    } else {
+      // Each column as narrow as its widest word allows; the table is wider than the room.
+      EXPECT_GT(table.width, room);
+      for (size_t c = 0; c < table.cell_widths.size(); ++c)
+        EXPECT_LE(table.cell_widths[c] - table.widest_lines[c], reporttest::kCellSlack) << c;
     }
   }
 }

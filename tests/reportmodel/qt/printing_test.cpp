@@ -380,8 +380,9 @@ TEST_F(PrintingTest, ATableCellsLinesThatRunOnPrintOnceBeforeWhatFollowsTheTable
   EXPECT_LT(drawn.indexOf("к3"), after);
 }
 
-// A document shown in a view narrower than its chart, picture and table (a laptop) shows them at
-// the view's width and prints them as a wide view does: the same words in the same places.
+// A document shown in a view narrower than its chart, picture and table (a laptop) shows the
+// chart and picture at the view's width, the table narrowed as far as its words stay whole, and
+// prints them as a wide view does: the same words in the same places.
 TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
   WideReport report;
   QTemporaryDir dir;
@@ -391,7 +392,7 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
     const std::unique_ptr<QTextDocument> shown(RenderDocument(report.doc));
     FitTablesToWidth(*shown, width - 2 * shown->documentMargin());
     shown->setTextWidth(width);
-    EXPECT_LE(shown->documentLayout()->documentSize().width(), width);
+    EXPECT_EQ(reporttest::WordsBrokenInTables(shown.get()), std::vector<std::string>{});
     for (const reporttest::ObjectWidth& w : reporttest::ObjectWidths(shown.get())) {
       EXPECT_EQ(w.own, 690);
       EXPECT_EQ(w.shown, std::min<qreal>(690, std::floor(w.line)));
