@@ -1,0 +1,107 @@
+#include "reportmodel/qt/documentview.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classdata/classstate.h"
+#include "common/reportwindowchecks.h"
+#include "fixtures/classgenerator.h"
+#include "fixtures/reportruns.h"
+#include "online/onlinerequest.h"
+#include "platform/recordingui.h"
+#include "reportmodel/qt/jpegpicture.h"
+
+namespace reportmodel::qt {
+namespace {
+
+using reportmodel::GridControl;
+using reportmodel::RichDocument;
+
+// Sizes `view` so that its document's viewport is `width` pixels wide, and shows it.
+void SizeForDocumentWidth(DocumentView& view, int width) {
+  view.show();
+  QApplication::processEvents();
+  const int around = view.width() - view.DocumentBrowser()->viewport()->width();
+  view.resize(width + around, 700);
+  QApplication::processEvents();
+  ASSERT_EQ(view.DocumentBrowser()->viewport()->width(), width);
+}
+
+std::string ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// The width of the document view of the report windows on the screens they are used on.
+struct ViewWidth {
+  const char* screen;
+  int width;
+};
+const ViewWidth kViewWidths[] = {{"1366 × 768 at 150 %", 486},
+                                 {"1920 × 1080 at 200 %, the individual report", 537},
+                                 {"1920 × 1080 at 200 %", 597}};
+
+// Builds every report `code` opens from the class's two tables and hands each document to `check`.
+void ForEachReport(const std::string& prep_body, const std::string& pup_body, const std::string& code,
+                   const std::function<void(const reportdoc::ReportViews&)>& check) {
+  SCOPED_TRACE(code);
+  classdata::ClassState state;
+  platform::RecordingUi ui;
+  fixtures::ServedBodies http(prep_body, pup_body);
+  const online::OnlineRequestResult request = online::OnLineFetch(state, http, code, "", "http://127.0.0.1:1");
+  ASSERT_FALSE(request.matches.empty()) << request.message;
+  for (const online::ReportMatch& match : request.matches) {
+    fixtures::BuildMatchedReport(state, ui, match, code, nullptr,
+                                 [&](const reportdoc::ReportViews& views, const std::string&) { check(views); });
+  }
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+}
+
+// The sample class's pupil text, individual and attestation reports in a view as narrow as the
+// report windows give them on a laptop at 150 % and on a large screen at 200 %: every table
+// fits with its words whole. A class of 99 pupils shows whole words too.
+TEST(DocumentView, ReportTablesNarrowedToTheViewKeepWholeWords) {
+  const QString samples = QString(TALVERIA_SOURCE_DIR) + "/samples/ZEV/62/45/62004592";
+  const std::string prep = ReadFile(samples + ".17p");
+  const std::string pup = ReadFile(samples + ".17s");
+  ASSERT_FALSE(prep.empty());
+  ASSERT_FALSE(pup.empty());
+  for (const char* code : {"620045921162555", "62004592026376", "6200459241137"}) {
+    ForEachReport(prep, pup, code, [](const reportdoc::ReportViews& views) {
+      for (const ViewWidth& w : kViewWidths) {
+        SCOPED_TRACE(w.screen);
+        DocumentView view;
+        ASSERT_NO_FATAL_FAILURE(SizeForDocumentWidth(view, w.width));
+        view.SetDocuments(views.rvTop, views.RichView1);
+        reporttest::ExpectWholeWordsInTheViewsWidth(view);
+        EXPECT_EQ(view.DocumentBrowser()->horizontalScrollBar()->maximum(), 0);
+      }
+    });
+  }
+
+  fixtures::ClassSpec spec;
+  spec.seed = 99;
+  spec.pupils = 99;
+  const fixtures::GeneratedClass large = fixtures::GenerateClass(spec);
+  for (const std::string& code : fixtures::CodesForBodies(large.class_code, large.prep_body, large.pup_body)) {
+    ForEachReport(large.prep_body, large.pup_body, code, [](const reportdoc::ReportViews& views) {
+      DocumentView view;
+      ASSERT_NO_FATAL_FAILURE(SizeForDocumentWidth(view, kViewWidths[0].width));
+      view.SetDocuments(views.rvTop, views.RichView1);
+      reporttest::ExpectWholeWordsInTheViewsWidth(view);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace reportmodel::qt
