@@ -15,6 +15,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,7 +41,53 @@ using reportmodel::kFontStrikeOut;
 
 namespace {
 
-// Keeps the controls and checkpoint positions of one rendered document.
+// The font of grid cells.
+QFont CellFont(bool bold) {
+  QFont font("Arial");
+  font.setPointSize(8);
+  font.setBold(bold);
+  return font;
+}
+
+// Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
+// (marks, counts, "да") over and over, and measuring shapes the text as laying it out does. A
+// rendered document keeps what its grids measured for a view that narrows them later.
+class CellAdvances {
+ public:
+  qreal Of(const QString& text, bool bold) {
+    QHash<QString, qreal>& known = bold ? bold_ : normal_;
+    auto it = known.constFind(text);
+    if (it != known.constEnd()) return *it;
+    const qreal advance = Metrics(bold).horizontalAdvance(text);
+    known.insert(text, advance);
+    return advance;
+  }
+  // The sum of the advances of the text's characters, without shaping it: never more than a
+  // fraction of a pixel short of Of() in the cell fonts, at a small part of its cost. Infinite
+  // for a text whose characters do not stand alone (surrogate pairs, combining marks).
+  qreal Unshaped(const QString& text, bool bold) {
+    QHash<QChar, qreal>& known = bold ? bold_chars_ : normal_chars_;
+    qreal sum = 0;
+    for (const QChar c : text) {
+      if (c.isSurrogate() || c.isMark()) return std::numeric_limits<qreal>::infinity();
+      auto it = known.constFind(c);
+      if (it == known.constEnd()) it = known.insert(c, Metrics(bold).horizontalAdvance(c));
+      sum += *it;
+    }
+    return sum;
+  }
+
+ private:
+  QFontMetricsF& Metrics(bool bold) { return bold ? bold_metrics_ : normal_metrics_; }
+  QFontMetricsF normal_metrics_{CellFont(false)};
+  QFontMetricsF bold_metrics_{CellFont(true)};
+  QHash<QString, qreal> normal_;
+  QHash<QString, qreal> bold_;
+  QHash<QChar, qreal> normal_chars_;
+  QHash<QChar, qreal> bold_chars_;
+};
+
+// Keeps the controls, checkpoint positions and cell measures of one rendered document.
 class RenderHolder : public QObject {
  public:
   explicit RenderHolder(QObject* parent) : QObject(parent) { setObjectName("talveria-render"); }
@@ -48,6 +95,7 @@ class RenderHolder : public QObject {
   std::vector<std::shared_ptr<const GridControl>> grids;
   std::map<std::string, int> checkpoints;
   ChartObject* chart_handler = nullptr;
+  CellAdvances advances;
 };
 
 RenderHolder* HolderOf(const QTextDocument* doc) {
@@ -136,13 +184,6 @@ constexpr int kWordWidthsProperty = QTextFormat::UserProperty + 22;
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
 const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
 const QColor kCellColor(Qt::white);
-
-QFont CellFont(bool bold) {
-  QFont font("Arial");
-  font.setPointSize(8);
-  font.setBold(bold);
-  return font;
-}
 
 // The formats of one table, each made once: a table of a hundred rows has only a handful of
 // distinct looks, and equal formats let Qt share them.
@@ -245,44 +286,43 @@ qreal CellWidth(qreal text_width) { return std::ceil(text_width) + 2 * kCellPadd
 // A run wider than any word (downloaded data) still wraps inside.
 constexpr qreal kWidestWord = 320;
 
-// Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
-// (marks, counts, "да") over and over, and measuring shapes the text as laying it out does.
-class CellAdvances {
- public:
-  qreal Of(const QString& text, bool bold) {
-    QHash<QString, qreal>& known = bold ? bold_ : normal_;
-    auto it = known.constFind(text);
-    if (it != known.constEnd()) return *it;
-    const qreal advance = (bold ? bold_metrics_ : normal_metrics_).horizontalAdvance(text);
-    known.insert(text, advance);
-    return advance;
-  }
-
- private:
-  QFontMetricsF normal_metrics_{CellFont(false)};
-  QFontMetricsF bold_metrics_{CellFont(true)};
-  QHash<QString, qreal> normal_;
-  QHash<QString, qreal> bold_;
-};
-
 // Each column as wide as its longest word needs to stay on one line, and no narrower than
 // `at_least` of it: a word wider than the cell it is in breaks inside ("Рекомендаци / я"). A word
 // is given at most `cap` pixels.
 std::vector<qreal> WordWidths(const GridControl& g, const std::vector<int>& cols, const std::vector<qreal>& at_least,
                               qreal cap, CellAdvances& advances) {
+  struct Candidate {
+    qreal unshaped;
+    QString word;
+    bool bold;
+  };
   std::vector<qreal> widths;
+  std::vector<Candidate> candidates;
   for (size_t i = 0; i < cols.size(); ++i) {
     const int c = cols[i];
     qreal width = at_least[i];
+    candidates.clear();
     for (int r = 0; r < g.grid.RowCount(); ++r) {
       const std::string& cell = g.grid.Cell(c, r);
       if (cell.empty()) continue;
       const bool bold = g.Look(c, r).bold;
       const QString text = platform::qt::FromUtf8(cell);
-      // Only a cell wider than the column can hold a word wider than it.
-      if (CellWidth(advances.Of(text, bold)) <= width) continue;
+      // Only a cell wider than the column (a pixel given for shaping) can hold a word wider than it.
+      const qreal whole = advances.Unshaped(text, bold);
+      if (CellWidth(whole + 1) <= width) continue;
+      if (!text.contains(' ')) {
+        candidates.push_back({whole, text, bold});
+        continue;
+      }
       for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
-        width = std::max(width, std::min(cap, CellWidth(advances.Of(word, bold))));
+        candidates.push_back({advances.Unshaped(word, bold), word, bold});
+    }
+    // The words are shaped from the longest down, as long as one could be wider than the column.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.unshaped > b.unshaped; });
+    for (const Candidate& candidate : candidates) {
+      if (CellWidth(candidate.unshaped + 1) <= width) break;
+      width = std::max(width, std::min(cap, CellWidth(advances.Of(candidate.word, candidate.bold))));
     }
     widths.push_back(width);
   }
@@ -310,16 +350,14 @@ std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& c
   return widths;
 }
 
-}  // namespace
-
-void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
+void InsertMeasuredGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width,
+                        CellAdvances& advances) {
   const int cols = grid.grid.ColCount();
   if (cols == 0 || grid.grid.RowCount() == 0) return;
   std::vector<int> all(static_cast<size_t>(cols));
   for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
   // On paper a word takes at most half the line.
   const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
-  CellAdvances advances;
   std::vector<qreal> widths = DesignedWidths(grid, all, word_cap, advances);
   if (max_width <= 0 || TableWidth(widths) <= max_width) {
     InsertGridTable(cursor, grid, grid_index, all, widths);
@@ -351,6 +389,13 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   flush();
 }
 
+}  // namespace
+
+void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
+  CellAdvances advances;
+  InsertMeasuredGrid(cursor, grid, grid_index, max_width, advances);
+}
+
 namespace {
 
 std::vector<qreal> RawWidths(const QList<QTextLength>& lengths) {
@@ -360,17 +405,16 @@ std::vector<qreal> RawWidths(const QList<QTextLength>& lengths) {
 }
 
 // The width each column of a view's table needs for its longest word, measured as the renderer
-// measures it; empty when the table is not a whole grid of the document.
+// measured its cells; empty when the table is not a whole grid of the document.
 std::vector<qreal> TableWordWidths(const QTextDocument& doc, const QTextTable& table) {
-  const RenderHolder* holder = HolderOf(&doc);
+  RenderHolder* holder = HolderOf(&doc);
   const int index = GridIndexOf(table);
   if (holder == nullptr || index < 0 || static_cast<size_t>(index) >= holder->grids.size()) return {};
   const GridControl& grid = *holder->grids[static_cast<size_t>(index)];
   if (grid.grid.ColCount() != table.columns()) return {};
   std::vector<int> cols(static_cast<size_t>(table.columns()));
   for (size_t c = 0; c < cols.size(); ++c) cols[c] = static_cast<int>(c);
-  CellAdvances advances;
-  return WordWidths(grid, cols, std::vector<qreal>(cols.size(), CellWidth(0)), kWidestWord, advances);
+  return WordWidths(grid, cols, std::vector<qreal>(cols.size(), CellWidth(0)), kWidestWord, holder->advances);
 }
 
 // Columns of `designed` widths in `room` pixels. What is missing is taken from the room the
@@ -425,9 +469,21 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
       const QList<qreal> words = kept_words.value<QList<qreal>>();
       wanted = FixedLengths(NarrowedWidths(designed_widths, std::vector<qreal>(words.begin(), words.end()), room));
     }
-    if (wanted == format.columnWidthConstraints()) continue;
+    // A table still wider than the room gets a frame as wide as its columns: in a narrower frame
+    // Qt would measure all its cells once more with words broken anywhere, for nothing, as the
+    // columns' widths are fixed.
+    qreal wanted_total = 0;
+    for (const QTextLength& length : wanted) wanted_total += length.rawValue();
+    const QTextLength frame_width =
+        wanted_total > room ? QTextLength(QTextLength::FixedLength, width - room + wanted_total) : QTextLength();
+    if (wanted == format.columnWidthConstraints() && frame_width == format.width()) continue;
     if (!kept.isValid()) format.setProperty(kDesignedWidthsProperty, QVariant::fromValue(designed));
     format.setColumnWidthConstraints(wanted);
+    if (wanted_total > room) {
+      format.setWidth(frame_width);
+    } else {
+      format.clearProperty(QTextFormat::FrameWidth);
+    }
     table->setFormat(format);
   }
 }
@@ -439,6 +495,7 @@ void RestoreDesignedWidths(QTextTable& table) {
   format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
   format.clearProperty(kDesignedWidthsProperty);
   format.clearProperty(kWordWidthsProperty);
+  format.clearProperty(QTextFormat::FrameWidth);
   table.setFormat(format);
 }
 
@@ -566,7 +623,7 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
           cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                             ChartObject::Format(item.chart.get()));
         } else if (item.grid) {
-          InsertGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()));
+          InsertMeasuredGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()), 0, holder->advances);
           holder->grids.push_back(item.grid);
           reuse_block = true;  // the empty block after the table
         }
