@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -179,6 +180,8 @@ constexpr qreal kCellSpacing = 1;
 constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
 // The column widths a table was made with, kept while a view shows it narrower.
 constexpr int kDesignedWidthsProperty = QTextFormat::UserProperty + 21;
+// A table of a view's document whose cells hold word joiners (JoinedWords).
+constexpr int kJoinedWordsProperty = QTextFormat::UserProperty + 23;
 // The width each column's longest word needs, measured when a view first narrows the table.
 constexpr int kWordWidthsProperty = QTextFormat::UserProperty + 22;
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
@@ -226,15 +229,40 @@ class CellFormats {
   std::map<QRgb, QTextTableCellFormat> cells_;
 };
 
+constexpr QChar kWordJoiner(0x2060);
+
+// Qt breaks a line inside a word where Unicode allows it, after a hyphen or a slash ("3-|ой",
+// "Физ-|мат"), however wide the column. On screen a word joiner, a format character that draws
+// nothing, stands at each such place in a cell, so that a word breaks only where it is longer
+// than its column. A print leaves them out: in a PDF they would split the word's text.
+QString JoinedWords(const QString& text) {
+  // Letters, digits, blanks, points and commas give no break inside a word.
+  const auto plain = [](QChar c) { return c.isLetterOrNumber() || c.isSpace() || c == '.' || c == ','; };
+  if (std::all_of(text.begin(), text.end(), plain)) return text;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  QString joined;
+  qsizetype from = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+    if (text[at - 1].isSpace() || text[at].isSpace()) continue;  // between words
+    joined += QStringView(text).mid(from, at - from);
+    joined += kWordJoiner;
+    from = at;
+  }
+  if (from == 0) return text;
+  joined += QStringView(text).mid(from);
+  return joined;
+}
+
 QList<QTextLength> FixedLengths(const std::vector<qreal>& widths) {
   QList<QTextLength> lengths;
   for (const qreal w : widths) lengths << QTextLength(QTextLength::FixedLength, w);
   return lengths;
 }
 
-// Columns `cols` of the grid as one table at the cursor, in one pass over the cells.
+// Columns `cols` of the grid as one table at the cursor, in one pass over the cells; on screen
+// with words joined (JoinedWords).
 QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_index,
-                            const std::vector<int>& cols, const std::vector<qreal>& widths,
+                            const std::vector<int>& cols, const std::vector<qreal>& widths, bool on_screen,
                             qreal top_margin = 0) {
   const int rows = g.grid.RowCount();
   QTextTableFormat table_format;
@@ -248,6 +276,7 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
   // On paper the heading rows are repeated at the top of every page the table runs onto.
   if (g.fixed_rows > 0 && g.fixed_rows < rows) table_format.setHeaderRowCount(g.fixed_rows);
   table_format.setColumnWidthConstraints(FixedLengths(widths));
+  if (on_screen) table_format.setProperty(kJoinedWordsProperty, true);
   QTextTable* table = cursor.insertTable(rows, static_cast<int>(cols.size()), table_format);
   CellFormats formats;
   QTextCursor cell_cursor(cursor);
@@ -267,7 +296,9 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
       if (text.empty()) {
         cell_cursor.setBlockCharFormat(formats.Chars(look));
       } else {
-        InsertText(cell_cursor, platform::qt::BreakableText(platform::qt::FromUtf8(text)), formats.Chars(look));
+        QString shown = platform::qt::FromUtf8(text);
+        if (on_screen) shown = JoinedWords(shown);
+        InsertText(cell_cursor, platform::qt::BreakableText(shown), formats.Chars(look));
       }
     }
   }
@@ -351,7 +382,7 @@ std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& c
 }
 
 void InsertMeasuredGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width,
-                        CellAdvances& advances) {
+                        CellAdvances& advances, bool on_screen) {
   const int cols = grid.grid.ColCount();
   if (cols == 0 || grid.grid.RowCount() == 0) return;
   std::vector<int> all(static_cast<size_t>(cols));
@@ -360,14 +391,14 @@ void InsertMeasuredGrid(QTextCursor& cursor, const GridControl& grid, int grid_i
   const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
   std::vector<qreal> widths = DesignedWidths(grid, all, word_cap, advances);
   if (max_width <= 0 || TableWidth(widths) <= max_width) {
-    InsertGridTable(cursor, grid, grid_index, all, widths);
+    InsertGridTable(cursor, grid, grid_index, all, widths, on_screen);
     return;
   }
   // Too wide: first as narrow as the cells allow, then in parts of whole columns, each part
   // repeating the heading columns. The cells keep their font size.
   widths = ContentWidths(grid, all, advances);
   if (TableWidth(widths) <= max_width) {
-    InsertGridTable(cursor, grid, grid_index, all, widths);
+    InsertGridTable(cursor, grid, grid_index, all, widths, on_screen);
     return;
   }
   const int heads = std::clamp(grid.fixed_cols, 0, cols - 1);
@@ -375,7 +406,7 @@ void InsertMeasuredGrid(QTextCursor& cursor, const GridControl& grid, int grid_i
   std::vector<qreal> part_widths(widths.begin(), widths.begin() + heads);
   bool first = true;
   auto flush = [&] {
-    InsertGridTable(cursor, grid, grid_index, part, part_widths, first ? 0 : 8);
+    InsertGridTable(cursor, grid, grid_index, part, part_widths, on_screen, first ? 0 : 8);
     first = false;
     part.resize(static_cast<size_t>(heads));
     part_widths.resize(static_cast<size_t>(heads));
@@ -393,7 +424,7 @@ void InsertMeasuredGrid(QTextCursor& cursor, const GridControl& grid, int grid_i
 
 void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
   CellAdvances advances;
-  InsertMeasuredGrid(cursor, grid, grid_index, max_width, advances);
+  InsertMeasuredGrid(cursor, grid, grid_index, max_width, advances, false);
 }
 
 namespace {
@@ -491,12 +522,23 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
 void RestoreDesignedWidths(QTextTable& table) {
   QTextTableFormat format = table.format();
   const QVariant kept = format.property(kDesignedWidthsProperty);
-  if (!kept.isValid()) return;
-  format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
+  const bool joined = format.boolProperty(kJoinedWordsProperty);
+  if (!kept.isValid() && !joined) return;
+  if (kept.isValid()) format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
   format.clearProperty(kDesignedWidthsProperty);
   format.clearProperty(kWordWidthsProperty);
+  format.clearProperty(kJoinedWordsProperty);
   format.clearProperty(QTextFormat::FrameWidth);
   table.setFormat(format);
+  if (!joined) return;
+  QTextDocument* doc = table.document();
+  QTextCursor found(doc);
+  found.setPosition(table.firstPosition());
+  while (true) {
+    found = doc->find(QString(kWordJoiner), found);
+    if (found.isNull() || found.selectionEnd() > table.lastPosition()) break;
+    found.removeSelectedText();
+  }
 }
 
 int GridIndexOf(const QTextTable& table) {
@@ -522,8 +564,14 @@ std::optional<int> JumpIdFromUrl(const QUrl& url) {
   return id;
 }
 
+namespace {
+
+QTextDocument* RenderContent(const RichDocument& doc, QObject* parent, bool on_screen);
+
+}  // namespace
+
 QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
-  QTextDocument* out = RenderDocumentContent(doc, parent);
+  QTextDocument* out = RenderContent(doc, parent, true);
   // The layout is made only now, over the whole document: one made before the inserts would
   // follow every one of them. It lays nothing out while the page size is null, so that the
   // document is laid out once, at the width its user gives it.
@@ -533,6 +581,12 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
 }
 
 QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
+  return RenderContent(doc, parent, false);
+}
+
+namespace {
+
+QTextDocument* RenderContent(const RichDocument& doc, QObject* parent, bool on_screen) {
   auto* out = new QTextDocument(parent);
   out->setUndoRedoEnabled(false);
   auto* holder = new RenderHolder(out);
@@ -623,7 +677,8 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
           cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                             ChartObject::Format(item.chart.get()));
         } else if (item.grid) {
-          InsertMeasuredGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()), 0, holder->advances);
+          InsertMeasuredGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()), 0, holder->advances,
+                             on_screen);
           holder->grids.push_back(item.grid);
           reuse_block = true;  // the empty block after the table
         }
@@ -637,6 +692,8 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
   cursor.endEditBlock();
   return out;
 }
+
+}  // namespace
 
 std::vector<std::shared_ptr<const GridControl>> RenderedGrids(const QTextDocument* rendered) {
   const RenderHolder* holder = HolderOf(rendered);

@@ -326,6 +326,39 @@ TEST(DocumentRenderer, TablesNarrowedToAWidthKeepWholeWords) {
         EXPECT_LE(table.cell_widths[c] - table.widest_lines[c], reporttest::kCellSlack) << c;
     }
   }
+  // At every width between, words stay whole, those joined by a hyphen ("3-ой") too.
+  for (int width = 150; width <= 650; ++width) {
+    shown_at(width);
+    ASSERT_EQ(reporttest::WordsBrokenInTables(out.get()), std::vector<std::string>{}) << width;
+  }
+}
+
+// A document a view shows narrower prints its tables as they were made: the same words in the
+// same places as a print of the document itself, a word joined by a hyphen whole.
+TEST(DocumentRenderer, ATableShownNarrowerPrintsAsMade) {
+  RichDocument doc(std::make_shared<reportmodel::TextStyleSheet>(
+      reportmodel::TextStyleSheet::ForReport(reportmodel::ReportSheet::Pupil)));
+  doc.AddTextItem("Таблица", 0, 0);
+  doc.AddControlItem(testing::CommentGrid(), 1);
+  std::unique_ptr<QTextDocument> shown(RenderDocument(doc));
+  FitTablesToWidth(*shown, 300);
+  shown->setTextWidth(308);
+  shown->documentLayout()->documentSize();
+  QTemporaryDir dir;
+  reportmodel::PrintSettings settings;
+  settings.job_title = "table";
+  ASSERT_TRUE(PrintToPdf(*shown, settings, dir.filePath("shown.pdf")));
+  ASSERT_TRUE(PrintToPdf(doc, settings, dir.filePath("made.pdf")));
+  const auto from_view = reporttest::PdfWords(dir.filePath("shown.pdf"));
+  const auto made = reporttest::PdfWords(dir.filePath("made.pdf"));
+  if (!from_view || !made) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_EQ(from_view->size(), made->size());
+  for (size_t i = 0; i < made->size(); ++i) {
+    EXPECT_EQ((*from_view)[i].text, (*made)[i].text) << i;
+    EXPECT_NEAR((*from_view)[i].x_min, (*made)[i].x_min, 0.01) << (*made)[i].text;
+    EXPECT_NEAR((*from_view)[i].y_min, (*made)[i].y_min, 0.01) << (*made)[i].text;
+  }
+  EXPECT_TRUE(std::any_of(made->begin(), made->end(), [](const reporttest::PdfWord& w) { return w.text == "3-ой"; }));
 }
 
 // Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no
@@ -343,7 +376,8 @@ TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
   }
   doc.AddControlItem(grid, 1);
   std::unique_ptr<QTextDocument> out(RenderDocument(doc));
-  const QString text = out->toPlainText().remove(QChar(0x200B));
+  // Less the zero-width spaces of the long run and the word joiners of the cells.
+  const QString text = out->toPlainText().remove(QChar(0x200B)).remove(QChar(0x2060));
   for (const std::string& h : hostile) EXPECT_EQ(text.count(QString::fromStdString(h)), 2) << h;
   EXPECT_TRUE(testing::Hrefs(*out).empty());
   for (QTextBlock b = out->begin(); b.isValid(); b = b.next()) {
