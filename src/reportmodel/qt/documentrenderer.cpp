@@ -233,12 +233,13 @@ constexpr QChar kWordJoiner(0x2060);
 
 // Qt breaks a line inside a word where Unicode allows it, after a hyphen or a slash ("3-|ой",
 // "Физ-|мат"), however wide the column. On screen a word joiner, a format character that draws
-// nothing, stands at each such place in a cell, so that a word breaks only where it is longer
-// than its column. A print leaves them out: in a PDF they would split the word's text.
+// nothing, stands at each such place in a cell of several words, so that a word breaks only
+// where it is longer than its column (a cell of one word is never narrower than it). A print
+// leaves them out: in a PDF they would split the word's text.
 QString JoinedWords(const QString& text) {
   // Letters, digits, blanks, points and commas give no break inside a word.
   const auto plain = [](QChar c) { return c.isLetterOrNumber() || c.isSpace() || c == '.' || c == ','; };
-  if (std::all_of(text.begin(), text.end(), plain)) return text;
+  if (!text.contains(' ') || std::all_of(text.begin(), text.end(), plain)) return text;
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
   QString joined;
   qsizetype from = 0;
