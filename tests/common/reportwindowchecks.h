@@ -348,6 +348,17 @@ inline void ExpectWholeWordsInTheViewsWidth(const reportmodel::qt::DocumentView&
       << "a document " << doc->size().width() << " wide in a view " << browser->viewport()->width() << " wide";
 }
 
+// Shows `view` sized so that its document's viewport is `width` pixels wide. Fatal failures stop
+// only this function: call it under ASSERT_NO_FATAL_FAILURE.
+inline void ShowWithDocumentWidth(reportmodel::qt::DocumentView& view, int width) {
+  view.show();
+  QApplication::processEvents();
+  const int around = view.width() - view.DocumentBrowser()->viewport()->width();
+  view.resize(width + around, 700);
+  QApplication::processEvents();
+  ASSERT_EQ(view.DocumentBrowser()->viewport()->width(), width);
+}
+
 // Whether the window is on a 1366 × 768 screen shown at `scale`.
 inline bool OnLaptop(const QWidget& window, qreal scale) {
   const QScreen* screen = window.screen();
