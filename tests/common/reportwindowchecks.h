@@ -14,10 +14,15 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -220,11 +225,14 @@ inline std::vector<std::string> RepeatedLines(const std::string& text) {
 }
 
 // A chart or picture of a laid-out document: its own width, the width the view gives it and the
-// width of its line.
+// width of its line; for a picture also its own height and the height it is shown at.
 struct ObjectWidth {
   qreal own = 0;
   qreal shown = 0;
   qreal line = 0;
+  bool picture = false;
+  qreal own_height = 0;
+  qreal shown_height = 0;
 };
 
 inline std::vector<ObjectWidth> ObjectWidths(QTextDocument* doc) {
@@ -239,13 +247,114 @@ inline std::vector<ObjectWidth> ObjectWidths(QTextDocument* doc) {
       const bool chart = type == reportmodel::qt::kChartObjectType;
       if (!chart && type != QTextFormat::ImageObject) continue;
       ObjectWidth w;
-      w.own = chart ? charts->PaperSize(format).width() : format.toImageFormat().width();
-      w.shown = layout->handlerForObject(type)->intrinsicSize(doc, fragment.position(), format).width();
+      w.picture = !chart;
+      const QSizeF own = chart ? charts->PaperSize(format) : QSizeF(format.toImageFormat().width(),
+                                                                     format.toImageFormat().height());
+      const QSizeF shown = layout->handlerForObject(type)->intrinsicSize(doc, fragment.position(), format);
+      w.own = own.width();
+      w.own_height = own.height();
+      w.shown = shown.width();
+      w.shown_height = shown.height();
       w.line = reportmodel::qt::LineWidth(doc, fragment.position());
       widths.push_back(w);
     }
   }
   return widths;
+}
+
+// The words that a laid-out document's table cells show cut across two lines, as "Характеристик|а":
+// every line of a cell's block after its first must begin after a blank.
+inline std::vector<std::string> WordsBrokenInTables(QTextDocument* doc) {
+  doc->documentLayout()->documentSize();  // laid out whole
+  std::vector<std::string> broken;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    if (QTextCursor(block).currentTable() == nullptr) continue;
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    for (int i = 1; i < layout->lineCount(); ++i) {
+      const int start = layout->lineAt(i).textStart();
+      if (start <= 0 || text.at(start - 1).isSpace()) continue;
+      qsizetype from = start;
+      while (from > 0 && !text.at(from - 1).isSpace()) --from;
+      qsizetype to = start;
+      while (to < text.size() && !text.at(to).isSpace()) ++to;
+      broken.push_back((text.mid(from, start - from) + "|" + text.mid(start, to - start)).toStdString());
+    }
+  }
+  return broken;
+}
+
+// A table of a laid-out document as it shows: its frame's width and, for each column, the width
+// its cells give their text and the widest line of text they show (0 for a column of empty cells).
+struct ShownTable {
+  qreal width = 0;
+  std::vector<qreal> cell_widths;
+  std::vector<qreal> widest_lines;
+};
+
+inline std::vector<ShownTable> ShownTables(QTextDocument* doc) {
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  layout->documentSize();  // laid out whole
+  std::vector<ShownTable> tables;
+  for (QTextFrame* frame : doc->rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    ShownTable shown;
+    shown.width = layout->frameBoundingRect(table).width();
+    shown.cell_widths.assign(static_cast<size_t>(table->columns()), 0);
+    shown.widest_lines.assign(static_cast<size_t>(table->columns()), 0);
+    for (int r = 0; r < table->rows(); ++r) {
+      for (int c = 0; c < table->columns(); ++c) {
+        const QTextBlock block = table->cellAt(r, c).firstCursorPosition().block();
+        const auto col = static_cast<size_t>(c);
+        shown.cell_widths[col] = std::max(shown.cell_widths[col], layout->blockBoundingRect(block).width());
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+          shown.widest_lines[col] = std::max(shown.widest_lines[col], block.layout()->lineAt(i).naturalTextWidth());
+      }
+    }
+    tables.push_back(shown);
+  }
+  return tables;
+}
+
+// A cell that holds its longest word on one line and no more has at most this much room beside
+// it: the cell's padding and the rounding up of the word's width.
+constexpr qreal kCellSlack = 4;
+
+// Every table cell of the view's document shows whole words, and the document scrolls sideways
+// only as far as a table needs whose longest words do not fit side by side in the view: such a
+// table stands at its words' widths, each of its columns filled by its widest word.
+inline void ExpectWholeWordsInTheViewsWidth(const reportmodel::qt::DocumentView& view) {
+  QTextBrowser* browser = view.DocumentBrowser();
+  QTextDocument* doc = browser->document();
+  EXPECT_EQ(WordsBrokenInTables(doc), std::vector<std::string>{});
+  QApplication::processEvents();
+  const qreal room = browser->viewport()->width() - 2 * doc->documentMargin();
+  qreal widest = room;
+  const std::vector<ShownTable> tables = ShownTables(doc);
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const ShownTable& table = tables[t];
+    if (table.width <= room) continue;
+    widest = std::max(widest, table.width);
+    for (size_t c = 0; c < table.cell_widths.size(); ++c) {
+      if (table.widest_lines[c] == 0) continue;
+      EXPECT_LE(table.cell_widths[c] - table.widest_lines[c], kCellSlack)
+          << "table " << t << " " << table.width << " wide in " << room << ", column " << c;
+    }
+  }
+  EXPECT_LE(browser->horizontalScrollBar()->maximum(), std::ceil(widest - room))
+      << "a document " << doc->size().width() << " wide in a view " << browser->viewport()->width() << " wide";
+}
+
+// Shows `view` sized so that its document's viewport is `width` pixels wide. Fatal failures stop
+// only this function: call it under ASSERT_NO_FATAL_FAILURE.
+inline void ShowWithDocumentWidth(reportmodel::qt::DocumentView& view, int width) {
+  view.show();
+  QApplication::processEvents();
+  const int around = view.width() - view.DocumentBrowser()->viewport()->width();
+  view.resize(width + around, 700);
+  QApplication::processEvents();
+  ASSERT_EQ(view.DocumentBrowser()->viewport()->width(), width);
 }
 
 // Whether the window is on a 1366 × 768 screen shown at `scale`.
@@ -256,18 +365,14 @@ inline bool OnLaptop(const QWidget& window, qreal scale) {
 }
 
 // The document fits its view: a chart or picture wider than its line stands at the line's
-// width, any other at its own. On a 1366 × 768 laptop, at 100 % and at 150 %, the document never
-// scrolls sideways (its tables' columns narrower where needed; a narrower view may be left
-// narrower than a table's longest words), and at 100 % no chart or picture is made narrower.
+// width, any other at its own, and a picture keeps its proportions. Its tables' columns are
+// narrower where the view needs it, never below their longest words: the document scrolls
+// sideways only for a table whose longest words do not fit side by side (ExpectWholeWordsInTheViewsWidth).
+// On a 1366 × 768 laptop at 100 % no chart or picture is made narrower.
 inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view) {
   QTextBrowser* browser = view.DocumentBrowser();
   QTextDocument* doc = browser->document();
-  const qreal width = doc->size().width();  // laid out whole
-  QApplication::processEvents();
-  if (OnLaptop(*browser->window(), 1) || OnLaptop(*browser->window(), 1.5)) {
-    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0)
-        << "a document " << width << " wide in a view " << browser->viewport()->width() << " wide";
-  }
+  ExpectWholeWordsInTheViewsWidth(view);
   const std::vector<ObjectWidth> widths = ObjectWidths(doc);
   EXPECT_FALSE(widths.empty());
   int narrowed = 0;
@@ -278,6 +383,9 @@ inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view)
       EXPECT_LE(w.shown, w.line) << "own width " << w.own;
       EXPECT_GT(w.shown, w.line - 1) << "own width " << w.own;
       ++narrowed;
+    }
+    if (w.picture) {
+      EXPECT_NEAR(w.shown_height, w.own_height * w.shown / w.own, 0.01) << "own " << w.own << " × " << w.own_height;
     }
   }
   if (OnLaptop(*browser->window(), 1)) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -15,6 +16,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,7 +42,53 @@ using reportmodel::kFontStrikeOut;
 
 namespace {
 
-// Keeps the controls and checkpoint positions of one rendered document.
+// The font of grid cells.
+QFont CellFont(bool bold) {
+  QFont font("Arial");
+  font.setPointSize(8);
+  font.setBold(bold);
+  return font;
+}
+
+// Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
+// (marks, counts, "да") over and over, and measuring shapes the text as laying it out does. A
+// rendered document keeps what its grids measured for a view that narrows them later.
+class CellAdvances {
+ public:
+  qreal Of(const QString& text, bool bold) {
+    QHash<QString, qreal>& known = bold ? bold_ : normal_;
+    auto it = known.constFind(text);
+    if (it != known.constEnd()) return *it;
+    const qreal advance = Metrics(bold).horizontalAdvance(text);
+    known.insert(text, advance);
+    return advance;
+  }
+  // The sum of the advances of the text's characters, without shaping it: never more than a
+  // fraction of a pixel short of Of() in the cell fonts, at a small part of its cost. Infinite
+  // for a text whose characters do not stand alone (surrogate pairs, combining marks).
+  qreal Unshaped(const QString& text, bool bold) {
+    QHash<QChar, qreal>& known = bold ? bold_chars_ : normal_chars_;
+    qreal sum = 0;
+    for (const QChar c : text) {
+      if (c.isSurrogate() || c.isMark()) return std::numeric_limits<qreal>::infinity();
+      auto it = known.constFind(c);
+      if (it == known.constEnd()) it = known.insert(c, Metrics(bold).horizontalAdvance(c));
+      sum += *it;
+    }
+    return sum;
+  }
+
+ private:
+  QFontMetricsF& Metrics(bool bold) { return bold ? bold_metrics_ : normal_metrics_; }
+  QFontMetricsF normal_metrics_{CellFont(false)};
+  QFontMetricsF bold_metrics_{CellFont(true)};
+  QHash<QString, qreal> normal_;
+  QHash<QString, qreal> bold_;
+  QHash<QChar, qreal> normal_chars_;
+  QHash<QChar, qreal> bold_chars_;
+};
+
+// Keeps the controls, checkpoint positions and cell measures of one rendered document.
 class RenderHolder : public QObject {
  public:
   explicit RenderHolder(QObject* parent) : QObject(parent) { setObjectName("talveria-render"); }
@@ -48,6 +96,7 @@ class RenderHolder : public QObject {
   std::vector<std::shared_ptr<const GridControl>> grids;
   std::map<std::string, int> checkpoints;
   ChartObject* chart_handler = nullptr;
+  CellAdvances advances;
 };
 
 RenderHolder* HolderOf(const QTextDocument* doc) {
@@ -131,16 +180,13 @@ constexpr qreal kCellSpacing = 1;
 constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
 // The column widths a table was made with, kept while a view shows it narrower.
 constexpr int kDesignedWidthsProperty = QTextFormat::UserProperty + 21;
+// A table of a view's document whose cells hold word joiners (JoinedWords).
+constexpr int kJoinedWordsProperty = QTextFormat::UserProperty + 23;
+// The width each column's longest word needs, measured when a view first narrows the table.
+constexpr int kWordWidthsProperty = QTextFormat::UserProperty + 22;
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
 const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
 const QColor kCellColor(Qt::white);
-
-QFont CellFont(bool bold) {
-  QFont font("Arial");
-  font.setPointSize(8);
-  font.setBold(bold);
-  return font;
-}
 
 // The formats of one table, each made once: a table of a hundred rows has only a handful of
 // distinct looks, and equal formats let Qt share them.
@@ -183,9 +229,41 @@ class CellFormats {
   std::map<QRgb, QTextTableCellFormat> cells_;
 };
 
-// Columns `cols` of the grid as one table at the cursor, in one pass over the cells.
+constexpr QChar kWordJoiner(0x2060);
+
+// Qt breaks a line inside a word where Unicode allows it, after a hyphen or a slash ("3-|ой",
+// "Физ-|мат"), however wide the column. On screen a word joiner, a format character that draws
+// nothing, stands at each such place in a cell of several words, so that a word breaks only
+// where it is longer than its column (a cell of one word is never narrower than it). A print
+// leaves them out: in a PDF they would split the word's text.
+QString JoinedWords(const QString& text) {
+  // Letters, digits, blanks, points and commas give no break inside a word.
+  const auto plain = [](QChar c) { return c.isLetterOrNumber() || c.isSpace() || c == '.' || c == ','; };
+  if (!text.contains(' ') || std::all_of(text.begin(), text.end(), plain)) return text;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  QString joined;
+  qsizetype from = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+    if (text[at - 1].isSpace() || text[at].isSpace()) continue;  // between words
+    joined += QStringView(text).mid(from, at - from);
+    joined += kWordJoiner;
+    from = at;
+  }
+  if (from == 0) return text;
+  joined += QStringView(text).mid(from);
+  return joined;
+}
+
+QList<QTextLength> FixedLengths(const std::vector<qreal>& widths) {
+  QList<QTextLength> lengths;
+  for (const qreal w : widths) lengths << QTextLength(QTextLength::FixedLength, w);
+  return lengths;
+}
+
+// Columns `cols` of the grid as one table at the cursor, in one pass over the cells; on screen
+// with words joined (JoinedWords).
 QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_index,
-                            const std::vector<int>& cols, const std::vector<qreal>& widths,
+                            const std::vector<int>& cols, const std::vector<qreal>& widths, bool on_screen,
                             qreal top_margin = 0) {
   const int rows = g.grid.RowCount();
   QTextTableFormat table_format;
@@ -198,9 +276,8 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
   table_format.setProperty(kGridIndexProperty, grid_index);
   // On paper the heading rows are repeated at the top of every page the table runs onto.
   if (g.fixed_rows > 0 && g.fixed_rows < rows) table_format.setHeaderRowCount(g.fixed_rows);
-  QList<QTextLength> constraints;
-  for (const qreal w : widths) constraints << QTextLength(QTextLength::FixedLength, w);
-  table_format.setColumnWidthConstraints(constraints);
+  table_format.setColumnWidthConstraints(FixedLengths(widths));
+  if (on_screen) table_format.setProperty(kJoinedWordsProperty, true);
   QTextTable* table = cursor.insertTable(rows, static_cast<int>(cols.size()), table_format);
   CellFormats formats;
   QTextCursor cell_cursor(cursor);
@@ -220,7 +297,9 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
       if (text.empty()) {
         cell_cursor.setBlockCharFormat(formats.Chars(look));
       } else {
-        InsertText(cell_cursor, platform::qt::BreakableText(platform::qt::FromUtf8(text)), formats.Chars(look));
+        QString shown = platform::qt::FromUtf8(text);
+        if (on_screen) shown = JoinedWords(shown);
+        InsertText(cell_cursor, platform::qt::BreakableText(shown), formats.Chars(look));
       }
     }
   }
@@ -236,46 +315,58 @@ qreal TableWidth(const std::vector<qreal>& widths) {
 
 qreal CellWidth(qreal text_width) { return std::ceil(text_width) + 2 * kCellPadding + 2; }
 
-// Text advances in the cell fonts, each text measured once: a grid repeats a few short texts
-// (marks, counts, "да") over and over, and measuring shapes the text as laying it out does.
-class CellAdvances {
- public:
-  qreal Of(const QString& text, bool bold) {
-    QHash<QString, qreal>& known = bold ? bold_ : normal_;
-    auto it = known.constFind(text);
-    if (it != known.constEnd()) return *it;
-    const qreal advance = (bold ? bold_metrics_ : normal_metrics_).horizontalAdvance(text);
-    known.insert(text, advance);
-    return advance;
-  }
+// A run wider than any word (downloaded data) still wraps inside.
+constexpr qreal kWidestWord = 320;
 
- private:
-  QFontMetricsF normal_metrics_{CellFont(false)};
-  QFontMetricsF bold_metrics_{CellFont(true)};
-  QHash<QString, qreal> normal_;
-  QHash<QString, qreal> bold_;
-};
-
-// The designed widths, widened where a column is narrower than its longest word, which would
-// otherwise break inside ("Рекомендаци / я"). A word is given at most `cap` pixels.
-std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap,
-                                  CellAdvances& advances) {
+// Each column as wide as its longest word needs to stay on one line, and no narrower than
+// `at_least` of it: a word wider than the cell it is in breaks inside ("Рекомендаци / я"). A word
+// is given at most `cap` pixels.
+std::vector<qreal> WordWidths(const GridControl& g, const std::vector<int>& cols, const std::vector<qreal>& at_least,
+                              qreal cap, CellAdvances& advances) {
+  struct Candidate {
+    qreal unshaped;
+    QString word;
+    bool bold;
+  };
   std::vector<qreal> widths;
-  for (const int c : cols) {
-    qreal width = g.ColWidth(c);
+  std::vector<Candidate> candidates;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const int c = cols[i];
+    qreal width = at_least[i];
+    candidates.clear();
     for (int r = 0; r < g.grid.RowCount(); ++r) {
       const std::string& cell = g.grid.Cell(c, r);
       if (cell.empty()) continue;
       const bool bold = g.Look(c, r).bold;
       const QString text = platform::qt::FromUtf8(cell);
-      // Only a cell wider than its column can hold a word wider than it.
-      if (CellWidth(advances.Of(text, bold)) <= width) continue;
+      // Only a cell wider than the column (a pixel given for shaping) can hold a word wider than it.
+      const qreal whole = advances.Unshaped(text, bold);
+      if (CellWidth(whole + 1) <= width) continue;
+      if (!text.contains(' ')) {
+        candidates.push_back({whole, text, bold});
+        continue;
+      }
       for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
-        width = std::max(width, std::min(cap, CellWidth(advances.Of(word, bold))));
+        candidates.push_back({advances.Unshaped(word, bold), word, bold});
+    }
+    // The words are shaped from the longest down, as long as one could be wider than the column.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.unshaped > b.unshaped; });
+    for (const Candidate& candidate : candidates) {
+      if (CellWidth(candidate.unshaped + 1) <= width) break;
+      width = std::max(width, std::min(cap, CellWidth(advances.Of(candidate.word, candidate.bold))));
     }
     widths.push_back(width);
   }
   return widths;
+}
+
+// The designed widths, widened where a column is narrower than its longest word.
+std::vector<qreal> DesignedWidths(const GridControl& g, const std::vector<int>& cols, qreal cap,
+                                  CellAdvances& advances) {
+  std::vector<qreal> designed;
+  for (const int c : cols) designed.push_back(g.ColWidth(c));
+  return WordWidths(g, cols, designed, cap, advances);
 }
 
 // The narrowest widths that still show every cell on one line.
@@ -291,28 +382,24 @@ std::vector<qreal> ContentWidths(const GridControl& g, const std::vector<int>& c
   return widths;
 }
 
-}  // namespace
-
-void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
+void InsertMeasuredGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width,
+                        CellAdvances& advances, bool on_screen) {
   const int cols = grid.grid.ColCount();
   if (cols == 0 || grid.grid.RowCount() == 0) return;
   std::vector<int> all(static_cast<size_t>(cols));
   for (int c = 0; c < cols; ++c) all[static_cast<size_t>(c)] = c;
-  // A run wider than any word (downloaded data) still wraps inside; on paper a word takes at most
-  // half the line.
-  constexpr qreal kWidestWord = 320;
+  // On paper a word takes at most half the line.
   const qreal word_cap = max_width > 0 ? std::min(kWidestWord, max_width / 2) : kWidestWord;
-  CellAdvances advances;
   std::vector<qreal> widths = DesignedWidths(grid, all, word_cap, advances);
   if (max_width <= 0 || TableWidth(widths) <= max_width) {
-    InsertGridTable(cursor, grid, grid_index, all, widths);
+    InsertGridTable(cursor, grid, grid_index, all, widths, on_screen);
     return;
   }
   // Too wide: first as narrow as the cells allow, then in parts of whole columns, each part
   // repeating the heading columns. The cells keep their font size.
   widths = ContentWidths(grid, all, advances);
   if (TableWidth(widths) <= max_width) {
-    InsertGridTable(cursor, grid, grid_index, all, widths);
+    InsertGridTable(cursor, grid, grid_index, all, widths, on_screen);
     return;
   }
   const int heads = std::clamp(grid.fixed_cols, 0, cols - 1);
@@ -320,7 +407,7 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   std::vector<qreal> part_widths(widths.begin(), widths.begin() + heads);
   bool first = true;
   auto flush = [&] {
-    InsertGridTable(cursor, grid, grid_index, part, part_widths, first ? 0 : 8);
+    InsertGridTable(cursor, grid, grid_index, part, part_widths, on_screen, first ? 0 : 8);
     first = false;
     part.resize(static_cast<size_t>(heads));
     part_widths.resize(static_cast<size_t>(heads));
@@ -334,12 +421,53 @@ void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qr
   flush();
 }
 
+}  // namespace
+
+void InsertGrid(QTextCursor& cursor, const GridControl& grid, int grid_index, qreal max_width) {
+  CellAdvances advances;
+  InsertMeasuredGrid(cursor, grid, grid_index, max_width, advances, false);
+}
+
 namespace {
 
-qreal ConstraintsWidth(const QList<QTextLength>& widths, qreal spacing) {
-  qreal sum = spacing;
-  for (const QTextLength& length : widths) sum += length.rawValue() + spacing;
-  return sum;
+std::vector<qreal> RawWidths(const QList<QTextLength>& lengths) {
+  std::vector<qreal> widths;
+  for (const QTextLength& length : lengths) widths.push_back(length.rawValue());
+  return widths;
+}
+
+// The width each column of a view's table needs for its longest word, measured as the renderer
+// measured its cells; empty when the table is not a whole grid of the document.
+std::vector<qreal> TableWordWidths(const QTextDocument& doc, const QTextTable& table) {
+  RenderHolder* holder = HolderOf(&doc);
+  const int index = GridIndexOf(table);
+  if (holder == nullptr || index < 0 || static_cast<size_t>(index) >= holder->grids.size()) return {};
+  const GridControl& grid = *holder->grids[static_cast<size_t>(index)];
+  if (grid.grid.ColCount() != table.columns()) return {};
+  std::vector<int> cols(static_cast<size_t>(table.columns()));
+  for (size_t c = 0; c < cols.size(); ++c) cols[c] = static_cast<int>(c);
+  return WordWidths(grid, cols, std::vector<qreal>(cols.size(), CellWidth(0)), kWidestWord, holder->advances);
+}
+
+// Columns of `designed` widths in `room` pixels. What is missing is taken from the room the
+// columns have beyond their longest words (`words`), from each by its share of it: a wide column
+// of comments gives much, a column at its longest word nothing. Words stay whole before all: a
+// table whose longest words take more than the room stays at their widths.
+std::vector<qreal> NarrowedWidths(const std::vector<qreal>& designed, const std::vector<qreal>& words, qreal room) {
+  qreal total = 0;
+  qreal least = 0;
+  for (size_t i = 0; i < designed.size(); ++i) {
+    total += designed[i];
+    least += std::min(designed[i], words[i]);
+  }
+  if (total <= room) return designed;
+  const qreal kept = total > least ? std::max<qreal>(0, room - least) / (total - least) : 0;
+  std::vector<qreal> widths;
+  for (size_t i = 0; i < designed.size(); ++i) {
+    const qreal word = std::min(designed[i], words[i]);
+    widths.push_back(word + std::floor((designed[i] - word) * kept));
+  }
+  return widths;
 }
 
 }  // namespace
@@ -353,22 +481,41 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
     const QVariant kept = format.property(kDesignedWidthsProperty);
     const QList<QTextLength> designed =
         kept.isValid() ? kept.value<QList<QTextLength>>() : format.columnWidthConstraints();
-    const qreal spacing = format.cellSpacing();
-    const qreal full = ConstraintsWidth(designed, spacing);
-    // The table's own frame around its columns.
-    const qreal room = width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding());
+    // The table's own frame around its columns, and the lines between them.
+    const qreal room = width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding()) -
+                       format.cellSpacing() * (designed.size() + 1);
+    const std::vector<qreal> designed_widths = RawWidths(designed);
+    qreal total = 0;
+    for (const qreal w : designed_widths) total += w;
     QList<QTextLength> wanted = designed;
-    if (full > room) {
-      // Every column narrower by the same share; Qt keeps each as wide as its longest word.
-      const qreal gaps = spacing * (designed.size() + 1);
-      const qreal share = std::max<qreal>(0, room - gaps) / std::max<qreal>(1, full - gaps);
-      for (QTextLength& length : wanted) {
-        length = QTextLength(QTextLength::FixedLength, std::max<qreal>(1, std::floor(length.rawValue() * share)));
+    if (total > room) {
+      // Measured once, when the table is first narrowed; a table that is no whole grid keeps its
+      // widths rather than have its words cut.
+      QVariant kept_words = format.property(kWordWidthsProperty);
+      if (!kept_words.isValid()) {
+        std::vector<qreal> measured = TableWordWidths(doc, *table);
+        if (measured.empty()) measured = designed_widths;
+        kept_words = QVariant::fromValue(QList<qreal>(measured.begin(), measured.end()));
+        format.setProperty(kWordWidthsProperty, kept_words);
       }
+      const QList<qreal> words = kept_words.value<QList<qreal>>();
+      wanted = FixedLengths(NarrowedWidths(designed_widths, std::vector<qreal>(words.begin(), words.end()), room));
     }
-    if (wanted == format.columnWidthConstraints()) continue;
+    // A table still wider than the room gets a frame as wide as its columns: in a narrower frame
+    // Qt would measure all its cells once more with words broken anywhere, for nothing, as the
+    // columns' widths are fixed.
+    qreal wanted_total = 0;
+    for (const QTextLength& length : wanted) wanted_total += length.rawValue();
+    const QTextLength frame_width =
+        wanted_total > room ? QTextLength(QTextLength::FixedLength, width - room + wanted_total) : QTextLength();
+    if (wanted == format.columnWidthConstraints() && frame_width == format.width()) continue;
     if (!kept.isValid()) format.setProperty(kDesignedWidthsProperty, QVariant::fromValue(designed));
     format.setColumnWidthConstraints(wanted);
+    if (wanted_total > room) {
+      format.setWidth(frame_width);
+    } else {
+      format.clearProperty(QTextFormat::FrameWidth);
+    }
     table->setFormat(format);
   }
 }
@@ -376,10 +523,23 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
 void RestoreDesignedWidths(QTextTable& table) {
   QTextTableFormat format = table.format();
   const QVariant kept = format.property(kDesignedWidthsProperty);
-  if (!kept.isValid()) return;
-  format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
+  const bool joined = format.boolProperty(kJoinedWordsProperty);
+  if (!kept.isValid() && !joined) return;
+  if (kept.isValid()) format.setColumnWidthConstraints(kept.value<QList<QTextLength>>());
   format.clearProperty(kDesignedWidthsProperty);
+  format.clearProperty(kWordWidthsProperty);
+  format.clearProperty(kJoinedWordsProperty);
+  format.clearProperty(QTextFormat::FrameWidth);
   table.setFormat(format);
+  if (!joined) return;
+  QTextDocument* doc = table.document();
+  QTextCursor found(doc);
+  found.setPosition(table.firstPosition());
+  while (true) {
+    found = doc->find(QString(kWordJoiner), found);
+    if (found.isNull() || found.selectionEnd() > table.lastPosition()) break;
+    found.removeSelectedText();
+  }
 }
 
 int GridIndexOf(const QTextTable& table) {
@@ -405,8 +565,14 @@ std::optional<int> JumpIdFromUrl(const QUrl& url) {
   return id;
 }
 
+namespace {
+
+QTextDocument* RenderContent(const RichDocument& doc, QObject* parent, bool on_screen);
+
+}  // namespace
+
 QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
-  QTextDocument* out = RenderDocumentContent(doc, parent);
+  QTextDocument* out = RenderContent(doc, parent, true);
   // The layout is made only now, over the whole document: one made before the inserts would
   // follow every one of them. It lays nothing out while the page size is null, so that the
   // document is laid out once, at the width its user gives it.
@@ -416,6 +582,12 @@ QTextDocument* RenderDocument(const RichDocument& doc, QObject* parent) {
 }
 
 QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
+  return RenderContent(doc, parent, false);
+}
+
+namespace {
+
+QTextDocument* RenderContent(const RichDocument& doc, QObject* parent, bool on_screen) {
   auto* out = new QTextDocument(parent);
   out->setUndoRedoEnabled(false);
   auto* holder = new RenderHolder(out);
@@ -506,7 +678,8 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
           cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                             ChartObject::Format(item.chart.get()));
         } else if (item.grid) {
-          InsertGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()));
+          InsertMeasuredGrid(cursor, *item.grid, static_cast<int>(holder->grids.size()), 0, holder->advances,
+                             on_screen);
           holder->grids.push_back(item.grid);
           reuse_block = true;  // the empty block after the table
         }
@@ -520,6 +693,8 @@ QTextDocument* RenderDocumentContent(const RichDocument& doc, QObject* parent) {
   cursor.endEditBlock();
   return out;
 }
+
+}  // namespace
 
 std::vector<std::shared_ptr<const GridControl>> RenderedGrids(const QTextDocument* rendered) {
   const RenderHolder* holder = HolderOf(rendered);

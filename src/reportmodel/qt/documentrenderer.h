@@ -23,9 +23,11 @@ namespace reportmodel::qt {
 
 class ChartObject;
 
-// A new QTextDocument (owned by `parent`) showing `doc`. The controls it shows are kept alive by
-// the QTextDocument itself. A picture that cannot be decoded is left out. Nothing is laid out
-// until a width is given (setTextWidth, setPageSize, or a view's setDocument).
+// A new QTextDocument (owned by `parent`) showing `doc` on screen. The controls it shows are kept
+// alive by the QTextDocument itself. A picture that cannot be decoded is left out. Nothing is
+// laid out until a width is given (setTextWidth, setPageSize, or a view's setDocument). In its
+// grids' cells a word joiner (U+2060, drawn as nothing) stands wherever Qt would otherwise break
+// a line inside a word, after a hyphen or a slash.
 QTextDocument* RenderDocument(const reportmodel::RichDocument& doc, QObject* parent = nullptr);
 // The same content with no layout and no handlers for charts and rules yet, for a caller that
 // changes it before it lays it out (printing).
@@ -50,11 +52,14 @@ int GridIndexOf(const QTextTable& table);
 // The width in pixels a table takes with its column widths.
 qreal TableWidth(const QTextTable& table);
 
-// A view's width for the tables of a rendered document: a grid's table wider than `width` has
-// its columns narrowed alike (no narrower than their longest words); one that fits again gets
-// back the widths it was made with. Text positions stay as they are.
+// A view's width for the tables of a rendered document. A grid's table wider than `width` gives
+// up the room its columns have beyond their longest words (in the cells' own fonts), each column
+// by its share of that room, so that no word breaks inside; a table whose longest words do not
+// fit side by side stays at their widths, wider than `width`. One that fits again gets back the
+// widths it was made with. Text positions stay as they are.
 void FitTablesToWidth(QTextDocument& doc, qreal width);
-// The widths `table` was made with, where a view narrowed it (for a print of the document).
+// `table` as it was made, where a view changed it (for a print of the document): its designed
+// widths, and its cells without the word joiners a view's table holds (see RenderDocument).
 void RestoreDesignedWidths(QTextTable& table);
 
 // Inserts `grid` at the cursor as a table (the renderer's look, `grid_index` as its index) and

@@ -1,7 +1,10 @@
 // A report's two views side by side: the table of contents on the left and the document, whose
-// tables a view narrower than they are shows with narrower columns (FitTablesToWidth). A
-// contents click asks the bound resolver for a checkpoint and scrolls the document there; a link
-// click in the document hands the link's address to the bound handler (unbound: nothing).
+// tables a view narrower than they are shows with narrower columns, their words whole
+// (FitTablesToWidth), again at every change of its width. A table whose longest words do not fit
+// side by side is shown at their widths, and the document then scrolls sideways as far as it
+// needs. A contents click asks the bound resolver for a checkpoint and scrolls the document
+// there; a link click in the document hands the link's address to the bound handler (unbound:
+// nothing).
 #pragma once
 
 #include <QTextBrowser>

@@ -20,6 +20,7 @@
 
 #include "common/reportwindowchecks.h"
 #include "reportmodel/qt/chartobject.h"
+#include "reportmodel/qt/commentgrid.h"
 #include "reportmodel/qt/printing.h"
 #include "reportmodel/qt/reportdemo_fixture.h"
 
@@ -280,6 +281,86 @@ TEST(DocumentRenderer, ColumnsHoldTheirLongestWordsAndHeadingRowsRepeat) {
   }
 }
 
+// A table wider than its view gives up the room its columns have beyond their longest words
+// (measured in the cells' own fonts, the bold heading's too), the most from the column that has
+// the most; a column with no room keeps its width, and a table whose longest words do not fit
+// side by side stays at their widths. In a view wide enough again it has its designed widths.
+TEST(DocumentRenderer, TablesNarrowedToAWidthKeepWholeWords) {
+  RichDocument doc;
+  doc.AddControlItem(testing::CommentGrid(), 1);
+  std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+  // The document laid out `width` wide, as a view of that width shows it.
+  auto shown_at = [&](qreal width) {
+    FitTablesToWidth(*out, width - 2 * out->documentMargin());
+    out->setTextWidth(width);
+    return reporttest::ShownTables(out.get()).at(0);
+  };
+  const reporttest::ShownTable designed = shown_at(900);
+  ASSERT_EQ(designed.cell_widths.size(), 3u);
+  struct Step {
+    const char* name;
+    qreal width;
+  };
+  for (const Step& step : std::vector<Step>{{"fits", 900}, {"narrower", 400}, {"longest words wider", 200},
+                                            {"fits again", 900}, {"narrower again", 400}}) {
+    SCOPED_TRACE(step.name);
+    const reporttest::ShownTable table = shown_at(step.width);
+    EXPECT_EQ(reporttest::WordsBrokenInTables(out.get()), std::vector<std::string>{});
+    const qreal room = step.width - 2 * out->documentMargin();
+    if (designed.width <= room) {
+      EXPECT_EQ(table.cell_widths, designed.cell_widths);
+      continue;
+    }
+    // The heading column is at its word already; the comment column gives the most.
+    EXPECT_EQ(table.cell_widths[0], designed.cell_widths[0]);
+    EXPECT_GT(designed.cell_widths[2] - table.cell_widths[2], designed.cell_widths[1] - table.cell_widths[1]);
+    EXPECT_GT(designed.width - table.width, 0);
+    if (step.width >= 400) {
+      // It gives up what the room needs, a pixel a column at most besides.
+      EXPECT_LE(table.width, room);
+      EXPECT_GT(table.width, room - table.cell_widths.size());
+    } else {
+      // Each column as narrow as its widest word allows; the table is wider than the room.
+      EXPECT_GT(table.width, room);
+      for (size_t c = 0; c < table.cell_widths.size(); ++c)
+        EXPECT_LE(table.cell_widths[c] - table.widest_lines[c], reporttest::kCellSlack) << c;
+    }
+  }
+  // At every width between, words stay whole, those joined by a hyphen ("3-ой") too.
+  for (int width = 150; width <= 650; ++width) {
+    shown_at(width);
+    ASSERT_EQ(reporttest::WordsBrokenInTables(out.get()), std::vector<std::string>{}) << width;
+  }
+}
+
+// A document a view shows narrower prints its tables as they were made: the same words in the
+// same places as a print of the document itself, a word joined by a hyphen whole.
+TEST(DocumentRenderer, ATableShownNarrowerPrintsAsMade) {
+  RichDocument doc(std::make_shared<reportmodel::TextStyleSheet>(
+      reportmodel::TextStyleSheet::ForReport(reportmodel::ReportSheet::Pupil)));
+  doc.AddTextItem("Таблица", 0, 0);
+  doc.AddControlItem(testing::CommentGrid(), 1);
+  std::unique_ptr<QTextDocument> shown(RenderDocument(doc));
+  FitTablesToWidth(*shown, 300);
+  shown->setTextWidth(308);
+  shown->documentLayout()->documentSize();
+  QTemporaryDir dir;
+  reportmodel::PrintSettings settings;
+  settings.job_title = "table";
+  ASSERT_TRUE(PrintToPdf(*shown, settings, dir.filePath("shown.pdf")));
+  ASSERT_TRUE(PrintToPdf(doc, settings, dir.filePath("made.pdf")));
+  const auto from_view = reporttest::PdfWords(dir.filePath("shown.pdf"));
+  const auto made = reporttest::PdfWords(dir.filePath("made.pdf"));
+  if (!from_view || !made) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_EQ(from_view->size(), made->size());
+  for (size_t i = 0; i < made->size(); ++i) {
+    EXPECT_EQ((*from_view)[i].text, (*made)[i].text) << i;
+    EXPECT_NEAR((*from_view)[i].x_min, (*made)[i].x_min, 0.01) << (*made)[i].text;
+    EXPECT_NEAR((*from_view)[i].y_min, (*made)[i].y_min, 0.01) << (*made)[i].text;
+  }
+  EXPECT_TRUE(std::any_of(made->begin(), made->end(), [](const reporttest::PdfWord& w) { return w.text == "3-ой"; }));
+}
+
 // Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no
 // image and no formatting.
 TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
@@ -295,7 +376,8 @@ TEST(DocumentRenderer, MarkupInTextAndCellsStaysText) {
   }
   doc.AddControlItem(grid, 1);
   std::unique_ptr<QTextDocument> out(RenderDocument(doc));
-  const QString text = out->toPlainText().remove(QChar(0x200B));
+  // Less the zero-width spaces of the long run and the word joiners of the cells.
+  const QString text = out->toPlainText().remove(QChar(0x200B)).remove(QChar(0x2060));
   for (const std::string& h : hostile) EXPECT_EQ(text.count(QString::fromStdString(h)), 2) << h;
   EXPECT_TRUE(testing::Hrefs(*out).empty());
   for (QTextBlock b = out->begin(); b.isValid(); b = b.next()) {

@@ -468,9 +468,10 @@ std::optional<QRectF> ChartExtent(const std::vector<reporttest::PdfWord>& words)
   return extent;
 }
 
-// A document shown in a view narrower than its chart, picture and table (a laptop) shows them at
-// the view's width and prints them as a wide view does: the same words in the same places, the
-// chart at its own width, although the view painted it narrower just before.
+// A document shown in a view narrower than its chart, picture and table (a laptop) shows the
+// chart and picture at the view's width, the table narrowed as far as its words stay whole, and
+// prints them as a wide view does: the same words in the same places, the chart at its own
+// width, although the view painted it narrower just before.
 TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
   WideReport report;
   QTemporaryDir dir;
@@ -481,7 +482,7 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
     FitTablesToWidth(*shown, width - 2 * shown->documentMargin());
     shown->setTextWidth(width);
     const QSizeF size = shown->documentLayout()->documentSize();
-    EXPECT_LE(size.width(), width);
+    EXPECT_EQ(reporttest::WordsBrokenInTables(shown.get()), std::vector<std::string>{});
     for (const reporttest::ObjectWidth& w : reporttest::ObjectWidths(shown.get())) {
       EXPECT_EQ(w.own, 690);
       EXPECT_EQ(w.shown, std::min<qreal>(690, std::floor(w.line)));
