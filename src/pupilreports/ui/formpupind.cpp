@@ -31,7 +31,7 @@ TForm_Pup_Ind::TForm_Pup_Ind(classdata::ClassState& state, platform::Ui& ui, Pup
   layout->setContentsMargins(8, 18, 35, 8);
   MakeView(central);
   if (auto* row = view_->layout()) row->setSpacing(370 - 8 - 321);
-  view_->ContentsBrowser()->setFixedWidth(321);
+  view_->SetContentsWidth(321);
   view_->SetContentsResolver([this](int jump) {
     std::optional<std::string> name;
     RunGuarded(ui_, [&] { name = report_->ContentsJump(jump); });

@@ -470,7 +470,39 @@ std::vector<qreal> NarrowedWidths(const std::vector<qreal>& designed, const std:
   return widths;
 }
 
+// The widths a view's table was made with.
+QList<QTextLength> DesignedLengths(const QTextTableFormat& format) {
+  const QVariant kept = format.property(kDesignedWidthsProperty);
+  return kept.isValid() ? kept.value<QList<QTextLength>>() : format.columnWidthConstraints();
+}
+
+// The room for a table's columns in a line `width` wide: less its own frame around them and the
+// lines between them.
+qreal ColumnsRoom(const QTextTableFormat& format, qreal width, qsizetype columns) {
+  return width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding()) -
+         format.cellSpacing() * (columns + 1);
+}
+
 }  // namespace
+
+qreal WholeWordsShortfall(const QTextDocument& doc, qreal width) {
+  qreal shortfall = 0;
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    const auto* table = qobject_cast<const QTextTable*>(frame);
+    if (table == nullptr || GridIndexOf(*table) < 0) continue;
+    const QTextTableFormat format = table->format();
+    const std::vector<qreal> designed = RawWidths(DesignedLengths(format));
+    const qreal room = ColumnsRoom(format, width, static_cast<qsizetype>(designed.size()));
+    qreal total = 0;
+    for (const qreal w : designed) total += w;
+    if (total <= room) continue;
+    const std::vector<qreal> words = TableWordWidths(doc, *table);
+    qreal least = 0;
+    for (size_t i = 0; i < designed.size(); ++i) least += i < words.size() ? std::min(designed[i], words[i]) : designed[i];
+    shortfall = std::max(shortfall, least - room);
+  }
+  return std::ceil(shortfall);
+}
 
 void FitTablesToWidth(QTextDocument& doc, qreal width) {
   if (width <= 0) return;
@@ -479,11 +511,8 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
     if (table == nullptr || GridIndexOf(*table) < 0) continue;
     QTextTableFormat format = table->format();
     const QVariant kept = format.property(kDesignedWidthsProperty);
-    const QList<QTextLength> designed =
-        kept.isValid() ? kept.value<QList<QTextLength>>() : format.columnWidthConstraints();
-    // The table's own frame around its columns, and the lines between them.
-    const qreal room = width - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding()) -
-                       format.cellSpacing() * (designed.size() + 1);
+    const QList<QTextLength> designed = DesignedLengths(format);
+    const qreal room = ColumnsRoom(format, width, designed.size());
     const std::vector<qreal> designed_widths = RawWidths(designed);
     qreal total = 0;
     for (const qreal w : designed_widths) total += w;

@@ -58,6 +58,9 @@ qreal TableWidth(const QTextTable& table);
 // fit side by side stays at their widths, wider than `width`. One that fits again gets back the
 // widths it was made with. Text positions stay as they are.
 void FitTablesToWidth(QTextDocument& doc, qreal width);
+// How many pixels more than `width` the widest of a rendered document's grids needs to show its
+// longest words side by side; 0 when every grid's words fit.
+qreal WholeWordsShortfall(const QTextDocument& doc, qreal width);
 // `table` as it was made, where a view changed it (for a print of the document): its designed
 // widths, and its cells without the word joiners a view's table holds (see RenderDocument).
 void RestoreDesignedWidths(QTextTable& table);

@@ -3,10 +3,15 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "reportmodel/qt/documentrenderer.h"
 
@@ -33,14 +38,65 @@ void ShowIn(QTextBrowser* view, QTextDocument* doc) {
   view->setDocument(doc);
 }
 
+// The width of the narrowest view that shows `doc` with no word cut and no line running over: its
+// widest word, where a paragraph's opening blanks count with its first word (Qt does not wrap a
+// line after blanks alone, so a title set off by blanks runs over instead). Objects (rules) take
+// the line's width, whatever it is.
+qreal NarrowestWholeWidth(QTextDocument& doc) {
+  doc.setTextWidth(100000);  // each paragraph on one line
+  qreal widest = 0;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() == 0) continue;
+    QString text = block.text();
+    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    qsizetype at = 0;
+    while (at < text.size()) {
+      const qsizetype blanks = at;
+      while (at < text.size() && text.at(at).isSpace()) ++at;
+      const qsizetype word = at;
+      const qsizetype start = blanks == 0 ? 0 : word;
+      while (at < text.size() && !text.at(at).isSpace()) ++at;
+      if (at == word) continue;  // blanks alone
+      const QTextLine line = layout->lineForTextPosition(static_cast<int>(start));
+      widest = std::max(widest, layout->position().x() + line.cursorToX(static_cast<int>(at)) -
+                                    line.cursorToX(static_cast<int>(start)));
+    }
+  }
+  doc.setPageSize(QSizeF(0, 0));  // laid out again by its view, at the view's width
+  return widest + 2 * doc.documentMargin();
+}
+
+// The room a view takes around its document: its frame and a vertical scroll bar.
+int Chrome(const QTextBrowser& view) {
+  return 2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+}
+
+// Tells its owner the width it is about to share out, so that the owner can set the contents
+// column's width first: the document is then laid out once, at its final width.
+class SharingLayout : public QHBoxLayout {
+ public:
+  SharingLayout(QWidget* parent, std::function<void(int)> before) : QHBoxLayout(parent), before_(std::move(before)) {}
+  void setGeometry(const QRect& rect) override {
+    before_(rect.width());
+    QHBoxLayout::setGeometry(rect);
+  }
+
+ private:
+  std::function<void(int)> before_;
+};
+
 }  // namespace
 
 DocumentView::DocumentView(QWidget* parent)
     : QWidget(parent), contents_view_(MakeBrowser(this)), document_view_(MakeBrowser(this)) {
-  auto* layout = new QHBoxLayout(this);
+  auto* layout =
+      new SharingLayout(this, [this](int width) { FitContents(document_view_->document(), width); });
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  contents_view_->setFixedWidth(345);
+  contents_view_->setFixedWidth(kContentsWidth);
+  // A contents column that gave way wraps its entries between words, never inside one.
+  contents_view_->setWordWrapMode(QTextOption::WordWrap);
   // The document's width stays as it was laid out: a scroll bar that came and went with the
   // document's length would lay it out again.
   document_view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,7 +112,10 @@ void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument
   document_ = &document;
   // Built in full before a view lays them out.
   QTextDocument* top = RenderDocument(contents, contents_view_);
+  contents_least_ = std::max(contents_width_ / 4, static_cast<int>(std::ceil(NarrowestWholeWidth(*top))) + Chrome(*contents_view_));
   QTextDocument* body = RenderDocument(document, document_view_);
+  FitContents(body, width());
+  layout()->activate();
   FitTablesToWidth(*body, document_view_->viewport()->width() - 2 * body->documentMargin());
   // A view deletes the document it replaces when it is that document's parent.
   ShowIn(contents_view_, top);
@@ -67,6 +126,25 @@ void DocumentView::FitTables() {
   QTextDocument* doc = document_view_->document();
   if (doc == nullptr) return;
   FitTablesToWidth(*doc, document_view_->viewport()->width() - 2 * doc->documentMargin());
+}
+
+int DocumentView::ContentsWidthFor(const QTextDocument& document, int width) const {
+  // The document view's scroll bar is always there.
+  const qreal text = width - contents_width_ - Chrome(*document_view_) - 2 * document.documentMargin();
+  const qreal shortfall = WholeWordsShortfall(document, text);
+  return std::max(contents_width_ - static_cast<int>(shortfall), LeastContentsWidth());
+}
+
+void DocumentView::SetContentsWidth(int width) {
+  contents_width_ = width;
+  contents_view_->setFixedWidth(width);
+  FitContents(document_view_->document(), this->width());
+}
+
+void DocumentView::FitContents(const QTextDocument* document, int width) {
+  if (document == nullptr) return;
+  const int contents = ContentsWidthFor(*document, width);
+  if (contents != contents_view_->minimumWidth()) contents_view_->setFixedWidth(contents);
 }
 
 bool DocumentView::eventFilter(QObject* watched, QEvent* event) {

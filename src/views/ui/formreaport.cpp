@@ -34,7 +34,7 @@ TForm_Reaport::TForm_Reaport(classdata::ClassState& state, platform::Ui& ui, Pup
   layout->setContentsMargins(6, 6, 6, 6);
   MakeView(central);
   if (auto* row = view_->layout()) row->setSpacing(18);
-  view_->ContentsBrowser()->setFixedWidth(421);
+  view_->SetContentsWidth(421);
   view_->SetContentsResolver([this](int jump) {
     std::optional<std::string> name;
     RunGuarded(ui_, [&] { name = report_->ContentsJump(jump); });

@@ -21,7 +21,7 @@ TForm_Specialization::TForm_Specialization(classdata::ClassState& state, platfor
   auto* layout = new QHBoxLayout(central);
   layout->setContentsMargins(6, 6, 6, 6);
   MakeView(central);
-  view_->ContentsBrowser()->setFixedWidth(289);
+  view_->SetContentsWidth(289);
   view_->SetContentsResolver([this](int jump) { return report_->ContentsJump(jump); });
   layout->addWidget(view_, 1);
   setCentralWidget(central);

@@ -72,10 +72,18 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
   screentest::ExpectWholeOnScreen(*window);
 
   auto* view = window->View();
-  // The contents 321 wide at x 8, the document from x 370; both 18 below the menu.
-  EXPECT_EQ(view->ContentsBrowser()->width(), 321);
+  // The contents 321 wide at x 8, the document from x 370; both 18 below the menu. On a screen
+  // smaller than the window the contents give way to the tables' words, the document 41 pixels
+  // after them.
+  const int contents = view->ContentsBrowser()->width();
+  if (window->width() >= TForm_Pup_Ind::kWidth) {
+    EXPECT_EQ(contents, 321);
+  } else {
+    EXPECT_LE(contents, 321);
+    EXPECT_GE(contents, view->LeastContentsWidth());
+  }
   EXPECT_EQ(view->ContentsBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 8);
-  EXPECT_EQ(view->DocumentBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 370);
+  EXPECT_EQ(view->DocumentBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 8 + contents + 41);
   EXPECT_EQ(view->DocumentBrowser()->mapTo(window->centralWidget(), QPoint(0, 0)).y(), 18);
   QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);

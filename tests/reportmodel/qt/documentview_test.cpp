@@ -7,7 +7,10 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +95,76 @@ TEST(DocumentView, AResizedViewFitsItsTablesEachTime) {
       EXPECT_EQ(table.cell_widths, narrowed->cell_widths);
     }
     narrowed = table;
+  }
+}
+
+// Where a table's longest words do not fit beside the contents column at its own width, the
+// column gives way as far as they need, down to its least width; beyond that the document
+// scrolls sideways as far as the table needs. A window wide again gives the column back its width.
+TEST(DocumentView, TheContentsColumnGivesWayToATablesWords) {
+  auto grid = std::make_shared<GridControl>();
+  const char* words[] = {"Характеристика", "Тревожность", "Рекомендация", "Успеваемость", "Дисперсия"};
+  grid->grid = grids::StringGrid(5, 2);
+  grid->col_widths = {220, 220, 220, 220, 220};
+  for (int c = 0; c < 5; ++c) {
+    grid->grid.SetCell(c, 0, words[c]);
+    grid->grid.SetCell(c, 1, std::string("у ") + words[4 - c]);
+  }
+  RichDocument doc;
+  doc.AddTextItem("Таблица", 0, 0);
+  doc.AddControlItem(grid, 1);
+  // A contents title opened by a run of blanks, as the reports' are, and entries of long words.
+  RichDocument contents;
+  contents.AddTextItem("     ", 0, 0);
+  contents.ContinueTextItem("                       ОГЛАВЛЕНИЕ: ", 6);
+  contents.AddTextItem("   3. ", 6, 0);
+  contents.ContinueTextItem("Характеристика класса", 4);
+  DocumentView view;
+  view.show();
+  view.resize(2000, 600);
+  view.SetDocuments(contents, doc);
+  QApplication::processEvents();
+  QTextBrowser* browser = view.DocumentBrowser();
+  QTextDocument* shown = browser->document();
+  ASSERT_EQ(view.ContentsBrowser()->width(), DocumentView::kContentsWidth);
+  const int chrome = view.width() - view.ContentsBrowser()->width() - browser->viewport()->width();
+
+  // Too narrow for the words even beside the least column: the table stands at its words.
+  view.resize(view.LeastContentsWidth() + chrome + 200, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(view.ContentsBrowser()->width(), view.LeastContentsWidth());
+  reporttest::ExpectWholeWordsInTheViewsWidth(view);
+  const int words_width = static_cast<int>(std::ceil(reporttest::ShownTables(shown).at(0).width + 2 * shown->documentMargin()));
+  EXPECT_GT(browser->horizontalScrollBar()->maximum(), 0);
+  ASSERT_LT(words_width, 1100 - DocumentView::kContentsWidth - chrome);  // the fixture fits a wide view
+
+  struct Case {
+    int total;
+    int contents;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {DocumentView::kContentsWidth + chrome + words_width + 20, DocumentView::kContentsWidth, false},
+      {DocumentView::kContentsWidth + chrome + words_width - 50, DocumentView::kContentsWidth - 50, false},
+      {view.LeastContentsWidth() + chrome + words_width - 40, view.LeastContentsWidth(), true},
+      {1100, DocumentView::kContentsWidth, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    view.resize(c.total, 600);
+    QApplication::processEvents();
+    EXPECT_NEAR(view.ContentsBrowser()->width(), c.contents, 1);
+    reporttest::ExpectWholeWordsInTheViewsWidth(view);
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum() > 0, c.scrolls);
+    // The contents show their words whole, the title's too, and nothing to scroll sideways.
+    QTextDocument* top = view.ContentsBrowser()->document();
+    for (QTextBlock block = top->begin(); block.isValid(); block = block.next()) {
+      for (int i = 1; i < block.layout()->lineCount(); ++i) {
+        const int start = block.layout()->lineAt(i).textStart();
+        EXPECT_TRUE(block.text().at(start - 1).isSpace()) << block.text().toStdString() << " cut at " << start;
+      }
+    }
+    EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
   }
 }
 

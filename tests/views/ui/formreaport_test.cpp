@@ -45,7 +45,15 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   EXPECT_EQ(window->windowTitle().toStdString(), "ОТЧЕТ");
   EXPECT_EQ(window->width(), screentest::Fitted(*window, {TForm_Reaport::kClientWidth, 1}).width());
   screentest::ExpectWholeOnScreen(*window);
-  EXPECT_EQ(window->View()->ContentsBrowser()->width(), 421);
+  // The contents column keeps its 421 pixels where the window has its own width; on a smaller
+  // screen it gives way to the tables' words, down to its least.
+  const int contents = window->View()->ContentsBrowser()->width();
+  if (window->width() >= TForm_Reaport::kClientWidth) {
+    EXPECT_EQ(contents, 421);
+  } else {
+    EXPECT_LE(contents, 421);
+    EXPECT_GE(contents, window->View()->LeastContentsWidth());
+  }
   EXPECT_EQ(window->PrintItem()->text().toStdString(), "Печать");
   EXPECT_EQ(window->ExitItem()->text().toStdString(), "Выход");
 
