@@ -1,6 +1,10 @@
 #include "charts/qt/chartfit.h"
 
+#include <QHash>
+#include <QtGlobal>
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -671,7 +675,17 @@ std::vector<double> Ticks(const ChartPlan& plan) {
   return ticks;
 }
 
-QString TickText(double value) { return QString::number(value, 'g', 6); }
+QString TickText(double value) {
+  // Asked for again and again while plans are tried: each value is written once (by its bits, so
+  // that -0 keeps its own text).
+  static QHash<quint64, QString> known;
+  const auto bits = std::bit_cast<quint64>(value);
+  if (auto found = known.constFind(bits); found != known.constEnd()) return *found;
+  if (known.size() > 4096) known.clear();
+  const QString text = QString::number(value, 'g', 6);
+  known.insert(bits, text);
+  return text;
+}
 
 QStringList TwoLines(const QString& text, int point_size) {
   // Break places: after a blank (dropped), a hyphen or a point (kept).

@@ -16,6 +16,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -485,23 +486,39 @@ qreal ColumnsRoom(const QTextTableFormat& format, qreal width, qsizetype columns
 
 }  // namespace
 
-qreal WholeWordsShortfall(const QTextDocument& doc, qreal width) {
-  qreal shortfall = 0;
+namespace {
+
+// The line width each grid table of `doc` needs with `column_widths` given its columns: the widest.
+qreal TablesWidth(const QTextDocument& doc,
+                  const std::function<std::vector<qreal>(const QTextTable&, const std::vector<qreal>&)>& column_widths) {
+  qreal widest = 0;
   for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
     const auto* table = qobject_cast<const QTextTable*>(frame);
     if (table == nullptr || GridIndexOf(*table) < 0) continue;
     const QTextTableFormat format = table->format();
     const std::vector<qreal> designed = RawWidths(DesignedLengths(format));
-    const qreal room = ColumnsRoom(format, width, static_cast<qsizetype>(designed.size()));
-    qreal total = 0;
-    for (const qreal w : designed) total += w;
-    if (total <= room) continue;
-    const std::vector<qreal> words = TableWordWidths(doc, *table);
-    qreal least = 0;
-    for (size_t i = 0; i < designed.size(); ++i) least += i < words.size() ? std::min(designed[i], words[i]) : designed[i];
-    shortfall = std::max(shortfall, least - room);
+    qreal columns = 0;
+    for (const qreal w : column_widths(*table, designed)) columns += w;
+    // What a line `width` wide leaves its columns is width - (width - room).
+    const qreal around = -ColumnsRoom(format, 0, static_cast<qsizetype>(designed.size()));
+    widest = std::max(widest, columns + around);
   }
-  return std::ceil(shortfall);
+  return widest;
+}
+
+}  // namespace
+
+qreal DesignedTablesWidth(const QTextDocument& doc) {
+  return TablesWidth(doc, [](const QTextTable&, const std::vector<qreal>& designed) { return designed; });
+}
+
+qreal WholeWordsWidth(const QTextDocument& doc) {
+  return std::ceil(TablesWidth(doc, [&](const QTextTable& table, const std::vector<qreal>& designed) {
+    std::vector<qreal> least = designed;
+    const std::vector<qreal> words = TableWordWidths(doc, table);
+    for (size_t i = 0; i < least.size() && i < words.size(); ++i) least[i] = std::min(designed[i], words[i]);
+    return least;
+  }));
 }
 
 void FitTablesToWidth(QTextDocument& doc, qreal width) {

@@ -58,9 +58,11 @@ qreal TableWidth(const QTextTable& table);
 // fit side by side stays at their widths, wider than `width`. One that fits again gets back the
 // widths it was made with. Text positions stay as they are.
 void FitTablesToWidth(QTextDocument& doc, qreal width);
-// How many pixels more than `width` the widest of a rendered document's grids needs to show its
-// longest words side by side; 0 when every grid's words fit.
-qreal WholeWordsShortfall(const QTextDocument& doc, qreal width);
+// The line width the widest of a rendered document's grid tables takes at its designed widths
+// (nothing to measure), and the least at which every one shows its longest words side by side
+// (each word measured): no table is narrowed below the second (FitTablesToWidth).
+qreal DesignedTablesWidth(const QTextDocument& doc);
+qreal WholeWordsWidth(const QTextDocument& doc);
 // `table` as it was made, where a view changed it (for a print of the document): its designed
 // widths, and its cells without the word joiners a view's table holds (see RenderDocument).
 void RestoreDesignedWidths(QTextTable& table);

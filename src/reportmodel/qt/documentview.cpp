@@ -114,6 +114,7 @@ void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument
   QTextDocument* top = RenderDocument(contents, contents_view_);
   contents_least_ = std::max(contents_width_ / 4, static_cast<int>(std::ceil(NarrowestWholeWidth(*top))) + Chrome(*contents_view_));
   QTextDocument* body = RenderDocument(document, document_view_);
+  measured_ = nullptr;
   FitContents(body, width());
   layout()->activate();
   FitTablesToWidth(*body, document_view_->viewport()->width() - 2 * body->documentMargin());
@@ -131,8 +132,14 @@ void DocumentView::FitTables() {
 int DocumentView::ContentsWidthFor(const QTextDocument& document, int width) const {
   // The document view's scroll bar is always there.
   const qreal text = width - contents_width_ - Chrome(*document_view_) - 2 * document.documentMargin();
-  const qreal shortfall = WholeWordsShortfall(document, text);
-  return std::max(contents_width_ - static_cast<int>(shortfall), LeastContentsWidth());
+  if (DesignedTablesWidth(document) <= text) return contents_width_;
+  // The words are measured once for each document, and only where a table must be narrowed.
+  if (measured_ != &document) {
+    measured_ = &document;
+    whole_words_width_ = WholeWordsWidth(document);
+  }
+  const int shortfall = static_cast<int>(std::max<qreal>(0, whole_words_width_ - text));
+  return std::max(contents_width_ - shortfall, LeastContentsWidth());
 }
 
 void DocumentView::SetContentsWidth(int width) {

@@ -82,6 +82,9 @@ class DocumentView : public QWidget {
   LinkHandler link_handler_;
   int contents_width_ = kContentsWidth;
   int contents_least_ = 0;
+  // WholeWordsWidth of the document measured last.
+  mutable const QTextDocument* measured_ = nullptr;
+  mutable qreal whole_words_width_ = 0;
 };
 
 }  // namespace reportmodel::qt
