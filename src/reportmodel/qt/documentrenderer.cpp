@@ -181,10 +181,10 @@ constexpr qreal kCellSpacing = 1;
 constexpr int kGridIndexProperty = QTextFormat::UserProperty + 20;
 // The column widths a table was made with, kept while a view shows it narrower.
 constexpr int kDesignedWidthsProperty = QTextFormat::UserProperty + 21;
-// A table of a view's document whose cells hold word joiners (JoinedWords).
-constexpr int kJoinedWordsProperty = QTextFormat::UserProperty + 23;
 // The width each column's longest word needs, measured when a view first narrows the table.
 constexpr int kWordWidthsProperty = QTextFormat::UserProperty + 22;
+// A table of a view's document whose cells hold word joiners (JoinedWords).
+constexpr int kJoinedWordsProperty = QTextFormat::UserProperty + 23;
 const QColor kGridLineColor(0xC0, 0xC0, 0xC0);
 const QColor kHeadingColor(0xF0, 0xF0, 0xF0);
 const QColor kCellColor(Qt::white);
