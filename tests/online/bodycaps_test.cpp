@@ -22,6 +22,9 @@ using testing_online::TestServer;
 using testing_online::Transfer;
 
 constexpr std::size_t kCap = 8u << 20;
+// Long enough for 8 MiB bodies under the sanitizers on a busy machine: what is tested here is the
+// cap, never a time.
+constexpr auto kPatience = 300000ms;
 
 // The class's pupils' body padded to exactly `size` bytes after its last cell, which no reader
 // reads (a cell of that size would be refused).
@@ -55,7 +58,7 @@ TEST(BodyCaps, TheRequestTakesAValidClassUpTo8MiBAndRefusesOneByteMore) {
   const fixtures::GeneratedClass gen = SmallClass();
   const std::string code = gen.class_code + gen.pupil_keys[0];
   TestServer server;
-  platform::CurlHttpClient curl(10000ms);  // the default cap
+  platform::CurlHttpClient curl(kPatience);  // the default cap
   const struct {
     std::size_t size;
     Transfer transfer;
@@ -75,10 +78,10 @@ TEST(BodyCaps, TheRequestTakesAValidClassUpTo8MiBAndRefusesOneByteMore) {
     if (c.through_curl) {
       server.Set("/" + gen.PrepPath(), {200, gen.prep_body, 0ms, "", c.transfer});
       server.Set("/" + gen.PupPath(), {200, pup, 0ms, "", c.transfer});
-      result = online::OnLineFetch(state, curl, code, "", server.BaseUrl());
+      result = online::OnLineFetch(state, curl, code, "", server.BaseUrl(), kPatience);
     } else {
       Uncapped http(gen.prep_body, pup);
-      result = online::OnLineFetch(state, http, code, "", server.BaseUrl());
+      result = online::OnLineFetch(state, http, code, "", server.BaseUrl(), kPatience);
     }
     EXPECT_EQ(result.loaded, c.loads);
     if (c.loads) {
@@ -99,19 +102,19 @@ TEST(BodyCaps, TheClientRefusesAnAnnouncedOrAStreamedBodyOverItsCap) {
   const std::string over = PaddedPupils(gen, kCap + 1);
   TestServer server;
   // Announced as one byte over the cap, then stalled after the first bytes: only the announced
-  // length can refuse it before the time-out.
+  // length can refuse it; the time-out would end it with another error.
   server.Set("/announced", {200, over.substr(0, 4096), 0ms, "", Transfer::kStalled, over.size()});
   server.Set("/streamed", {200, over, 0ms, "", Transfer::kChunked});
   server.Set("/exact", {200, over.substr(0, kCap), 0ms, "", Transfer::kChunked});
-  platform::CurlHttpClient http(3000ms);
+  platform::CurlHttpClient http(kPatience);
   for (const char* path : {"/announced", "/streamed"}) {
     try {
-      http.Get(server.BaseUrl() + path, platform::RequestDeadline());
+      http.Get(server.BaseUrl() + path, platform::RequestDeadline(kPatience));
       ADD_FAILURE() << path << ": no error";
     } catch (const platform::HttpError& e) {
       EXPECT_NE(std::string(e.what()).find("exceeds " + std::to_string(kCap) + " bytes"), std::string::npos)
           << path << ": " << e.what();
     }
   }
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact", platform::RequestDeadline()), over.substr(0, kCap));
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact", platform::RequestDeadline(kPatience)), over.substr(0, kCap));
 }

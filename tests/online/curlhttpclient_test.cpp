@@ -51,8 +51,14 @@ TEST(CurlHttpClient, Failures) {
       {"/missing", "404"},      {"/500", "500"},       {"/403", "403"},
       {"/302", "no redirects"}, {"/slow", "time-out"}, {"/big", "body over the cap"},
   };
-  CurlHttpClient http(200ms, 4096);
-  for (const auto& c : cases) EXPECT_THROW(http.Get(server.BaseUrl() + c.path, platform::RequestDeadline()), HttpError) << c.why;
+  // Only the slow answer meets the short time-out; the others fail for their own reason, however
+  // busy the machine.
+  CurlHttpClient http(60000ms, 4096);
+  CurlHttpClient impatient(200ms, 4096);
+  for (const auto& c : cases) {
+    CurlHttpClient& client = std::string(c.path) == "/slow" ? impatient : http;
+    EXPECT_THROW(client.Get(server.BaseUrl() + c.path, platform::RequestDeadline(60000ms)), HttpError) << c.why;
+  }
   const auto targets = server.Targets();
   EXPECT_EQ(std::count(targets.begin(), targets.end(), "/elsewhere"), 0) << "a redirect was followed";
 }
@@ -60,8 +66,8 @@ TEST(CurlHttpClient, Failures) {
 TEST(CurlHttpClient, BodyAtTheCapPassesAndOtherSchemesOrNoServerFail) {
   TestServer server;
   server.Set("/exact", {200, std::string(4096, 'y')});
-  CurlHttpClient http(2000ms, 4096);
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact", platform::RequestDeadline()).size(), 4096u);
+  CurlHttpClient http(60000ms, 4096);
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/exact", platform::RequestDeadline(60000ms)).size(), 4096u);
   EXPECT_THROW(http.Get("file:///etc/passwd", platform::RequestDeadline()), HttpError);
   int closed_port = 0;
   {
@@ -75,8 +81,8 @@ TEST(CurlHttpClient, BodyAtTheCapPassesAndOtherSchemesOrNoServerFail) {
 TEST(CurlHttpClient, ADeadlinePastFailsWithoutARequest) {
   TestServer server;
   server.Set("/x", {200, "body"});
-  CurlHttpClient http(20000ms);
-  EXPECT_EQ(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(2000ms)), "body");
+  CurlHttpClient http(60000ms);
+  EXPECT_EQ(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(60000ms)), "body");
   EXPECT_THROW(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(0ms)), HttpError);
   EXPECT_THROW(http.Get(server.BaseUrl() + "/x", platform::RequestDeadline(-5ms)), HttpError);
   EXPECT_EQ(server.Targets().size(), 1u);
@@ -120,7 +126,7 @@ TEST(CurlHttpClient, TheProxyVariablesOfTheEnvironmentAreIgnored) {
   const ScopedEnvironment env{{"http_proxy", dead_proxy}, {"HTTP_PROXY", dead_proxy}, {"https_proxy", dead_proxy},
                               {"HTTPS_PROXY", dead_proxy}, {"all_proxy", dead_proxy}, {"ALL_PROXY", dead_proxy},
                               {"no_proxy", ""}, {"NO_PROXY", ""}};
-  CurlHttpClient http(2000ms);
+  CurlHttpClient http(60000ms);
   EXPECT_EQ(http.Get(server.BaseUrl() + "/ZEV/62/45/62004592.17s", platform::RequestDeadline()), "1\r\n1\r\nx\r\n");
   EXPECT_EQ(server.Targets(), std::vector<std::string>{"/ZEV/62/45/62004592.17s"});
 }

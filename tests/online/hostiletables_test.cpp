@@ -128,7 +128,7 @@ class HostileCells : public ::testing::TestWithParam<HostileText> {};
 TEST_P(HostileCells, RequestAndReportsCompleteOrEndWithTheirMessage) {
   const HostileText& hostile = GetParam();
   testing_online::TestServer server;
-  platform::CurlHttpClient http(5000ms);
+  platform::CurlHttpClient http(60000ms);
   fixtures::ClassSpec spec;
   spec.pupils = 12;
   const fixtures::GeneratedClass plain = fixtures::GenerateClass(spec);

@@ -93,7 +93,7 @@ class OnlineRequestTest : public ::testing::Test {
   }
 
   TestServer server_;
-  platform::CurlHttpClient http_{2000ms};
+  platform::CurlHttpClient http_{60000ms};
   classdata::ClassState state_;
 };
 
@@ -262,11 +262,15 @@ TEST_F(OnlineRequestTest, AFailedDownloadLeavesThePreviousClass) {
        {200, good.pup_body}},
       {"home minutes beyond the integers' bound", {200, good.prep_body}, {200, with_cell(true, 15, 7, "10001").pup_body}},
   };
-  platform::CurlHttpClient http(250ms, 256 * 1024);
+  // Only the late answer meets the short time-out; every other case fails for its own reason,
+  // however busy the machine.
+  platform::CurlHttpClient http(60000ms, 256 * 1024);
+  platform::CurlHttpClient impatient(250ms, 256 * 1024);
   for (const auto& c : cases) {
     server_.Set(prep_path, c.prep);
     server_.Set(pup_path, c.pup);
-    const auto result = OnLineFetch(state_, http, code, "", server_.BaseUrl());
+    platform::CurlHttpClient& client = std::string(c.why) == "time-out" ? impatient : http;
+    const auto result = OnLineFetch(state_, client, code, "", server_.BaseUrl());
     EXPECT_FALSE(result.loaded) << c.why;
     EXPECT_EQ(result.message, kMessage) << c.why;
     EXPECT_TRUE(result.matches.empty()) << c.why;
@@ -297,8 +301,9 @@ TEST_F(OnlineRequestTest, BothTablesWithinOneDeadline) {
 
   const GeneratedClass slow = AnotherClass(9);
   const std::string code = slow.class_code + slow.pupil_keys[0];
-  constexpr auto kLimit = 1500ms;
-  constexpr auto kAnswer = 1000ms;  // each under the deadline, both together over it
+  // Each answer under the deadline with seconds to spare on a busy machine, both together over it.
+  constexpr auto kLimit = 8000ms;
+  constexpr auto kAnswer = 5000ms;
   const struct {
     const char* why;
     std::chrono::milliseconds prep_delay, pup_delay;

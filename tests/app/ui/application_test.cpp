@@ -58,10 +58,12 @@ std::vector<QWidget*> VisibleTopLevels() {
   return out;
 }
 
-// Waits for queued window-system events (activation among them), with a bound.
+// Waits for queued window-system events (activation among them). The bound only ends a wait
+// for what never comes; a busy machine may take seconds.
 template <class Pred>
 bool WaitFor(Pred pred) {
-  for (int i = 0; i < 200 && !pred(); ++i) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!pred() && std::chrono::steady_clock::now() < until) {
     QCoreApplication::processEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -135,7 +137,7 @@ TEST_F(ApplicationTest, SplashIsPaintedBeforeThePauseAndTheWindowsAfterIt) {
 TEST_F(ApplicationTest, TheSplashIsRepaintedDuringThePause) {
   app::ui::TForm_Titl splash(ui, "/nonexistent");
   splash.show();
-  splash.WaitUntilPainted(std::chrono::milliseconds(5000));
+  splash.WaitUntilPainted(std::chrono::milliseconds(60000));
   const int painted = splash.PaintsOnScreen();
   ASSERT_GT(painted, 0);
   QTimer::singleShot(0, &splash, [&splash] { splash.update(); });

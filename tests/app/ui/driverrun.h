@@ -21,17 +21,23 @@ using Clock = std::chrono::steady_clock;
 
 struct Outcome {
   bool exit_reached = false;  // the driver came to the exit command
-  bool ended = false;         // the process ended within the deadline after it
+  bool ended = false;         // the process ended after it (before the hang bound)
   bool exited = false;
   int code = -1;
   std::string output;
 };
 
-// Runs the driver with `steps`; after it prints "exit", waits at most `deadline` for the process
-// to end (a hang detector, not a timing), then kills it.
+// How long the steps, and then the exit, may take before the process counts as hung and is
+// killed. These bound a hang, never a timing: a sanitized build on a busy machine (load 20) may
+// take many seconds to build a report or to end, and a process that does not end never does.
+inline constexpr std::chrono::seconds kStepsHangBound{300};
+inline constexpr std::chrono::seconds kExitHangBound{120};
+
+// Runs the driver with `steps` and waits for the process to end after it prints "exit"; one
+// still running at a hang bound is killed (`ended` false).
 // `environment` replaces variables of this process's environment (NAME=value) for the driver.
 inline Outcome RunDriver(const std::string& server, const std::vector<std::string>& steps,
-                         std::chrono::milliseconds deadline, const std::vector<std::string>& environment = {}) {
+                         const std::vector<std::string>& environment = {}) {
   std::vector<std::string> args = {TALVERIA_EXIT_DRIVER, server, TALVERIA_SOURCE_DIR};
   args.insert(args.end(), steps.begin(), steps.end());
   std::vector<char*> argv;
@@ -65,8 +71,7 @@ inline Outcome RunDriver(const std::string& server, const std::vector<std::strin
     return o;
   }
 
-  // Reports take a few seconds to build on a busy machine; the exit itself gets `deadline`.
-  Clock::time_point until = Clock::now() + std::chrono::seconds(60);
+  Clock::time_point until = Clock::now() + kStepsHangBound;
   int status = 0;
   bool reaped = false;
   bool open = true;
@@ -84,7 +89,7 @@ inline Outcome RunDriver(const std::string& server, const std::vector<std::strin
     }
     if (!o.exit_reached && o.output.find("exit\n") != std::string::npos) {
       o.exit_reached = true;
-      until = Clock::now() + deadline;
+      until = Clock::now() + kExitHangBound;
     }
     if (waitpid(pid, &status, WNOHANG) == pid) {
       reaped = true;

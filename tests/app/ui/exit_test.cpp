@@ -34,10 +34,10 @@ TEST_P(ProgramExit, EndsTheProcessWithCodeZero) {
   // Windows are listed in an order that changes from run to run; a few tries catch one that
   // refuses to close coming first.
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    const Outcome o = RunDriver(server.BaseUrl(), GetParam().steps, std::chrono::milliseconds(1000));
+    const Outcome o = RunDriver(server.BaseUrl(), GetParam().steps);
     SCOPED_TRACE("attempt " + std::to_string(attempt));
     ASSERT_TRUE(o.exit_reached) << "the steps did not reach the exit";
-    EXPECT_TRUE(o.ended) << "the process was still running a second after the exit";
+    EXPECT_TRUE(o.ended) << "the process did not end after the exit";
     EXPECT_TRUE(o.exited);
     EXPECT_EQ(o.code, 0);
   }
@@ -81,16 +81,19 @@ TEST(ProgramExit, CloseBoxDuringADownloadEndsTheProgramWhenTheRequestHasEnded) {
     testing_online::Answer teachers;  // the teachers' table, answered late
     bool box;                         // the request ends with its message box
   };
+  // Late enough that the close box, pressed a moment after the request starts, meets it still
+  // waiting on a busy machine too; well within the request's own 20 seconds.
+  const milliseconds late(8000);
   const Case cases[] = {
-      {"the server fails late", {404, "", milliseconds(2500)}, true},
-      {"the server answers late", {200, SampleFile("62004592.17p"), milliseconds(2500)}, false},
+      {"the server fails late", {404, "", late}, true},
+      {"the server answers late", {200, SampleFile("62004592.17p"), late}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing_online::TestServer server;
     server.Set("/ZEV/62/45/62004592.17p", c.teachers);
     server.Set("/ZEV/62/45/62004592.17s", {200, SampleFile("62004592.17s")});
-    const Outcome o = RunDriver(server.BaseUrl(), {"closebox:main", "open:text"}, milliseconds(20000));
+    const Outcome o = RunDriver(server.BaseUrl(), {"closebox:main", "open:text"});
     ASSERT_TRUE(o.exit_reached);
     EXPECT_TRUE(o.ended) << "the process was still running after the request: " << o.output;
     EXPECT_TRUE(o.exited);

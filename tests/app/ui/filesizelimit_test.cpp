@@ -3,7 +3,6 @@
 // stay as they were, and the program goes on to its exit.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -17,11 +16,10 @@ TEST(FileSizeLimit, ASavePastTheLimitSaysSoAndTheProgramGoesOn) {
   const auto file = home.path() / "MyWordFile.odt";
   limitedchild::WriteBytes(file, "old document");
   // Under the sanitizers the whole program's leak scan at its exit is left out, as for the exit
-  // tests: it is not what this test is about and takes longer than the wait allows.
+  // tests: it is not what this test is about, and a whole Qt program's scan is slow.
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string asan_options = std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":detect_leaks=0";
   const driverrun::Outcome o = driverrun::RunDriver("http://127.0.0.1:1", {"fsize:1000", "export:word", "quit:main"},
-                                                    std::chrono::milliseconds(5000),
                                                     {"HOME=" + home.path().string(), asan_options});
   EXPECT_TRUE(o.exit_reached) << o.output;
   EXPECT_TRUE(o.exited) << "the program did not end by itself";

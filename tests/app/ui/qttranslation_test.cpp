@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include <chrono>
 
 #include "driverrun.h"
 
@@ -62,7 +61,7 @@ TEST(QtTranslation, TheProgramStartsWithQtsTextsInRussian) {
   if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm"))
     GTEST_SKIP() << "Qt's Russian translation is not installed (qt6-translations-l10n)";
   const driverrun::Outcome o = driverrun::RunDriver("http://127.0.0.1:9", {"qttext", "quit:main"},
-                                                    std::chrono::milliseconds(5000), {"LANG=C", "LC_ALL=C", "LANGUAGE="});
+                                                    {"LANG=C", "LC_ALL=C", "LANGUAGE="});
   ASSERT_TRUE(o.exit_reached) << o.output;
   EXPECT_NE(o.output.find("qt: Отмена\n"), std::string::npos) << o.output;
 }

@@ -127,13 +127,14 @@ void Settle() {
 }
 
 // Waits until `window` is on screen in its frame (a window manager frames it a little later)
-// and stands still there.
+// and stands still there. The bound only ends a wait for a window that is never framed; a busy
+// machine may take seconds.
 void SettleShown(const QWidget& window) {
   QElapsedTimer waited;
   waited.start();
   QRect last;
   int still = 0;
-  while (waited.elapsed() < 3000 && still < 5) {
+  while (waited.elapsed() < 60000 && still < 5) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     const bool framed = window.windowHandle() != nullptr && window.windowHandle()->isExposed() &&
                         window.frameGeometry() != window.geometry();

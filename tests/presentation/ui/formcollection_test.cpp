@@ -398,7 +398,7 @@ TEST(FormCollectionLive, EndingTheProgramDuringAWaitEndsTheRun) {
       window->Show().AdvGlassBut_StopClick();
       QCoreApplication::exit(1);
     });
-    watchdog.start(8000);
+    watchdog.start(120000);
     EXPECT_EQ(QApplication::exec(), 0) << round;
     EXPECT_FALSE(watchdog_fired) << round;
     EXPECT_TRUE(ui.Ending()) << round;

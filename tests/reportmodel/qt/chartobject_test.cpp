@@ -199,7 +199,8 @@ TEST(ChartObject, ChartsLaidOutButNotPaintedAreRecordedWhenIdle) {
   EXPECT_EQ(SharedChartPictures().Recorded(), before);
   QElapsedTimer waited;
   waited.start();
-  while (SharedChartPictures().Recorded() - before < 6 && waited.elapsed() < 5000) {
+  // The bound only ends a wait for pictures that are never recorded.
+  while (SharedChartPictures().Recorded() - before < 6 && waited.elapsed() < 120000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   EXPECT_EQ(SharedChartPictures().Recorded() - before, 6);
