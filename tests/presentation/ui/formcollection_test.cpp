@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,10 +17,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "charts/qt/fittedchart.h"
+#include "common/windowonscreen.h"
 #include "fixtures/fetchedclass.h"
 #include "online/onlinerequest.h"
 #include "platform/numbertext.h"
+#include "platform/qt/filename.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/qtui.h"
 #include "platform/recordingmedia.h"
@@ -266,6 +272,68 @@ TEST(FormCollectionPictures, TheShippedTitlePictureIsShown) {
   window.ShowModeless();
   ASSERT_NE(window.Picture()->pixmap().isNull(), true);
   window.close();
+}
+
+// What a pixel of the title picture's chart motif shows: its dark ground, the national level
+// (the dashed line and its label), a bar, or something else (the edges of anti-aliased ink).
+enum class TitleInk { Ground, Level, Bar, Other };
+
+TitleInk TitleInkAt(const QImage& image, int x, int y) {
+  static const std::pair<QColor, TitleInk> kInks[] = {{QColor("#2D3539"), TitleInk::Ground},
+                                                      {QColor("#87C2C2"), TitleInk::Level},
+                                                      {QColor("#A9B9C2"), TitleInk::Bar},
+                                                      {QColor("#E0282E"), TitleInk::Bar}};
+  const QColor c = image.pixelColor(x, y);
+  TitleInk nearest = TitleInk::Other;
+  int best = 16 * 16 * 3;  // JPEG keeps flat colours within a few steps
+  for (const auto& [colour, ink] : kInks) {
+    const int dr = c.red() - colour.red(), dg = c.green() - colour.green(), db = c.blue() - colour.blue();
+    if (dr * dr + dg * dg + db * db < best) {
+      best = dr * dr + dg * dg + db * db;
+      nearest = ink;
+    }
+  }
+  return nearest;
+}
+
+// The title picture's bars stand under the dashed national level, whose "10" must be read whole:
+// the label (the level's colour near the line, off its rows) stands clear of every bar, with room
+// for a pixel of blur either side. A bar is a column of bar colour up from where the bars stand
+// side by side, across the line.
+TEST(FormCollectionPictures, TheTitlePicturesLevelLabelStandsClearOfTheBars) {
+  const QImage image(platform::qt::QtPath(PictureFile(TALVERIA_SOURCE_DIR, kTitlePicture)));
+  ASSERT_FALSE(image.isNull());
+  // The chart motif: the right third of the picture, below its middle.
+  const QRect motif(image.width() * 2 / 3, image.height() / 2, image.width() - image.width() * 2 / 3,
+                    image.height() / 2);
+  const auto count = [&](int y, TitleInk ink) {
+    int n = 0;
+    for (int x = motif.left(); x <= motif.right(); ++x) n += TitleInkAt(image, x, y) == ink;
+    return n;
+  };
+  std::set<int> line_rows;
+  int base = -1;
+  for (int y = motif.top(); y <= motif.bottom(); ++y) {
+    if (count(y, TitleInk::Level) > motif.width() / 3) line_rows.insert(y);
+    if (base < 0 || count(y, TitleInk::Bar) >= count(base, TitleInk::Bar)) base = y;
+  }
+  ASSERT_FALSE(line_rows.empty());
+  QRect label;
+  for (int y = *line_rows.begin() - 40; y <= *line_rows.rbegin() + 40; ++y) {
+    if (y >= *line_rows.begin() - 2 && y <= *line_rows.rbegin() + 2) continue;
+    for (int x = motif.left(); x <= motif.right(); ++x)
+      if (TitleInkAt(image, x, y) == TitleInk::Level) label |= QRect(x, y, 1, 1);
+  }
+  ASSERT_TRUE(label.isValid());
+  EXPECT_GE(label.height(), 8) << screentest::Text(label);
+  EXPECT_LT(label.right(), image.width() - 2) << screentest::Text(label);
+  for (int x = label.left() - 2; x <= label.right() + 2; ++x) {
+    if (TitleInkAt(image, x, base) != TitleInk::Bar) continue;
+    int top = base;
+    while (top > motif.top() && (TitleInkAt(image, x, top - 1) == TitleInk::Bar || line_rows.count(top - 1))) --top;
+    EXPECT_GT(top, label.bottom() + 2) << "a bar up to row " << top << " at column " << x << ", the label at "
+                                       << screentest::Text(label);
+  }
 }
 
 // The Qt wait keeps the window live: events posted before it are handled inside it.
