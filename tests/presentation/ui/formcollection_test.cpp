@@ -544,12 +544,7 @@ void ExpectSlideWhole(TForm_Collection& window, const std::string& where) {
 // The sample 9th form of 25 pupils, whose pupil charts name their bars at 36 points.
 struct ShowOnScreen : ::testing::Test {
   ShowOnScreen() {
-    fixtures::ClassSpec spec;
-    spec.seed = 2026;
-    spec.grade = 9;
-    spec.letter = 2;
-    spec.pupils = 25;
-    fixtures::FetchInto(f, spec, fixtures::FetchCode::kPupilKey, 0, true);
+    fixtures::FetchInto(f, fixtures::SampleClassSpecs().at(0), fixtures::FetchCode::kPupilKey, 0, true);
     fixtures::PrepareMatch(f);
   }
   // Shows the window as "Презентация" does and lets it come on screen.
