@@ -24,9 +24,13 @@
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+
+#include <algorithm>
+#include <cmath>
 
 #include "charts/qt/qchartbuilder.h"
 #include "platform/qt/filename.h"
@@ -42,25 +46,26 @@ namespace {
 constexpr const char* kDark = "#2D3539";
 
 // The style sheet of both views: text styles 0 "Normal text" (Courier New 24 bold white),
-// 3 "Keywords" (Arial 24 white), the others small; paragraph style 1 centred.
-QTextCharFormat TextStyle(int style) {
+// 3 "Keywords" (Arial 24 white), the others small; paragraph style 1 centred. `scale` makes a
+// section page smaller where the stage is too low for it.
+QTextCharFormat TextStyle(int style, qreal scale = 1) {
   QTextCharFormat f;
   f.setForeground(QColor(Qt::white));
   if (style == 0) {
     f.setFontFamilies({"Courier New", "DejaVu Sans Mono", "Monospace"});
-    f.setFontPointSize(24);
+    f.setFontPointSize(24 * scale);
     f.setFontWeight(QFont::Bold);
   } else if (style == 3) {
     f.setFontFamilies({"Arial", "DejaVu Sans", "Sans"});
-    f.setFontPointSize(24);
+    f.setFontPointSize(24 * scale);
   } else {
     f.setFontFamilies({"Arial", "DejaVu Sans", "Sans"});
-    f.setFontPointSize(8);
+    f.setFontPointSize(8 * scale);
   }
   return f;
 }
 
-void FillView(QTextBrowser* view, const std::vector<ViewLine>& lines) {
+void FillView(QTextBrowser* view, const std::vector<ViewLine>& lines, qreal scale = 1) {
   auto* doc = view->document();
   doc->clear();
   QTextCursor cursor(doc);
@@ -71,8 +76,15 @@ void FillView(QTextBrowser* view, const std::vector<ViewLine>& lines) {
     if (first) cursor.setBlockFormat(block);
     else cursor.insertBlock(block);
     first = false;
-    cursor.insertText(QString::fromStdString(line.text), TextStyle(line.text_style));
+    cursor.insertText(QString::fromStdString(line.text), TextStyle(line.text_style, scale));
   }
+}
+
+// The size `view`'s document takes laid out at `width`.
+QSizeF LaidOut(QTextBrowser* view, int width) {
+  QTextDocument* doc = view->document();
+  doc->setTextWidth(width);
+  return {doc->idealWidth(), doc->size().height()};
 }
 
 QTextBrowser* DarkView(QWidget* parent, const char* name) {
@@ -92,6 +104,24 @@ QChartView* ChartView(QWidget* parent, const char* name) {
   view->setFocusPolicy(Qt::NoFocus);
   return view;
 }
+
+// Where the settings panel stands in the stage's corner.
+constexpr int kPanelInset = 12;
+
+// The window's central area, never smaller than the settings panel that stands over it.
+class CentralArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetPanel(QWidget* panel) { panel_ = panel; }
+  QSize minimumSizeHint() const override {
+    const QSize own = QWidget::minimumSizeHint();
+    if (panel_ == nullptr) return own;
+    return own.expandedTo(panel_->sizeHint() + QSize(2 * kPanelInset, 2 * kPanelInset));
+  }
+
+ private:
+  QWidget* panel_ = nullptr;
+};
 
 QPushButton* Button(const QString& text, QWidget* parent, const char* name) {
   auto* b = new QPushButton(text, parent);
@@ -116,12 +146,15 @@ TForm_Collection::TForm_Collection(classdata::ClassState& state, platform::Ui& u
                                        clock != nullptr ? *clock : *own_clock_, ui_, platform::qt::PathFromQt(program_folder));
   core_->SetChangeListener([this] { Render(); });
 
-  auto* central = new QWidget(this);
+  auto* central = new CentralArea(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(BuildStage(central), 1);
   layout->addWidget(BuildBottom(central));
+  // Over the stage, and over the caption too where the stage is lower than the panel.
+  BuildSettingsPanel(central);
+  central->SetPanel(panel3_);
   setCentralWidget(central);
   BuildMenus();
   platform::qt::FitToScreen(*this, {1100, 760});
@@ -151,8 +184,9 @@ QWidget* TForm_Collection::BuildStage(QWidget* parent) {
   QPalette pal = stage_->palette();
   pal.setColor(QPalette::Window, QColor(kDark));
   stage_->setPalette(pal);
-  // Room for the settings panel, small enough for the window to fit a laptop screen at 150 %.
-  stage_->setMinimumSize(640, 320);
+  // The stage takes the height the menu and the caption panel leave; its picture, charts and
+  // section page are scaled to it.
+  stage_->installEventFilter(this);
 
   picture_ = new QLabel(stage_);
   picture_->setObjectName("AdvPicture1");
@@ -170,20 +204,21 @@ QWidget* TForm_Collection::BuildStage(QWidget* parent) {
   panel4_->setObjectName("Panel4");
   auto* video_layout = new QVBoxLayout(panel4_);
   video_layout->setContentsMargins(0, 0, 0, 0);
-  BuildSettingsPanel(stage_);
-  // Front to back: settings, video, section page, distributions, main chart, picture.
-  for (QWidget* w : std::initializer_list<QWidget*>{picture_, chart50_, distribution_, rich_view1_, panel4_, panel3_})
+  // Front to back: video, section page, distributions, main chart, picture.
+  for (QWidget* w : std::initializer_list<QWidget*>{picture_, chart50_, distribution_, rich_view1_, panel4_})
     w->raise();
   return stage_;
 }
 
-void TForm_Collection::BuildSettingsPanel(QWidget* stage) {
-  panel3_ = new QFrame(stage);
+void TForm_Collection::BuildSettingsPanel(QWidget* parent) {
+  panel3_ = new QFrame(parent);
   panel3_->setObjectName("Panel3");
   panel3_->setFrameShape(QFrame::Box);
   panel3_->setPalette(QApplication::palette());  // light, over the dark stage
   panel3_->setAutoFillBackground(true);
   auto* grid = new QGridLayout(panel3_);
+  // The panel takes the size its controls ask for at the screen's scale.
+  grid->setSizeConstraint(QLayout::SetFixedSize);
   auto box = [&](const QString& text, const char* name, bool checked, int row, int col) {
     auto* b = new QCheckBox(text, panel3_);
     b->setObjectName(name);
@@ -217,13 +252,12 @@ void TForm_Collection::BuildSettingsPanel(QWidget* stage) {
   up_down_->setRange(3, 100);
   up_down_->setSingleStep(5);
   up_down_->setValue(100);
-  up_down_->setMaximumWidth(24);
   up_down_->setFocusPolicy(Qt::NoFocus);
   wait_row->addWidget(up_down_);
   grid->addLayout(wait_row, 6, 1);
   auto* close = Button("X", panel3_, "Button_panel_close");
   grid->addWidget(close, 7, 1, Qt::AlignRight);
-  panel3_->adjustSize();
+  panel3_->raise();
 
   auto bind = [this](QCheckBox* b, bool ShowSettings::*field) {
     connect(b, &QCheckBox::clicked, this, [this, field](bool on) { Guard([&] { core_->Settings().*field = on; }); });
@@ -253,10 +287,14 @@ QWidget* TForm_Collection::BuildBottom(QWidget* parent) {
   panel1->setPalette(pal);
   auto* layout = new QVBoxLayout(panel1);
   rich_view2_ = DarkView(panel1, "RichView2");
-  // Room for two caption lines: the longest captions wrap at the window's width.
+  // Room for two caption lines at least; a caption that wraps to more at the window's width gets
+  // them (FitCaption), so it is read whole without a scroll bar.
   const QFontMetrics caption(TextStyle(3).font());
   const int margin = static_cast<int>(rich_view2_->document()->documentMargin());
-  rich_view2_->setFixedHeight(2 * caption.lineSpacing() + 2 * margin + 4);
+  caption_least_height_ = 2 * caption.lineSpacing() + 2 * margin + 4;
+  rich_view2_->setFixedHeight(caption_least_height_);
+  rich_view2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rich_view2_->installEventFilter(this);
   layout->addWidget(rich_view2_);
 
   auto* row = new QHBoxLayout;
@@ -409,9 +447,12 @@ void TForm_Collection::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-void TForm_Collection::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  LayoutStage();
+bool TForm_Collection::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == stage_) LayoutStage();
+    else if (watched == rich_view2_ && rich_view2_->width() != caption_width_) FitCaption();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm_Collection::LayoutStage() {
@@ -419,8 +460,9 @@ void TForm_Collection::LayoutStage() {
   const QRect r = stage_->rect();
   for (QWidget* w : std::initializer_list<QWidget*>{picture_, chart50_, distribution_, rich_view1_, panel4_})
     w->setGeometry(r);
-  panel3_->move(12, 12);
+  panel3_->move(stage_->pos() + QPoint(kPanelInset, kPanelInset));
   RenderPicture();
+  FitSectionPage();
 }
 
 void TForm_Collection::RenderPicture() {
@@ -428,7 +470,40 @@ void TForm_Collection::RenderPicture() {
     picture_->clear();
     return;
   }
-  picture_->setPixmap(pixmap_.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // Drawn at the screen's own pixels, so that a scaled display shows it sharp.
+  const qreal ratio = picture_->devicePixelRatioF();
+  QPixmap scaled = pixmap_.scaled(picture_->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  picture_->setPixmap(scaled);
+}
+
+void TForm_Collection::FitCaption() {
+  caption_width_ = rich_view2_->width();
+  const int text = static_cast<int>(std::ceil(LaidOut(rich_view2_, rich_view2_->contentsRect().width()).height()));
+  const int height = std::max(caption_least_height_, text + 2 * rich_view2_->frameWidth());
+  if (height == rich_view2_->height()) return;
+  rich_view2_->setFixedHeight(height);
+  // The stage gives up the room now, before its chart is drawn at the old size.
+  centralWidget()->layout()->activate();
+}
+
+void TForm_Collection::FitSectionPage() {
+  // The page's lines at their own size where the stage holds them, otherwise all of them smaller
+  // alike, so that the heading under its blank lines is not cut off.
+  const QSize room = rich_view1_->contentsRect().size();
+  if (room == section_room_ && shown_rv1_ == section_lines_) return;
+  section_room_ = room;
+  section_lines_ = shown_rv1_;
+  qreal scale = 1;
+  FillView(rich_view1_, shown_rv1_, scale);
+  if (room.isEmpty()) return;
+  for (int i = 0; i < 8; ++i) {
+    const QSizeF size = LaidOut(rich_view1_, room.width());
+    const qreal fits = std::min(room.height() / size.height(), room.width() / size.width());
+    if (fits >= 1) break;
+    scale *= std::max(fits, 0.5) * 0.98;
+    FillView(rich_view1_, shown_rv1_, scale);
+  }
 }
 
 void TForm_Collection::RenderChart(charts::Chart& model, QChartView* view, std::string& shown) {
@@ -455,12 +530,13 @@ void TForm_Collection::Render() {
   picture_->setVisible(s.AdvPicture1);
   if (s.rich_view1 != shown_rv1_) {
     shown_rv1_ = s.rich_view1;
-    FillView(rich_view1_, shown_rv1_);
+    FitSectionPage();
   }
   rich_view1_->setVisible(s.RichView1);
   if (s.rich_view2 != shown_rv2_) {
     shown_rv2_ = s.rich_view2;
     FillView(rich_view2_, shown_rv2_);
+    FitCaption();
   }
   rich_view2_->setVisible(s.RichView2);
 

@@ -87,16 +87,20 @@ class TForm_Collection : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Guard(const std::function<void()>& fn);
   void BuildMenus();
   QWidget* BuildStage(QWidget* parent);
   QWidget* BuildBottom(QWidget* parent);
-  void BuildSettingsPanel(QWidget* stage);
+  void BuildSettingsPanel(QWidget* parent);
   void LayoutStage();
   void RenderPicture();
+  // The caption panel as high as its text needs at the window's width, two lines at least.
+  void FitCaption();
+  // The section page's text sized to the stage.
+  void FitSectionPage();
   void RenderChart(charts::Chart& model, QChartView* view, std::string& shown);
   void MakeVideoWidget();
 
@@ -149,6 +153,10 @@ class TForm_Collection : public QMainWindow {
   QPixmap pixmap_;
   std::vector<ViewLine> shown_rv1_;
   std::vector<ViewLine> shown_rv2_;
+  int caption_least_height_ = 0;
+  int caption_width_ = -1;
+  QSize section_room_{-1, -1};
+  std::vector<ViewLine> section_lines_;
   std::string shown_chart50_;
   std::string shown_chart34_;
   std::string shown_chart35_;

@@ -5,21 +5,32 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "charts/qt/fittedchart.h"
+#include "common/windowonscreen.h"
 #include "fixtures/fetchedclass.h"
 #include "online/onlinerequest.h"
 #include "platform/numbertext.h"
+#include "platform/qt/filename.h"
 #include "platform/qt/qtmedia.h"
 #include "platform/qt/qtui.h"
 #include "platform/recordingmedia.h"
@@ -268,6 +279,68 @@ TEST(FormCollectionPictures, TheShippedTitlePictureIsShown) {
   window.close();
 }
 
+// What a pixel of the title picture's chart motif shows: its dark ground, the national level
+// (the dashed line and its label), a bar, or something else (the edges of anti-aliased ink).
+enum class TitleInk { Ground, Level, Bar, Other };
+
+TitleInk TitleInkAt(const QImage& image, int x, int y) {
+  static const std::pair<QColor, TitleInk> kInks[] = {{QColor("#2D3539"), TitleInk::Ground},
+                                                      {QColor("#87C2C2"), TitleInk::Level},
+                                                      {QColor("#A9B9C2"), TitleInk::Bar},
+                                                      {QColor("#E0282E"), TitleInk::Bar}};
+  const QColor c = image.pixelColor(x, y);
+  TitleInk nearest = TitleInk::Other;
+  int best = 16 * 16 * 3;  // JPEG keeps flat colours within a few steps
+  for (const auto& [colour, ink] : kInks) {
+    const int dr = c.red() - colour.red(), dg = c.green() - colour.green(), db = c.blue() - colour.blue();
+    if (dr * dr + dg * dg + db * db < best) {
+      best = dr * dr + dg * dg + db * db;
+      nearest = ink;
+    }
+  }
+  return nearest;
+}
+
+// The title picture's bars stand under the dashed national level, whose "10" must be read whole:
+// the label (the level's colour near the line, off its rows) stands clear of every bar, with room
+// for a pixel of blur either side. A bar is a column of bar colour up from where the bars stand
+// side by side, across the line.
+TEST(FormCollectionPictures, TheTitlePicturesLevelLabelStandsClearOfTheBars) {
+  const QImage image(platform::qt::QtPath(PictureFile(TALVERIA_SOURCE_DIR, kTitlePicture)));
+  ASSERT_FALSE(image.isNull());
+  // The chart motif: the right third of the picture, below its middle.
+  const QRect motif(image.width() * 2 / 3, image.height() / 2, image.width() - image.width() * 2 / 3,
+                    image.height() / 2);
+  const auto count = [&](int y, TitleInk ink) {
+    int n = 0;
+    for (int x = motif.left(); x <= motif.right(); ++x) n += TitleInkAt(image, x, y) == ink;
+    return n;
+  };
+  std::set<int> line_rows;
+  int base = -1;
+  for (int y = motif.top(); y <= motif.bottom(); ++y) {
+    if (count(y, TitleInk::Level) > motif.width() / 3) line_rows.insert(y);
+    if (base < 0 || count(y, TitleInk::Bar) >= count(base, TitleInk::Bar)) base = y;
+  }
+  ASSERT_FALSE(line_rows.empty());
+  QRect label;
+  for (int y = *line_rows.begin() - 40; y <= *line_rows.rbegin() + 40; ++y) {
+    if (y >= *line_rows.begin() - 2 && y <= *line_rows.rbegin() + 2) continue;
+    for (int x = motif.left(); x <= motif.right(); ++x)
+      if (TitleInkAt(image, x, y) == TitleInk::Level) label |= QRect(x, y, 1, 1);
+  }
+  ASSERT_TRUE(label.isValid());
+  EXPECT_GE(label.height(), 8) << screentest::Text(label);
+  EXPECT_LT(label.right(), image.width() - 2) << screentest::Text(label);
+  for (int x = label.left() - 2; x <= label.right() + 2; ++x) {
+    if (TitleInkAt(image, x, base) != TitleInk::Bar) continue;
+    int top = base;
+    while (top > motif.top() && (TitleInkAt(image, x, top - 1) == TitleInk::Bar || line_rows.count(top - 1))) --top;
+    EXPECT_GT(top, label.bottom() + 2) << "a bar up to row " << top << " at column " << x << ", the label at "
+                                       << screentest::Text(label);
+  }
+}
+
 // The Qt wait keeps the window live: events posted before it are handled inside it.
 TEST(QtShowClock, AWaitHandlesEventsAndZeroWaitsOnce) {
   QtShowClock clock;
@@ -407,6 +480,145 @@ TEST(FormCollectionLive, EndingTheProgramDuringAWaitEndsTheRun) {
     // The run stopped at its first step after the wait: it is not back at the title.
     EXPECT_EQ(window->Show().Screen().go_caption, "II") << round;
   }
+}
+
+}  // namespace
+}  // namespace presentation::ui
+
+namespace presentation::ui {
+namespace {
+
+// What of `rect` (in `w`'s coordinates) reaches the screen: the part of `w` that no sibling
+// above it covers and that its parents and the window do not cut off.
+bool Shown(const QWidget* w, const QRect& rect) { return (QRegion(rect) - w->visibleRegion()).isEmpty(); }
+
+using screentest::Text;
+
+// A view's text is whole: its document, laid out at the viewport's width, is no taller than the
+// viewport, no scroll bar stands beside it, and nothing covers the view.
+void ExpectTextWhole(QTextBrowser* view, const std::string& where) {
+  QTextDocument* doc = view->document();
+  const QString text = doc->toPlainText().trimmed();
+  EXPECT_LE(doc->size().height(), view->viewport()->height() + 0.5)
+      << where << ": \"" << text.toStdString() << "\" in " << Text(view->geometry());
+  EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << where << ": " << text.toStdString();
+  EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << where << ": " << text.toStdString();
+  EXPECT_TRUE(Shown(view, view->rect())) << where << ": \"" << text.toStdString() << "\" covered";
+}
+
+// Every text a chart draws (title, value ticks, category names, values) lies in the part of its
+// view that reaches the screen.
+void ExpectChartWhole(QChartView* view, const std::string& where) {
+  const charts::qt::ChartDrawing* drawing = charts::qt::DrawingOf(view->chart());
+  ASSERT_NE(drawing, nullptr) << where;
+  for (const charts::qt::DrawnText& t : drawing->texts) {
+    const QRect rect = view->mapFromScene(view->chart()->mapRectToScene(t.rect)).boundingRect().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(Shown(view->viewport(), rect))
+        << where << ": \"" << t.Text().toStdString() << "\" at " << Text(rect) << " in " << Text(view->viewport()->rect())
+        << " of which " << Text(view->viewport()->visibleRegion().boundingRect()) << " shows";
+  }
+}
+
+// Whatever the stage shows reaches the screen whole: the picture (as the label centres it), the
+// charts' texts, the section page; the caption under the stage is whole and covers nothing.
+void ExpectSlideWhole(TForm_Collection& window, const std::string& where) {
+  const QList<QChartView*> charts = window.findChildren<QChartView*>();
+  // The picture lies under the stage's other layers (a closing slide's end step puts the last
+  // chart over it).
+  const bool picture_in_front =
+      !window.SectionView()->isVisibleTo(&window) &&
+      std::none_of(charts.begin(), charts.end(), [&](QChartView* v) { return v->isVisibleTo(&window); });
+  if (picture_in_front && window.Picture()->isVisibleTo(&window) && !window.Picture()->pixmap().isNull()) {
+    QLabel* label = window.Picture();
+    const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                            label->pixmap().deviceIndependentSize().toSize(), label->contentsRect());
+    EXPECT_TRUE(Shown(label, drawn)) << where << ": picture at " << Text(drawn) << " of which "
+                                     << Text(label->visibleRegion().boundingRect()) << " shows";
+  }
+  for (QChartView* view : charts)
+    if (view->isVisibleTo(&window)) ExpectChartWhole(view, where + " " + view->objectName().toStdString());
+  if (window.SectionView()->isVisibleTo(&window)) ExpectTextWhole(window.SectionView(), where + " section page");
+  if (window.Caption()->isVisibleTo(&window)) ExpectTextWhole(window.Caption(), where + " caption");
+}
+
+// The sample 9th form of 25 pupils, whose pupil charts name their bars at 36 points.
+struct ShowOnScreen : ::testing::Test {
+  ShowOnScreen() {
+    fixtures::FetchInto(f, fixtures::SampleClassSpecs().at(0), fixtures::FetchCode::kPupilKey, 0, true);
+    fixtures::PrepareMatch(f);
+  }
+  // Shows the window as "Презентация" does and lets it come on screen.
+  std::unique_ptr<TForm_Collection> Open() {
+    auto window = std::make_unique<TForm_Collection>(f.state, f.ui, QString(TALVERIA_SOURCE_DIR), &media, &clock);
+    window->ShowModeless();
+    for (int i = 0; i < 100 && !(window->windowHandle() != nullptr && window->windowHandle()->isExposed()); ++i)
+      QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return window;
+  }
+  fixtures::FetchedClass f;
+  platform::RecordingMedia media;
+  FakeShowClock clock;
+};
+
+// A whole run with every group of slides, on the screen the test runs on: at every wait (which
+// handles the window's events, as the show's waits do) the title, the pictures, the section
+// pages, the charts and their captions are whole; then so is every chart of the menu.
+TEST_F(ShowOnScreen, EverySlideAndMenuChartIsWhole) {
+  auto window = Open();
+  screentest::ExpectWholeOnScreen(*window);
+  ExpectSlideWhole(*window, "title");
+  ShowSettings& settings = window->Show().Settings();
+  settings.russia = settings.marks = settings.teachers = true;
+  settings.parents = false;
+  int checked = 0;
+  clock.on_delay = [&] {
+    QCoreApplication::processEvents();
+    ++checked;
+    ExpectSlideWhole(*window, "slide " + window->SlideField()->text().toStdString());
+  };
+  window->GoButton()->click();
+  clock.on_delay = nullptr;
+  EXPECT_GT(checked, 70);
+  EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.front();
+
+  for (QAction* item : window->ChartMenuActions()) {
+    if (!item->isEnabled()) continue;
+    item->trigger();
+    QCoreApplication::processEvents();
+    ExpectSlideWhole(*window, "menu " + item->text().toStdString());
+  }
+  window->close();
+}
+
+// The settings panel stands whole over the window, every control at least as large as it asks to
+// be: the chart wait's up-down shows its number whole.
+TEST_F(ShowOnScreen, TheSettingsPanelIsWhole) {
+  auto window = Open();
+  window->SettingsAction()->trigger();
+  QCoreApplication::processEvents();
+  QFrame* panel = window->SettingsPanel();
+  ASSERT_TRUE(panel->isVisibleTo(window.get()));
+  EXPECT_TRUE(Shown(panel, panel->rect())) << Text(panel->geometry()) << " of which "
+                                           << Text(panel->visibleRegion().boundingRect()) << " shows";
+  for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisibleTo(panel)) continue;
+    const QSize least = control->minimumSizeHint();
+    EXPECT_GE(control->width(), least.width()) << control->objectName().toStdString();
+    EXPECT_GE(control->height(), least.height()) << control->objectName().toStdString();
+  }
+  auto* up_down = panel->findChild<QSpinBox*>("UpDown1");
+  ASSERT_NE(up_down, nullptr);
+  QStyleOptionSpinBox option;
+  option.initFrom(up_down);
+  option.rect = up_down->rect();
+  option.subControls = QStyle::SC_All;
+  option.frame = up_down->hasFrame();
+  const QRect field = up_down->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, up_down);
+  const QFontMetrics metrics(up_down->font());
+  EXPECT_GE(field.width(), metrics.horizontalAdvance(up_down->text())) << up_down->text().toStdString();
+  EXPECT_GE(field.height(), metrics.height());
+  window->close();
 }
 
 }  // namespace
