@@ -1,7 +1,7 @@
-// Every kind of report printed to a PDF file as "Печать" prints it, at the class sizes where the
-// charts change their layout, and read back from the file: every span of text prints at 7 points
-// or more, its font's size times the scale it is drawn at (a chart wider than the page prints
-// scaled down to it).
+// Every kind of report printed to a PDF file as "Печать" prints it (the document the window
+// shows, with the program folder's pictures), at the class sizes where the charts change their
+// layout, and read back from the file: every span of text prints at 7 points or more, its font's
+// size times the scale it is drawn at (a chart wider than the page prints scaled down to it).
 //
 // The sizes: 1 (a single bar); 25, a usual class; 44 and 45, where the class report's pupil
 // names stop standing upright and take turns in rows, and values too wide for their bars start
@@ -14,14 +14,14 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "common/printedasshown.h"
 #include "common/reportwindowchecks.h"
 #include "fixtures/builtreports.h"
 #include "fixtures/classgenerator.h"
-#include "reportdoc/reportdocument.h"
-#include "reportmodel/qt/printing.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST_P(PrintedReports, EveryTextPrintsAtSevenPointsOrMore) {
   const auto check = [&](const fixtures::BuiltReport& report) {
     kinds.insert(KindOf(report.name));
     const QString pdf = dir.filePath(QString::fromStdString(report.name) + ".pdf");
-    ASSERT_TRUE(reportmodel::qt::PrintToPdf(report.doc, reportdoc::ReportPrintSettings(report.title), pdf));
+    ASSERT_TRUE(reporttest::PrintAsShown(report.doc, report.title, pdf));
     const auto spans = reporttest::PdfSpans(pdf);
     ASSERT_TRUE(spans) << "mutool is missing: tools/install-deps installs it";
     ASSERT_FALSE(spans->empty()) << report.name;
@@ -56,11 +56,35 @@ TEST_P(PrintedReports, EveryTextPrintsAtSevenPointsOrMore) {
   fixtures::ClassSpec spec;
   spec.seed = 7000u + static_cast<unsigned>(pupils);
   spec.pupils = pupils;
-  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), check), "");
-  fixtures::BuildFileClassReports(pupils, dir.filePath("class-files").toStdString(), "/nonexistent", check);
+  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), TALVERIA_PROGRAM_DIR, check), "");
+  fixtures::BuildFileClassReports(pupils, dir.filePath("class-files").toStdString(), TALVERIA_PROGRAM_DIR, check);
   EXPECT_EQ(kinds, (std::set<std::string>{"pupiltext", "individual", "attestation", "class", "specialisation"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClassSizes, PrintedReports, ::testing::Values(1, 25, 44, 45, 46, 61, 62, 72, 73, 99));
+
+// The online reports a code opens print with the pictures of the program folder, as the program
+// prints them: every picture the document holds is an image of the PDF.
+TEST(PrintedReportPictures, OnlineReportsPrintTheProgramFoldersPictures) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::set<std::string> kinds;
+  const auto check = [&](const fixtures::BuiltReport& report) {
+    kinds.insert(KindOf(report.name));
+    int pictures = 0;
+    for (const reportmodel::DocumentItem& item : report.doc.Items()) pictures += item.kind == reportmodel::ItemKind::Picture;
+    EXPECT_GT(pictures, 0) << report.name;
+    const QString pdf = dir.filePath(QString::fromStdString(report.name) + ".pdf");
+    ASSERT_TRUE(reporttest::PrintAsShown(report.doc, report.title, pdf));
+    const auto list = reporttest::ToolOutput("pdfimages", {"-list", pdf});
+    if (!list) GTEST_SKIP() << "pdfimages is not installed";
+    // A heading of two lines, then one line for each image drawn.
+    EXPECT_EQ(std::count(list->begin(), list->end(), '\n') - 2, pictures) << report.name << "\n" << *list;
+  };
+  fixtures::ClassSpec spec;
+  spec.pupils = 25;
+  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), TALVERIA_PROGRAM_DIR, check), "");
+  EXPECT_EQ(kinds, (std::set<std::string>{"pupiltext", "individual", "attestation"}));
+}
 
 }  // namespace
