@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "common/pagefeet.h"
 #include "common/printedasshown.h"
 #include "common/reportwindowchecks.h"
 #include "fixtures/builtreports.h"
@@ -62,6 +63,36 @@ TEST_P(PrintedReports, EveryTextPrintsAtSevenPointsOrMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClassSizes, PrintedReports, ::testing::Values(1, 25, 44, 45, 46, 61, 62, 72, 73, 99));
+
+// No heading ends a page of any report with less than two lines of its text under it: at class
+// sizes where, with one set of fonts or the other, a bold paragraph ("Относительная строгость")
+// or a numbered title with a rule and one line of a list ("5.2 КРАТКАЯ ХАРАКТЕРИСТИКА ...") did.
+class HeadingsOnPages : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeadingsOnPages, NoHeadingEndsAPageWithoutTwoLinesUnderIt) {
+  const int pupils = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  int printed = 0;
+  const auto check = [&](const fixtures::BuiltReport& report) {
+    const QString pdf = dir.filePath(QString::fromStdString(report.name) + ".pdf");
+    ASSERT_TRUE(reporttest::PrintAsShown(report.doc, report.title, pdf));
+    const auto feet = reporttest::HeadingsAtPageFeet(pdf);
+    ASSERT_TRUE(feet) << "mutool is missing: tools/install-deps installs it";
+    ++printed;
+    for (const reporttest::HeadingAtFoot& foot : *feet)
+      ADD_FAILURE() << report.name << ", page " << foot.page << ": \"" << foot.heading << "\" with " << foot.lines_under
+                    << " line(s) under it";
+  };
+  fixtures::ClassSpec spec;
+  spec.seed = 7000u + static_cast<unsigned>(pupils);
+  spec.pupils = pupils;
+  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), TALVERIA_PROGRAM_DIR, check), "");
+  fixtures::BuildFileClassReports(pupils, dir.filePath("class-files").toStdString(), TALVERIA_PROGRAM_DIR, check);
+  EXPECT_EQ(printed, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassSizes, HeadingsOnPages, ::testing::Values(5, 10, 55));
 
 // The online reports a code opens print with the pictures of the program folder, as the program
 // prints them: every picture the document holds is an image of the PDF.
