@@ -29,6 +29,16 @@ namespace {
 // The report's kind: the last word of its name ("<code>-<n>-attestation", "class").
 std::string KindOf(const std::string& name) { return name.substr(name.rfind('-') + 1); }
 
+// The five kinds of report of a generated class of `pupils` pupils, with the program's pictures,
+// as tools/print-reports builds them.
+void BuildEveryKind(int pupils, const QTemporaryDir& dir, const fixtures::ReportBuilt& built) {
+  fixtures::ClassSpec spec;
+  spec.seed = 7000u + static_cast<unsigned>(pupils);
+  spec.pupils = pupils;
+  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), TALVERIA_PROGRAM_DIR, built), "");
+  fixtures::BuildFileClassReports(pupils, dir.filePath("class-files").toStdString(), TALVERIA_PROGRAM_DIR, built);
+}
+
 class PrintedReports : public ::testing::TestWithParam<int> {};
 
 TEST_P(PrintedReports, EveryTextPrintsAtSevenPointsOrMore) {
@@ -54,11 +64,7 @@ TEST_P(PrintedReports, EveryTextPrintsAtSevenPointsOrMore) {
     }
     EXPECT_EQ(small, 0) << report.name << ": spans below 7 points";
   };
-  fixtures::ClassSpec spec;
-  spec.seed = 7000u + static_cast<unsigned>(pupils);
-  spec.pupils = pupils;
-  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), TALVERIA_PROGRAM_DIR, check), "");
-  fixtures::BuildFileClassReports(pupils, dir.filePath("class-files").toStdString(), TALVERIA_PROGRAM_DIR, check);
+  BuildEveryKind(pupils, dir, check);
   EXPECT_EQ(kinds, (std::set<std::string>{"pupiltext", "individual", "attestation", "class", "specialisation"}));
 }
 
@@ -84,11 +90,7 @@ TEST_P(HeadingsOnPages, NoHeadingEndsAPageWithoutTwoLinesUnderIt) {
       ADD_FAILURE() << report.name << ", page " << foot.page << ": \"" << foot.heading << "\" with " << foot.lines_under
                     << " line(s) under it";
   };
-  fixtures::ClassSpec spec;
-  spec.seed = 7000u + static_cast<unsigned>(pupils);
-  spec.pupils = pupils;
-  EXPECT_EQ(fixtures::BuildCodeReports(fixtures::GenerateClass(spec), TALVERIA_PROGRAM_DIR, check), "");
-  fixtures::BuildFileClassReports(pupils, dir.filePath("class-files").toStdString(), TALVERIA_PROGRAM_DIR, check);
+  BuildEveryKind(pupils, dir, check);
   EXPECT_EQ(printed, 5);
 }
 
