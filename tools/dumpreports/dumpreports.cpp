@@ -7,7 +7,8 @@
 // fresh program state, so that the dump does not depend on the order of the codes. A class whose
 // tables the program refuses is dumped as the user meets it (each code's request refused), with
 // the readers' reason in refused.txt. Besides the classes of samples/, a few generated classes
-// (one pupil, 60 and 99 pupils) are dumped too.
+// (one pupil, 60 and 99 pupils) are dumped too. The reports take their pictures from the program
+// folder, as the program does.
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -157,7 +158,7 @@ void DumpReport(const fs::path& folder, const reportdoc::ReportViews& views, con
   WriteText(folder / "grids.txt", grids);
 }
 
-void DumpCode(const fs::path& out, const DumpedClass& c, const std::string& code) {
+void DumpCode(const fs::path& out, const DumpedClass& c, const std::string& code, const std::string& program_folder) {
   const fs::path folder = out / c.name / code;
   fs::create_directories(folder);
   classdata::ClassState state;
@@ -178,7 +179,8 @@ void DumpCode(const fs::path& out, const DumpedClass& c, const std::string& code
       fixtures::BuildMatchedReport(state, ui, match, code, nullptr,
                                    [&](const reportdoc::ReportViews& views, const std::string& title) {
                                      DumpReport(folder / name, views, title);
-                                   });
+                                   },
+                                   program_folder);
     } catch (const std::exception& e) {
       request += "  error " + std::string(e.what()) + "\n";
     }
@@ -190,12 +192,13 @@ void DumpCode(const fs::path& out, const DumpedClass& c, const std::string& code
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: " << argv[0] << " SAMPLES_FOLDER OUT_FOLDER\n";
+  if (argc != 4) {
+    std::cerr << "usage: " << argv[0] << " SAMPLES_FOLDER PROGRAM_FOLDER OUT_FOLDER\n";
     return 2;
   }
   const fs::path samples = argv[1];
-  const fs::path out = argv[2];
+  const std::string program_folder = argv[2];
+  const fs::path out = argv[3];
   try {
     std::vector<DumpedClass> classes = SampleClasses(samples);
     for (DumpedClass& c : GeneratedClasses()) classes.push_back(std::move(c));
@@ -208,11 +211,11 @@ int main(int argc, char** argv) {
         std::cout << c.name << " refused: " << refusal << "\n";
       }
       for (const std::string& code : ClassCodes(c)) {
-        DumpCode(out, c, code);
+        DumpCode(out, c, code, program_folder);
         ++codes;
       }
     }
-    std::cout << "dumped " << codes << " codes of " << classes.size() << " classes into " << out.string() << "\n";
+    std::cout << "dumped " << codes << " codes of " << classes.size() << " classes\n";
   } catch (const std::exception& e) {
     std::cerr << "dump-reports: " << e.what() << "\n";
     return 1;

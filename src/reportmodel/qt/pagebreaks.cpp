@@ -22,7 +22,9 @@ namespace {
 struct Unit {
   QTextBlock block;
   QTextTable* table = nullptr;
-  bool centred_text = false;  // a heading when it is short
+  bool title = false;         // centred or numbered: a heading when it is short
+  bool bold = false;          // in bold to its end: a heading above text that is not
+  bool text = false;          // text alone, neither blank nor holding a rule or an object
   bool blank = false;         // blanks or a rule: goes with the heading before it
   int run_in_end = -1;        // where a title run into the paragraph's first line ends, or -1
   int object_at = -1;         // where its first chart or picture stands in it, or -1
@@ -83,12 +85,29 @@ int RunInTitleEnd(const QTextBlock& block) {
   return HasText(text.mid(end)) ? end : -1;
 }
 
+// A numbered title: a section's number and its name in capitals ("5.2 КРАТКАЯ ХАРАКТЕРИСТИКА
+// КАЧЕСТВА ОБРАЗОВАНИЯ.", "4.8 ПОВЫШЕНИЕ ..."); a numbered line of a list has small letters.
+bool IsNumberedTitle(const QString& text) {
+  int at = 0;
+  while (at < text.size() && IsBlankCharacter(text[at])) ++at;
+  const int number = at;
+  while (at < text.size() && (text[at].isDigit() || text[at] == '.')) ++at;
+  if (at == number || !text[number].isDigit()) return false;
+  int letters = 0;
+  for (; at < text.size(); ++at) {
+    if (text[at].isLower()) return false;
+    if (text[at].isLetter()) ++letters;
+  }
+  return letters >= kTitleLetters;
+}
+
 Unit Classify(const QTextBlock& block) {
   Unit unit;
   unit.block = block;
   bool text = false;
   bool rule = false;
   bool other_object = false;
+  bool all_bold = true;
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextFragment fragment = it.fragment();
     const QTextCharFormat format = fragment.charFormat();
@@ -96,16 +115,18 @@ Unit Classify(const QTextBlock& block) {
       other_object = true;
     } else if (format.objectType() != QTextFormat::NoObject) {
       (format.objectType() == kRuleObjectType ? rule : other_object) = true;
-    } else {
-      const QString piece = fragment.text();
-      text = text || std::any_of(piece.begin(), piece.end(), [](QChar c) { return !IsBlankCharacter(c); });
+    } else if (HasText(fragment.text())) {
+      text = true;
+      all_bold = all_bold && IsBold(format);
     }
     if (other_object && unit.object_at < 0) unit.object_at = fragment.position() - block.position();
   }
   if (other_object) return unit;
   unit.blank = !text;
-  unit.centred_text = text && !rule && (block.blockFormat().alignment() & Qt::AlignHCenter);
-  if (text && !rule && !unit.centred_text) unit.run_in_end = RunInTitleEnd(block);
+  unit.text = text && !rule;
+  unit.title = unit.text && ((block.blockFormat().alignment() & Qt::AlignHCenter) || IsNumberedTitle(block.text()));
+  unit.bold = unit.text && all_bold;
+  if (unit.text && !unit.title) unit.run_in_end = RunInTitleEnd(block);
   return unit;
 }
 
@@ -146,11 +167,29 @@ Span RowsSpan(QAbstractTextDocumentLayout& layout, QTextTable& table, int body_r
   return {row_rect(0).top() - padding, row_rect(std::max(0, last_row)).bottom() + padding};
 }
 
-// A heading is short: a centred paragraph of more lines is text of its own.
-bool IsHeading(QAbstractTextDocumentLayout& layout, const Unit& unit) {
-  if (!unit.centred_text) return false;
-  layout.blockBoundingRect(unit.block);  // lays it out
-  return unit.block.layout()->lineCount() <= kHeadingLines;
+int LineCount(QAbstractTextDocumentLayout& layout, const QTextBlock& block) {
+  layout.blockBoundingRect(block);  // lays it out
+  return block.layout()->lineCount();
+}
+
+// The first unit after the one at `at` that is no blank or rule; nullptr at the end.
+const Unit* NextShown(const std::vector<Unit>& units, size_t at) {
+  for (size_t next = at + 1; next < units.size(); ++next)
+    if (!units[next].blank) return &units[next];
+  return nullptr;
+}
+
+// A heading is short: a title (centred or numbered), a paragraph in bold to its end above one
+// that is not (where the text itself is bold, as in the class report, bold heads nothing), or
+// the paragraph that leads in to a table. One of more lines is text of its own.
+bool IsHeading(QAbstractTextDocumentLayout& layout, const std::vector<Unit>& units, size_t at) {
+  const Unit& unit = units[at];
+  if (!unit.text) return false;
+  const Unit* next = NextShown(units, at);
+  const bool leads_in = next != nullptr && next->table != nullptr;
+  const bool bold_title = unit.bold && next != nullptr && next->text && !next->bold;
+  if (!unit.title && !bold_title && !leads_in) return false;
+  return LineCount(layout, unit.block) <= kHeadingLines;
 }
 
 // The lines a paragraph keeps together: its run-in title and the lines after it; its first
@@ -176,6 +215,27 @@ Span Start(QAbstractTextDocumentLayout& layout, const Unit& unit) {
 Span Kept(QAbstractTextDocumentLayout& layout, const Unit& unit) {
   return unit.table != nullptr ? RowsSpan(layout, *unit.table, kLinesKept)
                                : LinesSpan(layout, unit.block, LinesKept(layout, unit));
+}
+
+// What a heading keeps with it, from the unit at `from` on: the first two lines of its text,
+// counted over short paragraphs (a list's lines) and the blanks between them, or as far as the
+// first rows of a table, a chart or a picture, or a run-in title's lines, that comes first.
+Span KeptUnderHeading(QAbstractTextDocumentLayout& layout, const std::vector<Unit>& units, size_t from) {
+  Span kept = Start(layout, units[from]);
+  int lines = 0;
+  for (size_t at = from; at < units.size() && lines < kLinesKept; ++at) {
+    const Unit& unit = units[at];
+    if (unit.blank) continue;
+    if (at > from && IsHeading(layout, units, at)) break;  // it heads what follows it
+    if (!unit.text || unit.run_in_end >= 0) {
+      kept.bottom = Kept(layout, unit).bottom;  // a table's first rows, a chart, a run-in title
+      break;
+    }
+    const int taken = std::min(kLinesKept - lines, LineCount(layout, unit.block));
+    kept.bottom = LinesSpan(layout, unit.block, taken).bottom;
+    lines += taken;
+  }
+  return kept;
 }
 
 // Sets or clears a page break before `unit`. The document is marked changed from there to its
@@ -216,15 +276,19 @@ void KeepHeadingsWithWhatFollows(QTextDocument& doc) {
   while (i < units.size()) {
     const Unit& first = units[i];
     size_t last = i;
-    if (IsHeading(layout, first)) {
-      while (last < units.size() && (units[last].blank || IsHeading(layout, units[last]))) ++last;
+    bool heading = false;
+    if (IsHeading(layout, units, i)) {
+      // The headings, blanks and rules under it go with it.
+      while (last < units.size() && (units[last].blank || IsHeading(layout, units, last))) ++last;
       if (last == units.size()) break;  // nothing follows the heading
+      heading = true;
     } else if (first.table == nullptr && first.run_in_end < 0) {
       ++i;
       continue;
     }
     auto together = [&] {
-      return page_of(Start(layout, first).top) == page_of(Kept(layout, units[last]).bottom - 1);
+      const Span kept = heading ? KeptUnderHeading(layout, units, last) : Kept(layout, units[last]);
+      return page_of(Start(layout, first).top) == page_of(kept.bottom - 1);
     };
     if (!together()) {
       SetBreakBefore(doc, first, true);

@@ -138,8 +138,9 @@ struct Case {
 
 }  // namespace
 
-// A heading, with the blank lines and rule after it, stands on the page of the first two lines
-// of its paragraph or of its table's heading row and first two body rows, and a table with no
+// A heading (centred, bold to its end, numbered, or leading in to a table), with the headings,
+// blank lines and rules after it, stands on the page of the first two lines of its text (counted
+// over one-line items) or of its table's heading row and first two body rows, and a table with no
 // heading keeps those rows together: whatever page height puts the page's foot among them.
 TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
   // Headings of two and three lines, and titles run into their paragraph (in capitals, as the
@@ -240,6 +241,38 @@ TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
        },
        [](QTextDocument& doc) {
          return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Заголовок"), 0), PageAfter(doc, "ЦЕЛОМ.", 2));
+       }},
+      {"a paragraph in bold to its end before a paragraph",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("Относительная строгость", 2, 0);
+         AddParagraph(doc);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Относительная"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "т1 "), 1));
+       }},
+      {"a heading, a numbered title and a rule before a list of one-line items",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Показатели по химии");
+         doc.AddTextItem(" 5.2 КРАТКАЯ ХАРАКТЕРИСТИКА. ", 0, 0);
+         doc.AddRuleItem(0x000000);
+         AddLines(doc, "- пункт", 6);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Показатели"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "- пункт1"), 0));
+       }},
+      {"a paragraph that leads in to a table",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("Показатели учащихся класса:", 0, 0);
+         AddTable(doc, 8);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Показатели"), 0),
+                               PageOfRow(doc, *FirstTable(doc), 2));
        }},
       {"a table alone",
        [](RichDocument& doc) {
