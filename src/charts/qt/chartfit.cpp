@@ -581,6 +581,7 @@ class Planner {
     if (t_.automatic_max && !t_.BarMarks()) plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : plan_.value_max;
     const ValueRange fixed{plan_.value_min, plan_.value_max};
     const bool roomy = !for_height_ && (t_.BarMarks() || t_.LineMarks());
+    double fine = 0;
     for (int round = 0; round < 4; ++round) {
       const ValueRange before{plan_.value_min, plan_.value_max};
       if (roomy) {
@@ -588,8 +589,10 @@ class Planner {
         plan_.value_min = needed.min;
         plan_.value_max = needed.max;
       }
-      // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
-      const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
+      // An automatic end is rounded to a fine round step, so the bars keep most of the plot; the
+      // ends rounded once do not make the step coarser ("-3.1" to -3.5, not then to -4).
+      const double step = NiceStep((plan_.value_max - plan_.value_min) / 20);
+      fine = fine > 0 ? std::min(fine, step) : step;
       if (t_.automatic_max || plan_.value_max > fixed.max) {
         plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
       }

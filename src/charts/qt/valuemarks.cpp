@@ -240,7 +240,7 @@ void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& 
   std::vector<Near>& near = scratch.near;
   near.clear();
   obstacles.Near(k, reach, [&](const Obstacle& o) {
-    const qreal gap = o.mark ? kMarkGap / 2 : 0;
+    const qreal gap = 0;
     const Extent e = ExtentOf(o.rect, way);
     if (e.low < own.high + gap - 0.01 && e.high > own.low - gap + 0.01) near.push_back({e, way.below ? o.low : o.high});
   });
@@ -302,18 +302,41 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
       obstacles.Add(k, {bar, on_axis(std::min(*value, 0.0)), on_axis(std::max(*value, 0.0))});
     }
   }
+  struct Pending {
+    int series = 0;
+    int k = 0;
+    double value = 0;
+    QString text;
+  };
+  std::vector<Pending> pending;
   for (int s = 0; s < count; ++s) {
     const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
     for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
       const std::optional<double>& value = series.values[static_cast<size_t>(k)];
       const QString text = k < series.marks.size() ? series.marks[k] : QString();
-      if (!value || text.isEmpty()) continue;
-      PlacedMark mark = BarMark(room, text, *value, BarRect(room.scale, s, count, k, *value));
-      StandClear(room, mark, k, obstacles, scratch);
-      obstacles.Add(k, {mark.rect, mark.anchor, mark.anchor, true});
-      placed.push_back(mark);
+      if (value && !text.isEmpty()) pending.push_back({s, k, *value, text});
     }
   }
+  // Values below zero are placed from the shortest bar out: a value beyond a short bar stands
+  // nearest the axis and the longer bars' values find room beside it, so that crowded values
+  // take as few columns (rows) as they need, sorted ascending or not.
+  std::vector<size_t> order(pending.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const double va = pending[a].value;
+    const double vb = pending[b].value;
+    if ((va < 0) != (vb < 0)) return vb < 0;
+    return va < 0 && va > vb;
+  });
+  std::vector<PlacedMark> marks(pending.size());
+  for (size_t i : order) {
+    const Pending& p = pending[i];
+    PlacedMark mark = BarMark(room, p.text, p.value, BarRect(room.scale, p.series, count, p.k, p.value));
+    StandClear(room, mark, p.k, obstacles, scratch);
+    obstacles.Add(p.k, {mark.rect, mark.anchor, mark.anchor, true});
+    marks[i] = mark;
+  }
+  placed.insert(placed.end(), marks.begin(), marks.end());
   return placed;
 }
 
@@ -417,18 +440,69 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
   return placed;
 }
 
+namespace {
+
+// A value that stands outside the plot and what it needs: the share of the axis between its
+// anchor and the axis' end its way must hold how far it reaches beyond the anchor,
+// (max - anchor) / (max - min) * extent >= beyond, or (anchor - min) for a value below zero.
+struct Need {
+  double anchor = 0;
+  qreal beyond = 0;
+  bool below = false;
+};
+
+// The narrowest ends, from `min` and `max` outwards, that give every need its room. Over a span
+// s the ends must reach anchor + beyond / extent * s above and anchor - beyond / extent * s
+// below: the least s that holds them is found by halving, as the room they take grows more slowly
+// than s. Where the widest needs both ways take the whole extent no span holds them: the ends
+// then give each way its share of the plot (every value as near its place as the plot allows)
+// and stay finite.
+struct Ends {
+  double min = 0;
+  double max = 1;
+};
+
+Ends EndsFor(const std::vector<Need>& needs, double min, double max, qreal extent) {
+  qreal widest_above = 0;
+  qreal widest_below = 0;
+  for (const Need& n : needs) (n.below ? widest_below : widest_above) = std::max(n.below ? widest_below : widest_above, n.beyond);
+  // The share of the plot the values take at most; beyond it the ends would run off to infinity.
+  constexpr double kMostShare = 0.9;
+  const double share = (widest_above + widest_below) / extent;
+  const double shrink = share > kMostShare ? kMostShare / share : 1;
+  auto at = [&](double span) {
+    Ends e{min, max};
+    for (const Need& n : needs) {
+      const double reach = n.beyond * shrink / extent * span;
+      if (n.below) {
+        e.min = std::min(e.min, n.anchor - reach);
+      } else {
+        e.max = std::max(e.max, n.anchor + reach);
+      }
+    }
+    return e;
+  };
+  auto holds = [&](double span) {
+    const Ends e = at(span);
+    return e.max - e.min <= span;
+  };
+  double low = max - min;
+  if (holds(low)) return {min, max};
+  double high = low;
+  for (int i = 0; i < 64 && !holds(high); ++i) high *= 2;
+  for (int i = 0; i < 60; ++i) {
+    const double middle = (low + high) / 2;
+    (holds(middle) ? high : low) = middle;
+  }
+  return at(high);
+}
+
+}  // namespace
+
 ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
   ChartPlan trial = plan;
   const qreal extent = texts.horizontal ? plan.plot.width() : plan.plot.height();
   if (extent <= 0 || !(plan.value_max > plan.value_min)) return {plan.value_min, plan.value_max};
-  // What a value standing outside the plot needs: the share of the axis between its anchor and
-  // the axis' end its way must hold how far it reaches beyond the anchor:
-  // (max - anchor) / (max - min) * extent >= beyond, or (anchor - min) for a value below zero.
-  struct Need {
-    double anchor = 0;
-    qreal beyond = 0;
-    bool below = false;
-  };
   std::vector<Need> needs;
   // Moving an end moves the bars, which can bring a value onto a line or beside another: a few
   // rounds.
@@ -441,28 +515,12 @@ ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
       const Way way{texts.horizontal, mark.below};
       const qreal reach = ExtentOf(mark.rect, way).to;
       const qreal beyond = reach - Along(scale.At(mark.anchor), way);
-      const qreal over = reach - ExtentOf(scale.plot, way).to;
-      if (over > 0.01 && beyond < extent * 0.9) needs.push_back({mark.anchor, beyond, mark.below});
+      // Values inside the plot count too: the ends that make room for the others must keep theirs.
+      if (beyond > 0 && beyond < extent * 0.9) needs.push_back({mark.anchor, beyond, mark.below});
     }
-    // Each end as far as its values need with the other end where it is; lowering the start
-    // narrows the room above every value and raising the end the room below: until they agree.
-    double low = trial.value_min;
-    double high = trial.value_max;
-    for (int step = 0; step < 100; ++step) {
-      double lower = trial.value_min;
-      double higher = trial.value_max;
-      for (const Need& n : needs) {
-        if (n.below) {
-          lower = std::min(lower, (n.anchor * extent - n.beyond * high) / (extent - n.beyond));
-        } else {
-          higher = std::max(higher, (n.anchor * extent - n.beyond * low) / (extent - n.beyond));
-        }
-      }
-      const bool same = lower == low && higher == high;
-      low = lower;
-      high = higher;
-      if (same) break;
-    }
+    const Ends ends = EndsFor(needs, trial.value_min, trial.value_max, extent);
+    const double low = ends.min;
+    const double high = ends.max;
     const bool lowered = low < trial.value_min - std::abs(trial.value_min) * 1e-12 - 1e-12;
     const bool raised = high > trial.value_max * (1 + 1e-12) + 1e-12;
     if (!lowered && !raised) break;
