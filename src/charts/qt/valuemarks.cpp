@@ -236,11 +236,14 @@ void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& 
     const LineBand band = BandOf(l, room.scale, k);
     lines.push_back({Along(band.at, way), band.half, ValueAt(l, k)});
   }
-  // What it would meet across the axis: bars beside it, and values apart by less than a gap.
+  // What it would meet across the axis: bars beside it, and values apart by less than a gap. The
+  // values of lying bars stand one line over another, whose leading keeps their digits apart:
+  // their lines may touch.
+  const qreal values_gap = way.horizontal ? 0 : kMarkGap / 2;
   std::vector<Near>& near = scratch.near;
   near.clear();
   obstacles.Near(k, reach, [&](const Obstacle& o) {
-    const qreal gap = 0;
+    const qreal gap = o.mark ? values_gap : 0;
     const Extent e = ExtentOf(o.rect, way);
     if (e.low < own.high + gap - 0.01 && e.high > own.low - gap + 0.01) near.push_back({e, way.below ? o.low : o.high});
   });
