@@ -278,9 +278,9 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
   const std::vector<Case> cases = {
       {"a capitalised name, 25 pupils", 25, "КОНСТАНТИНОВ", {}, true},
       {"a capitalised name, 99 pupils", 99, "ЩЕРБАКОВСКАЯ", {}, false},
-      {"-7 and 9999, 55 pupils", 55, nullptr, extremes, false},
       {"-7 and 9999, 99 pupils", 99, nullptr, extremes, true},
-      {"-7, 9999 and a capitalised name, 70 pupils", 70, "КОНСТАНТИНОВ", extremes, false},
+      {"-7, 9999 and a capitalised name, 55 pupils", 55, "КОНСТАНТИНОВ", extremes, false},
+      {"-7, 9999 and a capitalised name, 99 pupils", 99, "ЩЕРБАКОВСКАЯ", extremes, false},
       {"all equal, 30 pupils", 30, nullptr, [](int) { return 7; }, false},
       {"all below zero, 40 pupils", 40, nullptr, [](int p) { return -1 - p % 7; }, false},
   };
