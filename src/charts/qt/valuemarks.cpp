@@ -445,13 +445,18 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
 
 namespace {
 
-// A value that stands outside the plot and what it needs: the share of the axis between its
-// anchor and the axis' end its way must hold how far it reaches beyond the anchor,
+// What a value beyond its bar's end needs: the share of the axis between its anchor and the
+// axis' end its way must hold how far it reaches beyond the anchor,
 // (max - anchor) / (max - min) * extent >= beyond, or (anchor - min) for a value below zero.
 struct Need {
   double anchor = 0;
   qreal beyond = 0;
   bool below = false;
+};
+
+struct Ends {
+  double min = 0;
+  double max = 1;
 };
 
 // The narrowest ends, from `min` and `max` outwards, that give every need its room. Over a span
@@ -460,15 +465,13 @@ struct Need {
 // than s. Where the widest needs both ways take the whole extent no span holds them: the ends
 // then give each way its share of the plot (every value as near its place as the plot allows)
 // and stay finite.
-struct Ends {
-  double min = 0;
-  double max = 1;
-};
-
 Ends EndsFor(const std::vector<Need>& needs, double min, double max, qreal extent) {
   qreal widest_above = 0;
   qreal widest_below = 0;
-  for (const Need& n : needs) (n.below ? widest_below : widest_above) = std::max(n.below ? widest_below : widest_above, n.beyond);
+  for (const Need& n : needs) {
+    qreal& widest = n.below ? widest_below : widest_above;
+    widest = std::max(widest, n.beyond);
+  }
   // The share of the plot the values take at most; beyond it the ends would run off to infinity.
   constexpr double kMostShare = 0.9;
   const double share = (widest_above + widest_below) / extent;
