@@ -461,10 +461,11 @@ struct Ends {
 
 // The narrowest ends, from `min` and `max` outwards, that give every need its room. Over a span
 // s the ends must reach anchor + beyond / extent * s above and anchor - beyond / extent * s
-// below: the least s that holds them is found by halving, as the room they take grows more slowly
-// than s. Where the widest needs both ways take the whole extent no span holds them: the ends
-// then give each way its share of the plot (every value as near its place as the plot allows)
-// and stay finite.
+// below, so the span they take, less s, falls ever more slowly as s grows (it is convex in s):
+// from the ends as they are, each step solves the needs that bind there, a few steps in all.
+// Where the widest needs both ways take the whole extent no span holds them: the ends then give
+// each way its share of the plot (every value as near its place as the plot allows) and stay
+// finite.
 Ends EndsFor(const std::vector<Need>& needs, double min, double max, qreal extent) {
   qreal widest_above = 0;
   qreal widest_below = 0;
@@ -476,31 +477,36 @@ Ends EndsFor(const std::vector<Need>& needs, double min, double max, qreal exten
   constexpr double kMostShare = 0.9;
   const double share = (widest_above + widest_below) / extent;
   const double shrink = share > kMostShare ? kMostShare / share : 1;
-  auto at = [&](double span) {
-    Ends e{min, max};
+  // Each end over a span s: the highest of max and every anchor above plus its share of s, and
+  // the lowest the other way; `rate` the share of s the binding need adds.
+  struct End {
+    double at = 0;
+    double anchor = 0;
+    double rate = 0;
+  };
+  auto ends_at = [&](double span) {
+    End high{max, max, 0};
+    End low{min, min, 0};
     for (const Need& n : needs) {
-      const double reach = n.beyond * shrink / extent * span;
+      const double rate = n.beyond * shrink / extent;
       if (n.below) {
-        e.min = std::min(e.min, n.anchor - reach);
+        const double at = n.anchor - rate * span;
+        if (at < low.at) low = {at, n.anchor, rate};
       } else {
-        e.max = std::max(e.max, n.anchor + reach);
+        const double at = n.anchor + rate * span;
+        if (at > high.at) high = {at, n.anchor, rate};
       }
     }
-    return e;
+    return std::pair{low, high};
   };
-  auto holds = [&](double span) {
-    const Ends e = at(span);
-    return e.max - e.min <= span;
-  };
-  double low = max - min;
-  if (holds(low)) return {min, max};
-  double high = low;
-  for (int i = 0; i < 64 && !holds(high); ++i) high *= 2;
-  for (int i = 0; i < 60; ++i) {
-    const double middle = (low + high) / 2;
-    (holds(middle) ? high : low) = middle;
+  double span = max - min;
+  for (int step = 0; step < 64; ++step) {
+    const auto [low, high] = ends_at(span);
+    if (high.at - low.at <= span * (1 + 1e-12)) break;
+    span = (high.anchor - low.anchor) / (1 - high.rate - low.rate);
   }
-  return at(high);
+  const auto [low, high] = ends_at(span);
+  return {low.at, high.at};
 }
 
 }  // namespace
