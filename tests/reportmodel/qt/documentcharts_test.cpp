@@ -682,6 +682,37 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
   }
 }
 
+// Values below zero of crowded lying bars cost the axis no more room than they need: at their
+// own bars' ends where their lines only touch, in two columns taking turns where they overlap.
+TEST(DocumentCharts, ValuesBelowZeroTakeAsFewColumnsAsTheyNeed) {
+  for (int pupils : {62, 64, 73, 99}) {
+    SCOPED_TRACE(::testing::Message() << pupils << " pupils");
+    const Chart model = ExamChart(pupils);
+    const QSizeF size = DocumentChartSize(model);
+    std::unique_ptr<QChart> chart(BuildQChart(model, size, DocumentPaper(size.width())));
+    const FittedChart& fitted = Fitted(chart.get());
+    const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
+    const std::vector<PlacedText> values = OfRole(DrawnTexts(chart.get()), TextRole::Value);
+    const std::vector<std::optional<double>>& bars = fitted.Texts().bars.front().values;
+    ASSERT_EQ(values.size(), bars.size());
+    const qreal line = charts::qt::LineHeight(fitted.Plan().marks_size);
+    const int columns = scale.Slot() >= line - 0.01 ? 1 : 2;
+    // The widest value below zero and the end of the longest bar below zero.
+    qreal widest = 0;
+    qreal end = scale.At(0);
+    for (size_t k = 0; k < values.size(); ++k) {
+      if (*bars[k] >= 0) continue;
+      widest = std::max(widest, values[k].rect.width());
+      end = std::min(end, BarRect(scale, 0, 1, static_cast<int>(k), *bars[k]).left());
+    }
+    for (size_t k = 0; k < values.size(); ++k) {
+      if (*bars[k] >= 0) continue;
+      EXPECT_GE(values[k].rect.left(), end - columns * (widest + charts::qt::kMarkGap) - 0.01)
+          << values[k].text.toStdString() << " of bar " << k + 1 << " beyond " << columns << " column(s)";
+    }
+  }
+}
+
 TEST(DocumentCharts, DegenerateSizesDoNotHang) {
   for (auto [width, height] : {std::pair{0, 0}, {40, 30}, {690, 20}}) {
     Chart model = charts::qt::testing::SubjectsChart();
