@@ -533,9 +533,12 @@ ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
     const Ends ends = EndsFor(needs, trial.value_min, trial.value_max, extent);
     const double low = ends.min;
     const double high = ends.max;
-    const bool lowered = low < trial.value_min - std::abs(trial.value_min) * 1e-12 - 1e-12;
-    const bool raised = high > trial.value_max * (1 + 1e-12) + 1e-12;
-    if (!lowered && !raised) break;
+    // Ends that would move the values by less than a two-hundredth of a pixel have found their
+    // place (values crowded in rows come nearer it round by round).
+    const double still = (trial.value_max - trial.value_min) * 0.005 / extent;
+    const bool lowered = low < trial.value_min - still;
+    const bool raised = high > trial.value_max + still;
+      if (!lowered && !raised) break;
     trial.value_min = low;
     trial.value_max = high;
   }
