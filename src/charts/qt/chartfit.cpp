@@ -306,7 +306,8 @@ class Planner {
     // names beside lying bars that keep their size by taking more of the chart's width.
     wide_names_ = false;
     bool fits = ChooseCategories() || (columns_ && ChooseRows());
-    if (!fits && t_.horizontal) {
+    if (!fits && t_.horizontal && t_.categories_shown &&
+        ways_.Get(LabelList::Names, LabelSize(), false, false).labels.depth > Width() * kNamesShare) {
       wide_names_ = true;
       fits = ChooseCategories() || (columns_ && ChooseRows());
       wide_names_ = fits;
