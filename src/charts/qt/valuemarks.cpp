@@ -305,21 +305,36 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
       obstacles.Add(k, {bar, on_axis(std::min(*value, 0.0)), on_axis(std::max(*value, 0.0))});
     }
   }
+  // Each value in turn, by series and category.
   struct Pending {
     int series = 0;
     int k = 0;
     double value = 0;
     QString text;
   };
-  std::vector<Pending> pending;
-  for (int s = 0; s < count; ++s) {
-    const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
-    for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
-      const std::optional<double>& value = series.values[static_cast<size_t>(k)];
-      const QString text = k < series.marks.size() ? series.marks[k] : QString();
-      if (value && !text.isEmpty()) pending.push_back({s, k, *value, text});
+  auto each = [&](auto&& take) {
+    for (int s = 0; s < count; ++s) {
+      const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
+      for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
+        const std::optional<double>& value = series.values[static_cast<size_t>(k)];
+        if (value && k < series.marks.size() && !series.marks[k].isEmpty()) take(Pending{s, k, *value, series.marks[k]});
+      }
     }
+  };
+  auto place = [&](const Pending& p) {
+    PlacedMark mark = BarMark(room, p.text, p.value, BarRect(room.scale, p.series, count, p.k, p.value));
+    StandClear(room, mark, p.k, obstacles, scratch);
+    obstacles.Add(p.k, {mark.rect, mark.anchor, mark.anchor, true});
+    return mark;
+  };
+  bool below = false;
+  each([&](const Pending& p) { below = below || p.value < 0; });
+  if (!below) {
+    each([&](const Pending& p) { placed.push_back(place(p)); });
+    return placed;
   }
+  std::vector<Pending> pending;
+  each([&](const Pending& p) { pending.push_back(p); });
   // Values below zero are placed from the shortest bar out: a value beyond a short bar stands
   // nearest the axis and the longer bars' values find room beside it, so that crowded values
   // take as few columns (rows) as they need, sorted ascending or not.
@@ -332,13 +347,7 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
     return va < 0 && va > vb;
   });
   std::vector<PlacedMark> marks(pending.size());
-  for (size_t i : order) {
-    const Pending& p = pending[i];
-    PlacedMark mark = BarMark(room, p.text, p.value, BarRect(room.scale, p.series, count, p.k, p.value));
-    StandClear(room, mark, p.k, obstacles, scratch);
-    obstacles.Add(p.k, {mark.rect, mark.anchor, mark.anchor, true});
-    marks[i] = mark;
-  }
+  for (size_t i : order) marks[i] = place(pending[i]);
   placed.insert(placed.end(), marks.begin(), marks.end());
   return placed;
 }
