@@ -327,8 +327,9 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
     obstacles.Add(p.k, {mark.rect, mark.anchor, mark.anchor, true});
     return mark;
   };
-  bool below = false;
-  each([&](const Pending& p) { below = below || p.value < 0; });
+  const bool below = std::any_of(room.texts.bars.begin(), room.texts.bars.end(), [](const BarValues& series) {
+    return std::any_of(series.values.begin(), series.values.end(), [](const auto& v) { return v && *v < 0; });
+  });
   if (!below) {
     each([&](const Pending& p) { placed.push_back(place(p)); });
     return placed;
