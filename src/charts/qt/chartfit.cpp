@@ -295,27 +295,36 @@ class Planner {
     }
     if (t_.pie) {
       // A pie keeps its title whole above it and its legend beside it, shrinking both to fit.
-      while (plan_.title_size > kSmallestPoint && PlotFor(0, 0).height() < MinPlot()) SetTitle(plan_.title_size - 1);
+      while (plan_.title_size > TitleFloor() && PlotFor(0, 0).height() < MinPlot()) SetTitle(plan_.title_size - 1);
       plan_.plot = PlotFor(0, 0);
       PlanPie();
       return;
     }
     // The plot's least height comes first: a legend above it moves beside it or goes, then the
     // title shrinks, then the names give way to numbers and a key; only when nothing keeps the
-    // plot do the labels take what they need. Names in columns come before all that.
-    if (!ChooseCategories() && !(columns_ && ChooseRows())) {
+    // plot do the labels take what they need. Names in columns come before all that, and so do
+    // names beside lying bars that keep their size by taking more of the chart's width.
+    wide_names_ = false;
+    bool fits = ChooseCategories() || (columns_ && ChooseRows());
+    if (!fits && t_.horizontal && t_.categories_shown &&
+        ways_.Get(LabelList::Names, LabelSize(), false, false).labels.depth > Width() * kNamesShare) {
+      wide_names_ = true;
+      fits = ChooseCategories() || (columns_ && ChooseRows());
+      wide_names_ = fits;
+    }
+    if (!fits) {
       if (plan_.legend_shown && !plan_.legend_beside) {
         plan_.legend_beside = LegendBesideFits();
         if (!plan_.legend_beside) plan_.legend_shown = false;
       }
       const int own_title = plan_.title_size;
       bool chosen = ChooseCategories();
-      for (int size = plan_.title_size - 1; size >= kSmallestPoint && !chosen; --size) {
+      for (int size = plan_.title_size - 1; size >= TitleFloor() && !chosen; --size) {
         SetTitle(size);
         chosen = ChooseCategories();
       }
       // Numbers and a key, or rows taking turns, with the title as large as they leave it.
-      for (int size : SizesDown(own_title, kSmallestPoint)) {
+      for (int size : SizesDown(own_title, TitleFloor())) {
         if (chosen) break;
         SetTitle(size);
         chosen = ChooseKey() || ChooseRows();
@@ -348,6 +357,8 @@ class Planner {
   }
 
   qreal Height() const { return t_.size.height(); }
+  // The least size the title shrinks to: on paper one that prints legibly.
+  int TitleFloor() const { return std::min(std::max(t_.title_size, kSmallestPoint), t_.LeastSize()); }
   qreal Width() const { return t_.size.width(); }
   qreal MinPlot() const { return t_.LeastPlot(); }
   // The labels' least size and the size they start from (values: ChartTexts::LeastSize).
@@ -462,8 +473,29 @@ class Planner {
 
   bool DepthAllowed(qreal depth, qreal key_room) const {
     const QRectF plot = PlotFor(depth, key_room);
-    if (t_.horizontal) return depth <= Width() * kNamesShare && plot.height() >= MinPlot();
+    if (t_.horizontal) {
+      const qreal slot = plot.height() / std::max<qreal>(1, t_.categories.size());
+      return (depth <= Width() * kNamesShare || (wide_names_ && plot.width() >= LeastAcross(slot))) &&
+             plot.height() >= MinPlot();
+    }
     return plot.height() >= MinPlot() && plot.width() >= std::min(MinPlot(), kMinPlotHeight);
+  }
+
+  // The least plot across lying bars that names wider than their share leave: room for the
+  // widest values beyond both ends of the bars, in two columns where bars `slot` apart are closer
+  // than a value's line and neighbours take turns.
+  qreal LeastAcross(qreal slot) const {
+    qreal above = 0;
+    qreal below = 0;
+    for (const BarValues& bars : t_.bars) {
+      for (size_t k = 0; k < bars.values.size() && k < static_cast<size_t>(bars.marks.size()); ++k) {
+        if (!bars.values[k] || bars.marks[static_cast<int>(k)].isEmpty()) continue;
+        qreal& way = *bars.values[k] < 0 ? below : above;
+        way = std::max(way, TextWidth(bars.marks[static_cast<int>(k)], plan_.marks_size) + kMarkGap);
+      }
+    }
+    const int columns = slot >= LineHeight(plan_.marks_size) ? 1 : 2;
+    return std::max(kMinPlotHeight, columns * (above + below));
   }
 
   bool Apart(const LabelWay& way, int tiers, qreal depth, qreal key_room) const {
@@ -548,18 +580,18 @@ class Planner {
   }
 
   // Nothing fits: the plot keeps its least height and every label is still drawn whole, at the
-  // smallest size, flat, in as many rows as the room under the plot holds (beside it: in one
-  // column); neighbours that still meet overlap.
+  // least size it may take (on paper one that prints legibly), flat, in as many rows as the room
+  // under the plot holds (beside it: in one column); neighbours that still meet overlap.
   void Fallback() {
     if (!t_.categories_shown) {
       plan_.categories = CategoryLabels{};
       return;
     }
     plan_.labels_fit = false;
-    const LabelWay& way = ways_.Get(LabelList::Names, kSmallestPoint, false, false);
+    const LabelWay& way = ways_.Get(LabelList::Names, LabelFloor(), false, false);
     plan_.categories = way.labels;
     if (t_.horizontal) return;
-    const qreal row = LineHeight(kSmallestPoint);
+    const qreal row = LineHeight(LabelFloor());
     const qreal room = PlotFor(0, 0).height() - MinPlot();
     const int most = std::max(1, static_cast<int>((room - kLabelGap) / row));
     int tiers = 1;
@@ -581,6 +613,7 @@ class Planner {
     if (t_.automatic_max && !t_.BarMarks()) plan_.value_max = t_.value_max > 0 ? t_.value_max * 1.05 : plan_.value_max;
     const ValueRange fixed{plan_.value_min, plan_.value_max};
     const bool roomy = !for_height_ && (t_.BarMarks() || t_.LineMarks());
+    double fine = 0;
     for (int round = 0; round < 4; ++round) {
       const ValueRange before{plan_.value_min, plan_.value_max};
       if (roomy) {
@@ -588,8 +621,10 @@ class Planner {
         plan_.value_min = needed.min;
         plan_.value_max = needed.max;
       }
-      // An automatic end is rounded to a fine round step, so the bars keep most of the plot.
-      const double fine = NiceStep((plan_.value_max - plan_.value_min) / 20);
+      // An automatic end is rounded to a fine round step, so the bars keep most of the plot; the
+      // ends rounded once do not make the step coarser ("-3.1" to -3.5, not then to -4).
+      const double step = NiceStep((plan_.value_max - plan_.value_min) / 20);
+      fine = fine > 0 ? std::min(fine, step) : step;
       if (t_.automatic_max || plan_.value_max > fixed.max) {
         plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
       }
@@ -657,6 +692,7 @@ class Planner {
   bool for_height_;
   int label_floor_;
   bool columns_;
+  bool wide_names_ = false;  // names beside lying bars may take more than kNamesShare of the width
   ChartPlan plan_;
   qreal value_labels_width_ = 0;
 };

@@ -236,11 +236,14 @@ void StandClear(const MarkRoom& room, PlacedMark& mark, int k, const Obstacles& 
     const LineBand band = BandOf(l, room.scale, k);
     lines.push_back({Along(band.at, way), band.half, ValueAt(l, k)});
   }
-  // What it would meet across the axis: bars beside it, and values apart by less than a gap.
+  // What it would meet across the axis: bars beside it, and values apart by less than a gap. The
+  // values of lying bars stand one line over another, whose leading keeps their digits apart:
+  // their lines may touch.
+  const qreal values_gap = way.horizontal ? 0 : kMarkGap / 2;
   std::vector<Near>& near = scratch.near;
   near.clear();
   obstacles.Near(k, reach, [&](const Obstacle& o) {
-    const qreal gap = o.mark ? kMarkGap / 2 : 0;
+    const qreal gap = o.mark ? values_gap : 0;
     const Extent e = ExtentOf(o.rect, way);
     if (e.low < own.high + gap - 0.01 && e.high > own.low - gap + 0.01) near.push_back({e, way.below ? o.low : o.high});
   });
@@ -302,18 +305,51 @@ std::vector<PlacedMark> BarMarks(const MarkRoom& room, std::vector<QRectF>& bars
       obstacles.Add(k, {bar, on_axis(std::min(*value, 0.0)), on_axis(std::max(*value, 0.0))});
     }
   }
-  for (int s = 0; s < count; ++s) {
-    const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
-    for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
-      const std::optional<double>& value = series.values[static_cast<size_t>(k)];
-      const QString text = k < series.marks.size() ? series.marks[k] : QString();
-      if (!value || text.isEmpty()) continue;
-      PlacedMark mark = BarMark(room, text, *value, BarRect(room.scale, s, count, k, *value));
-      StandClear(room, mark, k, obstacles, scratch);
-      obstacles.Add(k, {mark.rect, mark.anchor, mark.anchor, true});
-      placed.push_back(mark);
+  // Each value in turn, by series and category.
+  struct Pending {
+    int series = 0;
+    int k = 0;
+    double value = 0;
+    QString text;
+  };
+  auto each = [&](auto&& take) {
+    for (int s = 0; s < count; ++s) {
+      const BarValues& series = room.texts.bars[static_cast<size_t>(s)];
+      for (int k = 0; k < static_cast<int>(series.values.size()) && k < categories; ++k) {
+        const std::optional<double>& value = series.values[static_cast<size_t>(k)];
+        if (value && k < series.marks.size() && !series.marks[k].isEmpty()) take(Pending{s, k, *value, series.marks[k]});
+      }
     }
+  };
+  auto place = [&](const Pending& p) {
+    PlacedMark mark = BarMark(room, p.text, p.value, BarRect(room.scale, p.series, count, p.k, p.value));
+    StandClear(room, mark, p.k, obstacles, scratch);
+    obstacles.Add(p.k, {mark.rect, mark.anchor, mark.anchor, true});
+    return mark;
+  };
+  const bool below = std::any_of(room.texts.bars.begin(), room.texts.bars.end(), [](const BarValues& series) {
+    return std::any_of(series.values.begin(), series.values.end(), [](const auto& v) { return v && *v < 0; });
+  });
+  if (!below) {
+    each([&](const Pending& p) { placed.push_back(place(p)); });
+    return placed;
   }
+  std::vector<Pending> pending;
+  each([&](const Pending& p) { pending.push_back(p); });
+  // Values below zero are placed from the shortest bar out: a value beyond a short bar stands
+  // nearest the axis and the longer bars' values find room beside it, so that crowded values
+  // take as few columns (rows) as they need, sorted ascending or not.
+  std::vector<size_t> order(pending.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const double va = pending[a].value;
+    const double vb = pending[b].value;
+    if ((va < 0) != (vb < 0)) return vb < 0;
+    return va < 0 && va > vb;
+  });
+  std::vector<PlacedMark> marks(pending.size());
+  for (size_t i : order) marks[i] = place(pending[i]);
+  placed.insert(placed.end(), marks.begin(), marks.end());
   return placed;
 }
 
@@ -417,18 +453,78 @@ std::vector<PlacedMark> PlaceValueMarks(const ChartTexts& texts, const ChartPlan
   return placed;
 }
 
+namespace {
+
+// What a value beyond its bar's end needs: the share of the axis between its anchor and the
+// axis' end its way must hold how far it reaches beyond the anchor,
+// (max - anchor) / (max - min) * extent >= beyond, or (anchor - min) for a value below zero.
+struct Need {
+  double anchor = 0;
+  qreal beyond = 0;
+  bool below = false;
+};
+
+struct Ends {
+  double min = 0;
+  double max = 1;
+};
+
+// The narrowest ends, from `min` and `max` outwards, that give every need its room. Over a span
+// s the ends must reach anchor + beyond / extent * s above and anchor - beyond / extent * s
+// below, so the span they take, less s, falls ever more slowly as s grows (it is convex in s):
+// from the ends as they are, each step solves the needs that bind there, a few steps in all.
+// Where the widest needs both ways take the whole extent no span holds them: the ends then give
+// each way its share of the plot (every value as near its place as the plot allows) and stay
+// finite.
+Ends EndsFor(const std::vector<Need>& needs, double min, double max, qreal extent) {
+  qreal widest_above = 0;
+  qreal widest_below = 0;
+  for (const Need& n : needs) {
+    qreal& widest = n.below ? widest_below : widest_above;
+    widest = std::max(widest, n.beyond);
+  }
+  // The share of the plot the values take at most; beyond it the ends would run off to infinity.
+  constexpr double kMostShare = 0.9;
+  const double share = (widest_above + widest_below) / extent;
+  const double shrink = share > kMostShare ? kMostShare / share : 1;
+  // Each end over a span s: the highest of max and every anchor above plus its share of s, and
+  // the lowest the other way; `rate` the share of s the binding need adds.
+  struct End {
+    double at = 0;
+    double anchor = 0;
+    double rate = 0;
+  };
+  auto ends_at = [&](double span) {
+    End high{max, max, 0};
+    End low{min, min, 0};
+    for (const Need& n : needs) {
+      const double rate = n.beyond * shrink / extent;
+      if (n.below) {
+        const double at = n.anchor - rate * span;
+        if (at < low.at) low = {at, n.anchor, rate};
+      } else {
+        const double at = n.anchor + rate * span;
+        if (at > high.at) high = {at, n.anchor, rate};
+      }
+    }
+    return std::pair{low, high};
+  };
+  double span = max - min;
+  for (int step = 0; step < 64; ++step) {
+    const auto [low, high] = ends_at(span);
+    if (high.at - low.at <= span * (1 + 1e-12)) break;
+    span = (high.anchor - low.anchor) / (1 - high.rate - low.rate);
+  }
+  const auto [low, high] = ends_at(span);
+  return {low.at, high.at};
+}
+
+}  // namespace
+
 ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
   ChartPlan trial = plan;
   const qreal extent = texts.horizontal ? plan.plot.width() : plan.plot.height();
   if (extent <= 0 || !(plan.value_max > plan.value_min)) return {plan.value_min, plan.value_max};
-  // What a value standing outside the plot needs: the share of the axis between its anchor and
-  // the axis' end its way must hold how far it reaches beyond the anchor:
-  // (max - anchor) / (max - min) * extent >= beyond, or (anchor - min) for a value below zero.
-  struct Need {
-    double anchor = 0;
-    qreal beyond = 0;
-    bool below = false;
-  };
   std::vector<Need> needs;
   // Moving an end moves the bars, which can bring a value onto a line or beside another: a few
   // rounds.
@@ -441,31 +537,18 @@ ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
       const Way way{texts.horizontal, mark.below};
       const qreal reach = ExtentOf(mark.rect, way).to;
       const qreal beyond = reach - Along(scale.At(mark.anchor), way);
-      const qreal over = reach - ExtentOf(scale.plot, way).to;
-      if (over > 0.01 && beyond < extent * 0.9) needs.push_back({mark.anchor, beyond, mark.below});
+      // Values inside the plot count too: the ends that make room for the others must keep theirs.
+      if (beyond > 0 && beyond < extent * 0.9) needs.push_back({mark.anchor, beyond, mark.below});
     }
-    // Each end as far as its values need with the other end where it is; lowering the start
-    // narrows the room above every value and raising the end the room below: until they agree.
-    double low = trial.value_min;
-    double high = trial.value_max;
-    for (int step = 0; step < 100; ++step) {
-      double lower = trial.value_min;
-      double higher = trial.value_max;
-      for (const Need& n : needs) {
-        if (n.below) {
-          lower = std::min(lower, (n.anchor * extent - n.beyond * high) / (extent - n.beyond));
-        } else {
-          higher = std::max(higher, (n.anchor * extent - n.beyond * low) / (extent - n.beyond));
-        }
-      }
-      const bool same = lower == low && higher == high;
-      low = lower;
-      high = higher;
-      if (same) break;
-    }
-    const bool lowered = low < trial.value_min - std::abs(trial.value_min) * 1e-12 - 1e-12;
-    const bool raised = high > trial.value_max * (1 + 1e-12) + 1e-12;
-    if (!lowered && !raised) break;
+    const Ends ends = EndsFor(needs, trial.value_min, trial.value_max, extent);
+    const double low = ends.min;
+    const double high = ends.max;
+    // Ends that would move the values by less than a two-hundredth of a pixel have found their
+    // place (values crowded in rows come nearer it round by round).
+    const double still = (trial.value_max - trial.value_min) * 0.005 / extent;
+    const bool lowered = low < trial.value_min - still;
+    const bool raised = high > trial.value_max + still;
+      if (!lowered && !raised) break;
     trial.value_min = low;
     trial.value_max = high;
   }

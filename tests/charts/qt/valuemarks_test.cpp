@@ -169,6 +169,37 @@ TEST(ValueMarks, TheAxisGrowsOnlyAsFarAsTheValuesNeed) {
   EXPECT_EQ(RoomyRange(Bars({10, 5}, {}), plan).max, 20);
 }
 
+TEST(ValueMarks, TheAxisStaysFiniteAndHoldsTheValuesBothWays) {
+  // -7 and 9999 beside lying bars: where the plot holds both values the axis reaches just far
+  // enough both ways for them; where it is too narrow for both at once it still ends finite,
+  // its ends beyond the bars.
+  struct Case {
+    const char* name;
+    qreal plot_width;
+    bool holds;
+  };
+  const Case cases[] = {{"wide", 300, true}, {"narrow", 60, true}, {"too narrow", 30, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartTexts texts = Bars({-7, -7, 3, 9999, 9999}, {}, true);
+    ChartPlan plan = Plot(9999);
+    plan.value_min = -7;
+    plan.plot.setWidth(c.plot_width);
+    const ValueRange range = RoomyRange(texts, plan);
+    ASSERT_TRUE(std::isfinite(range.min) && std::isfinite(range.max));
+    EXPECT_LE(range.min, -7);
+    EXPECT_GE(range.max, 9999);
+    EXPECT_LT(range.max - range.min, 1e6);
+    if (!c.holds) continue;
+    plan.value_min = range.min;
+    plan.value_max = range.max;
+    for (const PlacedMark& m : PlaceValueMarks(texts, plan)) {
+      EXPECT_GE(m.rect.left(), plan.plot.left() - 0.01) << m.text.toStdString();
+      EXPECT_LE(m.rect.right(), plan.plot.right() + 0.01) << m.text.toStdString();
+    }
+  }
+}
+
 TEST(ValueMarks, ALinesValueStandsAtItsPointsOrOnceBesideThePlot) {
   // At every point where those stand clear of the bars and their values; once beside the plot,
   // at the line's height, where they would meet them.

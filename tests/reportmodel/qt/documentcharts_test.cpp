@@ -10,6 +10,9 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QPicture>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <cmath>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -21,6 +24,9 @@
 #include "charts/qt/fittedchart.h"
 #include "charts/qt/qchartbuilder.h"
 #include "charts/qt/valuemarks.h"
+#include "common/reportwindowchecks.h"
+#include "platform/numbertext.h"
+#include "reportmodel/qt/printing.h"
 
 namespace reportmodel::qt {
 namespace {
@@ -542,9 +548,24 @@ TEST(DocumentCharts, APlotKeepsItsHeightOnPaperHoweverManyPupils) {
 const char* const kLongNames[] = {"Мухаметшин М", "Александрова", "Константинов", "Белоусова Ан",
                                   "Григорьев Дм", "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол"};
 
+// How a class's values run: a few weak pupils below zero (-1, -0.6) under the others' 4 to 18.5;
+// values near both ends of the axis, a tenth below zero (-0.9, -0.3) and a few at the top (19);
+// the extremes a class may hold (-7 and 9999 among whole values); every value below zero.
+enum class Shape { Weak, BothEnds, Extremes, AllBelow };
+
+double ValueOf(Shape shape, int i) {
+  switch (shape) {
+    case Shape::Weak: return i % 7 == 2 ? -1 : i % 7 == 0 ? -0.6 : 4 + (3 * i) % 15 + (i % 2) / 2.0;
+    case Shape::BothEnds: return i % 6 == 1 ? -0.9 : i % 6 == 4 ? -0.3 : i % 5 == 0 ? 19 : 6 + (7 * i) % 13 + 0.1 * (i % 10);
+    case Shape::Extremes: return i % 9 == 4 ? 9999 : i % 9 == 7 ? -7 : (3 * i) % 20;
+    case Shape::AllBelow: return -0.5 - (5 * i) % 9;
+  }
+  return 0;
+}
+
 // An exam chart of the specialisation report: a lying bar per pupil, named beside it in 7
-// points, sorted from the lowest recommendation; a few weak pupils' fall below zero (-1, -0.6).
-Chart ExamChart(int pupils) {
+// points, sorted from the lowest value.
+Chart ExamChart(int pupils, Shape shape = Shape::Weak) {
   Chart model = charts::qt::testing::Sized(300, 700);
   model.SetTitleText("Алгебра");
   model.legend_visible = false;
@@ -553,7 +574,7 @@ Chart ExamChart(int pupils) {
   bars.marks.visible = true;
   bars.marks.transparent = true;
   std::vector<double> values;
-  for (int i = 0; i < pupils; ++i) values.push_back(i % 7 == 2 ? -1 : i % 7 == 0 ? -0.6 : 4 + (3 * i) % 15 + (i % 2) / 2.0);
+  for (int i = 0; i < pupils; ++i) values.push_back(ValueOf(shape, i));
   std::sort(values.begin(), values.end());
   for (int i = 0; i < pupils; ++i) bars.Add(values[static_cast<size_t>(i)], kLongNames[i % 8], 0x485968);
   return model;
@@ -589,6 +610,14 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
   };
   std::vector<Case> cases;
   for (int pupils : {1, 3, 45, 72, 73, 99}) cases.push_back({"exam chart, " + std::to_string(pupils), ExamChart(pupils)});
+  // Values near both ends need the axis' room made again once its rounded ends have moved the
+  // bars; the extremes and values all below zero need it both ways or the other way alone.
+  for (int pupils : {25, 64, 80, 96}) {
+    const std::string n = std::to_string(pupils);
+    cases.push_back({"values near both ends, " + n, ExamChart(pupils, Shape::BothEnds)});
+    cases.push_back({"extreme values, " + n, ExamChart(pupils, Shape::Extremes)});
+    cases.push_back({"all below zero, " + n, ExamChart(pupils, Shape::AllBelow)});
+  }
   for (int pupils : {10, 31, 60, 99}) cases.push_back({"pupils, " + std::to_string(pupils), PupilsBelowZero(pupils)});
   cases.push_back({"recommendations", RecommendationsBelowZero()});
   for (const Case& c : cases) {
@@ -653,6 +682,37 @@ TEST(DocumentCharts, ValuesBelowZeroNameTheirOwnBarsAndCoverNothing) {
   }
 }
 
+// Values below zero of crowded lying bars cost the axis no more room than they need: at their
+// own bars' ends where their lines only touch, in two columns taking turns where they overlap.
+TEST(DocumentCharts, ValuesBelowZeroTakeAsFewColumnsAsTheyNeed) {
+  for (int pupils : {62, 64, 73, 99}) {
+    SCOPED_TRACE(::testing::Message() << pupils << " pupils");
+    const Chart model = ExamChart(pupils);
+    const QSizeF size = DocumentChartSize(model);
+    std::unique_ptr<QChart> chart(BuildQChart(model, size, DocumentPaper(size.width())));
+    const FittedChart& fitted = Fitted(chart.get());
+    const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
+    const std::vector<PlacedText> values = OfRole(DrawnTexts(chart.get()), TextRole::Value);
+    const std::vector<std::optional<double>>& bars = fitted.Texts().bars.front().values;
+    ASSERT_EQ(values.size(), bars.size());
+    const qreal line = charts::qt::LineHeight(fitted.Plan().marks_size);
+    const int columns = scale.Slot() >= line - 0.01 ? 1 : 2;
+    // The widest value below zero and the end of the longest bar below zero.
+    qreal widest = 0;
+    qreal end = scale.At(0);
+    for (size_t k = 0; k < values.size(); ++k) {
+      if (*bars[k] >= 0) continue;
+      widest = std::max(widest, values[k].rect.width());
+      end = std::min(end, BarRect(scale, 0, 1, static_cast<int>(k), *bars[k]).left());
+    }
+    for (size_t k = 0; k < values.size(); ++k) {
+      if (*bars[k] >= 0) continue;
+      EXPECT_GE(values[k].rect.left(), end - columns * (widest + charts::qt::kMarkGap) - 0.01)
+          << values[k].text.toStdString() << " of bar " << k + 1 << " beyond " << columns << " column(s)";
+    }
+  }
+}
+
 TEST(DocumentCharts, DegenerateSizesDoNotHang) {
   for (auto [width, height] : {std::pair{0, 0}, {40, 30}, {690, 20}}) {
     Chart model = charts::qt::testing::SubjectsChart();
@@ -661,6 +721,118 @@ TEST(DocumentCharts, DegenerateSizesDoNotHang) {
     std::unique_ptr<QChart> chart(charts::qt::BuildQChart(model));
     EXPECT_EQ(chart->series().size(), 1);
     EXPECT_GE(DocumentChartSize(model).height(), height);
+  }
+}
+
+// A tick's text read as a number, as a reader takes it ("2.5" or "2,5"); none for other text.
+std::optional<double> NumberIn(const std::string& text) {
+  long double value = 0;
+  if (text.empty() || !platform::TryParseReal(text, value)) return std::nullopt;
+  return static_cast<double>(value);
+}
+
+// The numbers on a value axis whose ticks are not whole, as the screen shows them and as they
+// print: each stands where the axis that Qt draws the bars on puts its value.
+TEST(DocumentCharts, EveryTickNumberStandsAtItsValue) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Chart> model;
+  };
+  std::vector<Case> cases;
+  {
+    // Upright bars on a fixed axis of 0 to 2.5: ticks every half or quarter.
+    auto chart = std::make_shared<Chart>(charts::qt::testing::Sized(600, 320));
+    Chart& model = *chart;
+    model.SetTitleText("Средний балл по предметам");
+    model.legend_visible = false;
+    Series& s = model.AddSeries(SeriesKind::Bar);
+    s.marks.visible = true;
+    const double values[] = {2.1, 1.6, 0.9, 2.3, 1.2, 1.8};
+    const char* names[] = {"Алгебра", "Физика", "Химия", "История", "Биология", "География"};
+    for (int i = 0; i < 6; ++i) s.Add(values[i], names[i], 0x485968);
+    model.left_axis.SetMinMax(0, 2.5);
+    cases.push_back({"half steps", chart});
+  }
+  {
+    // Lying bars named by pupils, some below zero, on an axis fixed at -0.5 to 1.5: ticks every
+    // half or quarter.
+    auto chart = std::make_shared<Chart>(charts::qt::testing::Sized(300, 420));
+    Chart& model = *chart;
+    model.SetTitleText("Алгебра");
+    model.legend_visible = false;
+    Series& s = model.AddSeries(SeriesKind::HorizBar);
+    s.marks.visible = true;
+    const double values[] = {-0.4, -0.2, 0.3, 0.6, 0.8, 1.1, 1.2, 1.3};
+    const char* names[] = {"Григорьев Дм", "Белоусова Ан", "Александрова", "Мухаметшин М",
+                           "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол", "Константинов"};
+    for (int i = 0; i < 8; ++i) s.Add(values[i], names[i], 0xC0C0C0);
+    model.bottom_axis.SetMinMax(-0.5, 1.5);
+    cases.push_back({"lying bars below zero", chart});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSizeF size = DocumentChartSize(*c.model);
+    std::unique_ptr<QChart> chart(BuildQChart(*c.model, size, DocumentPaper(c.model->width)));
+    const bool across = Fitted(chart.get()).Texts().horizontal;
+    QValueAxis* axis = nullptr;
+    for (QAbstractAxis* a : chart->axes(across ? Qt::Horizontal : Qt::Vertical)) {
+      if (auto* v = qobject_cast<QValueAxis*>(a)) axis = v;
+    }
+    ASSERT_NE(axis, nullptr);
+    const QRectF plot = chart->plotArea();
+    // Where Qt puts a value along the axis.
+    auto at = [&](double v) {
+      const double share = (v - axis->min()) / (axis->max() - axis->min());
+      return across ? plot.left() + share * plot.width() : plot.bottom() - share * plot.height();
+    };
+    std::vector<std::pair<double, double>> shown;  // each tick's number and where it stands
+    for (const PlacedText& t : OfRole(DrawnTexts(chart.get()), TextRole::Tick)) {
+      const std::optional<double> v = NumberIn(t.text.toStdString());
+      ASSERT_TRUE(v) << t.text.toStdString();
+      const qreal middle = across ? t.rect.center().x() : t.rect.center().y();
+      EXPECT_NEAR(middle, at(*v), 0.5) << t.text.toStdString();
+      shown.push_back({*v, middle});
+    }
+    ASSERT_GE(shown.size(), 4u);
+    ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& s) { return s.first != std::floor(s.first); }));
+
+    // Printed: the same numbers, apart on the page as their values are on the axis (a chart no
+    // wider than the page prints at the document's own scale).
+    reportmodel::RichDocument doc(std::make_shared<reportmodel::TextStyleSheet>(
+        reportmodel::TextStyleSheet::ForReport(reportmodel::ReportSheet::Pupil)));
+    doc.AddControlItem(c.model, 1);
+    QTemporaryDir dir;
+    reportmodel::PrintSettings settings;
+    settings.job_title = "ticks";
+    ASSERT_TRUE(PrintToPdf(doc, settings, dir.filePath("ticks.pdf")));
+    const auto words = reporttest::PdfWords(dir.filePath("ticks.pdf"));
+    if (!words) GTEST_SKIP() << "pdftotext is not installed";
+    // The ticks: the numbers in the row under the plot, or in the column left of it.
+    std::vector<reporttest::PdfWord> numbers;
+    for (const auto& w : *words) {
+      if (NumberIn(w.text)) numbers.push_back(w);
+    }
+    ASSERT_FALSE(numbers.empty());
+    const double edge = across ? std::max_element(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+                                   return a.y_min < b.y_min;
+                                 })->y_min
+                               : std::min_element(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+                                   return a.x_max < b.x_max;
+                                 })->x_max;
+    std::vector<std::pair<double, double>> printed;
+    for (const auto& w : numbers) {
+      if (std::abs((across ? w.y_min : w.x_max) - edge) > 0.5) continue;
+      printed.push_back({*NumberIn(w.text), across ? (w.x_min + w.x_max) / 2 : (w.y_min + w.y_max) / 2});
+    }
+    ASSERT_EQ(printed.size(), shown.size());
+    std::sort(shown.begin(), shown.end());
+    std::sort(printed.begin(), printed.end());
+    const double points = 72.0 / DocumentDpi();
+    for (size_t i = 0; i < printed.size(); ++i) {
+      EXPECT_EQ(printed[i].first, shown[i].first) << i;
+      EXPECT_NEAR(printed[i].second - printed[0].second, (at(printed[i].first) - at(printed[0].first)) * points, 0.5)
+          << printed[i].first;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QValueAxis>
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,16 +12,22 @@
 #include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../specialisationreportclass.h"
+#include "charts/qt/chart_fixture.h"
+#include "charts/qt/fittedchart.h"
+#include "charts/qt/qchartbuilder.h"
+#include "charts/qt/valuemarks.h"
 #include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
 #include "platform/qt/screenfit.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
+#include "reportmodel/qt/paperscale.h"
 #include "reportmodel/qt/printing.h"
 
 using views::ui::TForm_Specialization;
@@ -124,7 +131,10 @@ namespace {
 // A class of `pupils` with names as long as the model keeps them (12 characters) and, as weak
 // pupils have, recommendations below zero: every seventh pupil's are -1 (knowledge 0.3, load 60,
 // interest 3), the pupil two places on has -0.6 (knowledge 0, load 46).
-std::unique_ptr<spectest::SpecClass> LargeClass(int pupils) {
+// `capital`, where given, names the fifth pupil; `profile`, where given, gives pupil p's three
+// profile values in place of the usual 0 to 19.
+std::unique_ptr<spectest::SpecClass> LargeClass(int pupils, const char* capital = nullptr,
+                                               std::function<int(int)> profile = {}) {
   auto c = spectest::MakeClass(9, 3);
   const char* const names[] = {"Мухаметшин М", "Александрова", "Константинов", "Белоусова Ан",
                                "Григорьев Дм", "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол"};
@@ -132,10 +142,10 @@ std::unique_ptr<spectest::SpecClass> LargeClass(int pupils) {
   auto& m = c->state.model;
   m.PupilCount = pupils;
   for (int p = 1; p <= pupils; ++p) {
-    c->AdvStringGridOld.SetCell(0, p, names[(p - 1) % 8]);
-    m.PupilIndicators[p][classdata::kPhysMath] = p % 20;
-    m.PupilIndicators[p][classdata::kChemBio] = (3 * p) % 20;
-    m.PupilIndicators[p][classdata::kHumanities] = (7 * p) % 20;
+    c->AdvStringGridOld.SetCell(0, p, p == 5 && capital != nullptr ? capital : names[(p - 1) % 8]);
+    m.PupilIndicators[p][classdata::kPhysMath] = profile ? profile(p) : p % 20;
+    m.PupilIndicators[p][classdata::kChemBio] = profile ? profile(p) : (3 * p) % 20;
+    m.PupilIndicators[p][classdata::kHumanities] = profile ? profile(p) : (7 * p) % 20;
     const bool weak = p % 7 == 3 || p % 7 == 5;
     for (int s = 1; s <= classdata::kSubjects; ++s) {
       m.PupilKnowledgePerLoad[p][s] = weak ? (p % 7 == 3 ? 0.3 : 0) : 4 + p % 9;
@@ -235,4 +245,115 @@ TEST(FormSpecialization, PrintedChartsKeepTheirHeadingAndValuesBelowZeroCoverNoN
     EXPECT_EQ(charts, 10);
     EXPECT_GE(below_zero, 10 * (2 * pupils / 7));
   }
+}
+
+namespace {
+
+// Qt's warnings while a test runs ("Attempting to set invalid range for value axis").
+QStringList qt_warnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg) qt_warnings << message;
+}
+
+}  // namespace
+
+// Every chart of the report on paper, whatever its names and values: a capitalised name as long
+// as the model keeps (12 letters), values as far apart as a class may hold them (-7 and 9999),
+// all equal or all below zero. Every text prints at 7 points or more, every name stands apart
+// from the others, the bars and the values, every value stands whole inside the plot, and the
+// value axis is finite (Qt warns of none).
+TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) {
+  using charts::qt::testing::DrawnTexts;
+  using charts::qt::testing::OfRole;
+  using charts::qt::testing::Overlap;
+  using charts::qt::testing::PlacedText;
+  struct Case {
+    std::string name;
+    int pupils;
+    const char* capital;
+    std::function<int(int)> profile;
+    bool print;  // also read the printed sizes from the PDF
+  };
+  const auto extremes = [](int p) { return p % 9 == 4 ? 9999 : p % 9 == 7 ? -7 : (3 * p) % 20; };
+  const std::vector<Case> cases = {
+      {"a capitalised name, 25 pupils", 25, "КОНСТАНТИНОВ", {}, true},
+      {"a capitalised name, 99 pupils", 99, "ЩЕРБАКОВСКАЯ", {}, false},
+      {"-7 and 9999, 99 pupils", 99, nullptr, extremes, true},
+      {"-7, 9999 and a capitalised name, 55 pupils", 55, "КОНСТАНТИНОВ", extremes, false},
+      {"-7, 9999 and a capitalised name, 99 pupils", 99, "ЩЕРБАКОВСКАЯ", extremes, false},
+      {"all equal, 30 pupils", 30, nullptr, [](int) { return 7; }, false},
+      {"all below zero, 40 pupils", 40, nullptr, [](int p) { return -1 - p % 7; }, false},
+  };
+  qt_warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(KeepWarning);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto spec = LargeClass(c.pupils, c.capital, c.profile);
+    views::SpecReport report(spec->state, spec->ui, spec->Names());
+    report.FormShow();
+    int charts = 0;
+    for (const reportmodel::DocumentItem& item : report.Views().RichView1.Items()) {
+      if (!item.chart) continue;
+      const std::string which = std::to_string(++charts) + ". " + item.chart->TitleText();
+      const QSizeF size = reportmodel::qt::DocumentChartSize(*item.chart);
+      const charts::qt::PaperTerms paper = reportmodel::qt::DocumentPaper(item.chart->width);
+      ASSERT_LE(size.height(), paper.room.height() + 0.5) << which;  // no scaling down beyond the width's
+      std::unique_ptr<QChart> chart(charts::qt::BuildQChart(*item.chart, size, paper));
+      const auto& fitted = charts::qt::testing::Fitted(chart.get());
+      for (QAbstractAxis* axis : chart->axes()) {
+        if (auto* v = qobject_cast<QValueAxis*>(axis)) {
+          EXPECT_TRUE(std::isfinite(v->min()) && std::isfinite(v->max()) && v->min() < v->max()) << which;
+        }
+      }
+      const std::vector<PlacedText> texts = DrawnTexts(chart.get());
+      const qreal share = reportmodel::qt::DocumentPrintScale(size.width());
+      for (const PlacedText& t : texts) {
+        EXPECT_GE(charts::qt::PrintedPoint(t.point_size) * share, 7 - 1e-9)
+            << which << ": " << t.text.toStdString() << " at " << t.point_size;
+      }
+      const std::vector<PlacedText> names = OfRole(texts, charts::qt::TextRole::Category);
+      const std::vector<PlacedText> values = OfRole(texts, charts::qt::TextRole::Value);
+      ASSERT_EQ(names.size(), static_cast<size_t>(c.pupils)) << which;
+      ASSERT_EQ(values.size(), static_cast<size_t>(c.pupils)) << which;
+      const charts::qt::ValueScale scale = charts::qt::ScaleOf(fitted.Texts(), fitted.Plan());
+      const std::vector<std::optional<double>>& bars = fitted.Texts().bars.front().values;
+      const QRectF plot = chart->plotArea();
+      for (size_t k = 0; k < values.size(); ++k) {
+        const QRectF& v = values[k].rect;
+        const std::string what = which + ": " + values[k].text.toStdString() + " of bar " + std::to_string(k + 1);
+        EXPECT_GE(v.left(), plot.left() - 0.5) << what;
+        EXPECT_LE(v.right(), plot.right() + 0.5) << what;
+        EXPECT_TRUE(charts::qt::testing::Inside(v, size)) << what;
+        for (size_t j = k + 1; j < values.size(); ++j) {
+          EXPECT_FALSE(Overlap(v, values[j].rect)) << what << " meets " << values[j].text.toStdString();
+        }
+      }
+      for (size_t k = 0; k < names.size(); ++k) {
+        const QRectF& n = names[k].rect;
+        const std::string what = which + ": " + names[k].text.toStdString() + " of bar " + std::to_string(k + 1);
+        EXPECT_TRUE(charts::qt::testing::Inside(n, size)) << what;
+        for (size_t j = k + 1; j < names.size(); ++j) EXPECT_FALSE(Overlap(n, names[j].rect)) << what;
+        for (const PlacedText& v : values) EXPECT_FALSE(Overlap(n, v.rect)) << what << " meets " << v.text.toStdString();
+        for (size_t j = 0; j < bars.size(); ++j) {
+          if (!bars[j]) continue;
+          const QRectF bar = charts::qt::BarRect(scale, 0, 1, static_cast<int>(j), *bars[j]);
+          EXPECT_FALSE(Overlap(n, bar)) << what << " meets bar " << j + 1;
+        }
+      }
+    }
+    EXPECT_EQ(charts, 13);
+    if (c.print) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("spec.pdf");
+      ASSERT_TRUE(reportmodel::qt::PrintToPdf(report.Views().RichView1,
+                                             reportdoc::ReportPrintSettings(report.PrintTitle()), path));
+      const auto spans = reporttest::PdfSpans(path);
+      ASSERT_TRUE(spans) << "mutool is missing: tools/install-deps installs it";
+      for (const reporttest::PdfSpan& span : *spans) {
+        EXPECT_GE(span.size, 7 - 0.01) << "page " << span.page << ": \"" << span.text << "\"";
+      }
+    }
+  }
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(qt_warnings.isEmpty()) << qt_warnings.join("\n").toStdString();
 }
