@@ -104,6 +104,31 @@ double PlainLayoutMs(const QString& text, QSize size) {
   return MsSince(start);
 }
 
+double PlainResizeMs(const QString& text, QSize size, int narrower) {
+  QTextBrowser browser;
+  browser.resize(size);
+  browser.setPlainText(text);
+  browser.show();
+  QApplication::processEvents();
+  FinishLayout(&browser);
+  const auto start = Clock::now();
+  for (const QSize to : {QSize(size.width() - narrower, size.height()), size}) {
+    browser.resize(to);
+    QApplication::processEvents();
+    FinishLayout(&browser);
+  }
+  return MsSince(start);
+}
+
+void ResizeUntilLaidOut(reportdoc::ui::ReportWindow& window, QSize size) {
+  window.setMinimumSize(0, 0);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  window.resize(size);
+  QApplication::processEvents();
+  FinishLayout(window.View()->ContentsBrowser());
+  FinishLayout(window.View()->DocumentBrowser());
+}
+
 namespace {
 
 void SetUpPdf(QPrinter& printer, const QString& path) {
