@@ -118,9 +118,9 @@ def merged(runs):
 
 
 def counted(name):
-    """The window cases whose instructions are counted: opens, and the prints with a first-print goal."""
+    """The window cases whose instructions are counted: opens, resizes, and the prints with a first-print goal."""
     parts = name.split("/")
-    return parts[0] == "layout" or (parts[0] == "print" and parts[1] in FIRST_PRINT_REPORTS)
+    return parts[0] in ("layout", "resize") or (parts[0] == "print" and parts[1] in FIRST_PRINT_REPORTS)
 
 
 def collect(build_dir, pick, instructions):
@@ -229,7 +229,7 @@ def zone(results, name, key):
 
 
 def giga(count):
-    return "—" if count is None else f"{count / 1e9:.2f}"
+    return "—" if count is None else f"{count / 1e9:.3f}"
 
 
 def ratio(a, b):
@@ -308,6 +308,21 @@ def print_tables(results, instructions):
             row += [giga(zone(results, n, "layout-repeat")), giga(zone(results, n, "layout-first"))]
         layout.add(*row, *goal)
 
+    columns = ["report", "pupils", "ms", "plain ms", "ratio"]
+    if instructions:
+        columns += ["narrower G", "wider G"]
+    resize = Table("Report window: narrowed and widened again (offscreen)",
+                   "The opened window made 160 pixels narrower, then as wide again, each width laid out whole; "
+                   "against the document's plain text in a browser resized alike. Median of 5 in one fresh "
+                   "process" + ("; G: instructions of the second narrowing and widening, counted by callgrind."
+                                if instructions else "."), columns)
+    for r, p, n in report_rows(results, "resize"):
+        row = [r, p, num(counter(results, n, "ms")), num(counter(results, n, "ref_ms")),
+               num(counter(results, n, "ratio"), 2)]
+        if instructions:
+            row += [giga(zone(results, n, "resize-narrower")), giga(zone(results, n, "resize-wider"))]
+        resize.add(*row)
+
     columns = ["report", "pupils", "first ms", "repeat ms", "floor ms", "first/floor"]
     if instructions:
         columns += ["first G", "repeat G", "floor G", "first/floor G"]
@@ -368,7 +383,7 @@ def print_tables(results, instructions):
         start.add("program − bare", num(program["ms"] - bare["ms"]), "", num(program["peak_MiB"] - bare["peak_MiB"], 0))
         start.add("ratio", num(program["ms"] / bare["ms"], 2), "", "")
 
-    for t in (fetch, build, charts, layout, printing, memory, start):
+    for t in (fetch, build, charts, layout, resize, printing, memory, start):
         t.print()
     if verdicts.total:
         print(f"\nGoals met: {verdicts.met} of {verdicts.total}")
@@ -395,6 +410,9 @@ def main():
     print(f"Commit {commit}; {os.cpu_count()} CPUs, load average {load_before:.1f} at the start and "
           f"{load_after:.1f} at the end (a busy machine slows the ms columns; the ratios to each plain "
           "reference move less" + ("; instruction counts hardly at all)." if instructions else ")."))
+    scale = os.environ.get("QT_SCALE_FACTOR")
+    if scale:
+        print(f"\nWindows at QT_SCALE_FACTOR={scale} on the benchmarks' 1920 × 1080 screen.")
     print_tables(results, instructions)
 
 

@@ -93,15 +93,45 @@ QString DocumentText(const reportdoc::ui::ReportWindow& window) {
 
 QSize DocumentViewSize(const reportdoc::ui::ReportWindow& window) { return window.View()->DocumentBrowser()->size(); }
 
-double PlainLayoutMs(const QString& text, QSize size) {
-  const auto start = Clock::now();
-  QTextBrowser browser;
+namespace {
+
+// `text` alone in `browser` at `size`, shown until laid out.
+void ShowPlain(QTextBrowser& browser, const QString& text, QSize size) {
   browser.resize(size);
   browser.setPlainText(text);
   browser.show();
   QApplication::processEvents();
   FinishLayout(&browser);
+}
+
+}  // namespace
+
+double PlainLayoutMs(const QString& text, QSize size) {
+  const auto start = Clock::now();
+  QTextBrowser browser;
+  ShowPlain(browser, text, size);
   return MsSince(start);
+}
+
+double PlainResizeMs(const QString& text, QSize size, int narrower) {
+  QTextBrowser browser;
+  ShowPlain(browser, text, size);
+  const auto start = Clock::now();
+  for (const QSize to : {QSize(size.width() - narrower, size.height()), size}) {
+    browser.resize(to);
+    QApplication::processEvents();
+    FinishLayout(&browser);
+  }
+  return MsSince(start);
+}
+
+void ResizeUntilLaidOut(reportdoc::ui::ReportWindow& window, QSize size) {
+  window.setMinimumSize(0, 0);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  window.resize(size);
+  QApplication::processEvents();
+  FinishLayout(window.View()->ContentsBrowser());
+  FinishLayout(window.View()->DocumentBrowser());
 }
 
 namespace {

@@ -45,10 +45,17 @@ std::vector<ChartPicture> ChartPicturesOf(const reportdoc::ui::ReportWindow& win
 // References: `text` alone in a browser of `size`, shown until laid out; and printed to a PDF
 // file on the report's page and margins. Each gives its time in ms.
 double PlainLayoutMs(const QString& text, QSize size);
+// `text` alone in a browser of `size`, laid out, then made `narrower` pixels narrower and wide
+// again, each width laid out: the time of the two resizes in ms.
+double PlainResizeMs(const QString& text, QSize size, int narrower);
 double PlainPrintMs(const QString& text, const QString& path);
 // The pictures written to a PDF file on the same page, one below the other, with no document
 // and no layout.
 double PicturesPdfMs(const std::vector<ChartPicture>& pictures, const QString& path);
+
+// Resizes the window (its smallest and largest sizes set aside) and lets it lay both views out at
+// their new widths.
+void ResizeUntilLaidOut(reportdoc::ui::ReportWindow& window, QSize size);
 
 // Scrolls the document view from the top to the end a screen at a time, painting every screen
 // as the view shows it. Gives the number of screens.

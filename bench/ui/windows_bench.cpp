@@ -53,6 +53,39 @@ void Layout(benchmark::State& state, Report report, int pupils) {
   samples.Report(state);
 }
 
+// How much narrower a window is made: a drag of its edge that narrows the document's tables.
+constexpr int kNarrower = 160;
+
+// The window opened, then made kNarrower pixels narrower and wide again, as a user drags its
+// edge: each width laid out whole. Against a plain browser of the document's text resized alike.
+void Resize(benchmark::State& state, Report report, int pupils) {
+  auto c = bench::FetchClass(report, pupils);
+  const bench::ui::OpenedReport opened = bench::ui::OpenReport(*c, c->fetched.state);
+  if (BuildFailed(state, *c)) return;
+  reportdoc::ui::ReportWindow& window = *opened.window;
+  const QSize wide = window.size();
+  const QSize narrow(wide.width() - kNarrower, wide.height());
+  const QString text = bench::ui::DocumentText(window);
+  const QSize view = bench::ui::DocumentViewSize(window);
+  bench::Samples samples;
+  for (auto _ : state) {
+    // The second: the first narrowing measures what the open did not need yet.
+    const bool counted = samples.Count() == 1;
+    const auto start = bench::Clock::now();
+    {
+      bench::CallgrindZone zone(counted ? "resize-narrower" : nullptr);
+      bench::ui::ResizeUntilLaidOut(window, narrow);
+    }
+    {
+      bench::CallgrindZone zone(counted ? "resize-wider" : nullptr);
+      bench::ui::ResizeUntilLaidOut(window, wide);
+    }
+    const double measured = bench::MsSince(start);
+    samples.Add(state, measured, bench::ui::PlainResizeMs(text, view, kNarrower));
+  }
+  samples.Report(state);
+}
+
 // The first print right after the window opened, as a user's first "Печать"; then repeat prints,
 // each beside the floor: the document's plain text printed and its chart pictures written to a
 // PDF with no layout (what any print of the report has to do at least).
@@ -133,6 +166,10 @@ const bool registered = [] {
     for (int pupils : bench::kPupilCounts) {
       const std::string tail = "/" + std::string(bench::ReportName(report)) + "/" + std::to_string(pupils);
       benchmark::RegisterBenchmark(("layout" + tail).c_str(), Layout, report, pupils)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kOpens);
+      benchmark::RegisterBenchmark(("resize" + tail).c_str(), Resize, report, pupils)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
           ->Iterations(kOpens);

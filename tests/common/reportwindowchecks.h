@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -23,7 +28,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -364,15 +371,48 @@ inline bool OnLaptop(const QWidget& window, qreal scale) {
          std::abs(screen->size().width() * scale - 1366) < 2 && std::abs(screen->size().height() * scale - 768) < 2;
 }
 
+// The contents column gives way to the document as far as its least width: while it is wider
+// than that, the document never scrolls sideways, and the column is never wider than the room
+// it leaves the document.
+inline void ExpectTheContentsGiveWay(const reportmodel::qt::DocumentView& view) {
+  QApplication::processEvents();
+  const int contents = view.ContentsBrowser()->width();
+  const int least = view.LeastContentsWidth();
+  const QTextBrowser* browser = view.DocumentBrowser();
+  const int room = browser->viewport()->width();
+  EXPECT_GE(contents, least);
+  EXPECT_LE(contents, std::max(least, room)) << "the document's room " << room << ", the contents' least " << least;
+  if (contents > least) {
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0)
+        << "contents " << contents << " wide (least " << least << ") beside a document " << room << " wide";
+  }
+}
+
+// The contents column at `own`, the width its window gives it, where the window has its designed
+// width; on a smaller screen it gives way to the document, no wider than that and no narrower
+// than its least.
+inline void ExpectTheContentsWidthOfItsWindow(const QWidget& window, int designed,
+                                              const reportmodel::qt::DocumentView& view, int own) {
+  const int contents = view.ContentsBrowser()->width();
+  if (window.width() >= designed) {
+    EXPECT_EQ(contents, own);
+  } else {
+    EXPECT_LE(contents, own);
+    EXPECT_GE(contents, view.LeastContentsWidth());
+  }
+}
+
 // The document fits its view: a chart or picture wider than its line stands at the line's
 // width, any other at its own, and a picture keeps its proportions. Its tables' columns are
 // narrower where the view needs it, never below their longest words: the document scrolls
-// sideways only for a table whose longest words do not fit side by side (ExpectWholeWordsInTheViewsWidth).
+// sideways only for a table whose longest words do not fit side by side (ExpectWholeWordsInTheViewsWidth),
+// and only where the contents column has given way as far as it can (ExpectTheContentsGiveWay).
 // On a 1366 × 768 laptop at 100 % no chart or picture is made narrower.
 inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view) {
   QTextBrowser* browser = view.DocumentBrowser();
   QTextDocument* doc = browser->document();
   ExpectWholeWordsInTheViewsWidth(view);
+  ExpectTheContentsGiveWay(view);
   const std::vector<ObjectWidth> widths = ObjectWidths(doc);
   EXPECT_FALSE(widths.empty());
   int narrowed = 0;
@@ -390,6 +430,103 @@ inline void ExpectDocumentFitsItsView(const reportmodel::qt::DocumentView& view)
   }
   if (OnLaptop(*browser->window(), 1)) {
     EXPECT_EQ(narrowed, 0);
+  }
+}
+
+// `text` with every run of blanks and line ends made one blank, none at either end.
+inline QString OneLine(const QString& text) { return text.simplified(); }
+
+// The characters a report holds, in reading order: its texts, a paragraph a line, and its
+// tables' cells, a cell a line (charts, pictures and rules hold none).
+inline QString ReportCharacters(const reportmodel::RichDocument& doc) {
+  QString text;
+  for (int i = 0; i < doc.ItemCount(); ++i) {
+    const reportmodel::DocumentItem& item = doc.Item(i);
+    if (item.new_paragraph) text += '\n';
+    if (item.kind == reportmodel::ItemKind::Text) {
+      text += QString::fromStdString(item.text);
+    } else if (item.kind == reportmodel::ItemKind::Control && item.grid) {
+      for (int r = 0; r < item.grid->grid.RowCount(); ++r)
+        for (int c = 0; c < item.grid->grid.ColCount(); ++c) text += '\n' + QString::fromStdString(item.grid->grid.Cell(c, r));
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+// Where `a` and `b` part: some characters of each from there, or nothing when they are equal.
+inline std::string WhereTheyPart(const QString& a, const QString& b) {
+  qsizetype at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() && at == b.size()) return {};
+  const qsizetype from = std::max<qsizetype>(0, at - 20);
+  return "at " + std::to_string(at) + ": \"" + a.mid(from, 60).toStdString() + "\" against \"" +
+         b.mid(from, 60).toStdString() + "\"";
+}
+
+// A way to select the whole of a view and copy it.
+struct CopyWay {
+  const char* name;
+  std::function<void(QTextBrowser&)> select_all_and_copy;
+};
+
+inline void PressKeys(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(&widget, &release);
+}
+
+inline void TriggerMenuItem(QTextBrowser& browser, const char* name) {
+  const std::unique_ptr<QMenu> menu(browser.createStandardContextMenu());
+  QAction* item = menu->findChild<QAction*>(name);
+  ASSERT_NE(item, nullptr) << name;
+  item->trigger();
+}
+
+inline const CopyWay kCopyWays[] = {
+    {"Ctrl+A, Ctrl+C",
+     [](QTextBrowser& browser) {
+       PressKeys(browser, Qt::Key_A, Qt::ControlModifier);
+       PressKeys(browser, Qt::Key_C, Qt::ControlModifier);
+     }},
+    {"the context menu",
+     [](QTextBrowser& browser) {
+       TriggerMenuItem(browser, "select-all");
+       TriggerMenuItem(browser, "edit-copy");
+     }},
+};
+
+// Whatever way the whole of the view's contents or document is copied, the clipboard holds the
+// report's own characters and nothing else (no word joiner or zero-width space of the view, no
+// place holder of a chart, picture or rule), as plain text and as HTML.
+inline void ExpectCopiesHoldTheReportsCharacters(const reportmodel::qt::DocumentView& view,
+                                                 const reportmodel::RichDocument& contents,
+                                                 const reportmodel::RichDocument& document) {
+  const std::pair<QTextBrowser*, const reportmodel::RichDocument*> views[] = {
+      {view.ContentsBrowser(), &contents}, {view.DocumentBrowser(), &document}};
+  const QChar kShownOnly[] = {QChar(0x2060), QChar(0x200B), QChar::ObjectReplacementCharacter};
+  for (const auto& [browser, doc] : views) {
+    const QString own = OneLine(ReportCharacters(*doc));
+    ASSERT_FALSE(own.isEmpty());
+    // The view holds characters of its own (a rule, a checkpoint's place, a word joiner).
+    const QString shown = browser->document()->toRawText();
+    ASSERT_TRUE(std::any_of(std::begin(kShownOnly), std::end(kShownOnly), [&](QChar c) { return shown.contains(c); }));
+    for (const CopyWay& way : kCopyWays) {
+      SCOPED_TRACE(std::string(way.name) + (browser == view.ContentsBrowser() ? " in the contents" : " in the document"));
+      QApplication::clipboard()->clear();
+      way.select_all_and_copy(*browser);
+      const QMimeData* copied = QApplication::clipboard()->mimeData();
+      ASSERT_NE(copied, nullptr);
+      const QString text = copied->text();
+      for (const QChar added : kShownOnly)
+        EXPECT_FALSE(text.contains(added)) << "U+" << QString::number(added.unicode(), 16).toStdString();
+      EXPECT_EQ(WhereTheyPart(OneLine(text), own), "");
+      ASSERT_TRUE(copied->hasHtml());
+      QTextDocument html;
+      html.setHtml(copied->html());
+      EXPECT_EQ(WhereTheyPart(OneLine(html.toPlainText()), own), "");
+    }
   }
 }
 

@@ -2,15 +2,19 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
@@ -150,25 +154,42 @@ Qt::Alignment CellAlign(CellAlignment a) {
 
 bool IsFormatCharacter(QChar c) { return c.category() == QChar::Other_Format; }
 
-// Inserts `text` in `format`. Format characters (the zero-width space that carries a checkpoint
-// or marks where a long word may break) draw nothing, but where the face lacks one (Courier New
-// has no zero-width space) Qt would take another face for it, and that face would be printed
-// into the PDF: they are set in the text's own face, with no other face to fall back on.
-void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
-  if (std::none_of(text.begin(), text.end(), IsFormatCharacter)) {
-    cursor.insertText(text, format);
+// A character the renderer puts into the report's text for the screen (a word joiner, a
+// zero-width space that carries a checkpoint or breaks a long run): it is no character of the
+// report, and a copy leaves it out (ReportMimeData).
+constexpr int kAddedCharacterProperty = QTextFormat::UserProperty + 24;
+
+// Inserts `shown`, the report's text `own` with format characters put in, in `format`. Format
+// characters (the zero-width space that carries a checkpoint or marks where a long word may
+// break) draw nothing, but where the face lacks one (Courier New has no zero-width space) Qt
+// would take another face for it, and that face would be printed into the PDF: they are set in
+// the text's own face, with no other face to fall back on. Those put in are marked as added.
+void InsertText(QTextCursor& cursor, const QString& own, const QString& shown, const QTextCharFormat& format) {
+  if (std::none_of(shown.begin(), shown.end(), IsFormatCharacter)) {
+    cursor.insertText(shown, format);
     return;
   }
   QTextCharFormat own_face = format;
   QFont font = format.font();
   font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
   own_face.setFont(font);
+  QTextCharFormat added = own_face;
+  added.setProperty(kAddedCharacterProperty, true);
+  // Each character of `shown` that is not the next one of `own` was put in.
+  enum Kind { kVisible, kInvisible, kAdded };
+  std::vector<Kind> kinds(static_cast<size_t>(shown.size()));
+  qsizetype next = 0;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    const bool mine = next < own.size() && shown[i] == own[next];
+    if (mine) ++next;
+    kinds[static_cast<size_t>(i)] = !mine ? kAdded : IsFormatCharacter(shown[i]) ? kInvisible : kVisible;
+  }
   qsizetype from = 0;
-  while (from < text.size()) {
-    const bool invisible = IsFormatCharacter(text[from]);
+  while (from < shown.size()) {
+    const Kind kind = kinds[static_cast<size_t>(from)];
     qsizetype to = from;
-    while (to < text.size() && IsFormatCharacter(text[to]) == invisible) ++to;
-    cursor.insertText(text.mid(from, to - from), invisible ? own_face : format);
+    while (to < shown.size() && kinds[static_cast<size_t>(to)] == kind) ++to;
+    cursor.insertText(shown.mid(from, to - from), kind == kVisible ? format : kind == kInvisible ? own_face : added);
     from = to;
   }
 }
@@ -298,9 +319,9 @@ QTextTable* InsertGridTable(QTextCursor& cursor, const GridControl& g, int grid_
       if (text.empty()) {
         cell_cursor.setBlockCharFormat(formats.Chars(look));
       } else {
-        QString shown = platform::qt::FromUtf8(text);
-        if (on_screen) shown = JoinedWords(shown);
-        InsertText(cell_cursor, platform::qt::BreakableText(shown), formats.Chars(look));
+        const QString own = platform::qt::FromUtf8(text);
+        InsertText(cell_cursor, own, platform::qt::BreakableText(on_screen ? JoinedWords(own) : own),
+                   formats.Chars(look));
       }
     }
   }
@@ -523,6 +544,9 @@ qreal WholeWordsWidth(const QTextDocument& doc) {
 
 void FitTablesToWidth(QTextDocument& doc, qreal width) {
   if (width <= 0) return;
+  // A laid-out document is laid out again once, for all its tables.
+  QTextCursor edit(&doc);
+  edit.beginEditBlock();
   for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
     auto* table = qobject_cast<QTextTable*>(frame);
     if (table == nullptr || GridIndexOf(*table) < 0) continue;
@@ -564,6 +588,7 @@ void FitTablesToWidth(QTextDocument& doc, qreal width) {
     }
     table->setFormat(format);
   }
+  edit.endEditBlock();
 }
 
 void RestoreDesignedWidths(QTextTable& table) {
@@ -584,9 +609,100 @@ void RestoreDesignedWidths(QTextTable& table) {
   while (true) {
     found = doc->find(QString(kWordJoiner), found);
     if (found.isNull() || found.selectionEnd() > table.lastPosition()) break;
-    found.removeSelectedText();
+    if (found.charFormat().boolProperty(kAddedCharacterProperty)) found.removeSelectedText();
   }
 }
+
+namespace {
+
+// The selection of a rendered document as the report holds it (see ReportMimeData).
+std::unique_ptr<QTextDocument> ReportCopy(const QTextCursor& selection) {
+  auto copy = std::make_unique<QTextDocument>();
+  copy->setUndoRedoEnabled(false);
+  QTextCursor cursor(copy.get());
+  cursor.insertFragment(QTextDocumentFragment(selection));
+  struct Run {
+    int from;
+    int to;
+    bool drop;  // else: a run whose spacing the view changed
+  };
+  std::vector<Run> runs;
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      const int from = fragment.position();
+      const int to = from + fragment.length();
+      if (format.boolProperty(kAddedCharacterProperty) || format.objectType() != QTextFormat::NoObject) {
+        runs.push_back({from, to, true});
+      } else if (format.hasProperty(QTextFormat::FontLetterSpacing)) {
+        runs.push_back({from, to, false});
+      }
+    }
+  }
+  // From the end, so that the positions ahead stay as they were found.
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    cursor.setPosition(run->from);
+    cursor.setPosition(run->to, QTextCursor::KeepAnchor);
+    if (run->drop) {
+      cursor.removeSelectedText();
+    } else {
+      QTextCharFormat format = cursor.charFormat();
+      format.clearProperty(QTextFormat::FontLetterSpacing);
+      format.clearProperty(QTextFormat::FontLetterSpacingType);
+      cursor.setCharFormat(format);
+    }
+  }
+  return copy;
+}
+
+// A document's text, its paragraphs and table cells on lines of their own, every other character
+// as it is.
+QString PlainText(const QTextDocument& doc) {
+  QString text = doc.toRawText();
+  for (QChar& c : text) {
+    // Paragraph and line ends, and the edges of tables.
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
+      c = QLatin1Char('\n');
+  }
+  return text;
+}
+
+// What a copy puts on the clipboard, in the formats of a text view's copy, each made when it is
+// first asked for.
+class CopiedText : public QMimeData {
+ public:
+  explicit CopiedText(std::unique_ptr<QTextDocument> copy) : copy_(std::move(copy)) {}
+  QStringList formats() const override {
+    if (copy_ == nullptr || copy_->isEmpty()) return QMimeData::formats();
+    return {QStringLiteral("text/plain"), QStringLiteral("text/html"),
+            QStringLiteral("application/vnd.oasis.opendocument.text")};
+  }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType meta) const override {
+    const_cast<CopiedText*>(this)->Make();
+    return QMimeData::retrieveData(type, meta);
+  }
+
+ private:
+  void Make() {
+    if (copy_ == nullptr) return;
+    const std::unique_ptr<QTextDocument> copy = std::move(copy_);
+    if (copy->isEmpty()) return;
+    setData(QStringLiteral("text/html"), QTextDocumentFragment(copy.get()).toHtml().toUtf8());
+    QBuffer odf;
+    if (QTextDocumentWriter(&odf, "ODF").write(copy.get()))
+      setData(QStringLiteral("application/vnd.oasis.opendocument.text"), odf.data());
+    setText(PlainText(*copy));
+  }
+
+  std::unique_ptr<QTextDocument> copy_;
+};
+
+}  // namespace
+
+QMimeData* ReportMimeData(const QTextCursor& selection) { return new CopiedText(ReportCopy(selection)); }
 
 int GridIndexOf(const QTextTable& table) {
   const QVariant index = table.format().property(kGridIndexProperty);
@@ -678,7 +794,7 @@ QTextDocument* RenderContent(const RichDocument& doc, QObject* parent, bool on_s
       chars.setAnchor(true);
       chars.setAnchorNames(names);
       if (item.kind != ItemKind::Text || item.text.empty()) {
-        InsertText(cursor, QString(QChar(0x200B)), chars);
+        InsertText(cursor, QString(), QString(QChar(0x200B)), chars);
         chars.setAnchorNames({});
         chars.setAnchor(false);
       }
@@ -694,7 +810,7 @@ QTextDocument* RenderContent(const RichDocument& doc, QObject* parent, bool on_s
         text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
         text.replace(QChar('\n'), QChar::LineSeparator);
         text.replace(QChar('\r'), QChar::LineSeparator);
-        InsertText(cursor, platform::qt::BreakableText(text), chars);
+        InsertText(cursor, text, platform::qt::BreakableText(text), chars);
         break;
       }
       case ItemKind::Rule: {

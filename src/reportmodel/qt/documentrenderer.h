@@ -14,6 +14,7 @@
 
 #include "reportmodel/richdocument.h"
 
+class QMimeData;
 class QTextCursor;
 class QTextDocument;
 class QTextTable;
@@ -66,6 +67,13 @@ qreal WholeWordsWidth(const QTextDocument& doc);
 // `table` as it was made, where a view changed it (for a print of the document): its designed
 // widths, and its cells without the word joiners a view's table holds (see RenderDocument).
 void RestoreDesignedWidths(QTextTable& table);
+
+// What a copy of the selection of a rendered document puts on the clipboard (a new object for
+// the caller), as plain text, HTML and an OpenDocument text, as a text view's copy does: the
+// report's own characters, without those the renderer put in for the screen (word joiners,
+// zero-width spaces) and without objects, which have no text (charts, rules, pictures), its
+// letters at their own spacing.
+QMimeData* ReportMimeData(const QTextCursor& selection);
 
 // Inserts `grid` at the cursor as a table (the renderer's look, `grid_index` as its index) and
 // leaves the cursor in the block after it. Each column is at least as wide as its longest word,

@@ -1,17 +1,22 @@
 #include "reportmodel/qt/documentview.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "reportmodel/qt/documentrenderer.h"
 
@@ -21,8 +26,18 @@ using reportmodel::RichDocument;
 
 namespace {
 
+// A browser whose copies hold the report's own text: Ctrl+C, the context menu's copy, a drag and
+// the selection all take it from here.
+class ReportBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override { return ReportMimeData(textCursor()); }
+};
+
 QTextBrowser* MakeBrowser(QWidget* parent) {
-  auto* browser = new QTextBrowser(parent);
+  auto* browser = new ReportBrowser(parent);
   browser->setOpenLinks(false);
   browser->setOpenExternalLinks(false);
   browser->setUndoRedoEnabled(false);
@@ -38,33 +53,13 @@ void ShowIn(QTextBrowser* view, QTextDocument* doc) {
   view->setDocument(doc);
 }
 
-// The width of the narrowest view that shows `doc` with no word cut and no line running over: its
-// widest word, where a paragraph's opening blanks count with its first word (Qt does not wrap a
-// line after blanks alone, so a title set off by blanks runs over instead). Objects (rules) take
-// the line's width, whatever it is.
-qreal NarrowestWholeWidth(QTextDocument& doc) {
-  doc.setTextWidth(100000);  // each paragraph on one line
-  qreal widest = 0;
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr || layout->lineCount() == 0) continue;
-    QString text = block.text();
-    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
-    qsizetype at = 0;
-    while (at < text.size()) {
-      const qsizetype blanks = at;
-      while (at < text.size() && text.at(at).isSpace()) ++at;
-      const qsizetype word = at;
-      const qsizetype start = blanks == 0 ? 0 : word;
-      while (at < text.size() && !text.at(at).isSpace()) ++at;
-      if (at == word) continue;  // blanks alone
-      const QTextLine line = layout->lineForTextPosition(static_cast<int>(start));
-      widest = std::max(widest, layout->position().x() + line.cursorToX(static_cast<int>(at)) -
-                                    line.cursorToX(static_cast<int>(start)));
-    }
+// The position in `block` of its first character that is a link, or -1.
+int FirstLink(const QTextBlock& block) {
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextCharFormat format = it.fragment().charFormat();
+    if (format.isAnchor() && !format.anchorHref().isEmpty()) return it.fragment().position() - block.position();
   }
-  doc.setPageSize(QSizeF(0, 0));  // laid out again by its view, at the view's width
-  return widest + 2 * doc.documentMargin();
+  return -1;
 }
 
 // The room a view takes around its document: its frame and a vertical scroll bar.
@@ -87,11 +82,67 @@ class SharingLayout : public QHBoxLayout {
 };
 
 }  // namespace
+// Found on a layout of each paragraph on one line. The narrowest column shows every word where it
+// stands: an entry's number with its opening blanks on its first line, its caption's words where
+// its wrapped lines go on, a title's words without its blanks, and any other paragraph's first
+// word with its opening blanks (Qt does not wrap a line after blanks alone). Objects (rules) take
+// the line's width, whatever it is.
+qreal DocumentView::ShapeContents(QTextDocument& doc, std::vector<Title>& titles) {
+  doc.setTextWidth(100000);  // each paragraph on one line
+  qreal widest = 0;
+  std::vector<std::pair<int, qreal>> entries;  // a paragraph's position, the width of its number
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() == 0) continue;
+    QString text = block.text();
+    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    // From the start of its line (a line separator starts another).
+    const auto x = [&](qsizetype at) {
+      const QTextLine line = layout->lineForTextPosition(static_cast<int>(at));
+      return line.cursorToX(static_cast<int>(at)) - line.cursorToX(line.textStart());
+    };
+    const int link = FirstLink(block);
+    const qreal indent = link > 0 ? x(link) : 0;
+    if (link > 0) entries.emplace_back(block.position(), indent);
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at).isSpace()) ++at;
+    const bool title = link < 0 && at > 0 && at < text.size();
+    if (title) {
+      qsizetype end = text.size();
+      while (end > at && text.at(end - 1).isSpace()) --end;
+      titles.push_back({block.position(), block.position() + static_cast<int>(at), x(at), x(end) - x(at)});
+    }
+    at = 0;
+    while (at < text.size()) {
+      const qsizetype blanks = at;
+      while (at < text.size() && text.at(at).isSpace()) ++at;
+      const qsizetype word = at;
+      while (at < text.size() && !text.at(at).isSpace()) ++at;
+      if (at == word) continue;  // blanks alone
+      if (link > 0 && word >= link) {
+        widest = std::max(widest, indent + x(at) - x(word));
+      } else {
+        const qsizetype from = blanks == 0 && !title ? 0 : word;
+        widest = std::max(widest, x(at) - x(from));
+      }
+    }
+  }
+  doc.setPageSize(QSizeF(0, 0));  // laid out again by its view, at the view's width
+  // Continued lines stand under the caption; the first line keeps its place.
+  QTextCursor cursor(&doc);
+  for (const auto& [position, indent] : entries) {
+    cursor.setPosition(position);
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setLeftMargin(indent);
+    format.setTextIndent(-indent);
+    cursor.setBlockFormat(format);
+  }
+  return widest + 2 * doc.documentMargin();
+}
 
 DocumentView::DocumentView(QWidget* parent)
     : QWidget(parent), contents_view_(MakeBrowser(this)), document_view_(MakeBrowser(this)) {
-  auto* layout =
-      new SharingLayout(this, [this](int width) { FitContents(document_view_->document(), width); });
+  auto* layout = new SharingLayout(this, [this](int width) { FitContents(width); });
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   contents_view_->setFixedWidth(kContentsWidth);
@@ -103,6 +154,7 @@ DocumentView::DocumentView(QWidget* parent)
   layout->addWidget(contents_view_);
   layout->addWidget(document_view_, 1);
   document_view_->viewport()->installEventFilter(this);
+  contents_view_->viewport()->installEventFilter(this);
   connect(contents_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnContentsClicked);
   connect(document_view_, &QTextBrowser::anchorClicked, this, &DocumentView::OnDocumentClicked);
 }
@@ -111,52 +163,115 @@ void DocumentView::SetDocuments(const RichDocument& contents, const RichDocument
   contents_ = &contents;
   document_ = &document;
   // Built in full before a view lays them out.
-  QTextDocument* top = RenderDocument(contents, contents_view_);
-  contents_least_ = std::max(contents_width_ / 4, static_cast<int>(std::ceil(NarrowestWholeWidth(*top))) + Chrome(*contents_view_));
-  QTextDocument* body = RenderDocument(document, document_view_);
+  top_ = RenderDocument(contents, contents_view_);
+  titles_.clear();
+  const qreal least = ShapeContents(*top_, titles_);
+  contents_least_ = std::max(contents_width_ / 4, static_cast<int>(std::ceil(least)) + Chrome(*contents_view_));
+  body_ = RenderDocument(document, document_view_);
   measured_ = nullptr;
-  FitContents(body, width());
+  fitted_width_ = -1;
+  FitContents(width());
   layout()->activate();
-  FitTablesToWidth(*body, document_view_->viewport()->width() - 2 * body->documentMargin());
+  FitTables(false);
+  FitTitles(false);
   // A view deletes the document it replaces when it is that document's parent.
-  ShowIn(contents_view_, top);
-  ShowIn(document_view_, body);
+  ShowIn(contents_view_, top_);
+  ShowIn(document_view_, body_);
 }
 
-void DocumentView::FitTables() {
-  QTextDocument* doc = document_view_->document();
-  if (doc == nullptr) return;
-  FitTablesToWidth(*doc, document_view_->viewport()->width() - 2 * doc->documentMargin());
+void DocumentView::FitTables(bool laid_out_next) {
+  if (body_ == nullptr) return;
+  const int width = document_view_->viewport()->width();
+  if (width == fitted_width_) return;
+  fitted_width_ = width;
+  // New widths for the tables would each lay the document out again at the width it has now.
+  if (laid_out_next && !body_->pageSize().isNull()) body_->setPageSize(QSizeF(0, 0));
+  FitTablesToWidth(*body_, width - 2 * body_->documentMargin());
 }
 
 int DocumentView::ContentsWidthFor(const QTextDocument& document, int width) const {
-  // The document view's scroll bar is always there.
-  const qreal text = width - contents_width_ - Chrome(*document_view_) - 2 * document.documentMargin();
-  if (DesignedTablesWidth(document) <= text) return contents_width_;
+  // What the two views share: the width less the spacing between them. The document view's
+  // scroll bar is always there.
+  const int shared = width - std::max(0, layout()->spacing());
+  const int chrome = Chrome(*document_view_);
+  // No wider than the room it leaves the document.
+  const int contents = std::min(contents_width_, (shared - chrome) / 2);
+  const qreal text = shared - contents - chrome - 2 * document.documentMargin();
+  if (DesignedTablesWidth(document) <= text) return std::max(contents, LeastContentsWidth());
   // The words are measured once for each document, and only where a table must be narrowed.
   if (measured_ != &document) {
     measured_ = &document;
     whole_words_width_ = WholeWordsWidth(document);
   }
-  const int shortfall = static_cast<int>(std::max<qreal>(0, whole_words_width_ - text));
-  return std::max(contents_width_ - shortfall, LeastContentsWidth());
+  const int shortfall = static_cast<int>(std::ceil(std::max<qreal>(0, whole_words_width_ - text)));
+  return std::max(contents - shortfall, LeastContentsWidth());
 }
 
 void DocumentView::SetContentsWidth(int width) {
   contents_width_ = width;
   contents_view_->setFixedWidth(width);
-  FitContents(document_view_->document(), this->width());
+  FitContents(this->width());
+  FitTitles(false);
 }
 
-void DocumentView::FitContents(const QTextDocument* document, int width) {
-  if (document == nullptr) return;
-  const int contents = ContentsWidthFor(*document, width);
+void DocumentView::FitContents(int width) {
+  if (body_ == nullptr) return;
+  const int contents = ContentsWidthFor(*body_, width);
   if (contents != contents_view_->minimumWidth()) contents_view_->setFixedWidth(contents);
+}
+
+void DocumentView::FitTitles(bool laid_out_next) {
+  if (top_ == nullptr || titles_.empty()) return;
+  // The column's text width now and at its own width: less its frame, a scroll bar where it
+  // shows one, and the margins.
+  const qreal room = contents_view_->viewport()->width() - 2 * top_->documentMargin();
+  const qreal own_room = room + contents_width_ - contents_view_->width();
+  QTextCursor cursor(top_);
+  for (Title& title : titles_) {
+    // The blanks keep the share of the room beside the title that they have at the column's own
+    // width: all of it there and wider, none where the title alone fills the room.
+    qreal kept = 1;
+    if (room < own_room && title.blanks_width > 0) {
+      const qreal beside = own_room - title.words_width;
+      kept = beside > 0 ? std::clamp((room - title.words_width) / beside, 0.0, 1.0) : 0;
+    }
+    if (kept == title.kept) continue;
+    title.kept = kept;
+    // The blanks' new spacing would lay the contents out again at the width they have now.
+    if (laid_out_next && !top_->pageSize().isNull()) top_->setPageSize(QSizeF(0, 0));
+    // Each run of blanks in its own face, found before any is changed.
+    std::vector<std::pair<int, QTextCharFormat>> runs;
+    const QTextBlock block = top_->findBlock(title.block);
+    for (auto it = block.begin(); !it.atEnd() && it.fragment().position() < title.words; ++it)
+      runs.emplace_back(it.fragment().position(), it.fragment().charFormat());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      auto& [from, format] = runs[i];
+      const int end = i + 1 < runs.size() ? runs[i + 1].first : title.words;
+      if (kept == 1) {
+        format.clearProperty(QTextFormat::FontLetterSpacing);
+        format.clearProperty(QTextFormat::FontLetterSpacingType);
+      } else {
+        QFont font = format.font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(-(1 - kept) * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+      }
+      cursor.setPosition(from);
+      cursor.setPosition(end, QTextCursor::KeepAnchor);
+      cursor.setCharFormat(format);
+    }
+  }
 }
 
 bool DocumentView::eventFilter(QObject* watched, QEvent* event) {
   // Before the view lays the document out at its new width.
-  if (watched == document_view_->viewport() && event->type() == QEvent::Resize) FitTables();
+  if (watched == document_view_->viewport() && event->type() == QEvent::Resize) {
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    FitTables(resize->oldSize().width() != resize->size().width());
+  } else if (watched == contents_view_->viewport() && event->type() == QEvent::Resize) {
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    FitTitles(resize->oldSize().width() != resize->size().width());
+  }
   return QWidget::eventFilter(watched, event);
 }
 

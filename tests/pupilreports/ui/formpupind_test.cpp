@@ -48,13 +48,19 @@ int CaptionJump(const reportmodel::RichDocument& top, int tag) {
 
 }  // namespace
 
-// With its pictures, on the screen it opens on: whole, its document never scrolling sideways.
+// With its pictures, on the screen it opens on: whole, its document never scrolling sideways
+// while the contents column can give way; a second window for the same pupil, a step aside from
+// the first, likewise.
 TEST(FormPupInd, OnScreenTheDocumentFitsItsView) {
   auto f = puptexttest::Fetch(Spec(9), 0, true);
   auto window = OpenWindow(*f, 1, TALVERIA_SOURCE_DIR);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   screentest::ExpectWholeOnScreen(*window);
   reporttest::ExpectDocumentFitsItsView(*window->View());
+  auto second = OpenWindow(*f, 1, TALVERIA_SOURCE_DIR);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(*second);
+  reporttest::ExpectDocumentFitsItsView(*second->View());
 }
 
 TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
@@ -76,12 +82,7 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
   // smaller than the window the contents give way to the tables' words, the document 41 pixels
   // after them.
   const int contents = view->ContentsBrowser()->width();
-  if (window->width() >= TForm_Pup_Ind::kWidth) {
-    EXPECT_EQ(contents, 321);
-  } else {
-    EXPECT_LE(contents, 321);
-    EXPECT_GE(contents, view->LeastContentsWidth());
-  }
+  reporttest::ExpectTheContentsWidthOfItsWindow(*window, TForm_Pup_Ind::kWidth, *view, 321);
   EXPECT_EQ(view->ContentsBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 8);
   EXPECT_EQ(view->DocumentBrowser()->mapTo(window.get(), QPoint(0, 0)).x(), 8 + contents + 41);
   EXPECT_EQ(view->DocumentBrowser()->mapTo(window->centralWidget(), QPoint(0, 0)).y(), 18);
@@ -115,6 +116,14 @@ TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {
 
   window->N4Click();
   EXPECT_EQ(f->ui.terminated, 1);
+}
+
+TEST(FormPupInd, ACopyHoldsTheReportsOwnCharacters) {
+  auto f = puptexttest::Fetch(Spec(9), 0, true);
+  auto window = OpenWindow(*f, 1);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  reporttest::ExpectCopiesHoldTheReportsCharacters(*window->View(), window->Report().Views().rvTop,
+                                                   window->Report().Views().RichView1);
 }
 
 TEST(FormPupInd, PrintsToPdfWithItsHeadings) {

@@ -24,7 +24,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <vector>
 
 using pupilreports::ui::TForm_Pup_Text;
 
@@ -51,17 +53,23 @@ fixtures::ClassSpec Spec(int grade) {
 
 }  // namespace
 
-// With its pictures, on the screen it opens on: whole, its document never scrolling sideways.
+// With its pictures, on the screen it opens on: whole, its document never scrolling sideways
+// while the contents column can give way; a second window for the same pupil, a step aside from
+// the first, likewise.
 TEST(FormPupText, OnScreenTheDocumentFitsItsView) {
   auto f = puptexttest::Fetch(Spec(9));
-  online::PrepareForReport(f->state, f->matches.at(0));
-  TForm_Pup_Text window(f->state, f->ui, puptexttest::MatchOf(*f, 0));
-  window.SetProgramFolder(TALVERIA_SOURCE_DIR);
-  window.show();
-  QApplication::processEvents();
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(window);
-  reporttest::ExpectDocumentFitsItsView(*window.View());
+  std::vector<std::unique_ptr<TForm_Pup_Text>> windows;
+  for (int i = 0; i < 2; ++i) {
+    online::PrepareForReport(f->state, f->matches.at(0));
+    windows.push_back(std::make_unique<TForm_Pup_Text>(f->state, f->ui, puptexttest::MatchOf(*f, 0)));
+    TForm_Pup_Text& window = *windows.back();
+    window.SetProgramFolder(TALVERIA_SOURCE_DIR);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    screentest::ExpectWholeOnScreen(window);
+    reporttest::ExpectDocumentFitsItsView(*window.View());
+  }
 }
 
 TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
@@ -88,6 +96,15 @@ TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {
   // Closing hides the window.
   window->close();
   EXPECT_FALSE(window->isVisible());
+}
+
+// "Физ-мат", "5-балльной", "9-ых" go to the clipboard as the report has them.
+TEST(FormPupText, ACopyHoldsTheReportsOwnCharacters) {
+  auto f = puptexttest::Fetch(Spec(9));
+  auto window = OpenWindow(*f, f->ui);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  reporttest::ExpectCopiesHoldTheReportsCharacters(*window->View(), window->Report().Views().rvTop,
+                                                   window->Report().Views().RichView1);
 }
 
 TEST(FormPupText, LinkListFailureSaysNoInternet) {

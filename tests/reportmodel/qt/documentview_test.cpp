@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextBlock>
@@ -18,12 +20,39 @@
 
 #include "common/reportwindowchecks.h"
 #include "reportmodel/qt/commentgrid.h"
+#include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/jpegpicture.h"
+#include "reportmodel/textstylesheet.h"
 
 namespace reportmodel::qt {
 namespace {
 
 using reportmodel::RichDocument;
+
+// Shows the documents in `view` 2000 pixels wide, where the contents column has its own width;
+// `chrome` is what the view takes beside the column and the document's room. Fatal failures stop
+// only this function: call it under ASSERT_NO_FATAL_FAILURE.
+void ShowWide(DocumentView& view, const RichDocument& contents, const RichDocument& doc, int& chrome) {
+  view.show();
+  view.resize(2000, 600);
+  view.SetDocuments(contents, doc);
+  QApplication::processEvents();
+  ASSERT_EQ(view.ContentsBrowser()->width(), DocumentView::kContentsWidth);
+  chrome = view.width() - view.ContentsBrowser()->width() - view.DocumentBrowser()->viewport()->width();
+}
+
+// A table of five columns of long words, which a view narrower than 1100 pixels or so narrows.
+std::shared_ptr<GridControl> LongWordsGrid() {
+  auto grid = std::make_shared<GridControl>();
+  const char* words[] = {"Характеристика", "Тревожность", "Рекомендация", "Успеваемость", "Дисперсия"};
+  grid->grid = grids::StringGrid(5, 2);
+  grid->col_widths = {220, 220, 220, 220, 220};
+  for (int c = 0; c < 5; ++c) {
+    grid->grid.SetCell(c, 0, words[c]);
+    grid->grid.SetCell(c, 1, std::string("у ") + words[4 - c]);
+  }
+  return grid;
+}
 
 // A picture wider than the view is shown at the width of its line and keeps its proportions, as
 // the layout gives it and as it is painted; one that fits is shown at its own size.
@@ -102,17 +131,9 @@ TEST(DocumentView, AResizedViewFitsItsTablesEachTime) {
 // column gives way as far as they need, down to its least width; beyond that the document
 // scrolls sideways as far as the table needs. A window wide again gives the column back its width.
 TEST(DocumentView, TheContentsColumnGivesWayToATablesWords) {
-  auto grid = std::make_shared<GridControl>();
-  const char* words[] = {"Характеристика", "Тревожность", "Рекомендация", "Успеваемость", "Дисперсия"};
-  grid->grid = grids::StringGrid(5, 2);
-  grid->col_widths = {220, 220, 220, 220, 220};
-  for (int c = 0; c < 5; ++c) {
-    grid->grid.SetCell(c, 0, words[c]);
-    grid->grid.SetCell(c, 1, std::string("у ") + words[4 - c]);
-  }
   RichDocument doc;
   doc.AddTextItem("Таблица", 0, 0);
-  doc.AddControlItem(grid, 1);
+  doc.AddControlItem(LongWordsGrid(), 1);
   // A contents title opened by a run of blanks, as the reports' are, and entries of long words.
   RichDocument contents;
   contents.AddTextItem("     ", 0, 0);
@@ -120,14 +141,10 @@ TEST(DocumentView, TheContentsColumnGivesWayToATablesWords) {
   contents.AddTextItem("   3. ", 6, 0);
   contents.ContinueTextItem("Характеристика класса", 4);
   DocumentView view;
-  view.show();
-  view.resize(2000, 600);
-  view.SetDocuments(contents, doc);
-  QApplication::processEvents();
+  int chrome = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowWide(view, contents, doc, chrome));
   QTextBrowser* browser = view.DocumentBrowser();
   QTextDocument* shown = browser->document();
-  ASSERT_EQ(view.ContentsBrowser()->width(), DocumentView::kContentsWidth);
-  const int chrome = view.width() - view.ContentsBrowser()->width() - browser->viewport()->width();
 
   // Too narrow for the words even beside the least column: the table stands at its words.
   view.resize(view.LeastContentsWidth() + chrome + 200, 600);
@@ -164,6 +181,85 @@ TEST(DocumentView, TheContentsColumnGivesWayToATablesWords) {
         EXPECT_TRUE(block.text().at(start - 1).isSpace()) << block.text().toStdString() << " cut at " << start;
       }
     }
+    EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
+  }
+}
+
+// The x of a laid-out line's character at `position` (in its block), from the block's left edge.
+qreal XOf(const QTextBlock& block, int position) {
+  const QTextLine line = block.layout()->lineForTextPosition(position);
+  return line.cursorToX(position);
+}
+
+// A contents column that gives way keeps its shape: an entry's wrapped lines go on under its
+// caption, and the title set off by blanks keeps the share of the room beside it that its blanks
+// take at the column's own width, on one line. At its own width the column shows its lines
+// exactly where the contents laid out alone have them.
+TEST(DocumentView, AContentsColumnThatGivesWayKeepsItsShape) {
+  RichDocument doc;
+  doc.AddTextItem("Таблица", 0, 0);
+  doc.AddControlItem(LongWordsGrid(), 1);
+  // As the reports write them: a title after blanks, entries of a hotspot, a number and a caption.
+  RichDocument contents(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
+  contents.AddTextItem("     ", 0, 0);
+  contents.AddTextItem("     ", 0, 0);
+  contents.ContinueTextItem("                   ОГЛАВЛЕНИЕ: ", 6);
+  contents.AddRuleItem(grids::kGrey, 3);
+  const char* entries[][2] = {{" 4. ", "Аналитика результатов исследований"},
+                              {"    4.8 ", "Повышение качества образования"},
+                              {"    2.4 ", "Форма предоставления "}};
+  for (int n = 0; n < 3; ++n) {
+    contents.AddHotspotItem(0, n);
+    contents.ContinueTextItem(entries[n][0], 6);
+    contents.AddTaggedTextItem(entries[n][1], 4, -1, n);
+  }
+  DocumentView view;
+  int chrome = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowWide(view, contents, doc, chrome));
+  QTextBrowser* browser = view.DocumentBrowser();
+  QTextDocument* top = view.ContentsBrowser()->document();
+  const int own = DocumentView::kContentsWidth;
+  const QTextBlock title = top->findBlock(1).next();
+  ASSERT_TRUE(title.text().endsWith("ОГЛАВЛЕНИЕ: "));
+  const int title_at = static_cast<int>(title.text().indexOf(QStringLiteral("ОГЛАВЛЕНИЕ")));
+  const auto room = [&] { return view.ContentsBrowser()->viewport()->width() - 2 * top->documentMargin(); };
+  const qreal title_width = XOf(title, title_at + 11) - XOf(title, title_at);
+  const qreal share = XOf(title, title_at) / (room() - title_width);
+
+  // The contents alone, laid out at the column's own text width.
+  std::unique_ptr<QTextDocument> alone(RenderDocument(contents));
+  alone->setDefaultTextOption(top->defaultTextOption());
+  alone->setTextWidth(view.ContentsBrowser()->viewport()->width());
+  for (QTextBlock shown = top->begin(), made = alone->begin(); shown.isValid(); shown = shown.next(), made = made.next()) {
+    ASSERT_TRUE(made.isValid());
+    ASSERT_EQ(shown.layout()->lineCount(), made.layout()->lineCount()) << shown.text().toStdString();
+    EXPECT_EQ(top->documentLayout()->blockBoundingRect(shown), alone->documentLayout()->blockBoundingRect(made));
+    for (int i = 0; i < shown.layout()->lineCount(); ++i)
+      EXPECT_EQ(shown.layout()->lineAt(i).x(), made.layout()->lineAt(i).x()) << shown.text().toStdString();
+  }
+
+  // The document needs the width of its table's longest words beside the column.
+  view.resize(view.LeastContentsWidth() + chrome + 200, 600);
+  QApplication::processEvents();
+  const int words_width = static_cast<int>(std::ceil(reporttest::ShownTables(browser->document()).at(0).width +
+                                                     2 * browser->document()->documentMargin()));
+  for (const int contents_width : {own - 80, own - 160, view.LeastContentsWidth()}) {
+    SCOPED_TRACE(contents_width);
+    view.resize(contents_width + chrome + words_width, 600);
+    QApplication::processEvents();
+    ASSERT_EQ(view.ContentsBrowser()->width(), contents_width);
+    ASSERT_LT(contents_width, own);
+    EXPECT_EQ(title.layout()->lineCount(), 1);
+    EXPECT_NEAR(XOf(title, title_at), share * (room() - title_width), 1);
+    EXPECT_LE(XOf(title, title_at) + title_width, room());
+    int wrapped = 0;
+    for (QTextBlock block = title.next(); block.isValid(); block = block.next()) {
+      const int caption = static_cast<int>(block.text().indexOf(QRegularExpression("[А-Я]")));
+      if (caption < 0) continue;
+      for (int i = 1; i < block.layout()->lineCount(); ++i, ++wrapped)
+        EXPECT_NEAR(block.layout()->lineAt(i).x(), XOf(block, caption), 0.5) << block.text().toStdString();
+    }
+    EXPECT_GT(wrapped, 0);
     EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
   }
 }

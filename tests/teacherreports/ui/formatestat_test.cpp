@@ -44,13 +44,19 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
 
 }  // namespace
 
-// With its pictures, on the screen it opens on: whole, its document never scrolling sideways.
+// With its pictures, on the screen it opens on: whole, its document never scrolling sideways
+// while the contents column can give way; a second window of the teacher, a step aside from the
+// first, likewise.
 TEST(FormAtestat, OnScreenTheDocumentFitsItsView) {
   auto f = atestattest::Fetch(atestattest::Spec(9), 4);
   auto window = OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   screentest::ExpectWholeOnScreen(*window);
   reporttest::ExpectDocumentFitsItsView(*window->View());
+  auto second = OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(*second);
+  reporttest::ExpectDocumentFitsItsView(*second->View());
 }
 
 TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
@@ -86,6 +92,15 @@ TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {
   EXPECT_FALSE(window->isVisible());
   MenuItem(*window, "Выход из программы")->trigger();
   EXPECT_EQ(f->ui.terminated, 1);
+}
+
+// "2.7 - 4.0", "3-ой" go to the clipboard as the report has them.
+TEST(FormAtestat, ACopyHoldsTheReportsOwnCharacters) {
+  auto f = atestattest::Fetch(atestattest::Spec(9), 4);
+  auto window = OpenWindow(*f, f->ui);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  reporttest::ExpectCopiesHoldTheReportsCharacters(*window->View(), window->Report().Views().rvTop,
+                                                   window->Report().Views().RichView1);
 }
 
 TEST(FormAtestat, LinkListOpensPagesOrSaysNoInternet) {

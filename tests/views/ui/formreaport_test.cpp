@@ -29,13 +29,18 @@ std::unique_ptr<TForm_Reaport> OpenWindow(classreporttest::FetchedClass& f) {
 
 }  // namespace
 
-// On the screen it opens on: whole, its document never scrolling sideways.
+// On the screen it opens on: whole, its document never scrolling sideways while the contents
+// column can give way; a second window, a step aside from the first, likewise.
 TEST(FormReaport, OnScreenTheDocumentFitsItsView) {
   auto f = classreporttest::Fetch(9, 2);
   auto window = OpenWindow(*f);
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   screentest::ExpectWholeOnScreen(*window);
   reporttest::ExpectDocumentFitsItsView(*window->View());
+  auto second = OpenWindow(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  screentest::ExpectWholeOnScreen(*second);
+  reporttest::ExpectDocumentFitsItsView(*second->View());
 }
 
 TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
@@ -47,13 +52,7 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   screentest::ExpectWholeOnScreen(*window);
   // The contents column keeps its 421 pixels where the window has its own width; on a smaller
   // screen it gives way to the tables' words, down to its least.
-  const int contents = window->View()->ContentsBrowser()->width();
-  if (window->width() >= TForm_Reaport::kClientWidth) {
-    EXPECT_EQ(contents, 421);
-  } else {
-    EXPECT_LE(contents, 421);
-    EXPECT_GE(contents, window->View()->LeastContentsWidth());
-  }
+  reporttest::ExpectTheContentsWidthOfItsWindow(*window, TForm_Reaport::kClientWidth, *window->View(), 421);
   EXPECT_EQ(window->PrintItem()->text().toStdString(), "Печать");
   EXPECT_EQ(window->ExitItem()->text().toStdString(), "Выход");
 
@@ -76,6 +75,14 @@ TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
   EXPECT_EQ(window->Report().Views().RichView1.ItemCount(), items);
   window->close();
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST(FormReaport, ACopyHoldsTheReportsOwnCharacters) {
+  auto f = classreporttest::Fetch(9, 2);
+  auto window = OpenWindow(*f);
+  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+  reporttest::ExpectCopiesHoldTheReportsCharacters(*window->View(), window->Report().Views().rvTop,
+                                                   window->Report().Views().RichView1);
 }
 
 TEST(FormReaport, PrintsToPdfUnderItsTitle) {

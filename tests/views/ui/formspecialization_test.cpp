@@ -43,8 +43,9 @@ TEST(FormSpecialization, StartUpInstanceBuildsNothingUntilShown) {
   EXPECT_EQ(window.Report().Controls().Grid_Pup_G.Cell(8, 0), "Инт.рус");
 }
 
-// On the screen it opens on: whole, its document never scrolling sideways; a second window
-// steps aside from the first as far as the screen leaves room, at its own fixed size.
+// On the screen it opens on: whole, its document never scrolling sideways while the contents
+// column can give way; a second window steps aside from the first as far as the screen leaves
+// room, at its own fixed size, its document fitting too.
 TEST(FormSpecialization, OnScreenTheDocumentFitsItsViewAndASecondWindowStandsBeside) {
   auto c = spectest::MakeClass(9, 12);
   TForm_Specialization first(c->state, c->ui, c->Names());
@@ -58,6 +59,7 @@ TEST(FormSpecialization, OnScreenTheDocumentFitsItsViewAndASecondWindowStandsBes
   second.show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   screentest::ExpectWholeOnScreen(second);
+  reporttest::ExpectDocumentFitsItsView(*second.View());
   EXPECT_EQ(second.size(), first.size());
   EXPECT_EQ(second.minimumSize(), second.maximumSize());
   const QRect area = screentest::FreeArea(second);
@@ -76,6 +78,9 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   EXPECT_EQ(window.width(), screentest::Fitted(window, {TForm_Specialization::kClientWidth, 1}).width());
   screentest::ExpectWholeOnScreen(window);
   EXPECT_GT(c->state.model.ExamRecommendation[12][10], 0);
+  // The contents column keeps its 289 pixels where the window has its own width; on a smaller
+  // screen it gives way to the tables' words, down to its least.
+  reporttest::ExpectTheContentsWidthOfItsWindow(window, TForm_Specialization::kClientWidth, *window.View(), 289);
 
   auto* view = window.View();
   QScrollBar* bar = view->DocumentBrowser()->verticalScrollBar();
@@ -94,6 +99,16 @@ TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
   EXPECT_EQ(window.CloseProgramItem()->text().toStdString(), "Закрыть программу");
   window.CloseProgramItem()->trigger();
   EXPECT_EQ(c->ui.terminated, 1);
+}
+
+TEST(FormSpecialization, ACopyHoldsTheReportsOwnCharacters) {
+  auto c = spectest::MakeClass(9, 12);
+  TForm_Specialization window(c->state, c->ui, c->Names());
+  window.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(c->ui.messages.empty()) << c->ui.messages.front();
+  reporttest::ExpectCopiesHoldTheReportsCharacters(*window.View(), window.Report().Views().rvTop,
+                                                   window.Report().Views().RichView1);
 }
 
 TEST(FormSpecialization, PrintsToPdfUnderItsTitle) {
