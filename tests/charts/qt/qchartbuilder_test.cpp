@@ -488,6 +488,14 @@ TEST(BuildQChart, ChartsKeepTheirOwnFontSizesWhereTheyFit) {
   }
   EXPECT_TRUE(shrunk);
   EXPECT_EQ(previous, 8);
+  // A low pie shrinks its title too, as far as the smallest size and no further.
+  Chart pie = HomeLoadPie(false, false);
+  pie.title = low.title;
+  for (int height : {40, 50}) {
+    pie.height = height;
+    chart.reset(BuildQChart(pie));
+    EXPECT_EQ(Fitted(chart.get()).Plan().title_size, kSmallestPoint) << height;
+  }
 }
 
 TEST(BuildQChart, ALinesValueIsShownOnceWhereItsPointsWouldMeetTheBars) {

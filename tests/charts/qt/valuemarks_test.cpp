@@ -171,32 +171,116 @@ TEST(ValueMarks, TheAxisGrowsOnlyAsFarAsTheValuesNeed) {
 
 TEST(ValueMarks, TheAxisStaysFiniteAndHoldsTheValuesBothWays) {
   // -7 and 9999 beside lying bars: where the plot holds both values the axis reaches just far
-  // enough both ways for them; where it is too narrow for both at once it still ends finite,
-  // its ends beyond the bars.
+  // enough both ways for them; where it is too narrow for both at once it still ends finite, its
+  // ends beyond the bars, which keep a tenth of the plot, each way's room beyond them in
+  // proportion to its value's width.
+  const qreal neg = TextWidth("-7", 8) + kMarkGap;
+  const qreal pos = TextWidth("9999", 8) + kMarkGap;
   struct Case {
     const char* name;
+    std::vector<double> values;
     qreal plot_width;
     bool holds;
   };
-  const Case cases[] = {{"wide", 300, true}, {"narrow", 60, true}, {"too narrow", 30, false}};
+  const Case cases[] = {
+      {"wide", {-7, -7, 3, 9999, 9999}, 300, true},
+      {"narrow", {-7, -7, 3, 9999, 9999}, 60, true},
+      // The values together take 85 % of the plot, or one of them alone: still held whole.
+      {"both values nearly all of it", {-7, -7, 3, 9999, 9999}, (neg + pos) / 0.85, true},
+      {"one value nearly all of it", {3, 9999, 9999}, pos / 0.85, true},
+      {"too narrow", {-7, -7, 3, 9999, 9999}, (neg + pos) / 1.2, false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ChartTexts texts = Bars({-7, -7, 3, 9999, 9999}, {}, true);
+    const ChartTexts texts = Bars(c.values, {}, true);
     ChartPlan plan = Plot(9999);
-    plan.value_min = -7;
+    plan.value_min = std::min(0.0, c.values.front());
     plan.plot.setWidth(c.plot_width);
     const ValueRange range = RoomyRange(texts, plan);
     ASSERT_TRUE(std::isfinite(range.min) && std::isfinite(range.max));
-    EXPECT_LE(range.min, -7);
+    EXPECT_LE(range.min, plan.value_min);
     EXPECT_GE(range.max, 9999);
-    EXPECT_LT(range.max - range.min, 1e6);
-    if (!c.holds) continue;
+    if (!c.holds) {
+      const double bars = 9999 - plan.value_min;
+      EXPECT_GE(bars / (range.max - range.min), 0.1 - 1e-6);
+      EXPECT_NEAR((range.max - 9999) / (plan.value_min - range.min), pos / neg, 1e-6);
+      continue;
+    }
     plan.value_min = range.min;
     plan.value_max = range.max;
     for (const PlacedMark& m : PlaceValueMarks(texts, plan)) {
       EXPECT_GE(m.rect.left(), plan.plot.left() - 0.01) << m.text.toStdString();
       EXPECT_LE(m.rect.right(), plan.plot.right() + 0.01) << m.text.toStdString();
     }
+  }
+}
+
+TEST(ValueMarks, UprightValuesStandAtTheirOwnBarsWhereTheirNeighboursLeaveThemAPixel) {
+  // Upright values of narrow bars keep a pixel from each other's lines across the axis and touch
+  // the bars beside them: where they have that room, each stands at its own bar's end, in one
+  // row; none is lifted over a taller neighbour that it only comes near.
+  const qreal line = LineHeight(8);  // an upright value's breadth
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    qreal slot;  // each category's room across the axis
+  };
+  const Case cases[] = {
+      // Neighbouring values a pixel and a half apart.
+      {"equal bars", std::vector<double>(15, 50), line + 1.5},
+      // A short bar's value half a pixel from its tall neighbours' bars (a bar takes the middle
+      // half of its slot), its neighbours' values far above it.
+      {"short bars between tall ones", {90, 10, 90, 10, 90, 10, 90, 10, 90}, (line / 2 + 0.5) / (1 - kBarShare / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartTexts texts = Bars(c.values, {});
+    ChartPlan plan = Plot(100, 8, true);
+    plan.plot.setWidth(c.slot * static_cast<qreal>(c.values.size()));
+    const ValueScale scale = ScaleOf(texts, plan);
+    const std::vector<PlacedMark> marks = PlaceValueMarks(texts, plan);
+    ASSERT_EQ(marks.size(), c.values.size());
+    for (size_t k = 0; k < marks.size(); ++k) {
+      const QRectF bar = BarRect(scale, 0, 1, static_cast<int>(k), c.values[k]);
+      EXPECT_NEAR(marks[k].rect.bottom(), bar.top() - kMarkGap, 0.01) << k;
+    }
+  }
+}
+
+TEST(ValueMarks, ValuesBelowZeroLeaveTheValuesAboveZeroWhereTheyStand) {
+  // Values below zero stand the other way and never meet those above it: crowded values above
+  // zero stand where they would without the bars below zero, in rows (columns) as they would.
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    bool horizontal;
+    bool upright;
+  };
+  std::vector<double> rising;
+  for (int i = 0; i < 80; ++i) rising.push_back(i % 9 == 4 ? -30 : 10 + (i * 37) % 60);
+  const Case cases[] = {
+      {"narrow upright bars", rising, false, true},
+      {"crowded lying bars", Recommendations(99), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartTexts texts = Bars(c.values, {}, c.horizontal);
+    ChartTexts above = texts;
+    for (size_t k = 0; k < c.values.size(); ++k) {
+      if (c.values[k] >= 0) continue;
+      above.bars[0].values[k].reset();
+      above.bars[0].marks[static_cast<int>(k)].clear();
+    }
+    ChartPlan plan = Plot(100, 8, c.upright);
+    plan.value_min = -60;
+    std::vector<QRectF> alone;
+    for (const PlacedMark& m : PlaceValueMarks(above, plan)) alone.push_back(m.rect);
+    std::vector<QRectF> beside;
+    for (const PlacedMark& m : PlaceValueMarks(texts, plan)) {
+      if (!m.below) beside.push_back(m.rect);
+    }
+    ASSERT_EQ(beside.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(beside[i], alone[i]) << i;
   }
 }
 

@@ -111,6 +111,25 @@ TEST(DocumentCharts, EveryPupilHasHisBarAndTheChosenOneStandsOut) {
   }
 }
 
+// The share of its size a chart prints at. The page's text is 170 × 257 mm, and a document keeps
+// Qt's margin of 4 pixels inside it; a chart wider than that is scaled down to its width, one
+// taller than 0.95 of its height (the line the chart stands in takes the rest) to that.
+qreal PaperShare(const QSizeF& size) {
+  const qreal pixels_per_mm = DocumentDpi() / 25.4;
+  const qreal across = std::min<qreal>(1, (170 * pixels_per_mm - 8) / size.width());
+  return std::min(across, 0.95 * (257 * pixels_per_mm - 8) / size.height());
+}
+
+// The size a chart text asking for `point_size` prints at on a chart printed at `share` of its
+// size: a document records its charts at the screen's resolution, where the font resolves to a
+// whole number of pixels, and each prints as a document pixel (at 96 dpi a 7-point font is 9
+// pixels, 6.75 points).
+qreal PrintedSize(int point_size, qreal share) {
+  const QPicture recording;
+  const QFont font(charts::qt::ChartFont(point_size), &recording);
+  return QFontInfo(font).pixelSize() * 72.0 / DocumentDpi() * share;
+}
+
 TEST(DocumentCharts, LabelsStayWholeAtTheReportSizes) {
   const std::vector<std::pair<int, int>> sizes = {{207, 120}, {230, 150}, {675, 100}, {675, 130}, {690, 150}};
   struct LabelSet {
@@ -141,6 +160,10 @@ TEST(DocumentCharts, LabelsStayWholeAtTheReportSizes) {
       EXPECT_GE(readable.height(), height);
       chart.reset(charts::qt::BuildQChart(model, readable, DocumentPaper(width)));
       if (apart) { EXPECT_GE(chart->plotArea().height(), DocumentLeastPlot(width) - 0.5); }
+      // Crowded or not, every label prints at 7 points or more.
+      for (const PlacedText& t : OfRole(DrawnTexts(chart.get()), TextRole::Category)) {
+        EXPECT_GE(PrintedSize(t.point_size, PaperShare(readable)), 7 - 1e-9) << t.text.toStdString();
+      }
       const std::vector<QRectF> rects = LabelRects(chart.get(), set.labels);
       for (size_t i = 0; i < rects.size(); ++i) {
         EXPECT_TRUE(Inside(rects[i], readable));
@@ -213,25 +236,6 @@ Chart PupilProfile(int pupils, int width = 200) {
     bars.Add(value, names[static_cast<size_t>(i)], 0x485968);
   }
   return model;
-}
-
-// The share of its size a chart prints at. The page's text is 170 × 257 mm, and a document keeps
-// Qt's margin of 4 pixels inside it; a chart wider than that is scaled down to its width, one
-// taller than 0.95 of its height (the line the chart stands in takes the rest) to that.
-qreal PaperShare(const QSizeF& size) {
-  const qreal pixels_per_mm = DocumentDpi() / 25.4;
-  const qreal across = std::min<qreal>(1, (170 * pixels_per_mm - 8) / size.width());
-  return std::min(across, 0.95 * (257 * pixels_per_mm - 8) / size.height());
-}
-
-// The size a chart text asking for `point_size` prints at on a chart printed at `share` of its
-// size: a document records its charts at the screen's resolution, where the font resolves to a
-// whole number of pixels, and each prints as a document pixel (at 96 dpi a 7-point font is 9
-// pixels, 6.75 points).
-qreal PrintedSize(int point_size, qreal share) {
-  const QPicture recording;
-  const QFont font(charts::qt::ChartFont(point_size), &recording);
-  return QFontInfo(font).pixelSize() * 72.0 / DocumentDpi() * share;
 }
 
 // The gap between two boxes along x and along y (negative where they overlap that way).
@@ -351,6 +355,14 @@ TEST(DocumentCharts, EveryTextPrintsAtSevenPointsOrMoreAndApart) {
   large.SeriesAt(0).marks.font_size = 10;
   std::unique_ptr<QChart> chart(charts::qt::BuildQChart(large));
   EXPECT_EQ(OfRole(DrawnTexts(chart.get()), TextRole::Value).front().point_size, 10);
+  // A pie too low for its long title shrinks it no further than prints at 7 points.
+  Chart low_pie = SubjectPie();
+  low_pie.height = 80;
+  low_pie.SetTitleText("Структура домашней нагрузки учащихся 9Б класса по предметам в сравнении со средними "
+                       "показателями по стране");
+  const QSizeF low = DocumentChartSize(low_pie);
+  chart.reset(charts::qt::BuildQChart(low_pie, low, DocumentPaper(low.width())));
+  EXPECT_GE(PrintedSize(Fitted(chart.get()).Plan().title_size, PaperShare(low)), 7 - 1e-9);
 }
 
 TEST(DocumentCharts, ProfileNamesTakeTurnsInColumnsOnlyOnAChartThatWouldOutgrowThePage) {
