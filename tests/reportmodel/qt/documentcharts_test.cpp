@@ -807,6 +807,16 @@ TEST(DocumentCharts, EveryTickNumberStandsAtItsValue) {
     }
     ASSERT_GE(shown.size(), 4u);
     ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& s) { return s.first != std::floor(s.first); }));
+    // Every step of the axis from its least value to its greatest has its number: one step apart,
+    // none missing at either end.
+    std::sort(shown.begin(), shown.end());
+    const double step = shown[1].first - shown[0].first;
+    const double slack = step * 1e-6;
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i].first - shown[i - 1].first, step, slack) << i;
+    EXPECT_GE(shown.front().first, axis->min() - slack);
+    EXPECT_LT(shown.front().first - step, axis->min() - slack) << "no number at the axis' first step";
+    EXPECT_LE(shown.back().first, axis->max() + slack);
+    EXPECT_GT(shown.back().first + step, axis->max() + slack) << "no number at the axis' last step";
 
     // Printed: the same numbers, apart on the page as their values are on the axis (a chart no
     // wider than the page prints at the document's own scale).
