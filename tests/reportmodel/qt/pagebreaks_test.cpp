@@ -136,12 +136,42 @@ struct Case {
   std::function<std::pair<int, int>(QTextDocument&)> first_and_last_page;
 };
 
+// Lays out what `build` makes at page heights that sweep the first page's foot over the 200
+// pixels from the filler line "в11" down, once as it is and once with its headings kept with what
+// follows them, and hands both to `check`.
+void SweepPageFoot(const std::function<void(RichDocument&)>& build,
+                   const std::function<void(QTextDocument& before, QTextDocument& after)>& check) {
+  auto render = [&](qreal page_height) {
+    RichDocument doc = NewDocument();
+    build(doc);
+    std::unique_ptr<QTextDocument> out(RenderDocument(doc));
+    out->setPageSize(QSizeF(kPageWidth, page_height));
+    return out;
+  };
+  auto endless = render(1e6);
+  endless->documentLayout()->documentSize();
+  const QTextBlock filler = BlockStarting(*endless, "в11");
+  ASSERT_TRUE(filler.isValid());
+  const qreal from = endless->documentLayout()->blockBoundingRect(filler).top();
+  for (qreal height = from; height < from + 200; height += 2) {
+    SCOPED_TRACE("page height " + std::to_string(height));
+    auto before = render(height);
+    before->documentLayout()->documentSize();
+    // As printing does: the breaks are made while the pages are still being laid out.
+    auto after = render(height);
+    KeepHeadingsWithWhatFollows(*after);
+    check(*before, *after);
+  }
+}
+
 }  // namespace
 
 // A heading (centred, bold to its end, numbered, or leading in to a table), with the headings,
 // blank lines and rules after it, stands on the page of the first two lines of its text (counted
-// over one-line items) or of its table's heading row and first two body rows, and a table with no
-// heading keeps those rows together: whatever page height puts the page's foot among them.
+// over one-line items and the blank lines between them, as far as the next heading) or of its
+// table's heading row and first two body rows, and a table with no heading keeps those rows
+// together: whatever page height puts the page's foot among them. Where they share a page
+// already, nothing moves.
 TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
   // Headings of two and three lines, and titles run into their paragraph (in capitals, as the
   // attestation report's, or in bold, one of them two lines long).
@@ -274,6 +304,63 @@ TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
          return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Показатели"), 0),
                                PageOfRow(doc, *FirstTable(doc), 2));
        }},
+      {"a bold title after blanks in the text's face before a paragraph",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("   ", 0, 0);
+         doc.ContinueTextItem("Относительная строгость", 2);
+         AddParagraph(doc);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "   Относительная"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "т1 "), 1));
+       }},
+      {"a numbered title of three capitals before a paragraph",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("5.1 ОГЭ", 0, 0);
+         AddParagraph(doc);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "5.1 ОГЭ"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "т1 "), 1));
+       }},
+      {"a heading before one-line items with blank lines between them",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Заголовок");
+         for (int i = 0; i < 4; ++i) {
+           doc.AddTextItem("- пункт" + std::to_string(i), 0, 0);
+           doc.AddTextItem("", 0, 0);
+         }
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Заголовок"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "- пункт1"), 0));
+       }},
+      {"a heading before a one-line item and a paragraph",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Заголовок");
+         doc.AddTextItem("- пункт", 0, 0);
+         AddParagraph(doc);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Заголовок"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "т1 "), 0));
+       }},
+      {"a heading before one line and a heading of its own",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Заголовок");
+         doc.AddTextItem("Одна строка", 0, 0);
+         AddHeading(doc, "Подзаголовок");
+         AddParagraph(doc);
+       },
+       [](QTextDocument& doc) {
+         return std::make_pair(PageOfLine(doc, BlockStarting(doc, "Заголовок"), 0),
+                               PageOfLine(doc, BlockStarting(doc, "Одна строка"), 0));
+       }},
       {"a table alone",
        [](RichDocument& doc) {
          AddLines(doc, "в", 12);
@@ -286,40 +373,98 @@ TEST(PageBreaks, AHeadingStaysWithWhatFollows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto render = [&](qreal page_height) {
-      RichDocument doc = NewDocument();
-      c.build(doc);
-      std::unique_ptr<QTextDocument> out(RenderDocument(doc));
-      out->setPageSize(QSizeF(kPageWidth, page_height));
-      out->documentLayout()->documentSize();
-      return out;
-    };
-    // Where the kept part lies on one endless page: the page heights below sweep the foot of the
-    // first page over it.
-    auto endless = render(1e6);
-    const QTextBlock filler = BlockStarting(*endless, "в11");
-    ASSERT_TRUE(filler.isValid());
-    const qreal from = endless->documentLayout()->blockBoundingRect(filler).top();
     int apart_before = 0;
-    for (qreal height = from; height < from + 200; height += 2) {
-      SCOPED_TRACE("page height " + std::to_string(height));
-      auto before = render(height);
-      const auto [first, last] = c.first_and_last_page(*before);
+    SweepPageFoot(c.build, [&](QTextDocument& before, QTextDocument& after) {
+      const auto [first, last] = c.first_and_last_page(before);
       apart_before += first != last ? 1 : 0;
-      const int pages = before->pageCount();
-      // As printing does: the breaks are made while the pages are still being laid out.
-      RichDocument doc = NewDocument();
-      c.build(doc);
-      std::unique_ptr<QTextDocument> out(RenderDocument(doc));
-      out->setPageSize(QSizeF(kPageWidth, height));
-      KeepHeadingsWithWhatFollows(*out);
       // Nothing is lost on the way: the text is all laid out, on as many pages or one more.
-      EXPECT_GE(out->documentLayout()->documentSize().height(), before->documentLayout()->documentSize().height());
-      const auto [first_after, last_after] = c.first_and_last_page(*out);
+      EXPECT_GE(after.documentLayout()->documentSize().height(), before.documentLayout()->documentSize().height());
+      const auto [first_after, last_after] = c.first_and_last_page(after);
       EXPECT_EQ(first_after, last_after);
-      EXPECT_LE(out->pageCount(), pages + 1);
-    }
+      // What stands on one page already stays there: a heading keeps no more than it needs.
+      if (first == last) {
+        EXPECT_EQ(first_after, first);
+      }
+      EXPECT_LE(after.pageCount(), before.pageCount() + 1);
+    });
     EXPECT_GE(apart_before, 1);  // the sweep shows the fault
+  }
+}
+
+// Text that heads nothing stays at a page's foot, wherever the foot falls: a centred paragraph of
+// more than three lines, even one that opens in bold; a paragraph in bold above one in bold (the
+// class report's text is bold) or above a picture; one whose end alone is bold; a numbered line
+// of a list, a number with an initial, capitals after dots; and a heading that nothing follows.
+TEST(PageBreaks, WhatHeadsNothingStaysAtThePagesFoot) {
+  const auto opening_in_bold = [](RichDocument& doc, const std::string& text) {
+    doc.AddTextItem("ИТОГИ. ", 2, 1);
+    doc.ContinueTextItem(text, 0);
+  };
+  const std::string four_lines = Wrapping("", "з", 4, opening_in_bold);
+  // The filler, a line of text in the text's face and a paragraph.
+  const auto line_above_paragraph = [](const std::string& line) {
+    return [line](RichDocument& doc) {
+      AddLines(doc, "в", 12);
+      doc.AddTextItem(line, 0, 0);
+      AddParagraph(doc);
+    };
+  };
+  struct Staying {
+    const char* name;
+    std::function<void(RichDocument&)> build;
+    QString start;  // of the paragraph that heads nothing
+  };
+  const std::vector<Staying> cases = {
+      {"a centred paragraph of four lines opening in bold",
+       [&](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         opening_in_bold(doc, four_lines);
+         AddParagraph(doc);
+       },
+       "ИТОГИ."},
+      {"a paragraph in bold above one in bold",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("Относительная строгость", 2, 0);
+         doc.AddTextItem(Words("ж", 40), 2, 0);
+       },
+       "Относительная"},
+      {"a paragraph in bold above a picture",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("Относительная строгость", 2, 0);
+         doc.AddPictureItem(testing::JpegPicture("small.jpg", 100, 60, Qt::gray), 1);
+       },
+       "Относительная"},
+      {"a paragraph whose end alone is bold",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         doc.AddTextItem("Оценка за год: ", 0, 0);
+         doc.ContinueTextItem("отлично", 2);
+         AddParagraph(doc);
+       },
+       "Оценка"},
+      {"a numbered line of a list", line_above_paragraph("1. Специалистов ЗУЛТ"), "1. Специалистов"},
+      {"a number with an initial", line_above_paragraph("9 Б"), "9 Б"},
+      {"capitals after dots", line_above_paragraph("... ИТОГИ"), "... ИТОГИ"},
+      {"a heading with only a blank line after it",
+       [](RichDocument& doc) {
+         AddLines(doc, "в", 12);
+         AddHeading(doc, "Заголовок");
+         doc.AddTextItem("", 0, 0);
+       },
+       "Заголовок"},
+  };
+  for (const Staying& c : cases) {
+    SCOPED_TRACE(c.name);
+    int at_foot = 0;
+    SweepPageFoot(c.build, [&](QTextDocument& before, QTextDocument& after) {
+      const int page = PageOfLine(before, BlockStarting(before, c.start), 0);
+      at_foot += page < PageOfLine(before, before.lastBlock(), 0) ? 1 : 0;
+      EXPECT_EQ(PageOfLine(after, BlockStarting(after, c.start), 0), page);
+      EXPECT_EQ(after.pageCount(), before.pageCount());
+    });
+    EXPECT_GE(at_foot, 1);  // the sweep puts the page's foot after it
   }
 }
 
