@@ -656,9 +656,37 @@ class Planner {
       if (intervals > 1 && extent * step / range < needed) continue;
       if (apart == 0) apart = step;
       plan_.tick_step = step;
-      if (intervals <= 1 || WidestTick() <= value_labels_width_ + 0.01) return;
+      if (intervals <= 1) {
+        // A step as long as the axis may leave a single number on it ("0" under bars of 9999):
+        // two numbers are worth measuring each pair of neighbours for.
+        TwoTicksWhereTheyFit(range, extent);
+        return;
+      }
+      if (WidestTick() <= value_labels_width_ + 0.01) return;
     }
     plan_.tick_step = apart > 0 ? apart : step;
+  }
+
+  // The finest round step giving the axis two numbers or more, each apart from the next by its
+  // own width and the gap, where the step planned gives it fewer.
+  void TwoTicksWhereTheyFit(double range, qreal extent) {
+    if (Ticks(plan_).size() >= 2 || !(range > 0) || !(extent > 0)) return;
+    const double planned = plan_.tick_step;
+    for (double step = NiceStep(range / 10); step < planned; step = NiceStep(step * 1.01)) {
+      plan_.tick_step = step;
+      const std::vector<double> ticks = Ticks(plan_);
+      if (ticks.size() < 2 || ticks.size() > 11) continue;
+      const qreal apart = extent * step / range;
+      bool fit = true;
+      for (size_t k = 1; k < ticks.size() && fit; ++k) {
+        const qreal needed = t_.horizontal ? (TextWidth(TickText(ticks[k - 1]), plan_.value_size) +
+                                              TextWidth(TickText(ticks[k]), plan_.value_size)) / 2 + 12
+                                           : LineHeight(plan_.value_size) + 4;
+        fit = apart >= needed;
+      }
+      if (fit) return;
+    }
+    plan_.tick_step = planned;
   }
 
   // The pie and its marks around it (see pielabels.h).

@@ -276,7 +276,7 @@ void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 // as the model keeps (12 letters), values as far apart as a class may hold them (-7 and 9999),
 // all equal or all below zero. Every text prints at 7 points or more, every name stands apart
 // from the others, the bars and the values, every value stands whole inside the plot, and the
-// value axis is finite (Qt warns of none).
+// value axis is finite (Qt warns of none) with two numbers or more.
 TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) {
   using charts::qt::testing::DrawnTexts;
   using charts::qt::testing::OfRole;
@@ -326,6 +326,10 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
         EXPECT_GE(charts::qt::PrintedPoint(t.point_size) * share, 7 - 1e-9)
             << which << ": " << t.text.toStdString() << " at " << t.point_size;
       }
+      // The value axis reads: two numbers or more, apart.
+      const std::vector<PlacedText> ticks = OfRole(texts, charts::qt::TextRole::Tick);
+      EXPECT_GE(ticks.size(), 2u) << which;
+      for (size_t k = 1; k < ticks.size(); ++k) EXPECT_FALSE(Overlap(ticks[k - 1].rect, ticks[k].rect)) << which;
       const std::vector<PlacedText> names = OfRole(texts, charts::qt::TextRole::Category);
       const std::vector<PlacedText> values = OfRole(texts, charts::qt::TextRole::Value);
       ASSERT_EQ(names.size(), static_cast<size_t>(c.pupils)) << which;
