@@ -1,8 +1,10 @@
 #include "reportmodel/qt/documentview.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,6 +37,10 @@ class ReportBrowser : public QTextBrowser {
 
  protected:
   QMimeData* createMimeDataFromSelection() const override { return ReportMimeData(textCursor()); }
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const std::unique_ptr<QMenu> menu(ReportContextMenu(*this, event->pos()));
+    menu->exec(event->globalPos());
+  }
 };
 
 QTextBrowser* MakeBrowser(QWidget* parent) {
@@ -138,6 +145,14 @@ qreal DocumentView::ShapeContents(QTextDocument& doc, std::vector<Title>& titles
     cursor.setBlockFormat(format);
   }
   return widest + 2 * doc.documentMargin();
+}
+
+QMenu* ReportContextMenu(QTextBrowser& view, const QPoint& pos) {
+  QMenu* menu = view.createStandardContextMenu(pos);
+  if (JumpIdFromUrl(QUrl(view.anchorAt(pos)))) {
+    if (QAction* copy_link = menu->findChild<QAction*>(QStringLiteral("link-copy"))) menu->removeAction(copy_link);
+  }
+  return menu;
 }
 
 DocumentView::DocumentView(QWidget* parent)

@@ -22,10 +22,17 @@
 
 #include "reportmodel/richdocument.h"
 
+class QMenu;
+class QPoint;
 class QTextDocument;
 class QUrl;
 
 namespace reportmodel::qt {
+
+// A report view's context menu at `pos` (the caller owns it): the text view's own, less "Copy
+// Link Location" on the report's jumps, whose addresses are the view's own ("jump:3"), nothing a
+// reader could use.
+QMenu* ReportContextMenu(QTextBrowser& view, const QPoint& pos);
 
 class DocumentView : public QWidget {
   Q_OBJECT

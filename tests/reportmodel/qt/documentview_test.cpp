@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QTextCursor>
 #include <QAbstractTextDocumentLayout>
 #include <QRect>
 #include <QRegularExpression>
@@ -22,6 +24,7 @@
 #include "reportmodel/qt/commentgrid.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/jpegpicture.h"
+#include "reportmodel/qt/reportdemo_fixture.h"
 #include "reportmodel/textstylesheet.h"
 
 namespace reportmodel::qt {
@@ -261,6 +264,51 @@ TEST(DocumentView, AContentsColumnThatGivesWayKeepsItsShape) {
     }
     EXPECT_GT(wrapped, 0);
     EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
+  }
+}
+
+// The context menu on a jump of either view (a contents line, a link in the report) offers no
+// "Copy Link Location": its address is the view's own ("jump:0"), nothing a reader could paste
+// anywhere. Elsewhere the menu is the text view's own.
+TEST(DocumentView, TheContextMenuOnAJumpOffersNoAddressToCopy) {
+  testing::DemoFixture fixture;
+  DocumentView view;
+  int chrome = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowWide(view, fixture.demo().views.rvTop, fixture.demo().views.RichView1, chrome));
+  auto names = [](const QMenu& menu) {
+    QStringList found;
+    for (const QAction* action : menu.actions())
+      if (!action->isSeparator()) found << action->objectName();
+    return found;
+  };
+  for (QTextBrowser* browser : {view.ContentsBrowser(), view.DocumentBrowser()}) {
+    SCOPED_TRACE(browser == view.ContentsBrowser() ? "the contents" : "the document");
+    // The middle of the first link's first character, where the view shows it.
+    std::optional<QPoint> on_link;
+    for (QTextBlock b = browser->document()->begin(); b.isValid() && !on_link; b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().anchorHref().startsWith("jump:")) continue;
+        QTextCursor cursor(browser->document());
+        cursor.setPosition(it.fragment().position());
+        browser->setTextCursor(cursor);
+        browser->ensureCursorVisible();
+        cursor.setPosition(it.fragment().position() + 1);
+        const QRect from = browser->cursorRect(), to = browser->cursorRect(cursor);
+        on_link = QPoint((from.left() + to.left()) / 2, from.center().y());
+        break;
+      }
+    }
+    ASSERT_TRUE(on_link);
+    ASSERT_TRUE(browser->anchorAt(*on_link).startsWith("jump:"));
+    const std::unique_ptr<QMenu> on_jump(ReportContextMenu(*browser, *on_link));
+    EXPECT_FALSE(names(*on_jump).contains("link-copy")) << names(*on_jump).join(", ").toStdString();
+    EXPECT_TRUE(names(*on_jump).contains("select-all"));
+    const std::unique_ptr<QMenu> standard(browser->createStandardContextMenu(*on_link));
+    EXPECT_EQ(names(*on_jump).size() + 1, names(*standard).size());
+    const QPoint off_link(browser->viewport()->width() - 2, browser->viewport()->height() - 2);
+    ASSERT_TRUE(browser->anchorAt(off_link).isEmpty());
+    const std::unique_ptr<QMenu> elsewhere(ReportContextMenu(*browser, off_link));
+    EXPECT_EQ(names(*elsewhere), names(*std::unique_ptr<QMenu>(browser->createStandardContextMenu(off_link))));
   }
 }
 
