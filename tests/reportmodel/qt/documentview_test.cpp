@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QAbstractTextDocumentLayout>
 #include <QRect>
@@ -208,9 +212,10 @@ TEST(DocumentView, AContentsColumnThatGivesWayKeepsItsShape) {
   contents.AddTextItem("     ", 0, 0);
   contents.ContinueTextItem("                   ОГЛАВЛЕНИЕ: ", 6);
   contents.AddRuleItem(grids::kGrey, 3);
-  const char* entries[][2] = {{" 4. ", "Аналитика результатов исследований"},
+  // The last one's first caption word is the contents' longest.
+  const char* entries[][2] = {{" 4. ", "Аналитика результатов"},
                               {"    4.8 ", "Повышение качества образования"},
-                              {"    2.4 ", "Форма предоставления "}};
+                              {"    2.4 ", "Предоставление формы "}};
   for (int n = 0; n < 3; ++n) {
     contents.AddHotspotItem(0, n);
     contents.ContinueTextItem(entries[n][0], 6);
@@ -264,6 +269,125 @@ TEST(DocumentView, AContentsColumnThatGivesWayKeepsItsShape) {
     }
     EXPECT_GT(wrapped, 0);
     EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
+  }
+}
+
+// The report's lines, its paragraphs and its tables' cells each on a line of their own, none
+// empty (ReportCharacters' line ends).
+QStringList ReportLines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+// A copy of either view holds the report's lines as the report has them: a paragraph and each
+// cell on a line of their own, a line end inside a paragraph kept, a long run of letters and
+// words joined by a hyphen whole; as plain text, as HTML and as an OpenDocument text at the
+// letters' own spacing (a title's blanks narrowed in a column that gave way are not), each
+// offered before any is read.
+TEST(DocumentView, ACopyHoldsTheReportsLinesInEveryFormat) {
+  RichDocument doc;
+  doc.AddTextItem("Первая строка\nвторая строка абзаца", 0, 0);
+  doc.AddRuleItem(grids::kGrey, 3);
+  doc.AddTextItem("Длинное " + std::string(100, 'x') + " слово", 0, 0);
+  doc.AddControlItem(LongWordsGrid(), 1);
+  doc.AddControlItem(testing::CommentGrid(), 1);
+  doc.AddTextItem("После таблиц", 0, 0);
+  RichDocument contents(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
+  contents.AddTextItem("     ", 0, 0);
+  contents.ContinueTextItem("                   ОГЛАВЛЕНИЕ: ", 6);
+  contents.AddHotspotItem(0, 0);
+  contents.ContinueTextItem(" 4. ", 6);
+  contents.AddTaggedTextItem("Аналитика результатов исследований", 4, -1, 0);
+  DocumentView view;
+  int chrome = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowWide(view, contents, doc, chrome));
+  // The contents column given way, its title's blanks narrowed.
+  view.resize(view.LeastContentsWidth() + chrome + 200, 600);
+  QApplication::processEvents();
+  ASSERT_LT(view.ContentsBrowser()->width(), DocumentView::kContentsWidth);
+  bool narrowed = false;
+  for (QTextBlock b = view.ContentsBrowser()->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) narrowed = narrowed || it.fragment().charFormat().fontLetterSpacing() < 0;
+  ASSERT_TRUE(narrowed);
+
+  const QStringList offered = {"text/plain", "text/html", "application/vnd.oasis.opendocument.text"};
+  const std::pair<QTextBrowser*, const RichDocument*> views[] = {{view.ContentsBrowser(), &contents},
+                                                                  {view.DocumentBrowser(), &doc}};
+  for (const auto& [browser, report] : views) {
+    const QStringList own = ReportLines(reporttest::ReportCharacters(*report));
+    for (const reporttest::CopyWay& way : reporttest::kCopyWays) {
+      SCOPED_TRACE(std::string(way.name) + (browser == view.ContentsBrowser() ? " in the contents" : " in the document"));
+      QApplication::clipboard()->clear();
+      way.select_all_and_copy(*browser);
+      const QMimeData* copied = QApplication::clipboard()->mimeData();
+      ASSERT_NE(copied, nullptr);
+      EXPECT_EQ(copied->formats(), offered);
+      EXPECT_EQ(reporttest::WhereTheyPart(ReportLines(copied->text()).join('\n'), own.join('\n')), "");
+      QTextDocument html;
+      html.setHtml(copied->html());
+      EXPECT_EQ(reporttest::WhereTheyPart(ReportLines(html.toPlainText()).join('\n'), own.join('\n')), "");
+      QTemporaryDir dir;
+      QFile odt(dir.filePath("copy.odt"));
+      ASSERT_TRUE(odt.open(QIODevice::WriteOnly));
+      odt.write(copied->data("application/vnd.oasis.opendocument.text"));
+      odt.close();
+      const std::optional<std::string> odf = reporttest::ToolOutput("unzip", {"-p", odt.fileName(), "content.xml"});
+      if (!odf) continue;  // no unzip
+      EXPECT_NE(odf->find(own.front().split(' ', Qt::SkipEmptyParts).front().toStdString()), std::string::npos) << *odf;
+      EXPECT_EQ(odf->find("letter-spacing=\"-"), std::string::npos) << *odf;
+    }
+  }
+}
+
+// The view given new documents shows them as a new view of its size does: their tables fitted
+// to its width, the contents column's width and lines, a title's blanks.
+TEST(DocumentView, NewDocumentsShowAsInANewView) {
+  RichDocument first_contents;
+  first_contents.AddTextItem("   ", 0, 0);
+  first_contents.ContinueTextItem("                      ОГЛАВЛЕНИЕ: ", 6);
+  first_contents.AddTextItem("1. Введение", 0, 0);
+  RichDocument doc;
+  doc.AddTextItem("Таблица", 0, 0);
+  doc.AddControlItem(LongWordsGrid(), 1);
+  RichDocument other;
+  other.AddControlItem(testing::CommentGrid(), 1);
+  RichDocument contents;
+  contents.AddTextItem("1. Характеристика класса и его успеваемость", 0, 0);
+  contents.AddTextItem("   ", 0, 0);
+  contents.ContinueTextItem("            ОГЛАВЛЕНИЕ ОТЧЁТА: ", 6);
+
+  // Shown after the same document (the views keep their widths) or after another one.
+  for (const RichDocument* before : {&doc, &other}) {
+    SCOPED_TRACE(before == &doc ? "after the same document" : "after another document");
+    DocumentView reused;
+    int chrome = 0;
+    ASSERT_NO_FATAL_FAILURE(ShowWide(reused, first_contents, *before, chrome));
+    const int width = DocumentView::kContentsWidth + chrome + 400;
+    reused.resize(width, 600);
+    QApplication::processEvents();
+    const int contents_width = reused.ContentsBrowser()->width();
+    reused.SetDocuments(contents, doc);
+    QApplication::processEvents();
+    DocumentView fresh;
+    fresh.show();
+    fresh.resize(width, 600);
+    QApplication::processEvents();
+    fresh.SetDocuments(contents, doc);
+    QApplication::processEvents();
+
+    ASSERT_LT(fresh.ContentsBrowser()->width(), DocumentView::kContentsWidth);
+    EXPECT_EQ(reused.ContentsBrowser()->width(), fresh.ContentsBrowser()->width());
+    if (before == &doc) ASSERT_EQ(reused.ContentsBrowser()->width(), contents_width);
+    const std::vector<reporttest::ShownTable> tables = reporttest::ShownTables(fresh.DocumentBrowser()->document());
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(reporttest::ShownTables(reused.DocumentBrowser()->document()).at(0).cell_widths, tables[0].cell_widths);
+    EXPECT_EQ(reused.DocumentBrowser()->horizontalScrollBar()->maximum(),
+              fresh.DocumentBrowser()->horizontalScrollBar()->maximum());
+    QTextDocument* top = fresh.ContentsBrowser()->document();
+    for (QTextBlock shown = reused.ContentsBrowser()->document()->begin(), made = top->begin(); shown.isValid();
+         shown = shown.next(), made = made.next()) {
+      SCOPED_TRACE(shown.text().toStdString());
+      ASSERT_TRUE(made.isValid());
+      ASSERT_EQ(shown.layout()->lineCount(), made.layout()->lineCount());
+      for (int i = 0; i < shown.text().size(); ++i) EXPECT_EQ(XOf(shown, i), XOf(made, i)) << i;
+    }
   }
 }
 
