@@ -4,13 +4,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTextTable>
 #include <functional>
 #include <memory>
@@ -359,6 +362,37 @@ TEST(DocumentRenderer, ATableShownNarrowerPrintsAsMade) {
     EXPECT_NEAR((*from_view)[i].y_min, (*made)[i].y_min, 0.01) << (*made)[i].text;
   }
   EXPECT_TRUE(std::any_of(made->begin(), made->end(), [](const reporttest::PdfWord& w) { return w.text == "3-ой"; }));
+}
+
+// On screen a character its face lacks ("✓" in Arial) is drawn from another face, in a paragraph
+// or a cell that also holds the characters the screen adds (a word joiner, a zero-width space):
+// only those added are kept to the text's own face.
+TEST(DocumentRenderer, ShownCharactersTheFaceLacksComeFromAnotherFace) {
+  const QString tick = QString::fromUtf8("✓");
+  RichDocument doc(std::make_shared<reportmodel::TextStyleSheet>(
+      reportmodel::TextStyleSheet::ForReport(reportmodel::ReportSheet::Pupil)));
+  doc.AddTextItem("Итог ✓ " + std::string(100, 'x'), 0, 0);
+  auto grid = std::make_shared<GridControl>();
+  grid->grid = StringGrid(1, 1);
+  grid->grid.SetCell(0, 0, "Физ-мат класс ✓");
+  doc.AddControlItem(grid, 1);
+  std::unique_ptr<QTextDocument> shown(RenderDocument(doc));
+  shown->setTextWidth(2000);
+  shown->documentLayout()->documentSize();
+  int found = 0;
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+    // Table cells' blocks come in order too (QTextDocument::begin walks every block).
+    const int at = static_cast<int>(block.text().indexOf(tick));
+    if (at < 0) continue;
+    ++found;
+    SCOPED_TRACE(block.text().toStdString());
+    ASSERT_GT(block.text().size(), block.text().remove(QChar(0x2060)).remove(QChar(0x200B)).size());
+    const QList<QGlyphRun> runs = block.layout()->glyphRuns(at, 1);
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun& run : runs)
+      EXPECT_TRUE(run.rawFont().supportsCharacter(tick.at(0))) << run.rawFont().familyName().toStdString();
+  }
+  EXPECT_EQ(found, 2);
 }
 
 // Downloaded text is shown as written: markup in a paragraph or a grid cell makes no link, no

@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QImage>
 #include <QClipboard>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QImage>
+#include <QLayout>
 #include <QMenu>
 #include <QMimeData>
-#include <QTextCursor>
-#include <QAbstractTextDocumentLayout>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
@@ -190,6 +191,64 @@ TEST(DocumentView, TheContentsColumnGivesWayToATablesWords) {
     }
     EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
   }
+}
+
+// The contents column is never wider than the room it leaves the document, nor narrower than its
+// least (its words, or a quarter of its own width where they are short): in a narrow window the
+// two views share the room, the spacing between them and the document's scroll bar and frame
+// counted aside.
+TEST(DocumentView, TheContentsColumnLeavesTheDocumentAsMuchRoom) {
+  RichDocument doc;
+  doc.AddTextItem("Текст без таблиц", 0, 0);
+  RichDocument contents;
+  contents.AddTextItem("1. Характеристика класса", 0, 0);
+  contents.AddTextItem("2. Самоопределившиеся учащиеся", 0, 0);
+  const int own = DocumentView::kContentsWidth;
+  // Views side by side, and a window's spacing between them.
+  for (const int spacing : {0, 41}) {
+    SCOPED_TRACE(spacing);
+    DocumentView view;
+    view.layout()->setSpacing(spacing);
+    int around = 0;  // the spacing, and the document view's frame and scroll bar
+    ASSERT_NO_FATAL_FAILURE(ShowWide(view, contents, doc, around));
+    const int least = view.LeastContentsWidth();
+    ASSERT_GT(least, own / 4);  // its own words, not a quarter of its width
+    struct Case {
+      int total;
+      int contents;
+    };
+    const Case cases[] = {
+        {2 * own + around, own},
+        {2 * own + around - 1, own - 1},
+        {2 * (least + 30) + around, least + 30},
+        {2 * (least + 30) + around + 1, least + 30},
+        {2 * least + around - 9, least},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.total);
+      // The window's least width follows the column's width: a long step narrower takes two.
+      for (int step = 0; step < 2; ++step) {
+        view.resize(c.total, 600);
+        QApplication::processEvents();
+      }
+      ASSERT_EQ(view.width(), c.total);
+      EXPECT_EQ(view.ContentsBrowser()->width(), c.contents);
+      EXPECT_EQ(view.ContentsBrowser()->horizontalScrollBar()->maximum(), 0);
+    }
+  }
+  // Contents of short lines give way to a table's words down to a quarter of their own width.
+  RichDocument table;
+  table.AddControlItem(LongWordsGrid(), 1);
+  RichDocument short_contents;
+  short_contents.AddTextItem("1. Итоги", 0, 0);
+  DocumentView view;
+  int around = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowWide(view, short_contents, table, around));
+  for (int step = 0; step < 2; ++step) {
+    view.resize(own / 4 + around + 200, 600);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(view.ContentsBrowser()->width(), own / 4);
 }
 
 // The x of a laid-out line's character at `position` (in its block), from the block's left edge.
