@@ -18,11 +18,14 @@
 #include <QStyleOptionSpinBox>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "charts/qt/fittedchart.h"
@@ -519,6 +522,20 @@ void ExpectChartWhole(QChartView* view, const std::string& where) {
   }
 }
 
+// A section page's lines keep their own size (24 points) where the stage holds them; made smaller
+// alike, they still take most of the stage's height or width.
+void ExpectNoSmallerThanItNeeds(QTextBrowser* view, const std::string& where) {
+  QTextDocument* doc = view->document();
+  qreal largest = 0;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) largest = std::max(largest, it.fragment().charFormat().fontPointSize());
+  if (largest >= 24) return;
+  const QSizeF room = view->viewport()->size();
+  const qreal taken = std::max(doc->size().height() / room.height(), doc->idealWidth() / room.width());
+  EXPECT_GE(taken, 0.8) << where << ": \"" << doc->toPlainText().trimmed().toStdString() << "\" at " << largest
+                        << " points in " << Text(view->geometry());
+}
+
 // Whatever the stage shows reaches the screen whole: the picture (as the label centres it), the
 // charts' texts, the section page; the caption under the stage is whole and covers nothing.
 void ExpectSlideWhole(TForm_Collection& window, const std::string& where) {
@@ -534,11 +551,31 @@ void ExpectSlideWhole(TForm_Collection& window, const std::string& where) {
                                             label->pixmap().deviceIndependentSize().toSize(), label->contentsRect());
     EXPECT_TRUE(Shown(label, drawn)) << where << ": picture at " << Text(drawn) << " of which "
                                      << Text(label->visibleRegion().boundingRect()) << " shows";
+    // It fills the stage's width or height, drawn at the screen's own pixels so that a scaled
+    // display shows it sharp.
+    const QSize room = label->contentsRect().size();
+    EXPECT_TRUE(std::abs(drawn.width() - room.width()) <= 1 || std::abs(drawn.height() - room.height()) <= 1)
+        << where << ": picture at " << Text(drawn) << " in " << Text(label->contentsRect());
+    EXPECT_EQ(label->pixmap().devicePixelRatio(), label->devicePixelRatioF()) << where;
   }
   for (QChartView* view : charts)
     if (view->isVisibleTo(&window)) ExpectChartWhole(view, where + " " + view->objectName().toStdString());
-  if (window.SectionView()->isVisibleTo(&window)) ExpectTextWhole(window.SectionView(), where + " section page");
-  if (window.Caption()->isVisibleTo(&window)) ExpectTextWhole(window.Caption(), where + " caption");
+  if (window.SectionView()->isVisibleTo(&window)) {
+    ExpectTextWhole(window.SectionView(), where + " section page");
+    ExpectNoSmallerThanItNeeds(window.SectionView(), where + " section page");
+  }
+  if (window.Caption()->isVisibleTo(&window)) {
+    QTextBrowser* caption = window.Caption();
+    ExpectTextWhole(caption, where + " caption");
+    // The caption panel keeps room for two lines, so that the stage does not jump with every
+    // caption of one line.
+    const QTextLayout* layout = caption->document()->firstBlock().layout();
+    if (!caption->toPlainText().isEmpty() && layout->lineCount() > 0) {
+      const qreal margins = 2 * caption->document()->documentMargin();
+      EXPECT_GE(caption->viewport()->height() + 0.5, 2 * layout->lineAt(0).height() + margins)
+          << where << ": \"" << caption->toPlainText().toStdString() << "\" in " << Text(caption->geometry());
+    }
+  }
 }
 
 // The sample 9th form of 25 pupils, whose pupil charts name their bars at 36 points.
@@ -556,18 +593,30 @@ struct ShowOnScreen : ::testing::Test {
     QCoreApplication::processEvents();
     return window;
   }
+  // Takes `window` down to the least size it goes to and returns that size.
+  static QSize Narrowed(TForm_Collection& window) {
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    return window.size();
+  }
   fixtures::FetchedClass f;
   platform::RecordingMedia media;
   FakeShowClock clock;
 };
 
-// A whole run with every group of slides, on the screen the test runs on: at every wait (which
-// handles the window's events, as the show's waits do) the title, the pictures, the section
-// pages, the charts and their captions are whole; then so is every chart of the menu.
+// A whole run with every group of slides, on the screen the test runs on, the window taken at each
+// wait from its own size to the least it goes down to or back (as a user drags its corner): at
+// every wait (which handles the window's events, as the show's waits do), before and after, the
+// title, the pictures, the section pages, the charts and their captions are whole; then so is
+// every chart of the menu at both sizes, and the notice that another class is loaded.
 TEST_F(ShowOnScreen, EverySlideAndMenuChartIsWhole) {
   auto window = Open();
   screentest::ExpectWholeOnScreen(*window);
   ExpectSlideWhole(*window, "title");
+  const QSize own = window->size();
+  const QSize least = Narrowed(*window);
+  ASSERT_TRUE(least.width() < own.width() && least.height() < own.height()) << Text(QRect(QPoint(), least));
+  ExpectSlideWhole(*window, "title at " + Text(QRect(QPoint(), least)));
   ShowSettings& settings = window->Show().Settings();
   settings.russia = settings.marks = settings.teachers = true;
   settings.parents = false;
@@ -575,49 +624,79 @@ TEST_F(ShowOnScreen, EverySlideAndMenuChartIsWhole) {
   clock.on_delay = [&] {
     QCoreApplication::processEvents();
     ++checked;
-    ExpectSlideWhole(*window, "slide " + window->SlideField()->text().toStdString());
+    const std::string slide = "slide " + window->SlideField()->text().toStdString();
+    ExpectSlideWhole(*window, slide + " at " + Text(window->rect()));
+    window->resize(window->size() == own ? least : own);
+    QCoreApplication::processEvents();
+    ExpectSlideWhole(*window, slide + " resized to " + Text(window->rect()));
   };
   window->GoButton()->click();
   clock.on_delay = nullptr;
   EXPECT_GT(checked, 70);
   EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.front();
 
-  for (QAction* item : window->ChartMenuActions()) {
-    if (!item->isEnabled()) continue;
-    item->trigger();
+  for (const QSize size : {own, least}) {
+    window->resize(size);
     QCoreApplication::processEvents();
-    ExpectSlideWhole(*window, "menu " + item->text().toStdString());
+    for (QAction* item : window->ChartMenuActions()) {
+      if (!item->isEnabled()) continue;
+      item->trigger();
+      QCoreApplication::processEvents();
+      ExpectSlideWhole(*window, "menu " + item->text().toStdString() + " at " + Text(window->rect()));
+    }
+  }
+  // Another class loaded since the show was filled: a chart of the menu says so on the section
+  // page, in the smallest window too.
+  ++f.state.generation;
+  for (const QSize size : {own, least}) {
+    window->resize(size);
+    QCoreApplication::processEvents();
+    window->ChartMenuActions().front()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->SectionView()->isVisibleTo(window.get()));
+    ExpectSlideWhole(*window, "another class loaded, at " + Text(window->rect()));
   }
   window->close();
 }
 
-// The settings panel stands whole over the window, every control at least as large as it asks to
-// be: the chart wait's up-down shows its number whole.
+// The settings panel stands whole over the window, at its own size and at the least it goes down
+// to, clear of the window's edges, every control at least as large as it asks to be: the chart
+// wait's up-down shows its number whole.
 TEST_F(ShowOnScreen, TheSettingsPanelIsWhole) {
   auto window = Open();
   window->SettingsAction()->trigger();
   QCoreApplication::processEvents();
   QFrame* panel = window->SettingsPanel();
   ASSERT_TRUE(panel->isVisibleTo(window.get()));
-  EXPECT_TRUE(Shown(panel, panel->rect())) << Text(panel->geometry()) << " of which "
-                                           << Text(panel->visibleRegion().boundingRect()) << " shows";
-  for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!control->isVisibleTo(panel)) continue;
-    const QSize least = control->minimumSizeHint();
-    EXPECT_GE(control->width(), least.width()) << control->objectName().toStdString();
-    EXPECT_GE(control->height(), least.height()) << control->objectName().toStdString();
+  for (bool narrowed : {false, true}) {
+    if (narrowed) Narrowed(*window);
+    const std::string where = Text(window->rect());
+    EXPECT_TRUE(Shown(panel, panel->rect())) << where << ": " << Text(panel->geometry()) << " of which "
+                                             << Text(panel->visibleRegion().boundingRect()) << " shows";
+    // As far from the right and the bottom as from the left and the top.
+    const QRect area = window->centralWidget()->rect();
+    const QRect at = panel->geometry();
+    EXPECT_GE(area.right() - at.right(), at.left() - area.left()) << where << ": " << Text(at);
+    EXPECT_GE(area.bottom() - at.bottom(), at.top() - area.top()) << where << ": " << Text(at);
+    for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isVisibleTo(panel)) continue;
+      const QSize least = control->minimumSizeHint();
+      EXPECT_GE(control->width(), least.width()) << where << ": " << control->objectName().toStdString();
+      EXPECT_GE(control->height(), least.height()) << where << ": " << control->objectName().toStdString();
+    }
+    auto* up_down = panel->findChild<QSpinBox*>("UpDown1");
+    ASSERT_NE(up_down, nullptr);
+    QStyleOptionSpinBox option;
+    option.initFrom(up_down);
+    option.rect = up_down->rect();
+    option.subControls = QStyle::SC_All;
+    option.frame = up_down->hasFrame();
+    const QRect field =
+        up_down->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, up_down);
+    const QFontMetrics metrics(up_down->font());
+    EXPECT_GE(field.width(), metrics.horizontalAdvance(up_down->text())) << where << ": " << up_down->text().toStdString();
+    EXPECT_GE(field.height(), metrics.height()) << where;
   }
-  auto* up_down = panel->findChild<QSpinBox*>("UpDown1");
-  ASSERT_NE(up_down, nullptr);
-  QStyleOptionSpinBox option;
-  option.initFrom(up_down);
-  option.rect = up_down->rect();
-  option.subControls = QStyle::SC_All;
-  option.frame = up_down->hasFrame();
-  const QRect field = up_down->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, up_down);
-  const QFontMetrics metrics(up_down->font());
-  EXPECT_GE(field.width(), metrics.horizontalAdvance(up_down->text())) << up_down->text().toStdString();
-  EXPECT_GE(field.height(), metrics.height());
   window->close();
 }
 
