@@ -64,6 +64,19 @@ QStringList Wrapped(const QString& text, int point_size, qreal width) {
   return lines;
 }
 
+// The multiples of `step` from `min` to `max` (twelve at most), 0 written as 0.
+std::vector<double> TicksBetween(double min, double max, double step) {
+  std::vector<double> ticks;
+  if (!(step > 0)) return ticks;
+  const double first = std::ceil(min / step - 1e-9) * step;
+  for (int k = 0; k <= 11; ++k) {
+    const double v = first + k * step;
+    if (v > max + step * 1e-6) break;
+    ticks.push_back(std::abs(v) < step * 1e-9 ? 0.0 : v);
+  }
+  return ticks;
+}
+
 // The smallest step of 1, 2, 2.5 or 5 times a power of ten that is at least `raw`.
 double NiceStep(double raw) {
   if (!(raw > 0) || !std::isfinite(raw)) return 1;
@@ -654,11 +667,11 @@ class Planner {
       const double intervals = std::floor(range / step + 1e-9);
       if (intervals > 10) continue;
       if (intervals > 1 && extent * step / range < needed) continue;
+      // A step as long as the axis or nearly: its one or two numbers are measured as they are.
+      if (intervals <= 1 && !NumbersApart(step, range, extent)) continue;
       if (apart == 0) apart = step;
       plan_.tick_step = step;
       if (intervals <= 1) {
-        // A step as long as the axis may leave a single number on it ("0" under bars of 9999):
-        // two numbers are worth measuring each pair of neighbours for.
         TwoTicksWhereTheyFit(range, extent);
         return;
       }
@@ -667,26 +680,30 @@ class Planner {
     plan_.tick_step = apart > 0 ? apart : step;
   }
 
-  // The finest round step giving the axis two numbers or more, each apart from the next by its
-  // own width and the gap, where the step planned gives it fewer.
+  // Whether the axis' numbers at `step` keep apart, each from the next by half their widths and
+  // the gap (lying bars), or by a line and the gap (upright bars).
+  bool NumbersApart(double step, double range, qreal extent) const {
+    const std::vector<double> ticks = TicksBetween(plan_.value_min, plan_.value_max, step);
+    const qreal distance = extent * step / range;
+    for (size_t k = 1; k < ticks.size(); ++k) {
+      const qreal needed = t_.horizontal ? (TextWidth(TickText(ticks[k - 1]), plan_.value_size) +
+                                            TextWidth(TickText(ticks[k]), plan_.value_size)) / 2 + 12
+                                         : LineHeight(plan_.value_size) + 4;
+      if (distance < needed) return false;
+    }
+    return true;
+  }
+
+  // A step as long as the axis may leave a single number on it ("0" under bars of 9999): the
+  // finest round step giving two numbers or more that keep apart, where one does.
   void TwoTicksWhereTheyFit(double range, qreal extent) {
     if (Ticks(plan_).size() >= 2 || !(range > 0) || !(extent > 0)) return;
-    const double planned = plan_.tick_step;
-    for (double step = NiceStep(range / 10); step < planned; step = NiceStep(step * 1.01)) {
+    for (double step = NiceStep(range / 10); step < plan_.tick_step; step = NiceStep(step * 1.01)) {
+      const size_t count = TicksBetween(plan_.value_min, plan_.value_max, step).size();
+      if (count < 2 || count > 11 || !NumbersApart(step, range, extent)) continue;
       plan_.tick_step = step;
-      const std::vector<double> ticks = Ticks(plan_);
-      if (ticks.size() < 2 || ticks.size() > 11) continue;
-      const qreal apart = extent * step / range;
-      bool fit = true;
-      for (size_t k = 1; k < ticks.size() && fit; ++k) {
-        const qreal needed = t_.horizontal ? (TextWidth(TickText(ticks[k - 1]), plan_.value_size) +
-                                              TextWidth(TickText(ticks[k]), plan_.value_size)) / 2 + 12
-                                           : LineHeight(plan_.value_size) + 4;
-        fit = apart >= needed;
-      }
-      if (fit) return;
+      return;
     }
-    plan_.tick_step = planned;
   }
 
   // The pie and its marks around it (see pielabels.h).
@@ -727,17 +744,7 @@ class Planner {
 
 }  // namespace
 
-std::vector<double> Ticks(const ChartPlan& plan) {
-  std::vector<double> ticks;
-  if (!(plan.tick_step > 0)) return ticks;
-  const double first = std::ceil(plan.value_min / plan.tick_step - 1e-9) * plan.tick_step;
-  for (int k = 0; k <= 11; ++k) {
-    const double v = first + k * plan.tick_step;
-    if (v > plan.value_max + plan.tick_step * 1e-6) break;
-    ticks.push_back(std::abs(v) < plan.tick_step * 1e-9 ? 0.0 : v);
-  }
-  return ticks;
-}
+std::vector<double> Ticks(const ChartPlan& plan) { return TicksBetween(plan.value_min, plan.value_max, plan.tick_step); }
 
 QString TickText(double value) {
   // Asked for again and again while plans are tried: each value is written once (by its bits, so

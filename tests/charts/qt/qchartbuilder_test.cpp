@@ -24,6 +24,7 @@
 
 #include "charts/qt/chart_fixture.h"
 #include "charts/qt/chartfit.h"
+#include "charts/qt/chartplan.h"
 #include "charts/qt/fittedchart.h"
 #include "charts/qt/itempainting.h"
 #include "charts/qt/valuemarks.h"
@@ -823,6 +824,59 @@ TEST(ReadableHeight, LeastHeightAtWhichAPlanFits) {
     EXPECT_TRUE(fits(c.texts, readable, level));
     EXPECT_FALSE(fits(c.texts, readable - 5, level));
     EXPECT_FALSE(fits(c.texts, own, level));
+  }
+}
+
+// A value axis shows its numbers at least 12 pixels apart, and two of them or more wherever a
+// round step gives two that keep that far apart ("0" and "10000" under bars of 9999, not "0"
+// alone): at every width of a narrow lying chart whose values lie far apart.
+TEST(BuildQChart, AValueAxisShowsTwoNumbersWhereTheyKeepApart) {
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+  };
+  const Case cases[] = {{"-7 and 9999", {9999, 12, 3, -7}}, {"-7 and 999", {999, 12, 3, -7}}};
+  for (const Case& c : cases) {
+    for (int width = 80; width <= 240; width += 2) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(width) + " px");
+      Chart model = Sized(width, 160);
+      model.legend_visible = false;
+      Series& s = model.AddSeries(SeriesKind::HorizBar);
+      s.marks.visible = true;
+      for (size_t k = 0; k < c.values.size(); ++k) s.Add(c.values[k], "Ан " + std::to_string(k + 1), 0xC0C0C0);
+      std::unique_ptr<QChart> chart(BuildQChart(model));
+      QValueAxis* axis = nullptr;
+      for (QAbstractAxis* a : chart->axes(Qt::Horizontal))
+        if (auto* v = qobject_cast<QValueAxis*>(a)) axis = v;
+      ASSERT_NE(axis, nullptr);
+      std::vector<PlacedText> ticks = OfRole(DrawnTexts(chart.get()), TextRole::Tick);
+      ASSERT_FALSE(ticks.empty());
+      std::sort(ticks.begin(), ticks.end(), [](const auto& a, const auto& b) { return a.rect.left() < b.rect.left(); });
+      for (size_t k = 1; k < ticks.size(); ++k) {
+        EXPECT_GE(ticks[k].rect.left() - ticks[k - 1].rect.right(), 12 - 0.5)
+            << ticks[k - 1].text.toStdString() << " and " << ticks[k].text.toStdString();
+      }
+      if (ticks.size() >= 2) continue;
+      // One number: no round step (1, 2, 2.5 or 5 times a power of ten) puts two or more numbers on
+      // the axis, each 12 pixels clear of the next.
+      const double range = axis->max() - axis->min();
+      const qreal extent = chart->plotArea().width();
+      const int size = ticks.front().point_size;
+      for (double power = 1; power <= 1e5; power *= 10) {
+        for (const double step : {power, 2 * power, 2.5 * power, 5 * power}) {
+          std::vector<double> at;
+          for (double v = std::ceil(axis->min() / step) * step; v <= axis->max() + 1e-9; v += step) at.push_back(v);
+          if (at.size() < 2 || at.size() > 11) continue;
+          bool apart = true;
+          for (size_t k = 1; k < at.size(); ++k) {
+            const qreal gap = extent * step / range -
+                              (TextWidth(TickText(at[k - 1]), size) + TextWidth(TickText(at[k]), size)) / 2;
+            apart = apart && gap >= 12;
+          }
+          EXPECT_FALSE(apart) << "a step of " << step << " keeps its numbers apart";
+        }
+      }
+    }
   }
 }
 
