@@ -653,8 +653,7 @@ class Planner {
     const double range = plan_.value_max - plan_.value_min;
     const QRectF plot = plan_.plot;
     const qreal extent = t_.horizontal ? plot.width() : plot.height();
-    const qreal room = t_.horizontal ? 12 : LineHeight(plan_.value_size) + 4;
-    qreal needed = room;
+    qreal needed = TickRoom();
     if (t_.horizontal) {
       needed += std::max(TextWidth(TickText(plan_.value_max), plan_.value_size),
                          TextWidth(TickText(plan_.value_min), plan_.value_size));
@@ -680,15 +679,20 @@ class Planner {
     plan_.tick_step = apart > 0 ? apart : step;
   }
 
+  // What an axis' number takes besides its width from the next one's middle: the gap between
+  // numbers side by side (lying bars), or a line and the gap (upright bars).
+  qreal TickRoom() const { return t_.horizontal ? 12 : LineHeight(plan_.value_size) + 4; }
+
   // Whether the axis' numbers at `step` keep apart, each from the next by half their widths and
   // the gap (lying bars), or by a line and the gap (upright bars).
   bool NumbersApart(double step, double range, qreal extent) const {
     const std::vector<double> ticks = TicksBetween(plan_.value_min, plan_.value_max, step);
     const qreal distance = extent * step / range;
     for (size_t k = 1; k < ticks.size(); ++k) {
-      const qreal needed = t_.horizontal ? (TextWidth(TickText(ticks[k - 1]), plan_.value_size) +
-                                            TextWidth(TickText(ticks[k]), plan_.value_size)) / 2 + 12
-                                         : LineHeight(plan_.value_size) + 4;
+      qreal needed = TickRoom();
+      if (t_.horizontal) {
+        needed += (TextWidth(TickText(ticks[k - 1]), plan_.value_size) + TextWidth(TickText(ticks[k]), plan_.value_size)) / 2;
+      }
       if (distance < needed) return false;
     }
     return true;

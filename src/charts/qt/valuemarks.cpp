@@ -548,7 +548,7 @@ ValueRange RoomyRange(const ChartTexts& texts, const ChartPlan& plan) {
     const double still = (trial.value_max - trial.value_min) * 0.005 / extent;
     const bool lowered = low < trial.value_min - still;
     const bool raised = high > trial.value_max + still;
-      if (!lowered && !raised) break;
+    if (!lowered && !raised) break;
     trial.value_min = low;
     trial.value_max = high;
   }

@@ -491,9 +491,8 @@ void TForm_Collection::FitSectionPage() {
   // The page's lines at their own size where the stage holds them, otherwise all of them smaller
   // alike, so that the heading under its blank lines is not cut off.
   const QSize room = rich_view1_->contentsRect().size();
-  if (room == section_room_ && shown_rv1_ == section_lines_) return;
+  if (room == section_room_) return;
   section_room_ = room;
-  section_lines_ = shown_rv1_;
   qreal scale = 1;
   FillView(rich_view1_, shown_rv1_, scale);
   if (room.isEmpty()) return;
@@ -530,6 +529,7 @@ void TForm_Collection::Render() {
   picture_->setVisible(s.AdvPicture1);
   if (s.rich_view1 != shown_rv1_) {
     shown_rv1_ = s.rich_view1;
+    section_room_ = QSize();  // new lines: fitted anew whatever the stage's size
     FitSectionPage();
   }
   rich_view1_->setVisible(s.RichView1);

@@ -155,8 +155,7 @@ class TForm_Collection : public QMainWindow {
   std::vector<ViewLine> shown_rv2_;
   int caption_least_height_ = 0;
   int caption_width_ = -1;
-  QSize section_room_{-1, -1};
-  std::vector<ViewLine> section_lines_;
+  QSize section_room_;  // the stage's room the section page was fitted to; invalid: not yet
   std::string shown_chart50_;
   std::string shown_chart34_;
   std::string shown_chart35_;

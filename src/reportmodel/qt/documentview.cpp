@@ -89,8 +89,9 @@ class SharingLayout : public QHBoxLayout {
 };
 
 }  // namespace
-// Found on a layout of each paragraph on one line. The narrowest column shows every word where it
-// stands: an entry's number with its opening blanks on its first line, its caption's words where
+
+// Measured with each paragraph laid out on one line. The narrowest column shows every word where
+// it stands: an entry's number with its opening blanks on its first line, its caption's words where
 // its wrapped lines go on, a title's words without its blanks, and any other paragraph's first
 // word with its opening blanks (Qt does not wrap a line after blanks alone). Objects (rules) take
 // the line's width, whatever it is.
@@ -280,12 +281,11 @@ void DocumentView::FitTitles(bool laid_out_next) {
 
 bool DocumentView::eventFilter(QObject* watched, QEvent* event) {
   // Before the view lays the document out at its new width.
-  if (watched == document_view_->viewport() && event->type() == QEvent::Resize) {
+  if (event->type() == QEvent::Resize) {
     const auto* resize = static_cast<QResizeEvent*>(event);
-    FitTables(resize->oldSize().width() != resize->size().width());
-  } else if (watched == contents_view_->viewport() && event->type() == QEvent::Resize) {
-    const auto* resize = static_cast<QResizeEvent*>(event);
-    FitTitles(resize->oldSize().width() != resize->size().width());
+    const bool new_width = resize->oldSize().width() != resize->size().width();
+    if (watched == document_view_->viewport()) FitTables(new_width);
+    else if (watched == contents_view_->viewport()) FitTitles(new_width);
   }
   return QWidget::eventFilter(watched, event);
 }
