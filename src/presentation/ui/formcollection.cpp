@@ -18,9 +18,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -39,6 +37,7 @@
 #include "platform/slotguard.h"
 #include "presentation/showmenu.h"
 #include "presentation/ui/qtshowclock.h"
+#include "presentation/ui/updownedit.h"
 
 namespace presentation::ui {
 namespace {
@@ -172,6 +171,8 @@ TForm_Collection::~TForm_Collection() {
   for (QChartView* view : {chart50_, chart34_, chart35_}) delete view->chart();
 }
 
+QLineEdit* TForm_Collection::ChartWaitField() const { return chart_wait_->Field(); }
+
 void TForm_Collection::Guard(const std::function<void()>& fn) {
   platform::RunGuarded(ui_, fn);
   Render();
@@ -243,17 +244,11 @@ void TForm_Collection::BuildSettingsPanel(QWidget* parent) {
   box_fast_ = box("Быстрый просмотр", "CheckBox_Fast", false, 5, 1);
   auto* wait_row = new QHBoxLayout;
   wait_row->addWidget(new QLabel("Пауза графика (0,1 с)", panel3_));
-  edit3_ = new QLineEdit(panel3_);
-  edit3_->setObjectName("Edit3");
-  edit3_->setMaximumWidth(60);
-  wait_row->addWidget(edit3_);
-  up_down_ = new QSpinBox(panel3_);
-  up_down_->setObjectName("UpDown1");
-  up_down_->setRange(3, 100);
-  up_down_->setSingleStep(5);
-  up_down_->setValue(100);
-  up_down_->setFocusPolicy(Qt::NoFocus);
-  wait_row->addWidget(up_down_);
+  // One field with its arrows attached: 3 to 100 tenths in steps of 5, any text typed kept.
+  chart_wait_ = new UpDownEdit(3, 100, 5, 100, panel3_);
+  chart_wait_->setObjectName("Edit3");
+  chart_wait_->setFocusPolicy(Qt::StrongFocus);  // as a plain edit: Tab reaches it
+  wait_row->addWidget(chart_wait_);
   grid->addLayout(wait_row, 6, 1);
   auto* close = Button("X", panel3_, "Button_panel_close");
   grid->addWidget(close, 7, 1, Qt::AlignRight);
@@ -269,12 +264,8 @@ void TForm_Collection::BuildSettingsPanel(QWidget* parent) {
   connect(box_native_, &QCheckBox::clicked, this,
           [this](bool on) { Guard([&] { core_->CheckBox_NativeClick(on); }); });
   connect(box_fast_, &QCheckBox::clicked, this, [this](bool on) { Guard([&] { core_->CheckBox_FastClick(on); }); });
-  connect(edit3_, &QLineEdit::textEdited, this,
+  connect(chart_wait_, &UpDownEdit::Edited, this,
           [this](const QString& text) { Guard([&] { core_->Settings().edit3 = text.toStdString(); }); });
-  connect(up_down_, &QSpinBox::valueChanged, this, [this](int value) {
-    if (QString::number(value).toStdString() == core_->Settings().edit3) return;
-    Guard([&] { core_->Settings().edit3 = QString::number(value).toStdString(); });
-  });
   connect(close, &QPushButton::clicked, this, [this] { Guard([this] { core_->Button_panel_closeClick(); }); });
 }
 
@@ -575,13 +566,8 @@ void TForm_Collection::Render() {
   box_native_->setChecked(set.native_time);
   box_fast_->setChecked(set.fast_view);
   if (edit1_->text().toStdString() != set.edit1) edit1_->setText(QString::fromStdString(set.edit1));
-  if (edit3_->text().toStdString() != set.edit3) edit3_->setText(QString::fromStdString(set.edit3));
-  bool number = false;
-  const int wait = QString::fromStdString(set.edit3).toInt(&number);
-  if (number && wait != up_down_->value()) {
-    const QSignalBlocker quiet(up_down_);
-    up_down_->setValue(wait);
-  }
+  QLineEdit* wait = chart_wait_->Field();
+  if (wait->text().toStdString() != set.edit3) wait->setText(QString::fromStdString(set.edit3));
   for (auto* b : sociometry_boxes_) b->setChecked(s.sociometry_boxes);
 }
 

@@ -25,7 +25,6 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSlider;
-class QSpinBox;
 class QTextBrowser;
 class QTimer;
 class QVideoWidget;
@@ -39,6 +38,8 @@ QT_END_NAMESPACE
 namespace platform::qt { class QtMedia; }
 
 namespace presentation::ui {
+
+class UpDownEdit;
 
 class TForm_Collection : public QMainWindow {
   Q_OBJECT
@@ -78,7 +79,9 @@ class TForm_Collection : public QMainWindow {
   QLineEdit* SlideField() const { return edit5_; }
   QCheckBox* NativeBox() const { return box_native_; }
   QCheckBox* FastBox() const { return box_fast_; }
-  QLineEdit* ChartWaitField() const { return edit3_; }
+  // The chart wait: one field with its up-down attached, and the text it holds.
+  UpDownEdit* ChartWaitBox() const { return chart_wait_; }
+  QLineEdit* ChartWaitField() const;
   const std::vector<QAction*>& ChartMenuActions() const { return menu_actions_; }
   // The first, disabled line of "Вывести на экран", shown while another class is loaded.
   QAction* OtherClassNotice() const { return other_class_notice_; }
@@ -133,8 +136,7 @@ class TForm_Collection : public QMainWindow {
   QLineEdit* edit5_ = nullptr;
   QLineEdit* edit2_ = nullptr;
   QLineEdit* edit1_ = nullptr;
-  QLineEdit* edit3_ = nullptr;
-  QSpinBox* up_down_ = nullptr;
+  UpDownEdit* chart_wait_ = nullptr;
   QCheckBox* box51_ = nullptr;
   QCheckBox* box52_ = nullptr;
   QCheckBox* box8_ = nullptr;

@@ -12,7 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
+#include <QMouseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -42,6 +43,7 @@
 #include "presentation/showmenu.h"
 #include "presentation/showstate.h"
 #include "presentation/ui/qtshowclock.h"
+#include "presentation/ui/updownedit.h"
 
 namespace presentation::ui {
 namespace {
@@ -411,19 +413,103 @@ TEST(FormCollectionLive, TheRealWaitsKeepTheWindowLiveAndTheRunStops) {
 namespace presentation::ui {
 namespace {
 
-TEST(FormCollectionUpDown, TheUpDownStepsTheChartWaitField) {
+// A press on one of the field's arrows, where the style draws it.
+void ClickArrow(UpDownEdit* box, QStyle::SubControl arrow) {
+  QStyleOptionSpinBox option;
+  option.initFrom(box);
+  option.rect = box->rect();
+  option.subControls = QStyle::SC_All;
+  option.frame = true;
+  option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+  const QPointF at = box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(box, &release);
+}
+
+// The chart wait is one field with its arrows attached: the panel shows its number once. Typed
+// text stays as typed (also when the field loses the focus or takes Enter); the arrows and the
+// Up and Down keys step the number it holds by 5 within 3 to 100, from the last number it held
+// where it holds none, and the show reads what the field shows.
+TEST(FormCollectionUpDown, TheChartWaitIsOneFieldItsArrowsStep) {
   auto state = showtest::MakeShowState(9, 6);
   platform::RecordingUi ui;
   platform::RecordingMedia media;
   FakeShowClock clock;
   TForm_Collection window(state, ui, QString(), &media, &clock);
   window.ShowModeless();
-  auto* up_down = window.findChild<QSpinBox*>("UpDown1");
-  ASSERT_NE(up_down, nullptr);
-  EXPECT_EQ(up_down->value(), 75);
-  up_down->stepUp();
-  EXPECT_EQ(window.ChartWaitField()->text(), "80");
-  EXPECT_EQ(window.Show().Settings().edit3, "80");
+  window.SettingsAction()->trigger();
+  QApplication::processEvents();
+  UpDownEdit* box = window.ChartWaitBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "75");
+  // Nothing else in the panel shows the number: no second edit, no spin box of its own.
+  int shown = 0;
+  for (QLineEdit* edit : window.SettingsPanel()->findChildren<QLineEdit*>())
+    shown += edit->isVisibleTo(window.SettingsPanel()) && edit->text() == "75" ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window.SettingsPanel()->findChildren<QAbstractSpinBox*>().size(), 1);
+  EXPECT_EQ(box->Field(), window.ChartWaitField());
+
+  enum Action { kType, kUp, kDown, kClickUp, kClickDown, kKeyUp, kKeyDown, kLeave, kEnter };
+  struct Case {
+    Action action;
+    const char* typed;  // for kType
+    const char* shown;  // the field's text after the action, which the show reads
+  };
+  const std::vector<Case> cases = {
+      {kUp, nullptr, "80"},          {kClickUp, nullptr, "85"},   {kClickDown, nullptr, "80"},
+      {kKeyUp, nullptr, "85"},       {kKeyDown, nullptr, "80"},   {kType, "abc", "abc"},
+      {kLeave, nullptr, "abc"},      {kEnter, nullptr, "abc"},    {kUp, nullptr, "85"},  // from the last number
+      {kType, "7,5", "7,5"},         {kLeave, nullptr, "7,5"},    {kType, "98", "98"},
+      {kUp, nullptr, "100"},         {kUp, nullptr, "100"},       {kType, "250", "250"},
+      {kLeave, nullptr, "250"},      {kDown, nullptr, "95"},      {kType, "4", "4"},
+      {kDown, nullptr, "3"},         {kDown, nullptr, "3"},       {kType, "-20", "-20"},
+      {kUp, nullptr, "8"},           {kType, " 40 ", " 40 "},     {kUp, nullptr, "45"},
+  };
+  int step = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "step " << ++step << " to " << c.shown);
+    switch (c.action) {
+      case kType:
+        box->Field()->selectAll();
+        box->Field()->insert(c.typed);  // as typed: textEdited follows
+        break;
+      case kUp: box->stepUp(); break;
+      case kDown: box->stepDown(); break;
+      case kClickUp: ClickArrow(box, QStyle::SC_SpinBoxUp); break;
+      case kClickDown: ClickArrow(box, QStyle::SC_SpinBoxDown); break;
+      case kKeyUp:
+      case kKeyDown: {
+        QKeyEvent key(QEvent::KeyPress, c.action == kKeyUp ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+        break;
+      }
+      case kLeave: {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        emit box->editingFinished();
+        break;
+      }
+      case kEnter: {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        break;
+      }
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(box->text().toStdString(), c.shown);
+    EXPECT_EQ(window.Show().Settings().edit3, c.shown);
+  }
+  // At either end the arrow that would go beyond it is off.
+  box->Field()->setText("100");
+  EXPECT_FALSE(box->stepEnabled() & QAbstractSpinBox::StepUpEnabled);
+  EXPECT_TRUE(box->stepEnabled() & QAbstractSpinBox::StepDownEnabled);
+  box->Field()->setText("3");
+  EXPECT_TRUE(box->stepEnabled() & QAbstractSpinBox::StepUpEnabled);
+  EXPECT_FALSE(box->stepEnabled() & QAbstractSpinBox::StepDownEnabled);
   window.close();
 }
 
@@ -684,7 +770,7 @@ TEST_F(ShowOnScreen, TheSettingsPanelIsWhole) {
       EXPECT_GE(control->width(), least.width()) << where << ": " << control->objectName().toStdString();
       EXPECT_GE(control->height(), least.height()) << where << ": " << control->objectName().toStdString();
     }
-    auto* up_down = panel->findChild<QSpinBox*>("UpDown1");
+    UpDownEdit* up_down = window->ChartWaitBox();
     ASSERT_NE(up_down, nullptr);
     QStyleOptionSpinBox option;
     option.initFrom(up_down);
