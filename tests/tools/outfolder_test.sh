@@ -4,10 +4,7 @@
 # fails, or finds the folder changed when it ends, leaves the old folder as it was.
 set -u
 outfolder=$(realpath "$(dirname "$0")/../../tools/outfolder.sh")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAILED: $*"; failed=1; }
+. "$(dirname "$0")/scratch.sh"
 umask 022
 
 # Runs a writer into OUT as a tool does, in a shell of its own with the tools' options (set -eu):
@@ -82,4 +79,4 @@ grep -q "such as notes.txt;" "$work/message" || fail "the file put in is not nam
 leftover=$(find "$work" -mindepth 1 -name '.*' ! -name '.written-by-*')
 [ -z "$leftover" ] || fail "scratch folders left: $leftover"
 
-[ $failed = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }
+verdict

@@ -5,15 +5,13 @@
 # program folder's pictures, and the class sizes given replace both lists of sizes; sizes out of
 # 1 to 99 and a date that is no time are refused with nothing written. With stand-ins for the
 # programs: what each tool hands its program, --png's pictures, a folder named from where the
-# user is, and a folder of the user's refused before anything is built.
+# user is (one whose name starts with "-" too, after "--"), and a folder of the user's refused
+# before anything is built.
 # Usage: reporttools_test.sh BUILD_DIR
 set -u
 build=$(realpath "$1")
 checkout=$(realpath "$(dirname "$0")/../..")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAILED: $*"; failed=1; }
+. "$(dirname "$0")/scratch.sh"
 
 # The tools beside a build step that only notes that it ran.
 mkdir -p "$work/checkout/tools"
@@ -118,6 +116,8 @@ expect_run print-reports pictures "seed=0 date=0 $noting $work/.pictures.?????? 
 size=$(od -An -tu1 -j16 -N8 "$work/pictures/report/page-1.png" | tr -s ' ')
 [ "$size" = " 0 0 1 240 0 0 2 190" ] || fail "a picture of the width and height$size"
 expect_run dump-reports dumped "*samples $noting $work/.dumped.??????" "" dumped
+expect_run dump-reports -dumped "*samples $noting $work/.-dumped.??????" "" -- -dumped
+expect_run print-reports -printed "seed=0 date=0 $noting $work/.-printed.?????? 08" "" -- -printed 08
 run_tool dump-reports "$noting" "$work/dumped" more
 [ $? = 2 ] && grep -q usage "$work/message" || fail "dump-reports with two folders: $(cat "$work/message")"
 
@@ -131,4 +131,4 @@ for tool in print-reports dump-reports; do
   [ ! -e "$work/built" ] || fail "$tool: built before refusing a folder of the user's"
 done
 
-[ $failed = 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; exit 1; }
+verdict
