@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -85,6 +86,16 @@ double NiceStep(double raw) {
     if (m * power >= raw * (1 - 1e-9)) return m * power;
   }
   return 10 * power;
+}
+
+// The largest step of 1, 2, 2.5 or 5 times a power of ten that is at most `raw`.
+double NiceStepAtMost(double raw) {
+  if (!(raw > 0) || !std::isfinite(raw)) return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {5.0, 2.5, 2.0}) {
+    if (m * power <= raw * (1 + 1e-9)) return m * power;
+  }
+  return power;
 }
 
 // Room between two neighbouring labels: side by side they need a blank's width, stacked or
@@ -319,8 +330,7 @@ class Planner {
     // names beside lying bars that keep their size by taking more of the chart's width.
     wide_names_ = false;
     bool fits = ChooseCategories() || (columns_ && ChooseRows());
-    if (!fits && t_.horizontal && t_.categories_shown &&
-        ways_.Get(LabelList::Names, LabelSize(), false, false).labels.depth > Width() * kNamesShare) {
+    if (!fits && t_.horizontal && t_.categories_shown && NamesWiderThanTheirShare()) {
       wide_names_ = true;
       fits = ChooseCategories() || (columns_ && ChooseRows());
       wide_names_ = fits;
@@ -346,6 +356,13 @@ class Planner {
     }
     plan_.plot = PlotFor(plan_.categories);
     FinishValues();
+  }
+
+  // Names beside lying bars wider than their share of the chart's width: in one column, or in two
+  // where the chart lets them take turns.
+  bool NamesWiderThanTheirShare() {
+    const qreal one = ways_.Get(LabelList::Names, LabelSize(), false, false).labels.depth;
+    return std::max(one, columns_ ? TiersDepth(one, 2, true, LabelSize()) : 0) > Width() * kNamesShare;
   }
 
   // Whether the labels as chosen keep apart on the plot as it stands (crowded ones stay so).
@@ -496,7 +513,7 @@ class Planner {
 
   // The least plot across lying bars that names wider than their share leave: room for the
   // widest values beyond both ends of the bars, in two columns where bars `slot` apart are closer
-  // than a value's line and neighbours take turns.
+  // than a value's line and neighbours take turns, within the share of the plot values may take.
   qreal LeastAcross(qreal slot) const {
     qreal above = 0;
     qreal below = 0;
@@ -508,7 +525,7 @@ class Planner {
       }
     }
     const int columns = slot >= LineHeight(plan_.marks_size) ? 1 : 2;
-    return std::max(kMinPlotHeight, columns * (above + below));
+    return std::max(kMinPlotHeight, columns * (above + below) / kMostValuesShare);
   }
 
   bool Apart(const LabelWay& way, int tiers, qreal depth, qreal key_room) const {
@@ -627,6 +644,7 @@ class Planner {
     const ValueRange fixed{plan_.value_min, plan_.value_max};
     const bool roomy = !for_height_ && (t_.BarMarks() || t_.LineMarks());
     double fine = 0;
+    double fine_below = 0;
     for (int round = 0; round < 4; ++round) {
       const ValueRange before{plan_.value_min, plan_.value_max};
       if (roomy) {
@@ -636,13 +654,23 @@ class Planner {
       }
       // An automatic end is rounded to a fine round step, so the bars keep most of the plot; the
       // ends rounded once do not make the step coarser ("-3.1" to -3.5, not then to -4).
-      const double step = NiceStep((plan_.value_max - plan_.value_min) / 20);
+      const double twentieth = (plan_.value_max - plan_.value_min) / 20;
+      const double step = NiceStep(twentieth);
       fine = fine > 0 ? std::min(fine, step) : step;
       if (t_.automatic_max || plan_.value_max > fixed.max) {
         plan_.value_max = std::ceil(plan_.value_max / fine - 1e-9) * fine;
       }
       if (t_.automatic_min || plan_.value_min < fixed.min) {
-        plan_.value_min = std::floor(plan_.value_min / fine + 1e-9) * fine;
+        // Below zero the axis reaches no further than a twentieth of its values' range beyond
+        // what they need, on a finer step where need be ("-3.2" to -3.5, not to -4 where the
+        // step has just become 1), and once rounded so it stays.
+        const double low = plan_.value_min;
+        double step_below = fine_below > 0 ? std::min(fine_below, fine) : fine;
+        if (low < 0 && low - std::floor(low / step_below + 1e-9) * step_below > twentieth) {
+          step_below = NiceStepAtMost(twentieth);
+        }
+        if (low < 0) fine_below = step_below;
+        plan_.value_min = std::floor(low / step_below + 1e-9) * step_below;
       }
       // Where the axis reaches below zero, rounding one end outwards narrows the room beyond the
       // other: the values are given room again until the rounded ends hold them.
@@ -860,49 +888,120 @@ Readable ReadableHeightAtLeast(const ChartTexts& texts, LabelWays& ways, int lab
   }
 }
 
-}  // namespace
-
-qreal ReadableHeight(const ChartTexts& texts) {
-  // Every height tried draws the same labels: their ways are worked out once.
-  LabelWays ways(texts);
+// ReadableHeight, and whether the names stand at their bars at their own size there.
+Readable ReadableAt(const ChartTexts& texts, LabelWays& ways) {
   // The height is sought as for a window's chart, whose labels may be smaller than print allows;
   // on paper, where they are smaller at that height, it is sought again with them no smaller
   // (in rows taking turns, or on a taller chart).
   const int least = texts.LeastSize();
   const Readable found = ReadableHeightAtLeast(texts, ways, kSmallestPoint);
-  if (least <= kSmallestPoint || (found.own_size && texts.category_size >= least)) return found.height;
+  if (least <= kSmallestPoint || (found.own_size && texts.category_size >= least)) return found;
   ChartTexts there = texts;
   there.size.setHeight(found.height);
   const CategoryLabels labels = Planner(there, ways, false, kSmallestPoint, false).Plan().categories;
-  if (labels.lines.empty() || labels.point_size >= least) return found.height;
-  return ReadableHeightAtLeast(texts, ways, least).height;
+  if (labels.lines.empty() || labels.point_size >= least) return found;
+  return ReadableHeightAtLeast(texts, ways, least);
 }
 
-QSizeF ReadableSize(const ChartTexts& texts) {
-  const QSizeF own(texts.size.width(), ReadableHeight(texts));
+// Whether a plan on paper shows its names beside lying bars as legibly as their chart allows:
+// at their bars, at `size`, clear of each other, under the title at its own size, above a plot
+// of its least height that holds every value inside it, with two numbers on its value axis.
+bool NamesAndValuesHold(const ChartTexts& texts, const ChartPlan& plan, int size) {
+  const CategoryLabels& labels = plan.categories;
+  if (!plan.labels_fit || plan.title_size != std::max(texts.title_size, kSmallestPoint) || !labels.key.isEmpty() ||
+      labels.point_size < size || plan.plot.height() < texts.LeastPlot() - 0.5) {
+    return false;
+  }
+  if (!texts.values_shown) return true;
+  if (Ticks(plan).size() < 2) return false;
+  const std::vector<PlacedMark> marks = PlaceValueMarks(texts, plan);
+  return std::all_of(marks.begin(), marks.end(), [&](const PlacedMark& mark) {
+    return mark.rect.left() >= plan.plot.left() - 0.5 && mark.rect.right() <= plan.plot.right() + 0.5;
+  });
+}
+
+// Names beside lying bars that take turns in columns on a chart as tall as its page's room
+// (ChartTexts::room): as few columns as keep them apart, the chart as much wider as they take,
+// its plot keeping its width, and their share of the width no more than kNamesShare where the
+// room allows it; the widest names take more of it, as far as the plot still holds the values.
+std::optional<QSizeF> InColumns(const ChartTexts& texts, LabelWays& ways, qreal own_width) {
   const QSizeF& room = texts.room;
-  if (!texts.horizontal || !texts.categories_shown || room.isEmpty() || own.height() <= room.height()) return own;
-  // The names one under another would make the chart taller than its page's room: it takes that
-  // height, its names take turns in as few columns as keep them apart, and it grows as wide as
-  // the columns take, its plot keeping its width.
-  LabelWays ways(texts);
   ChartTexts there = texts;
   there.size.setHeight(std::floor(room.height()));
   const int size = std::max(texts.category_size, texts.LeastSize());
   const qreal one = ways.Get(LabelList::Names, size, false, false).labels.depth;
-  const int title_size = std::max(texts.title_size, kSmallestPoint);
   for (int tiers = 2; tiers <= kMostRows; ++tiers) {
     const qreal depth = TiersDepth(one, tiers, true, size);
-    const qreal width = std::ceil(std::max(own.width() + depth - one, depth / kNamesShare));
-    if (width > room.width()) break;
+    if (depth + kLabelGap + kMinPlotHeight > room.width()) break;
+    const qreal width = std::min(std::ceil(std::max(own_width + depth - one, depth / kNamesShare)), std::floor(room.width()));
     there.size.setWidth(width);
-    const ChartPlan plan = Planner(there, ways).Plan();
-    const CategoryLabels& labels = plan.categories;
-    if (plan.labels_fit && plan.title_size == title_size && labels.key.isEmpty() && labels.point_size >= size &&
-        plan.plot.height() >= there.LeastPlot() - 0.5) {
-      return there.size;
+    if (NamesAndValuesHold(there, Planner(there, ways).Plan(), size)) return there.size;
+  }
+  return std::nullopt;
+}
+
+// Names beside lying bars wider than their share of a chart too narrow to hold them at their own
+// size beside a plot that holds the values (a capitalised name of twelve wide letters, values far
+// beyond both ends of the bars): the least width, up to the page's room, at which they stand one
+// under another at their bars at their own size within the room's height, with that readable
+// height.
+std::optional<QSizeF> Wider(const ChartTexts& texts, LabelWays& ways) {
+  const qreal own = texts.size.width();
+  const qreal most = std::floor(texts.room.width());
+  const int size = std::max(texts.category_size, texts.LeastSize());
+  ChartTexts there = texts;
+  auto holds_at = [&](qreal width) -> std::optional<QSizeF> {
+    there.size = QSizeF(width, texts.size.height());
+    const Readable found = ReadableAt(there, ways);
+    if (!found.own_size || found.height > texts.room.height()) return std::nullopt;
+    there.size.setHeight(found.height);
+    if (!NamesAndValuesHold(there, Planner(there, ways).Plan(), size)) return std::nullopt;
+    return there.size;
+  };
+  std::optional<QSizeF> best = most > own ? holds_at(most) : std::nullopt;
+  if (!best) return std::nullopt;
+  // They hold from some width on: the least such, to a pixel.
+  qreal low = own;
+  qreal high = most;
+  while (high - low > 1) {
+    const qreal middle = std::floor((low + high) / 2);
+    if (const auto found = holds_at(middle)) {
+      best = found;
+      high = middle;
+    } else {
+      low = middle;
     }
   }
+  return best;
+}
+
+}  // namespace
+
+qreal ReadableHeight(const ChartTexts& texts) {
+  // Every height tried draws the same labels: their ways are worked out once.
+  LabelWays ways(texts);
+  return ReadableAt(texts, ways).height;
+}
+
+QSizeF ReadableSize(const ChartTexts& texts) {
+  LabelWays ways(texts);
+  const Readable found = ReadableAt(texts, ways);
+  const QSizeF own(texts.size.width(), found.height);
+  const QSizeF& room = texts.room;
+  if (!texts.horizontal || !texts.categories_shown || room.isEmpty()) return own;
+  if (own.height() > room.height()) {
+    // The names one under another would make the chart taller than its page's room: it takes that
+    // height and its names take turns in columns.
+    if (const auto columns = InColumns(texts, ways, own.width())) return *columns;
+    return own;
+  }
+  if (found.own_size) return own;
+  // Names wider than their share that do not stand at their own size beside a plot holding the
+  // values: a wider chart, or one as tall as the room with the names in columns.
+  const int size = std::max(texts.category_size, texts.LeastSize());
+  if (ways.Get(LabelList::Names, size, false, false).labels.depth <= own.width() * kNamesShare) return own;
+  if (const auto wider = Wider(texts, ways)) return *wider;
+  if (const auto columns = InColumns(texts, ways, own.width())) return *columns;
   return own;
 }
 

@@ -45,6 +45,10 @@ constexpr qreal kMarkGap = 2;
 // side by side never read as one.
 constexpr qreal kColumnGap = 6;
 
+// The share of a plot that values beyond both ends of the bars take at most: beyond it the
+// axis' ends would run off to infinity, and the values are moved nearer their bars.
+constexpr double kMostValuesShare = 0.9;
+
 // The least plot height a window's chart keeps: kMinPlotHeight, or 0.4 of a chart lower than 100
 // pixels. Documents ask for more (ChartTexts::least_plot).
 constexpr qreal kMinPlotHeight = 40;

@@ -483,10 +483,8 @@ Ends EndsFor(const std::vector<Need>& needs, double min, double max, qreal exten
     qreal& widest = n.below ? widest_below : widest_above;
     widest = std::max(widest, n.beyond);
   }
-  // The share of the plot the values take at most; beyond it the ends would run off to infinity.
-  constexpr double kMostShare = 0.9;
   const double share = (widest_above + widest_below) / extent;
-  const double shrink = share > kMostShare ? kMostShare / share : 1;
+  const double shrink = share > kMostValuesShare ? kMostValuesShare / share : 1;
   // Each end over a span s: the highest of max and every anchor above plus its share of s, and
   // the lowest the other way; `rate` the share of s the binding need adds.
   struct End {

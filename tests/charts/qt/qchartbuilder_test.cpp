@@ -880,5 +880,86 @@ TEST(BuildQChart, AValueAxisShowsTwoNumbersWhereTheyKeepApart) {
   }
 }
 
+// A window's chart `width` × `height` of `bars` lying bars showing their values: bar k's value and
+// name.
+Chart LyingBars(int width, int height, int bars, const std::function<double(int)>& value,
+                const std::function<std::string(int)>& name) {
+  Chart model = Sized(width, height);
+  model.legend_visible = false;
+  Series& s = model.AddSeries(SeriesKind::HorizBar);
+  s.marks.visible = true;
+  for (int k = 0; k < bars; ++k) s.Add(value(k), name(k), 0xC0C0C0);
+  return model;
+}
+
+// Names beside lying bars wider than their share of the chart (twelve wide capitals) keep their
+// size at their bars only where the plot beside them still holds the values beyond both ends of
+// the bars, in two columns where crowded bars leave no room for one: at every width of a window's
+// chart, every value shown beside names at their bars stands inside the plot, clear of the names.
+TEST(BuildQChart, WideNamesLeaveThePlotTheRoomItsValuesNeed) {
+  struct Case {
+    const char* name;
+    int bars;
+    int height;
+  };
+  const Case cases[] = {{"12 bars", 12, 320}, {"40 crowded bars", 40, 480}, {"40 crowded bars, taller", 40, 500}};
+  for (const Case& c : cases) {
+    int at_bars = 0;
+    for (int width = 140; width <= 360; width += 2) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(width) + " px");
+      std::unique_ptr<QChart> chart(BuildQChart(LyingBars(
+          width, c.height, c.bars, [](int k) { return k % 9 == 4 ? 9999 : k % 9 == 7 ? -7 : (3 * k) % 20; },
+          [](int k) { return k == 2 ? std::string("ШШШШШШШШШШШШ") : "Ан " + std::to_string(k + 1); })));
+      const ChartPlan& plan = Fitted(chart.get()).Plan();
+      if (!plan.labels_fit || !plan.categories.key.isEmpty()) continue;  // a key names the bars
+      ++at_bars;
+      const std::vector<PlacedText> texts = DrawnTexts(chart.get());
+      const QRectF plot = chart->plotArea();
+      for (const PlacedText& value : OfRole(texts, TextRole::Value)) {
+        EXPECT_GE(value.rect.left(), plot.left() - 0.5) << value.text.toStdString();
+        EXPECT_LE(value.rect.right(), plot.right() + 0.5) << value.text.toStdString();
+        for (const PlacedText& name : OfRole(texts, TextRole::Category))
+          EXPECT_FALSE(Overlap(value.rect, name.rect)) << value.text.toStdString() << " over " << name.text.toStdString();
+      }
+    }
+    EXPECT_GT(at_bars, 0) << c.name;  // the widest charts hold the names at their bars
+  }
+}
+
+// Below zero a value axis reaches as far as its lowest bar and the value beside it need, and
+// only a twentieth of the plot further to round its end: at every width of a lying chart whose
+// values run from -1 to 6, marked in one column or, where crowded bars leave no room, in two
+// (a value axis rounded to a step that has just grown coarser reached a whole tick further).
+TEST(BuildQChart, AValueAxisReachesBelowZeroOnlyAsFarAsItsValuesNeed) {
+  struct Case {
+    const char* name;
+    int bars;
+    int height;
+    int top;  // the values run up to half of it
+  };
+  const Case cases[] = {{"12 bars", 12, 300, 13}, {"12 bars to 9", 12, 300, 19}, {"99 crowded bars", 99, 900, 13}};
+  for (const Case& c : cases) {
+    for (int width = 200; width <= 520; width += 2) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(width) + " px");
+      std::unique_ptr<QChart> chart(BuildQChart(LyingBars(
+          width, c.height, c.bars, [&](int k) { return k % 7 == 3 ? -1 : k % 7 == 5 ? -0.6 : 0.5 * (k % c.top); },
+          [](int k) { return "Ан " + std::to_string(k + 1); })));
+      const FittedChart& fitted = Fitted(chart.get());
+      const ValueScale scale = ScaleOf(fitted.Texts(), fitted.Plan());
+      const QRectF plot = chart->plotArea();
+      qreal leftmost = plot.right();
+      for (const PlacedText& value : OfRole(DrawnTexts(chart.get()), TextRole::Value))
+        leftmost = std::min(leftmost, value.rect.left());
+      const std::vector<std::optional<double>>& values = fitted.Texts().bars.front().values;
+      for (size_t k = 0; k < values.size(); ++k)
+        leftmost = std::min(leftmost, BarRect(scale, 0, 1, static_cast<int>(k), *values[k]).left());
+      EXPECT_GE(leftmost, plot.left() - 0.5);
+      EXPECT_LE(leftmost - plot.left(), plot.width() / 20 + 0.5)
+          << "the axis from " << fitted.Plan().value_min << ", its values and bars from " << leftmost - plot.left()
+          << " px into a plot " << plot.width() << " px wide";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace charts::qt

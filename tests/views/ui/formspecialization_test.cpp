@@ -184,14 +184,20 @@ bool Overlapping(const reporttest::PdfWord& a, const reporttest::PdfWord& b) {
 
 }  // namespace
 
-// Printed, a class whose profiles take the page's height keeps their heading on their page, and
-// the exam charts' values below zero stand each level with its own bar, over no name.
+// Printed, a class whose profiles take the page's height keeps their heading on their page, also
+// with the widest names, and the exam charts' values below zero stand each level with its own bar,
+// over no name.
 TEST(FormSpecialization, PrintedChartsKeepTheirHeadingAndValuesBelowZeroCoverNoName) {
   const std::vector<std::string> subjects = {"Алгебра", "Физика", "Химия", "История", "Биология", "Иностранный",
                                              "Литература", "Русский", "География", "Информатика"};
-  for (int pupils : {73, 99}) {
-    SCOPED_TRACE(::testing::Message() << pupils << " pupils");
-    auto c = LargeClass(pupils);
+  struct Case {
+    int pupils;
+    const char* capital;
+  };
+  for (const Case& cc : {Case{73, nullptr}, Case{99, nullptr}, Case{73, "ШШШШШШШШШШШШ"}, Case{99, "ШШШШШШШШШШШШ"}}) {
+    const int pupils = cc.pupils;
+    SCOPED_TRACE(::testing::Message() << pupils << " pupils" << (cc.capital ? ", twelve wide capitals" : ""));
+    auto c = LargeClass(pupils, cc.capital);
     views::SpecReport report(c->state, c->ui, c->Names());
     report.FormShow();
     ASSERT_LT(c->state.model.ExamRecommendation[3][1], 0);
@@ -276,7 +282,9 @@ void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 // as the model keeps (12 letters), values as far apart as a class may hold them (-7 and 9999),
 // all equal or all below zero. Every text prints at 7 points or more, every name stands apart
 // from the others, the bars and the values, every value stands whole inside the plot, and the
-// value axis is finite (Qt warns of none) with two numbers or more.
+// value axis is finite (Qt warns of none) with two numbers or more, reaching below zero no further
+// than the values there need. The widest names (twelve wide capitals) take a wider chart, or one
+// as tall as the page with the names in columns, rather than print smaller.
 TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) {
   using charts::qt::testing::DrawnTexts;
   using charts::qt::testing::OfRole;
@@ -296,6 +304,14 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
       {"-7 and 9999, 99 pupils", 99, nullptr, extremes, true},
       {"-7, 9999 and a capitalised name, 55 pupils", 55, "КОНСТАНТИНОВ", extremes, false},
       {"-7, 9999 and a capitalised name, 99 pupils", 99, "ЩЕРБАКОВСКАЯ", extremes, false},
+      // The widest twelve letters a name can hold, with either set of fonts.
+      {"twelve wide capitals, 25 pupils", 25, "ШШШШШШШШШШШШ", {}, false},
+      {"twelve wide capitals, 73 pupils", 73, "ШШШШШШШШШШШШ", {}, true},
+      {"twelve wide capitals, 85 pupils", 85, "ШШШШШШШШШШШШ", {}, false},
+      {"twelve wide capitals, 99 pupils", 99, "ШШШШШШШШШШШШ", {}, true},
+      {"-7, 9999 and twelve wide capitals, 55 pupils", 55, "ШШШШШШШШШШШШ", extremes, true},
+      {"-7, 9999 and twelve wide capitals, 60 pupils", 60, "ШШШШШШШШШШШШ", extremes, false},
+      {"-7, 9999 and twelve wide capitals, 99 pupils", 99, "ШШШШШШШШШШШШ", extremes, true},
       {"all equal, 30 pupils", 30, nullptr, [](int) { return 7; }, false},
       {"all below zero, 40 pupils", 40, nullptr, [](int p) { return -1 - p % 7; }, false},
   };
@@ -312,7 +328,7 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
       const std::string which = std::to_string(++charts) + ". " + item.chart->TitleText();
       const QSizeF size = reportmodel::qt::DocumentChartSize(*item.chart);
       const charts::qt::PaperTerms paper = reportmodel::qt::DocumentPaper(item.chart->width);
-      ASSERT_LE(size.height(), paper.room.height() + 0.5) << which;  // no scaling down beyond the width's
+      EXPECT_LE(size.height(), paper.room.height() + 0.5) << which;  // no scaling down beyond the width's
       std::unique_ptr<QChart> chart(charts::qt::BuildQChart(*item.chart, size, paper));
       const auto& fitted = charts::qt::testing::Fitted(chart.get());
       for (QAbstractAxis* axis : chart->axes()) {
@@ -346,6 +362,16 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
         for (size_t j = k + 1; j < values.size(); ++j) {
           EXPECT_FALSE(Overlap(v, values[j].rect)) << what << " meets " << values[j].text.toStdString();
         }
+      }
+      // Below zero the axis reaches as far as the lowest bar and its value need, and a twentieth
+      // of the plot further at most, to round its end.
+      if (std::any_of(bars.begin(), bars.end(), [](const std::optional<double>& v) { return v && *v < 0; })) {
+        qreal leftmost = plot.right();
+        for (const PlacedText& v : values) leftmost = std::min(leftmost, v.rect.left());
+        for (size_t j = 0; j < bars.size(); ++j) {
+          if (bars[j]) leftmost = std::min(leftmost, charts::qt::BarRect(scale, 0, 1, static_cast<int>(j), *bars[j]).left());
+        }
+        EXPECT_LE(leftmost - plot.left(), plot.width() / 20 + 0.5) << which << ": the axis from " << fitted.Plan().value_min;
       }
       for (size_t k = 0; k < names.size(); ++k) {
         const QRectF& n = names[k].rect;
