@@ -43,7 +43,7 @@ namespace {
 
 // Draws the charts within the text area as a print draws them (ChartObject::PaintObject): a
 // wider or taller one is scaled down whole, so that it is neither cut across pages nor makes the
-// whole page print smaller.
+// whole page print smaller. The page breaks see each chart at the size it prints at.
 class FittedObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -259,8 +259,12 @@ void PrintPaged(QTextDocument& paged, ChartObject* charts,
   const QTextFrameFormat root = paged.rootFrame()->frameFormat();
   const qreal text_width = page.width() - root.leftMargin() - root.rightMargin();
   // A chart stands in a line of its paragraph: a little of the page is left for the line's own
-  // spacing, so that a chart as tall as the page still fits on one.
-  const QSizeF chart_room = ChartRoom(QSizeF(text_width, page.height() - root.topMargin() - root.bottomMargin()));
+  // spacing, and for a heading above it. A chart taller than the room the reports make their
+  // charts for prints scaled down to that room, and goes to its page with its heading; one made
+  // for that room (DocumentPaper) prints as it is.
+  const QSizeF page_room =
+      ChartRoomUnderHeading(QSizeF(text_width, page.height() - root.topMargin() - root.bottomMargin()));
+  const QSizeF chart_room(page_room.width(), std::max(page_room.height(), DocumentPaper(text_width).room.height()));
   // The copy is changed before anything lays it out (a change while Qt is still laying out a
   // paginated document in steps can leave the rest of it out), then laid out once, on the page.
   {

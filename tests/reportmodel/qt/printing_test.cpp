@@ -32,6 +32,7 @@
 #include "reportmodel/qt/chartpictures.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/jpegpicture.h"
+#include "reportmodel/qt/paperscale.h"
 #include "reportmodel/qt/reportdemo_fixture.h"
 
 namespace reportmodel::qt {
@@ -524,26 +525,59 @@ TEST_F(PrintingTest, ADocumentShownNarrowPrintsAsOneShownWide) {
 }
 
 // A chart taller than the page's text (a bar per pupil of a large class, drawn tall so that every
-// name shows) prints whole on one page, scaled down, instead of cut across two.
-TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePage) {
-  RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Pupil)));
-  doc.AddTextItem("Вступление", 0, 0);
-  doc.AddControlItem(BarChart(600, 1500, "Высокаядиаграмма", "т", 8), 1);
-  doc.AddTextItem("Заключение", 0, 0);
+// name shows) prints whole on one page, scaled down, instead of cut across two; and, scaled to the
+// room the reports make charts for, it goes to its page with the heading before it (of one or two
+// lines, as the specialisation report's over its profiles, and the empty line after it), wherever
+// the page's foot falls.
+TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePageUnderItsHeading) {
+  const auto sheet = std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Specialisation));
+  // A heading of `lines` lines on the page's 170 × 257 mm of text.
+  auto heading_of = [&](int lines) {
+    std::string heading = " Заголовокдиаграммы";
+    for (;;) {
+      RichDocument probe(sheet);
+      probe.AddTextItem(heading, 0, 1);
+      const std::unique_ptr<QTextDocument> shown(RenderDocument(probe));
+      shown->setPageSize(QSizeF(170, 257) * (DocumentDpi() / 25.4));
+      shown->documentLayout()->documentSize();
+      if (shown->begin().layout()->lineCount() >= lines) return heading;
+      heading += " распределения";
+    }
+  };
+  for (int lines : {0, 1, 2}) {
+    const std::string heading = lines > 0 ? heading_of(lines) : std::string();
+    for (int filler : {0, 10, 20, 30, 35, 40, 44, 48}) {
+      SCOPED_TRACE(::testing::Message() << lines << " heading lines after " << filler << " lines");
+      RichDocument doc(sheet);
+      doc.AddTextItem("Вступление", 0, 0);
+      for (int line = 0; line < filler; ++line) doc.AddTextItem("в" + std::to_string(line), 0, 0);
+      if (lines > 0) {
+        doc.AddTextItem(heading, 0, 1);
+        doc.AddTextItem("", 0, 0);
+      }
+      doc.AddControlItem(BarChart(600, 1500, "Высокаядиаграмма", "т", 8), 1);
+      doc.AddTextItem("Заключение", 0, 0);
 
-  QTemporaryDir dir;
-  const auto words = PrintedWords(doc, dir, "Report_Tall");
-  ASSERT_TRUE(words);
-  std::set<int> chart_pages;
-  int labels = 0;
-  for (const auto& w : *words) {
-    if (w.text == "Высокаядиаграмма" || w.text.rfind("т", 0) == 0) chart_pages.insert(w.page);
-    if (w.text.rfind("т", 0) == 0) ++labels;
+      QTemporaryDir dir;
+      const auto words = PrintedWords(doc, dir, "Report_Tall");
+      ASSERT_TRUE(words);
+      std::set<int> chart_pages;
+      int labels = 0;
+      for (const auto& w : *words) {
+        if (w.text == "Высокаядиаграмма" || w.text.rfind("т", 0) == 0) chart_pages.insert(w.page);
+        if (w.text.rfind("т", 0) == 0) ++labels;
+      }
+      EXPECT_EQ(labels, 8);
+      ASSERT_EQ(chart_pages.size(), 1u);
+      for (const auto& w : *words) {
+        if (w.text == "Заголовокдиаграммы") {
+          EXPECT_EQ(w.page, *chart_pages.begin());
+        }
+      }
+      for (const auto& w : reporttest::WordsInMargins(*words, 20))
+        ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
+    }
   }
-  EXPECT_EQ(labels, 8);
-  EXPECT_EQ(chart_pages.size(), 1u);
-  for (const auto& w : reporttest::WordsInMargins(*words, 20))
-    ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
 }
 
 // Sections whose starts fall all over the page: a little text of varying length, a centred
