@@ -106,6 +106,9 @@ QChartView* ChartView(QWidget* parent, const char* name) {
 
 // Where the settings panel stands in the stage's corner.
 constexpr int kPanelInset = 12;
+// The least height of the stage: a chart's least plot with its title and value axis. A caption
+// that wraps to more lines on a narrow window makes the window taller rather than the stage lower.
+constexpr int kStageLeastHeight = 80;
 
 // The window's central area, never smaller than the settings panel that stands over it.
 class CentralArea : public QWidget {
@@ -188,6 +191,7 @@ QWidget* TForm_Collection::BuildStage(QWidget* parent) {
   // The stage takes the height the menu and the caption panel leave; its picture, charts and
   // section page are scaled to it.
   stage_->installEventFilter(this);
+  stage_->setMinimumHeight(kStageLeastHeight);
 
   picture_ = new QLabel(stage_);
   picture_->setObjectName("AdvPicture1");
@@ -474,8 +478,11 @@ void TForm_Collection::FitCaption() {
   const int height = std::max(caption_least_height_, text + 2 * rich_view2_->frameWidth());
   if (height == rich_view2_->height()) return;
   rich_view2_->setFixedHeight(height);
-  // The stage gives up the room now, before its chart is drawn at the old size.
+  // The caption's panel and then the stage give up the room now, before the stage's chart is
+  // drawn at the old size; a window at its least height grows by what the caption gains.
+  rich_view2_->parentWidget()->layout()->activate();
   centralWidget()->layout()->activate();
+  layout()->activate();
 }
 
 void TForm_Collection::FitSectionPage() {
