@@ -433,7 +433,13 @@ TEST(DocumentView, NewDocumentsShowAsInANewView) {
 
     ASSERT_LT(fresh.ContentsBrowser()->width(), DocumentView::kContentsWidth);
     EXPECT_EQ(reused.ContentsBrowser()->width(), fresh.ContentsBrowser()->width());
-    if (before == &doc) ASSERT_EQ(reused.ContentsBrowser()->width(), contents_width);
+    if (before == &doc) {
+      // The same document again: the column keeps the width it had.
+      EXPECT_EQ(reused.ContentsBrowser()->width(), contents_width);
+    } else {
+      // After a document whose table left it more room, it gives way to this one's longer words.
+      EXPECT_LT(reused.ContentsBrowser()->width(), contents_width);
+    }
     const std::vector<reporttest::ShownTable> tables = reporttest::ShownTables(fresh.DocumentBrowser()->document());
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(reporttest::ShownTables(reused.DocumentBrowser()->document()).at(0).cell_widths, tables[0].cell_widths);
