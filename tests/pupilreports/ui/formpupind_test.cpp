@@ -13,6 +13,7 @@
 
 #include "../puptextclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/sidewayslist.h"
 #include "common/windowonscreen.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
@@ -48,19 +49,24 @@ int CaptionJump(const reportmodel::RichDocument& top, int tag) {
 
 }  // namespace
 
-// With its pictures, on the screen it opens on: whole, its document never scrolling sideways
-// while the contents column can give way; a second window for the same pupil, a step aside from
-// the first, likewise.
+// With its pictures, on the screen it opens on, with the teachers' data withheld (as at start) and
+// shown: whole, its document never scrolling sideways while the contents column can give way; a
+// second window for the same pupil, a step aside from the first, likewise.
 TEST(FormPupInd, OnScreenTheDocumentFitsItsView) {
-  auto f = puptexttest::Fetch(Spec(9), 0, true);
-  auto window = OpenWindow(*f, 1, TALVERIA_SOURCE_DIR);
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(*window);
-  reporttest::ExpectDocumentFitsItsView(*window->View());
-  auto second = OpenWindow(*f, 1, TALVERIA_SOURCE_DIR);
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(*second);
-  reporttest::ExpectDocumentFitsItsView(*second->View());
+  for (int lifted : {0, 1}) {
+    const QString state = lifted ? "teachers' data shown" : "teachers' data withheld";
+    SCOPED_TRACE(state.toStdString());
+    auto f = puptexttest::Fetch(Spec(9), 0, true);
+    auto window = OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR);
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    screentest::ExpectWholeOnScreen(*window);
+    reporttest::ExpectDocumentFitsItsView(*window->View());
+    auto second = OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR);
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    screentest::ExpectWholeOnScreen(*second);
+    reporttest::ExpectDocumentFitsItsView(*second->View());
+    reporttest::ExpectSidewaysAsListed(*second->View(), state);
+  }
 }
 
 TEST(FormPupInd, ContentsClicksScrollAndWithheldEntriesAnswer) {

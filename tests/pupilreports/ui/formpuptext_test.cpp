@@ -17,6 +17,7 @@
 #include "common/limitedchild.h"
 #include "common/printdialog.h"
 #include "common/reportwindowchecks.h"
+#include "common/sidewayslist.h"
 #include "common/windowonscreen.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
@@ -69,6 +70,7 @@ TEST(FormPupText, OnScreenTheDocumentFitsItsView) {
     ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
     screentest::ExpectWholeOnScreen(window);
     reporttest::ExpectDocumentFitsItsView(*window.View());
+    if (i == 1) reporttest::ExpectSidewaysAsListed(*window.View());
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "../atestatclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/sidewayslist.h"
 #include "charts/qt/qchartbuilder.h"
 #include "common/windowonscreen.h"
 #include "reportmodel/qt/documentrenderer.h"
@@ -57,6 +58,7 @@ TEST(FormAtestat, OnScreenTheDocumentFitsItsView) {
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   screentest::ExpectWholeOnScreen(*second);
   reporttest::ExpectDocumentFitsItsView(*second->View());
+  reporttest::ExpectSidewaysAsListed(*second->View());
 }
 
 TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {

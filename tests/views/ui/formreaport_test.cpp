@@ -10,6 +10,7 @@
 
 #include "../classreportclass.h"
 #include "common/reportwindowchecks.h"
+#include "common/sidewayslist.h"
 #include "common/windowonscreen.h"
 #include "reportmodel/qt/documentrenderer.h"
 #include "reportmodel/qt/documentview.h"
@@ -41,6 +42,7 @@ TEST(FormReaport, OnScreenTheDocumentFitsItsView) {
   ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
   screentest::ExpectWholeOnScreen(*second);
   reporttest::ExpectDocumentFitsItsView(*second->View());
+  reporttest::ExpectSidewaysAsListed(*second->View());
 }
 
 TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {

@@ -23,6 +23,7 @@
 #include "charts/qt/qchartbuilder.h"
 #include "charts/qt/valuemarks.h"
 #include "common/reportwindowchecks.h"
+#include "common/sidewayslist.h"
 #include "common/windowonscreen.h"
 #include "platform/qt/screenfit.h"
 #include "reportmodel/qt/documentrenderer.h"
@@ -60,6 +61,7 @@ TEST(FormSpecialization, OnScreenTheDocumentFitsItsViewAndASecondWindowStandsBes
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   screentest::ExpectWholeOnScreen(second);
   reporttest::ExpectDocumentFitsItsView(*second.View());
+  reporttest::ExpectSidewaysAsListed(*second.View());
   EXPECT_EQ(second.size(), first.size());
   EXPECT_EQ(second.minimumSize(), second.maximumSize());
   const QRect area = screentest::FreeArea(second);
