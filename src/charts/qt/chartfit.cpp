@@ -905,19 +905,13 @@ Readable ReadableAt(const ChartTexts& texts, LabelWays& ways) {
 
 // Whether a plan on paper shows its names beside lying bars as legibly as their chart allows:
 // at their bars, at `size`, clear of each other, under the title at its own size, above a plot
-// of its least height that holds every value inside it, with two numbers on its value axis.
+// of its least height (which, for names wider than their share, holds the values: see
+// LeastAcross), with two numbers on its value axis.
 bool NamesAndValuesHold(const ChartTexts& texts, const ChartPlan& plan, int size) {
   const CategoryLabels& labels = plan.categories;
-  if (!plan.labels_fit || plan.title_size != std::max(texts.title_size, kSmallestPoint) || !labels.key.isEmpty() ||
-      labels.point_size < size || plan.plot.height() < texts.LeastPlot() - 0.5) {
-    return false;
-  }
-  if (!texts.values_shown) return true;
-  if (Ticks(plan).size() < 2) return false;
-  const std::vector<PlacedMark> marks = PlaceValueMarks(texts, plan);
-  return std::all_of(marks.begin(), marks.end(), [&](const PlacedMark& mark) {
-    return mark.rect.left() >= plan.plot.left() - 0.5 && mark.rect.right() <= plan.plot.right() + 0.5;
-  });
+  return plan.labels_fit && plan.title_size == std::max(texts.title_size, kSmallestPoint) && labels.key.isEmpty() &&
+         labels.point_size >= size && plan.plot.height() >= texts.LeastPlot() - 0.5 &&
+         (!texts.values_shown || Ticks(plan).size() >= 2);
 }
 
 // Names beside lying bars that take turns in columns on a chart as tall as its page's room

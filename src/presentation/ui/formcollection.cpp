@@ -479,10 +479,9 @@ void TForm_Collection::FitCaption() {
   if (height == rich_view2_->height()) return;
   rich_view2_->setFixedHeight(height);
   // The caption's panel and then the stage give up the room now, before the stage's chart is
-  // drawn at the old size; a window at its least height grows by what the caption gains.
+  // drawn at the old size.
   rich_view2_->parentWidget()->layout()->activate();
   centralWidget()->layout()->activate();
-  layout()->activate();
 }
 
 void TForm_Collection::FitSectionPage() {

@@ -31,7 +31,6 @@ void UpDownEdit::stepBy(int steps) {
   const int from = Position();
   const long long to = std::clamp<long long>(from + static_cast<long long>(steps) * step_, minimum_, maximum_);
   const QString text = QString::number(to);
-  if (text == this->text()) return;
   lineEdit()->setText(text);
   emit Edited(text);
 }

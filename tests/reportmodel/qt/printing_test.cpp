@@ -24,6 +24,7 @@
 #include <regex>
 #include <set>
 
+#include "charts/qt/chartplan.h"
 #include "common/limitedchild.h"
 #include "common/longnames.h"
 #include "common/printdialog.h"
@@ -578,6 +579,37 @@ TEST_F(PrintingTest, AChartTallerThanThePagePrintsWholeOnOnePageUnderItsHeading)
         ADD_FAILURE() << "page " << w.page << ": \"" << w.text << "\" at " << w.x_min << "," << w.y_min;
     }
   }
+}
+
+// A chart made as tall as the room the reports make charts for (a bar per pupil of a class of
+// 99, named beside it) prints at its own size: its names at their own printed size, not a
+// fraction of a point smaller.
+TEST_F(PrintingTest, AChartMadeForThePagesRoomPrintsAtItsOwnSize) {
+  auto chart = std::make_shared<Chart>();
+  chart->width = 200;
+  chart->height = 700;
+  chart->SetTitleText("Физ-мат (20бл.)");
+  chart->legend_visible = false;
+  Series& bars = chart->AddSeries(SeriesKind::HorizBar);
+  for (int i = 0; i < 99; ++i) bars.Add(3 + (5 * i) % 17, "Учащийся" + std::to_string(i + 1), 0x485968);
+  ASSERT_EQ(DocumentChartSize(*chart).height(), std::floor(DocumentPaper(chart->width).room.height()));
+  RichDocument doc(std::make_shared<TextStyleSheet>(TextStyleSheet::ForReport(ReportSheet::Specialisation)));
+  doc.AddTextItem(" Графики распределения учащихся.", 0, 1);
+  doc.AddTextItem("", 0, 0);
+  doc.AddControlItem(chart, 1);
+
+  QTemporaryDir dir;
+  QString pdf;
+  ASSERT_TRUE(PrintedWords(doc, dir, "Report_Room", &pdf));
+  const auto spans = reporttest::PdfSpans(pdf);
+  ASSERT_TRUE(spans) << "mutool is missing: tools/install-deps installs it";
+  int names = 0;  // a span may hold two names side by side
+  for (const reporttest::PdfSpan& span : *spans) {
+    if (span.text.find("Учащийся") == std::string::npos) continue;
+    for (size_t at = span.text.find("Учащийся"); at != std::string::npos; at = span.text.find("Учащийся", at + 1)) ++names;
+    EXPECT_NEAR(span.size, charts::qt::PrintedPoint(8), 0.001) << span.text;
+  }
+  EXPECT_EQ(names, 99);
 }
 
 // Sections whose starts fall all over the page: a little text of varying length, a centred

@@ -330,9 +330,17 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
       const std::string which = std::to_string(++charts) + ". " + item.chart->TitleText();
       const QSizeF size = reportmodel::qt::DocumentChartSize(*item.chart);
       const charts::qt::PaperTerms paper = reportmodel::qt::DocumentPaper(item.chart->width);
-      EXPECT_LE(size.height(), paper.room.height() + 0.5) << which;  // no scaling down beyond the width's
+      // Within the page's room: no chart prints scaled down.
+      EXPECT_LE(size.height(), paper.room.height() + 0.5) << which;
+      EXPECT_LE(size.width(), paper.room.width() + 0.5) << which;
       std::unique_ptr<QChart> chart(charts::qt::BuildQChart(*item.chart, size, paper));
       const auto& fitted = charts::qt::testing::Fitted(chart.get());
+      // Up to 60 pupils the names stand one under another as high as they need, on a wider chart
+      // where they need it, not on a chart as tall as the page.
+      if (c.pupils <= 60) {
+        EXPECT_EQ(fitted.Plan().categories.tiers, 1) << which;
+        EXPECT_LT(size.height(), std::floor(paper.room.height())) << which;
+      }
       for (QAbstractAxis* axis : chart->axes()) {
         if (auto* v = qobject_cast<QValueAxis*>(axis)) {
           EXPECT_TRUE(std::isfinite(v->min()) && std::isfinite(v->max()) && v->min() < v->max()) << which;
