@@ -918,11 +918,10 @@ bool NamesAndValuesHold(const ChartTexts& texts, const ChartPlan& plan, int size
 // (ChartTexts::room): as few columns as keep them apart, the chart as much wider as they take,
 // its plot keeping its width, and their share of the width no more than kNamesShare where the
 // room allows it; the widest names take more of it, as far as the plot still holds the values.
-std::optional<QSizeF> InColumns(const ChartTexts& texts, LabelWays& ways, qreal own_width) {
+std::optional<QSizeF> InColumns(const ChartTexts& texts, LabelWays& ways, qreal own_width, int size) {
   const QSizeF& room = texts.room;
   ChartTexts there = texts;
   there.size.setHeight(std::floor(room.height()));
-  const int size = std::max(texts.category_size, texts.LeastSize());
   const qreal one = ways.Get(LabelList::Names, size, false, false).labels.depth;
   for (int tiers = 2; tiers <= kMostRows; ++tiers) {
     const qreal depth = TiersDepth(one, tiers, true, size);
@@ -939,10 +938,9 @@ std::optional<QSizeF> InColumns(const ChartTexts& texts, LabelWays& ways, qreal 
 // beyond both ends of the bars): the least width, up to the page's room, at which they stand one
 // under another at their bars at their own size within the room's height, with that readable
 // height.
-std::optional<QSizeF> Wider(const ChartTexts& texts, LabelWays& ways) {
+std::optional<QSizeF> Wider(const ChartTexts& texts, LabelWays& ways, int size) {
   const qreal own = texts.size.width();
   const qreal most = std::floor(texts.room.width());
-  const int size = std::max(texts.category_size, texts.LeastSize());
   ChartTexts there = texts;
   auto holds_at = [&](qreal width) -> std::optional<QSizeF> {
     there.size = QSizeF(width, texts.size.height());
@@ -983,19 +981,20 @@ QSizeF ReadableSize(const ChartTexts& texts) {
   const QSizeF own(texts.size.width(), found.height);
   const QSizeF& room = texts.room;
   if (!texts.horizontal || !texts.categories_shown || room.isEmpty()) return own;
+  // The size the names keep on paper.
+  const int size = std::max(texts.category_size, texts.LeastSize());
   if (own.height() > room.height()) {
     // The names one under another would make the chart taller than its page's room: it takes that
     // height and its names take turns in columns.
-    if (const auto columns = InColumns(texts, ways, own.width())) return *columns;
+    if (const auto columns = InColumns(texts, ways, own.width(), size)) return *columns;
     return own;
   }
   if (found.own_size) return own;
   // Names wider than their share that do not stand at their own size beside a plot holding the
   // values: a wider chart, or one as tall as the room with the names in columns.
-  const int size = std::max(texts.category_size, texts.LeastSize());
   if (ways.Get(LabelList::Names, size, false, false).labels.depth <= own.width() * kNamesShare) return own;
-  if (const auto wider = Wider(texts, ways)) return *wider;
-  if (const auto columns = InColumns(texts, ways, own.width())) return *columns;
+  if (const auto wider = Wider(texts, ways, size)) return *wider;
+  if (const auto columns = InColumns(texts, ways, own.width(), size)) return *columns;
   return own;
 }
 

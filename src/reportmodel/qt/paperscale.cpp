@@ -58,10 +58,9 @@ qreal DocumentPrintScale(qreal width) {
   return std::min<qreal>(1, TextMm().width() * PixelsPerMm() / std::max<qreal>(width, 1));
 }
 
-QSizeF ChartRoom(const QSizeF& text) { return QSizeF(text.width(), 0.95 * text.height()); }
-
 QSizeF ChartRoomUnderHeading(const QSizeF& text) {
-  const QSizeF room = ChartRoom(text);
+  // A little of the page's height is left for the spacing of the line the chart stands in.
+  const QSizeF room(text.width(), 0.95 * text.height());
   return QSizeF(room.width(), std::min(room.height(), text.height() - (kHeadingLines + 1) * TextLineHeight()));
 }
 

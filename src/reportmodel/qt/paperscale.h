@@ -27,14 +27,11 @@ qreal DocumentPrintScale(qreal width);
 // print kLeastPlotMm high.
 qreal DocumentLeastPlot(qreal width);
 
-// The most a chart prints at unscaled on a page whose text, inside the document's own margin, is
-// `text` large: its width, and a little less than its height, which the line the chart stands
-// in takes too.
-QSizeF ChartRoom(const QSizeF& text);
-
-// The room a chart is made for on such a page: ChartRoom, less a heading's lines (as many as a
-// heading that the page breaks keep with what follows it has, and the empty line after it), so
-// that a chart as tall as the room goes to its page with its heading above it.
+// The room a chart is made for on a page whose text, inside the document's own margin, is `text`
+// large: its width, and a little less than its height (which the line the chart stands in takes
+// too), less a heading's lines (as many as a heading that the page breaks keep with what follows
+// it has, and the empty line after it), so that a chart as tall as the room goes to its page with
+// its heading above it.
 QSizeF ChartRoomUnderHeading(const QSizeF& text);
 
 // What the page asks of a chart `width` pixels wide: its least plot and its print scale, so that
