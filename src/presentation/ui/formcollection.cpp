@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "charts/qt/qchartbuilder.h"
 #include "platform/qt/filename.h"
@@ -86,8 +88,41 @@ QSizeF LaidOut(QTextBrowser* view, int width) {
   return {doc->idealWidth(), doc->size().height()};
 }
 
-QTextBrowser* DarkView(QWidget* parent, const char* name) {
-  auto* view = new QTextBrowser(parent);
+// The caption under the stage: as high as its text needs at the width the layouts give it. They
+// ask for that height in the same pass that gives the width, so that the row under the caption
+// and the stage above it are placed for it at once (a height set once the width had come would
+// leave them where the pass had already put them).
+class CaptionView : public QTextBrowser {
+ public:
+  explicit CaptionView(QWidget* parent) : QTextBrowser(parent) {
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { copy_.reset(); });
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    // Measured on a copy, so that the shown text stays laid out at the view's own width; a pass
+    // asks for one width several times.
+    if (copy_ == nullptr) {
+      copy_.reset(document()->clone());
+      measured_width_ = -1;
+    }
+    if (width != measured_width_) {
+      const int frame = 2 * frameWidth();
+      copy_->setTextWidth(width - frame);
+      measured_width_ = width;
+      measured_height_ = static_cast<int>(std::ceil(copy_->size().height())) + frame;
+    }
+    return measured_height_;
+  }
+
+ private:
+  mutable std::unique_ptr<QTextDocument> copy_;
+  mutable int measured_width_ = -1;
+  mutable int measured_height_ = 0;
+};
+
+template <class View = QTextBrowser>
+View* DarkView(QWidget* parent, const char* name) {
+  auto* view = new View(parent);
   view->setObjectName(name);
   view->setFrameShape(QFrame::NoFrame);
   view->setStyleSheet(QString("QTextBrowser { background: %1; color: white; }").arg(kDark));
@@ -110,15 +145,25 @@ constexpr int kPanelInset = 12;
 // that wraps to more lines on a narrow window makes the window taller rather than the stage lower.
 constexpr int kStageLeastHeight = 80;
 
-// The window's central area, never smaller than the settings panel that stands over it.
+// The window's central area, never smaller than the settings panel that stands over it, and as
+// high at least as the stage's least height and the caption's panel at the area's width.
 class CentralArea : public QWidget {
  public:
   using QWidget::QWidget;
   void SetPanel(QWidget* panel) { panel_ = panel; }
   QSize minimumSizeHint() const override {
-    const QSize own = QWidget::minimumSizeHint();
+    QSize own = QWidget::minimumSizeHint();
+    if (layout() != nullptr)
+      own.setHeight(std::max(own.height(), layout()->totalMinimumHeightForWidth(std::max(width(), own.width()))));
     if (panel_ == nullptr) return own;
     return own.expandedTo(panel_->sizeHint() + QSize(2 * kPanelInset, 2 * kPanelInset));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    // A caption wraps to more or fewer lines at another width: the window's least height follows.
+    if (event->size().width() != event->oldSize().width()) updateGeometry();
   }
 
  private:
@@ -281,15 +326,14 @@ QWidget* TForm_Collection::BuildBottom(QWidget* parent) {
   pal.setColor(QPalette::Window, QColor(kDark));
   panel1->setPalette(pal);
   auto* layout = new QVBoxLayout(panel1);
-  rich_view2_ = DarkView(panel1, "RichView2");
+  rich_view2_ = DarkView<CaptionView>(panel1, "RichView2");
   // Room for two caption lines at least; a caption that wraps to more at the window's width gets
-  // them (FitCaption), so it is read whole without a scroll bar.
+  // them, so it is read whole without a scroll bar.
   const QFontMetrics caption(TextStyle(3).font());
   const int margin = static_cast<int>(rich_view2_->document()->documentMargin());
-  caption_least_height_ = 2 * caption.lineSpacing() + 2 * margin + 4;
-  rich_view2_->setFixedHeight(caption_least_height_);
+  rich_view2_->setMinimumHeight(2 * caption.lineSpacing() + 2 * margin + 4);
+  rich_view2_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   rich_view2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  rich_view2_->installEventFilter(this);
   layout->addWidget(rich_view2_);
 
   auto* row = new QHBoxLayout;
@@ -443,10 +487,7 @@ void TForm_Collection::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm_Collection::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize) {
-    if (watched == stage_) LayoutStage();
-    else if (watched == rich_view2_ && rich_view2_->width() != caption_width_) FitCaption();
-  }
+  if (event->type() == QEvent::Resize && watched == stage_) LayoutStage();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -473,13 +514,9 @@ void TForm_Collection::RenderPicture() {
 }
 
 void TForm_Collection::FitCaption() {
-  caption_width_ = rich_view2_->width();
-  const int text = static_cast<int>(std::ceil(LaidOut(rich_view2_, rich_view2_->contentsRect().width()).height()));
-  const int height = std::max(caption_least_height_, text + 2 * rich_view2_->frameWidth());
-  if (height == rich_view2_->height()) return;
-  rich_view2_->setFixedHeight(height);
-  // The caption's panel and then the stage give up the room now, before the stage's chart is
-  // drawn at the old size.
+  // The layouts ask the caption's height for the new text: its panel and then the stage give up
+  // the room now, before the stage's chart is drawn at the old size.
+  rich_view2_->updateGeometry();
   rich_view2_->parentWidget()->layout()->activate();
   centralWidget()->layout()->activate();
 }

@@ -100,7 +100,7 @@ class TForm_Collection : public QMainWindow {
   void BuildSettingsPanel(QWidget* parent);
   void LayoutStage();
   void RenderPicture();
-  // The caption panel as high as its text needs at the window's width, two lines at least.
+  // The caption's panel and the stage laid out again at once for a new caption.
   void FitCaption();
   // The section page's text sized to the stage.
   void FitSectionPage();
@@ -155,8 +155,6 @@ class TForm_Collection : public QMainWindow {
   QPixmap pixmap_;
   std::vector<ViewLine> shown_rv1_;
   std::vector<ViewLine> shown_rv2_;
-  int caption_least_height_ = 0;
-  int caption_width_ = -1;
   QSize section_room_;  // the stage's room the section page was fitted to; invalid: not yet
   std::string shown_chart50_;
   std::string shown_chart34_;

@@ -622,8 +622,29 @@ void ExpectNoSmallerThanItNeeds(QTextBrowser* view, const std::string& where) {
                         << " points in " << Text(view->geometry());
 }
 
+// The row under the caption ("<", ">", "Пауза", the progress bar, the slide number): each of its
+// shown controls lies whole inside the window, below the caption. Placed by geometry, as a stale
+// layout leaves it: visibleRegion does not see the row over the caption.
+void ExpectRowUnderCaption(TForm_Collection& window, const std::string& where) {
+  const auto in_window = [&](const QWidget* w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
+  QTextBrowser* caption = window.Caption();
+  const QRect above = caption->isVisibleTo(&window) ? in_window(caption) : QRect();
+  for (const QWidget* control : std::initializer_list<const QWidget*>{
+           window.BackButton(), window.GoButton(), window.StopButton(), window.Progress(), window.SlideField()}) {
+    if (!control->isVisibleTo(&window)) continue;
+    const QRect at = in_window(control);
+    const std::string name = control->objectName().toStdString();
+    EXPECT_TRUE(window.rect().contains(at)) << where << ": " << name << " at " << Text(at) << " in " << Text(window.rect());
+    if (above.isValid()) {
+      EXPECT_GT(at.top(), above.bottom()) << where << ": " << name << " at " << Text(at) << ", the caption at "
+                                           << Text(above);
+    }
+  }
+}
+
 // Whatever the stage shows reaches the screen whole: the picture (as the label centres it), the
-// charts' texts, the section page; the caption under the stage is whole and covers nothing.
+// charts' texts, the section page; the caption under the stage is whole and covers nothing, and
+// the row under it is whole in the window.
 void ExpectSlideWhole(TForm_Collection& window, const std::string& where) {
   const QList<QChartView*> charts = window.findChildren<QChartView*>();
   // The picture lies under the stage's other layers (a closing slide's end step puts the last
@@ -662,6 +683,7 @@ void ExpectSlideWhole(TForm_Collection& window, const std::string& where) {
           << where << ": \"" << caption->toPlainText().toStdString() << "\" in " << Text(caption->geometry());
     }
   }
+  ExpectRowUnderCaption(window, where);
 }
 
 // The sample 9th form of 25 pupils, whose pupil charts name their bars at 36 points.
@@ -684,6 +706,14 @@ struct ShowOnScreen : ::testing::Test {
     window.resize(1, 1);
     QCoreApplication::processEvents();
     return window.size();
+  }
+  // Resizes `window` as the program does (QWidget::resize) or as the window system does (through
+  // its QWindow, never below the least size the window asks for), and lets it settle: the window
+  // system's resize comes as an event, and the least size the new width brings as another.
+  static void Resize(TForm_Collection& window, QSize size, bool by_window_system) {
+    if (by_window_system) window.windowHandle()->resize(size.expandedTo(window.minimumSize()));
+    else window.resize(size);
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
   }
   fixtures::FetchedClass f;
   platform::RecordingMedia media;
@@ -741,6 +771,60 @@ TEST_F(ShowOnScreen, EverySlideAndMenuChartIsWhole) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->SectionView()->isVisibleTo(window.get()));
     ExpectSlideWhole(*window, "another class loaded, at " + Text(window->rect()));
+  }
+  window->close();
+}
+
+// A caption that wraps to more lines as the window narrows, and to fewer as it widens, takes the
+// row under it along in the same resize. The menu's longest caption is shown and the window's
+// corner dragged from its own width to its least and back, then the window taken to its least size
+// and back, by the program and by the window system: at every size the caption is whole, the row
+// of "<", ">", "Пауза", the progress bar and the slide number whole in the window under it, and the
+// stage keeps its least height (a window at its least height is taller by the caption's lines).
+TEST_F(ShowOnScreen, TheRowStaysUnderACaptionThatWrapsAnew) {
+  auto window = Open();
+  const QSize own = window->size();
+  QTextBrowser* caption = window->Caption();
+  QAction* longest = nullptr;
+  qsizetype length = -1;
+  for (QAction* item : window->ChartMenuActions()) {
+    if (!item->isEnabled()) continue;
+    item->trigger();
+    if (caption->toPlainText().size() <= length) continue;
+    length = caption->toPlainText().size();
+    longest = item;
+  }
+  ASSERT_NE(longest, nullptr);
+  longest->trigger();
+  QCoreApplication::processEvents();
+  const std::string text = caption->toPlainText().toStdString();
+  const int own_height = caption->height();
+  QWidget* stage = window->MainChart()->parentWidget();
+  ASSERT_TRUE(window->MainChart()->isVisibleTo(window.get()));
+
+  const int steps = 20;
+  const int least_width = window->minimumWidth();
+  std::vector<QSize> sizes;
+  for (int step = 1; step <= steps; ++step)
+    sizes.push_back({own.width() - (own.width() - least_width) * step / steps, own.height()});
+  for (int step = steps - 1; step >= 0; --step)
+    sizes.push_back({own.width() - (own.width() - least_width) * step / steps, own.height()});
+  sizes.push_back({1, 1});
+  sizes.push_back(own);
+  for (bool by_window_system : {false, true}) {
+    int wrapped = 0;
+    for (const QSize size : sizes) {
+      Resize(*window, size, by_window_system);
+      const std::string where = std::string(by_window_system ? "window system" : "program") + ", \"" + text +
+                                "\" at " + Text(window->rect());
+      ExpectSlideWhole(*window, where);
+      EXPECT_GE(stage->height(), stage->minimumHeight()) << where;
+      wrapped += caption->height() > own_height;
+    }
+    // It did wrap to more lines than its panel's two, and came back to them.
+    EXPECT_GT(wrapped, 0) << text;
+    EXPECT_EQ(caption->height(), own_height) << text;
+    EXPECT_EQ(window->size(), own);
   }
   window->close();
 }
