@@ -503,6 +503,20 @@ TEST(FormCollectionUpDown, TheChartWaitIsOneFieldItsArrowsStep) {
     EXPECT_EQ(box->text().toStdString(), c.shown);
     EXPECT_EQ(window.Show().Settings().edit3, c.shown);
   }
+  // Keys typed where the cursor stands go in there: each goes through the window's Render, which
+  // leaves the text alone where the show holds it already (set again, the cursor would jump to
+  // the end and "01" typed after the 7 of "75" would give "7051").
+  box->Field()->selectAll();
+  box->Field()->insert("75");
+  box->Field()->setCursorPosition(1);
+  for (const char digit : {'0', '1'}) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar(digit)));
+    QApplication::sendEvent(box, &key);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(box->text().toStdString(), "7015");
+  EXPECT_EQ(window.Show().Settings().edit3, "7015");
+  EXPECT_EQ(box->Field()->cursorPosition(), 3);
   // At either end the arrow that would go beyond it is off.
   box->Field()->setText("100");
   EXPECT_FALSE(box->stepEnabled() & QAbstractSpinBox::StepUpEnabled);
@@ -831,13 +845,16 @@ TEST_F(ShowOnScreen, TheRowStaysUnderACaptionThatWrapsAnew) {
 
 // The settings panel stands whole over the window, at its own size and at the least it goes down
 // to, clear of the window's edges, every control at least as large as it asks to be: the chart
-// wait's up-down shows its number whole.
+// wait's up-down shows its number whole, stepped up to the widest it takes, "100".
 TEST_F(ShowOnScreen, TheSettingsPanelIsWhole) {
   auto window = Open();
   window->SettingsAction()->trigger();
   QCoreApplication::processEvents();
   QFrame* panel = window->SettingsPanel();
   ASSERT_TRUE(panel->isVisibleTo(window.get()));
+  window->ChartWaitBox()->stepBy(100);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->ChartWaitBox()->text(), "100");
   for (bool narrowed : {false, true}) {
     if (narrowed) Narrowed(*window);
     const std::string where = Text(window->rect());
