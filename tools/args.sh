@@ -1,14 +1,52 @@
 # shellcheck shell=bash
 # The tools' arguments (sourced by each tool before it does anything else). -h or --help prints the
-# usage, the "# Usage:" lines of the tool's header comment, and exits 0; an option the tool does
-# not take is refused with a reason and the usage, exit 2, before anything is installed or built.
-# "--" ends the options: what follows is taken as it is, a folder named "-x" too.
+# tool's header comment, its usage line first ("usage: tools/x ..."), then a blank line and the
+# rest of the header, and exits 0; an option the tool does not take is refused with a reason and
+# the usage line alone, exit 2, before anything is installed or built. "--" ends the options: what
+# follows is taken as it is, a folder named "-x" too.
 
-# The tool itself, not a link to it: its header holds the usage, and it may cd before asking.
-args_self=$(realpath "$0")
-args_tool=$(basename "$0")
+# The tool itself, not a link to it (the tool finds this file beside it so): its header holds the
+# usage, and the tool may cd before asking. `args_checkout` is the checkout the tool was started
+# from, that of the link where it was started by one.
+args_self=${args_self:-$(realpath "$0")}
+args_tool=${0##*/}
+case $0 in
+  */*) args_checkout=${0%/*}/.. ;;
+  *) args_checkout=.. ;;
+esac
 
-args_usage() { sed -n '/^#/!q; s/^# Usage: */usage: /p' "$args_self"; }
+# The header comment, read by the shell alone: `args_usage_lines`, its "# Usage:" lines made
+# "usage: ...", and `args_text`, the rest, a line each with "# " taken off.
+args_read_header() {
+  local line
+  args_usage_lines=() args_text=()
+  while IFS= read -r line; do
+    [[ $line == '#!'* ]] && continue
+    [[ $line == '#'* ]] || break
+    line=${line#'#'}
+    line=${line#' '}
+    if [[ $line == Usage:* ]]; then
+      line=${line#Usage:}
+      args_usage_lines+=("usage: ${line#"${line%%[! ]*}"}")
+    else
+      args_text+=("$line")
+    fi
+  done <"$args_self"
+  # Blank lines left at the end (before the usage line) are dropped.
+  while [ ${#args_text[@]} -gt 0 ] && [ -z "${args_text[-1]}" ]; do unset 'args_text[-1]'; done
+}
+
+args_usage() {
+  args_read_header
+  printf '%s\n' "${args_usage_lines[@]}"
+}
+
+# What -h and --help print: the usage, a blank line, the header's description.
+args_help() {
+  args_usage
+  echo
+  printf '%s\n' "${args_text[@]}"
+}
 
 # Exits 2 with REASON and the usage on stderr.
 args_refuse() {
@@ -28,7 +66,7 @@ args_read() {
     a=$1
     shift
     case $a in
-      -h | --help) args_usage; exit 0 ;;
+      -h | --help) args_help; exit 0 ;;
       --) operands+=("$@"); return ;;
       -*)
         for p in "${known[@]}"; do

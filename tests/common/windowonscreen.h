@@ -4,16 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 
 namespace screentest {
 
 inline QRect FreeArea(const QWidget& window) { return window.screen()->availableGeometry(); }
+
+// Waits until the shown window is on screen, placed for the last time (see platform/qt/screenfit.h),
+// as a window is long before the user opens the next one. At once offscreen; under a window
+// manager once it has framed the window. The bound only ends a wait for a window never shown.
+inline void WaitUntilOnScreen(const QWidget& window) {
+  QElapsedTimer waited;
+  waited.start();
+  QApplication::processEvents();
+  while (!(window.windowHandle() != nullptr && window.windowHandle()->isExposed()) && waited.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  QApplication::processEvents();
+}
 
 // The frame around a shown window (the offscreen platform draws one of 2 pixels).
 inline QMargins FrameOf(const QWidget& window) {

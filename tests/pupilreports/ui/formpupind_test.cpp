@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <memory>
+#include <vector>
+
 #include "../puptextclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/sidewayslist.h"
@@ -50,22 +53,24 @@ int CaptionJump(const reportmodel::RichDocument& top, int tag) {
 }  // namespace
 
 // With its pictures, on the screen it opens on, with the teachers' data withheld (as at start) and
-// shown: whole, its document never scrolling sideways while the contents column can give way; a
-// second window for the same pupil, a step aside from the first, likewise.
+// shown, opened as the first, second and third window for the same pupil beside the main window,
+// as the program opens them: each whole, its document never scrolling sideways while the contents
+// column can give way, and scrolling sideways where the list says.
 TEST(FormPupInd, OnScreenTheDocumentFitsItsView) {
   for (int lifted : {0, 1}) {
     const QString state = lifted ? "teachers' data shown" : "teachers' data withheld";
     SCOPED_TRACE(state.toStdString());
     auto f = puptexttest::Fetch(Spec(9), 0, true);
-    auto window = OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR);
-    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-    screentest::ExpectWholeOnScreen(*window);
-    reporttest::ExpectDocumentFitsItsView(*window->View());
-    auto second = OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR);
-    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-    screentest::ExpectWholeOnScreen(*second);
-    reporttest::ExpectDocumentFitsItsView(*second->View());
-    reporttest::ExpectSidewaysAsListed(*second->View(), state);
+    reporttest::MainWindowOnScreen main_window;
+    std::vector<std::unique_ptr<TForm_Pup_Ind>> windows;
+    for (int turn = 1; turn <= 3; ++turn) {
+      windows.push_back(OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR));
+      ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+      screentest::WaitUntilOnScreen(*windows.back());
+      screentest::ExpectWholeOnScreen(*windows.back());
+      reporttest::ExpectDocumentFitsItsView(*windows.back()->View());
+      reporttest::ExpectSidewaysAsListed(*windows.back()->View(), state, turn);
+    }
   }
 }
 

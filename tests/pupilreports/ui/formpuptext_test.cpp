@@ -54,13 +54,15 @@ fixtures::ClassSpec Spec(int grade) {
 
 }  // namespace
 
-// With its pictures, on the screen it opens on: whole, its document never scrolling sideways
-// while the contents column can give way; a second window for the same pupil, a step aside from
-// the first, likewise.
+// With its pictures, on the screen it opens on, opened as the first, second and third window for
+// the same pupil beside the main window, as the program opens them: each whole, its document
+// never scrolling sideways while the contents column can give way, and scrolling sideways where
+// the list says.
 TEST(FormPupText, OnScreenTheDocumentFitsItsView) {
   auto f = puptexttest::Fetch(Spec(9));
+  reporttest::MainWindowOnScreen main_window;
   std::vector<std::unique_ptr<TForm_Pup_Text>> windows;
-  for (int i = 0; i < 2; ++i) {
+  for (int turn = 1; turn <= 3; ++turn) {
     online::PrepareForReport(f->state, f->matches.at(0));
     windows.push_back(std::make_unique<TForm_Pup_Text>(f->state, f->ui, puptexttest::MatchOf(*f, 0)));
     TForm_Pup_Text& window = *windows.back();
@@ -68,9 +70,10 @@ TEST(FormPupText, OnScreenTheDocumentFitsItsView) {
     window.show();
     QApplication::processEvents();
     ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    screentest::WaitUntilOnScreen(window);
     screentest::ExpectWholeOnScreen(window);
     reporttest::ExpectDocumentFitsItsView(*window.View());
-    if (i == 1) reporttest::ExpectSidewaysAsListed(*window.View());
+    reporttest::ExpectSidewaysAsListed(*window.View(), {}, turn);
   }
 }
 

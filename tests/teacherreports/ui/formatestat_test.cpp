@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <memory>
+#include <vector>
+
 #include "../atestatclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/sidewayslist.h"
@@ -45,20 +48,22 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
 
 }  // namespace
 
-// With its pictures, on the screen it opens on: whole, its document never scrolling sideways
-// while the contents column can give way; a second window of the teacher, a step aside from the
-// first, likewise.
+// With its pictures, on the screen it opens on, opened as the first, second and third window of
+// the teacher beside the main window, as the program opens them: each whole, its document never
+// scrolling sideways while the contents column can give way, and scrolling sideways where the
+// list says.
 TEST(FormAtestat, OnScreenTheDocumentFitsItsView) {
   auto f = atestattest::Fetch(atestattest::Spec(9), 4);
-  auto window = OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR);
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(*window);
-  reporttest::ExpectDocumentFitsItsView(*window->View());
-  auto second = OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR);
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(*second);
-  reporttest::ExpectDocumentFitsItsView(*second->View());
-  reporttest::ExpectSidewaysAsListed(*second->View());
+  reporttest::MainWindowOnScreen main_window;
+  std::vector<std::unique_ptr<TForm_Atestat>> windows;
+  for (int turn = 1; turn <= 3; ++turn) {
+    windows.push_back(OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR));
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    screentest::WaitUntilOnScreen(*windows.back());
+    screentest::ExpectWholeOnScreen(*windows.back());
+    reporttest::ExpectDocumentFitsItsView(*windows.back()->View());
+    reporttest::ExpectSidewaysAsListed(*windows.back()->View(), {}, turn);
+  }
 }
 
 TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {

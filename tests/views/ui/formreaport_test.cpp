@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <memory>
+#include <vector>
+
 #include "../classreportclass.h"
 #include "common/reportwindowchecks.h"
 #include "common/sidewayslist.h"
@@ -30,19 +33,23 @@ std::unique_ptr<TForm_Reaport> OpenWindow(classreporttest::FetchedClass& f) {
 
 }  // namespace
 
-// On the screen it opens on: whole, its document never scrolling sideways while the contents
-// column can give way; a second window, a step aside from the first, likewise.
+// On the screen it opens on, opened as the first, second and third window beside the main
+// window, as the program opens them: each whole at the same fixed size, its document never
+// scrolling sideways while the contents column can give way, and scrolling sideways where the
+// list says.
 TEST(FormReaport, OnScreenTheDocumentFitsItsView) {
   auto f = classreporttest::Fetch(9, 2);
-  auto window = OpenWindow(*f);
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(*window);
-  reporttest::ExpectDocumentFitsItsView(*window->View());
-  auto second = OpenWindow(*f);
-  ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-  screentest::ExpectWholeOnScreen(*second);
-  reporttest::ExpectDocumentFitsItsView(*second->View());
-  reporttest::ExpectSidewaysAsListed(*second->View());
+  reporttest::MainWindowOnScreen main_window;
+  std::vector<std::unique_ptr<TForm_Reaport>> windows;
+  for (int turn = 1; turn <= 3; ++turn) {
+    windows.push_back(OpenWindow(*f));
+    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
+    screentest::WaitUntilOnScreen(*windows.back());
+    screentest::ExpectWholeOnScreen(*windows.back());
+    EXPECT_EQ(windows.back()->size(), windows.front()->size());
+    reporttest::ExpectDocumentFitsItsView(*windows.back()->View());
+    reporttest::ExpectSidewaysAsListed(*windows.back()->View(), {}, turn);
+  }
 }
 
 TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {
