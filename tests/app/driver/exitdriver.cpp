@@ -138,14 +138,13 @@ class ReportWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() != QEvent::Show) return false;
-    const char* name = qobject_cast<pupilreports::ui::TForm_Pup_Text*>(watched)  ? "text"
-                       : qobject_cast<pupilreports::ui::TForm_Pup_Ind*>(watched) ? "ind"
-                       : qobject_cast<teacherreports::ui::TForm_Atestat*>(watched) ? "att"
-                                                                                  : nullptr;
-    if (name != nullptr) {
-      std::printf("report: %s\n", name);
-      std::fflush(stdout);
-    }
+    const char* name = nullptr;
+    if (qobject_cast<pupilreports::ui::TForm_Pup_Text*>(watched) != nullptr) name = "text";
+    else if (qobject_cast<pupilreports::ui::TForm_Pup_Ind*>(watched) != nullptr) name = "ind";
+    else if (qobject_cast<teacherreports::ui::TForm_Atestat*>(watched) != nullptr) name = "att";
+    if (name == nullptr) return false;
+    std::printf("report: %s\n", name);
+    std::fflush(stdout);
     return false;
   }
 };
