@@ -7,21 +7,24 @@
 // Steps: open:<window> (text, ind, att: type the sample code and ask for the report; show: the
 // pupil text report's "Презентация"; pupils, teachers, spec, matrix: show the start-up window),
 // run (">" of the slide show), raise:<window>, close:<window> (the window's close box),
-// quit:<window> (that window's exit command), closebox:<window> (the window manager's close box
-// pressed 300 ms later from another thread, so that it lands inside the next step, e.g. a
-// request that holds the message loop; it is the exit, the process must end by itself),
-// fsize:<bytes> (the process's file-size limit, as "ulimit -f" sets it), export:word (the
-// pupils' window's "Word"), qttext (prints "qt: " and the text Qt gives a message box's Cancel
-// button, in the language the program set up). Before the exit command the driver prints "exit"
-// on its own line. Windows: main, text, ind, att, show, pupils, teachers, spec, matrix. A
-// message box that a step brings up is answered with OK, as the user would, and
-// its text printed on a line of its own after "box: ".
+// quit:<window> (that window's exit command), closebox:<window> (the window manager's close box,
+// pressed when the next request begins its first download: the press waits in the window
+// system's queue while the download holds the message loop, as one during the wait does; it is
+// the exit, the process must end by itself; a step after which no request has begun one fails
+// the driver), fsize:<bytes> (the process's file-size limit, as "ulimit -f" sets it),
+// export:word (the pupils' window's "Word"), qttext (prints "qt: " and the text Qt gives a
+// message box's Cancel button, in the language the program set up). Before the exit command the
+// driver prints "exit" on its own line. Windows: main, text, ind, att, show, pupils, teachers,
+// spec, matrix. A message box that a step brings up is answered with OK, as the user would, and
+// its text printed on a line of its own after "box: "; a report window (text, ind, att) that
+// opens prints "report: " and its name.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
@@ -37,7 +40,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/ui/application.h"
@@ -106,6 +108,47 @@ void PressCloseBox(QWindow* window) {
   else QCoreApplication::postEvent(window, new QCloseEvent);
 }
 
+// A close box press waiting for the next request's first download.
+bool close_pending = false;
+
+// Presses `window`'s close box as the next request begins its first download: the main window
+// empties its download buffer (Memo1) just before each one, with the request under way. The
+// press waits in the window system's queue until the request next handles messages.
+void PressCloseBoxInTheNextDownload(Application& app, QWindow* window) {
+  auto* main = app.MainWindow();
+  auto* memo = main->findChild<QPlainTextEdit*>("Memo1");
+  if (memo == nullptr) Fail("no download buffer on main");
+  close_pending = true;
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [main, window, connection] {
+    if (!main->RequestRunning()) return;
+    QObject::disconnect(*connection);
+    close_pending = false;
+    std::printf("exit\n");
+    std::fflush(stdout);
+    PressCloseBox(window);
+  });
+}
+
+// Prints "report: <name>" as a report window opens.
+class ReportWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::Show) return false;
+    const char* name = nullptr;
+    if (qobject_cast<pupilreports::ui::TForm_Pup_Text*>(watched) != nullptr) name = "text";
+    else if (qobject_cast<pupilreports::ui::TForm_Pup_Ind*>(watched) != nullptr) name = "ind";
+    else if (qobject_cast<teacherreports::ui::TForm_Atestat*>(watched) != nullptr) name = "att";
+    if (name == nullptr) return false;
+    std::printf("report: %s\n", name);
+    std::fflush(stdout);
+    return false;
+  }
+};
+
 void Present(QWidget* w) {
   w->show();
   w->raise();
@@ -118,6 +161,7 @@ void Request(Application& app, const char* code) {
 }
 
 void Step(Application& app, const std::string& step) {
+  const bool pressing = close_pending;
   const auto colon = step.find(':');
   const std::string verb = step.substr(0, colon);
   const std::string name = colon == std::string::npos ? std::string() : step.substr(colon + 1);
@@ -136,12 +180,7 @@ void Step(Application& app, const std::string& step) {
   } else if (verb == "closebox") {
     QWindow* window = Window(app, name)->windowHandle();
     if (window == nullptr) Fail("no window system window for " + name);
-    std::printf("exit\n");
-    std::fflush(stdout);
-    std::thread([window] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      PressCloseBox(window);
-    }).detach();
+    PressCloseBoxInTheNextDownload(app, window);
   } else if (verb == "fsize") {
     const auto bytes = static_cast<rlim_t>(std::stoll(name));
     const rlimit limit{bytes, bytes};
@@ -161,6 +200,7 @@ void Step(Application& app, const std::string& step) {
   } else {
     Fail("unknown step " + step);
   }
+  if (pressing && close_pending) Fail("no request began a download during " + step);
 }
 
 }  // namespace
@@ -174,6 +214,7 @@ int main(int argc, char** argv) {
   auto steps = std::make_shared<std::vector<std::string>>(argv + 3, argv + argc);
   int qt_argc = 1;
   return app::ui::RunApplication(qt_argc, argv, options, [steps](Application& app) {
+    qApp->installEventFilter(new ReportWatch(app.MainWindow()));
     // A step runs after the previous one has returned; a show run returns only at its end, so
     // the step after it is scheduled first and runs inside the run's waits.
     auto next = std::make_shared<std::function<void(size_t)>>();

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -140,7 +139,9 @@ TEST_F(ApplicationTest, TheSplashIsRepaintedDuringThePause) {
   splash.WaitUntilPainted(std::chrono::milliseconds(60000));
   const int painted = splash.PaintsOnScreen();
   ASSERT_GT(painted, 0);
-  QTimer::singleShot(0, &splash, [&splash] { splash.update(); });
+  // Asked for as the pause begins, not from a timer inside it: a busy machine may hold the
+  // thread until the pause's own end is due, and the pause then ends before a later request.
+  splash.update();
   app::ui::PauseWithoutInput(std::chrono::milliseconds(200));
   EXPECT_GT(splash.PaintsOnScreen(), painted);
 }

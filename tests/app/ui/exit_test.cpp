@@ -74,19 +74,19 @@ std::string SampleFile(const std::string& name) {
 // The main window's close box pressed while a request waits for a slow server: the request goes
 // on to its end (its message box, or the report it opens) and then the program ends by itself.
 TEST(ProgramExit, CloseBoxDuringADownloadEndsTheProgramWhenTheRequestHasEnded) {
-  using std::chrono::milliseconds;
-  const std::string failed = "box: Проверьте правильность введенных данных  или соединение с интернет";
   struct Case {
     const char* name;
-    testing_online::Answer teachers;  // the teachers' table, answered late
-    bool box;                         // the request ends with its message box
+    testing_online::Answer teachers;  // the teachers' table, fetched first and answered late
+    std::string end;                  // what the request ends with, after the press
+    std::string never;                // what it does not end with
   };
-  // Late enough that the close box, pressed a moment after the request starts, meets it still
-  // waiting on a busy machine too; well within the request's own 20 seconds.
-  const milliseconds late(8000);
+  const std::string failed = "box: Проверьте правильность введенных данных  или соединение с интернет\n";
+  // The press waits for the request's download, not for a time: late only so that the request
+  // waits with the press queued, well within its own 20 seconds.
+  const std::chrono::milliseconds late(2000);
   const Case cases[] = {
-      {"the server fails late", {404, "", late}, true},
-      {"the server answers late", {200, SampleFile("62004592.17p"), late}, false},
+      {"the server fails late", {404, "", late}, failed, "report: "},
+      {"the server answers late", {200, SampleFile("62004592.17p"), late}, "report: text\n", "box: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,11 +94,14 @@ TEST(ProgramExit, CloseBoxDuringADownloadEndsTheProgramWhenTheRequestHasEnded) {
     server.Set("/ZEV/62/45/62004592.17p", c.teachers);
     server.Set("/ZEV/62/45/62004592.17s", {200, SampleFile("62004592.17s")});
     const Outcome o = RunDriver(server.BaseUrl(), {"closebox:main", "open:text"});
-    ASSERT_TRUE(o.exit_reached);
+    ASSERT_TRUE(o.exit_reached) << "the close box was not pressed during a download: " << o.output;
     EXPECT_TRUE(o.ended) << "the process was still running after the request: " << o.output;
     EXPECT_TRUE(o.exited);
     EXPECT_EQ(o.code, 0);
-    EXPECT_EQ(o.output.find(failed) != std::string::npos, c.box) << o.output;
+    const size_t end = o.output.find(c.end);
+    EXPECT_NE(end, std::string::npos) << o.output;
+    EXPECT_GT(end, o.output.find("exit\n")) << o.output;
+    EXPECT_EQ(o.output.find(c.never), std::string::npos) << o.output;
   }
 }
 
