@@ -989,10 +989,16 @@ QSizeF ReadableSize(const ChartTexts& texts) {
     if (const auto columns = InColumns(texts, ways, own.width(), size)) return *columns;
     return own;
   }
-  if (found.own_size) return own;
+  if (ways.Get(LabelList::Names, size, false, false).labels.depth <= own.width() * kNamesShare) return own;
+  // Names wider than their share may stand at their own size beside a plot too narrow for two
+  // axis numbers ("0" alone under bars of 9999).
+  if (found.own_size) {
+    ChartTexts there = texts;
+    there.size = own;
+    if (NamesAndValuesHold(there, Planner(there, ways).Plan(), size)) return own;
+  }
   // Names wider than their share that do not stand at their own size beside a plot holding the
   // values: a wider chart, or one as tall as the room with the names in columns.
-  if (ways.Get(LabelList::Names, size, false, false).labels.depth <= own.width() * kNamesShare) return own;
   if (const auto wider = Wider(texts, ways, size)) return *wider;
   if (const auto columns = InColumns(texts, ways, own.width(), size)) return *columns;
   return own;
