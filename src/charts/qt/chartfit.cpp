@@ -934,10 +934,10 @@ std::optional<QSizeF> InColumns(const ChartTexts& texts, LabelWays& ways, qreal 
 }
 
 // Names beside lying bars wider than their share of a chart too narrow to hold them at their own
-// size beside a plot that holds the values (a capitalised name of twelve wide letters, values far
-// beyond both ends of the bars): the least width, up to the page's room, at which they stand one
-// under another at their bars at their own size within the room's height, with that readable
-// height.
+// size beside a plot that holds the values and two axis numbers (a capitalised name of twelve wide
+// letters, values far beyond both ends of the bars): the least width, up to the page's room, at
+// which they stand one under another at their bars at their own size within the room's height,
+// with that readable height.
 std::optional<QSizeF> Wider(const ChartTexts& texts, LabelWays& ways, int size) {
   const qreal own = texts.size.width();
   const qreal most = std::floor(texts.room.width());
@@ -989,10 +989,17 @@ QSizeF ReadableSize(const ChartTexts& texts) {
     if (const auto columns = InColumns(texts, ways, own.width(), size)) return *columns;
     return own;
   }
-  if (found.own_size) return own;
-  // Names wider than their share that do not stand at their own size beside a plot holding the
-  // values: a wider chart, or one as tall as the room with the names in columns.
   if (ways.Get(LabelList::Names, size, false, false).labels.depth <= own.width() * kNamesShare) return own;
+  // Names wider than their share may stand at their own size beside a plot too narrow for two
+  // axis numbers ("0" alone under bars of 9999).
+  if (found.own_size) {
+    ChartTexts there = texts;
+    there.size = own;
+    if (NamesAndValuesHold(there, Planner(there, ways).Plan(), size)) return own;
+  }
+  // Names wider than their share that do not stand at their own size beside a plot holding the
+  // values and two axis numbers: a wider chart, or one as tall as the room with the names in
+  // columns.
   if (const auto wider = Wider(texts, ways, size)) return *wider;
   if (const auto columns = InColumns(texts, ways, own.width(), size)) return *columns;
   return own;

@@ -41,10 +41,10 @@ qreal ReadableHeight(const ChartTexts& texts);
 // beside lying bars, one under another, would make it taller than its page's room
 // (ChartTexts::room), it is as tall as that room and they take turns in columns, the chart
 // growing wider by them, within the room's width. Names wider than their share of the width that
-// do not stand at their own size beside a plot holding every value (twelve wide capitals, values
-// far beyond both ends of the bars) get the least width up to the room's that gives them that, or
-// columns. Where nothing keeps them apart, the readable height all the same (the chart then
-// prints scaled down).
+// do not stand at their own size beside a plot holding every value and two axis numbers (twelve
+// wide capitals, values far beyond both ends of the bars) get the least width up to the room's
+// that gives them that, or columns; names within their share keep the chart's width. Where
+// nothing keeps them apart, the readable height all the same (the chart then prints scaled down).
 QSizeF ReadableSize(const ChartTexts& texts);
 
 }  // namespace charts::qt

@@ -926,6 +926,27 @@ TEST(BuildQChart, WideNamesLeaveThePlotTheRoomItsValuesNeed) {
   }
 }
 
+// On paper names beside lying bars within their share of the chart's width (0.45 of it) keep its
+// width: only names wider than that take a wider chart for an axis of two numbers. Short names
+// beside -7 and 9999 at every width of a narrow chart, some of which show "0" alone.
+TEST(BuildQChart, NamesWithinTheirShareKeepTheChartsWidthOnPaper) {
+  const PaperTerms paper{0, 1, QSizeF(640, 900)};
+  const std::vector<double> values = {9999, 12, 3, -7};
+  int one_number = 0;
+  for (int width = 80; width <= 240; width += 2) {
+    SCOPED_TRACE(std::to_string(width) + " px");
+    const Chart model = LyingBars(
+        width, 160, 4, [&](int k) { return values[static_cast<size_t>(k)]; },
+        [](int k) { return "Ан " + std::to_string(k + 1); });
+    const QSizeF size = ReadableSize(model, width, paper);
+    EXPECT_EQ(size.width(), width);
+    std::unique_ptr<QChart> chart(BuildQChart(model, size, paper));
+    ASSERT_LE(Fitted(chart.get()).Plan().categories.depth, 0.45 * width);
+    if (OfRole(DrawnTexts(chart.get()), TextRole::Tick).size() < 2) ++one_number;
+  }
+  EXPECT_GT(one_number, 0);
+}
+
 // Below zero a value axis reaches as far as its lowest bar and the value beside it need, and
 // only a twentieth of the plot further to round its end: at every width of a lying chart whose
 // values run from -1 to 6, marked in one column or, where crowded bars leave no room, in two

@@ -148,10 +148,10 @@ namespace {
 // A class of `pupils` with names as long as the model keeps them (12 characters) and, as weak
 // pupils have, recommendations below zero: every seventh pupil's are -1 (knowledge 0.3, load 60,
 // interest 3), the pupil two places on has -0.6 (knowledge 0, load 46).
-// `capital`, where given, names the fifth pupil; `profile`, where given, gives pupil p's three
-// profile values in place of the usual 0 to 19.
+// `capital`, where given, names the fifth pupil; `profile`, where given, gives pupil p's value in
+// profile k (0 physics-maths, 1 chemistry-biology, 2 humanities) in place of the usual 0 to 19.
 std::unique_ptr<spectest::SpecClass> LargeClass(int pupils, const char* capital = nullptr,
-                                               std::function<int(int)> profile = {}) {
+                                               std::function<int(int p, int k)> profile = {}) {
   auto c = spectest::MakeClass(9, 3);
   const char* const names[] = {"Мухаметшин М", "Александрова", "Константинов", "Белоусова Ан",
                                "Григорьев Дм", "Воробьёва Ек", "Кузьмичёв Ил", "Дорофеева Ол"};
@@ -160,9 +160,9 @@ std::unique_ptr<spectest::SpecClass> LargeClass(int pupils, const char* capital 
   m.PupilCount = pupils;
   for (int p = 1; p <= pupils; ++p) {
     c->AdvStringGridOld.SetCell(0, p, p == 5 && capital != nullptr ? capital : names[(p - 1) % 8]);
-    m.PupilIndicators[p][classdata::kPhysMath] = profile ? profile(p) : p % 20;
-    m.PupilIndicators[p][classdata::kChemBio] = profile ? profile(p) : (3 * p) % 20;
-    m.PupilIndicators[p][classdata::kHumanities] = profile ? profile(p) : (7 * p) % 20;
+    m.PupilIndicators[p][classdata::kPhysMath] = profile ? profile(p, 0) : p % 20;
+    m.PupilIndicators[p][classdata::kChemBio] = profile ? profile(p, 1) : (3 * p) % 20;
+    m.PupilIndicators[p][classdata::kHumanities] = profile ? profile(p, 2) : (7 * p) % 20;
     const bool weak = p % 7 == 3 || p % 7 == 5;
     for (int s = 1; s <= classdata::kSubjects; ++s) {
       m.PupilKnowledgePerLoad[p][s] = weak ? (p % 7 == 3 ? 0.3 : 0) : 4 + p % 9;
@@ -286,7 +286,8 @@ void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 // from the others, the bars and the values, every value stands whole inside the plot, and the
 // value axis is finite (Qt warns of none) with two numbers or more, reaching below zero no further
 // than the values there need. The widest names (twelve wide capitals) take a wider chart, or one
-// as tall as the page with the names in columns, rather than print smaller.
+// as tall as the page with the names in columns, rather than print smaller or beside an axis of
+// one number; a chart grown wider is as narrow as holds them.
 TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) {
   using charts::qt::testing::DrawnTexts;
   using charts::qt::testing::OfRole;
@@ -296,10 +297,14 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
     std::string name;
     int pupils;
     const char* capital;
-    std::function<int(int)> profile;
-    bool print;  // also read the printed sizes from the PDF
+    std::function<int(int, int)> profile;
+    bool print;          // also read the printed sizes from the PDF
+    bool grows = false;  // a profile grows wider for its names, with either set of fonts
   };
-  const auto extremes = [](int p) { return p % 9 == 4 ? 9999 : p % 9 == 7 ? -7 : (3 * p) % 20; };
+  const auto reaching = [](int top) {
+    return [top](int p) { return p % 9 == 4 ? top : p % 9 == 7 ? -7 : (3 * p) % 20; };
+  };
+  const auto extremes = [&](int p, int) { return reaching(9999)(p); };
   const std::vector<Case> cases = {
       {"a capitalised name, 25 pupils", 25, "КОНСТАНТИНОВ", {}, true},
       {"a capitalised name, 99 pupils", 99, "ЩЕРБАКОВСКАЯ", {}, false},
@@ -314,8 +319,20 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
       {"-7, 9999 and twelve wide capitals, 55 pupils", 55, "ШШШШШШШШШШШШ", extremes, true},
       {"-7, 9999 and twelve wide capitals, 60 pupils", 60, "ШШШШШШШШШШШШ", extremes, false},
       {"-7, 9999 and twelve wide capitals, 99 pupils", 99, "ШШШШШШШШШШШШ", extremes, true},
-      {"all equal, 30 pupils", 30, nullptr, [](int) { return 7; }, false},
-      {"all below zero, 40 pupils", 40, nullptr, [](int p) { return -1 - p % 7; }, false},
+      // Names wider than their share that stand at their own size at the profiles' own width
+      // beside a plot too narrow for a second axis number, with either set of fonts (measured):
+      // twelve Щ beside -7 and 9999 with Liberation (with DejaVu they do not stand at their size
+      // there); twelve Ы beside values up to 9999, 999 and 99 in the three profiles (with
+      // Liberation the second profile's, with DejaVu the first's). Twelve Ю do not stand at their
+      // size there with either; at 62 pupils no width up to the page's keeps them one under
+      // another within its height.
+      {"-7, 9999 and twelve Щ, 25 pupils", 25, "ЩЩЩЩЩЩЩЩЩЩЩЩ", extremes, true, true},
+      {"-7, 9999, 999, 99 and twelve Ы, 25 pupils", 25, "ЫЫЫЫЫЫЫЫЫЫЫЫ",
+       [&](int p, int k) { return reaching(k == 0 ? 9999 : k == 1 ? 999 : 99)(p); }, true, true},
+      {"-7, 9999 and twelve Ю, 25 pupils", 25, "ЮЮЮЮЮЮЮЮЮЮЮЮ", extremes, false, true},
+      {"-7, 9999 and twelve Ю, 62 pupils", 62, "ЮЮЮЮЮЮЮЮЮЮЮЮ", extremes, true},
+      {"all equal, 30 pupils", 30, nullptr, [](int, int) { return 7; }, false},
+      {"all below zero, 40 pupils", 40, nullptr, [](int p, int) { return -1 - p % 7; }, false},
   };
   qt_warnings.clear();
   const QtMessageHandler before = qInstallMessageHandler(KeepWarning);
@@ -325,6 +342,7 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
     views::SpecReport report(spec->state, spec->ui, spec->Names());
     report.FormShow();
     int charts = 0;
+    int grown = 0;
     for (const reportmodel::DocumentItem& item : report.Views().RichView1.Items()) {
       if (!item.chart) continue;
       const std::string which = std::to_string(++charts) + ". " + item.chart->TitleText();
@@ -340,6 +358,24 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
       if (c.pupils <= 60) {
         EXPECT_EQ(fitted.Plan().categories.tiers, 1) << which;
         EXPECT_LT(size.height(), std::floor(paper.room.height())) << which;
+      }
+      // A chart grown wider for its names, not as tall as the page, shows them at their own size
+      // and is as narrow as holds them: a pixel narrower, at its readable height, they no longer
+      // stand at their bars at that size, under the title at its size, beside a plot of its least
+      // height with two axis numbers, within the page.
+      if (size.width() > item.chart->width && size.height() < std::floor(paper.room.height())) {
+        ++grown;
+        EXPECT_EQ(fitted.Plan().categories.point_size, fitted.Texts().Legible(fitted.Texts().category_size)) << which;
+        const int narrower = static_cast<int>(size.width()) - 1;
+        const int height = charts::qt::ReadableHeight(*item.chart, narrower, paper);
+        std::unique_ptr<QChart> less(charts::qt::BuildQChart(*item.chart, QSizeF(narrower, height), paper));
+        const charts::qt::ChartPlan& plan = charts::qt::testing::Fitted(less.get()).Plan();
+        const bool holds = height <= paper.room.height() && plan.labels_fit && plan.categories.key.isEmpty() &&
+                           plan.categories.point_size >= fitted.Plan().categories.point_size &&
+                           plan.title_size == fitted.Plan().title_size &&
+                           less->plotArea().height() >= fitted.Texts().LeastPlot() - 0.5 &&
+                           OfRole(DrawnTexts(less.get()), charts::qt::TextRole::Tick).size() >= 2;
+        EXPECT_FALSE(holds) << which << ": its names hold " << narrower << " pixels wide";
       }
       for (QAbstractAxis* axis : chart->axes()) {
         if (auto* v = qobject_cast<QValueAxis*>(axis)) {
@@ -397,6 +433,9 @@ TEST(FormSpecialization, EveryChartPrintsItsNamesAndValuesLegibleWholeAndApart) 
       }
     }
     EXPECT_EQ(charts, 13);
+    if (c.grows) {
+      EXPECT_GT(grown, 0);
+    }
     if (c.print) {
       QTemporaryDir dir;
       const QString path = dir.filePath("spec.pdf");
