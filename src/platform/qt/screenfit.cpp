@@ -158,9 +158,18 @@ WindowPlace PlaceOnScreen(QSize wanted, QSize minimum, const QRect& available, c
       break;
     }
   }
+  // The corner `shift` down and to the right of the centre, as far as the room leaves for what
+  // the window keeps.
   const QSize least = kept.expandedTo(QSize(0, 0)).boundedTo(size);
-  const QPoint corner(std::max(room.left(), std::min(centred.x() + shift, room.left() + room.width() - least.width())),
-                      std::max(room.top(), std::min(centred.y() + shift, room.top() + room.height() - least.height())));
+  const auto corner_at = [&](int shift) {
+    return QPoint(std::max(room.left(), std::min(centred.x() + shift, room.left() + room.width() - least.width())),
+                  std::max(room.top(), std::min(centred.y() + shift, room.top() + room.height() - least.height())));
+  };
+  // A step cut short where the room ends can land on a window all the same (a third fixed window
+  // that can step down no further, onto the second): further steps, where one lands clear.
+  for (int further = shift + step; covered(corner_at(shift)) && further <= farthest; further += step)
+    if (!covered(corner_at(further))) shift = further;
+  const QPoint corner = corner_at(shift);
   const QSize placed(std::min(size.width(), room.left() + room.width() - corner.x()),
                      std::min(size.height(), room.top() + room.height() - corner.y()));
   return {QRect(corner, placed), fitted_minimum.boundedTo(placed)};

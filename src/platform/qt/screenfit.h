@@ -38,8 +38,9 @@ int CascadeStep(const QMargins& frame);
 // cut likewise.
 // `taken` holds the top left corners of the windows already on screen. Where one of them lies
 // less than a step (CascadeStep) from the window's corner in both directions, the window moves
-// a step down and to the right, as often as it takes; where the room ends it is made smaller
-// by what it lacks there, its minimum with it. It moves at most a third of the room: past that
+// a step down and to the right, as often as it takes, and further where a step cut short by the
+// room's end would land it on a window and a further one lands clear; where the room ends it is
+// made smaller by what it lacks there, its minimum with it. It moves at most a third of the room: past that
 // it opens centred, over whatever stands there. `kept`, the least its contents need (its
 // layout's minimum), it never gives up for a step: where the room lacks it, it steps less far
 // that way.

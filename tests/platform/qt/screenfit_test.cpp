@@ -77,6 +77,10 @@ TEST(ScreenFit, PlaceOnScreen) {
       // The specialisation window (fixed) beside another: 13 pixels down, not 24 and 17 pixels shorter.
       {"a fixed window keeps its size and steps less far", {1214, 730}, {}, laptop, openbox, {{76, 26}},
        {100, 33, 1214, 730}, {0, 0}, {1214, 730}},
+      // A third one beside two that could step down no further: the step it could take only to
+      // the right, onto the second, is looked at where it would land, and it takes another.
+      {"a third fixed window steps aside from a second that stepped only across", {1214, 727}, {}, laptop, {},
+       {{76, 20}, {100, 41}, {124, 41}}, {148, 41, 1214, 727}, {0, 0}, {1214, 727}},
       {"a layout that needs less than the room leaves changes nothing", {1290, 800}, {1290, 800}, laptop, openbox,
        {{38, 20}}, {62, 44, 1290, 719}, {1290, 719}, {900, 600}},
       {"the step follows a thicker title bar", {400, 300}, {}, {0, 0, 1000, 1000}, {0, 40, 0, 0}, {{300, 370}},
