@@ -22,9 +22,12 @@
 #include <QTextBrowser>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "classdata/classstate.h"
+#include "common/reportwindowchecks.h"
 #include "common/windowonscreen.h"
 #include "online/ui/formreaportonline.h"
 #include "platform/httpclient.h"
@@ -130,6 +133,26 @@ inline void ExpectSidewaysAsListed(const reportmodel::qt::DocumentView& view, co
       << report.toStdString() << ", opened as the " << TurnName(turn).toStdString() << " report window, on "
       << screen.toStdString() << " at " << percent << " % with " << fonts.toStdString() << " fonts scrolls sideways by "
       << scroll << " px: docs/DEVELOPING.md, \"Where a report scrolls sideways\"";
+}
+
+// Opens three windows of one report with `open`, one after another beside the main window as the
+// program opens them, into `windows`, each on screen before the next; `messages`, the messages the
+// program shows, stay empty. Each is checked as the turn it opened in: whole on screen, its
+// document never scrolling sideways while the contents column can give way, and scrolling sideways
+// where the list says; `state` as for ExpectSidewaysAsListed. Call it under ASSERT_NO_FATAL_FAILURE.
+template <class Window, class Open>
+void OpenInTurns(std::vector<std::unique_ptr<Window>>& windows, Open open, const std::vector<std::string>& messages,
+                 const QString& state = {}) {
+  MainWindowOnScreen main_window;
+  for (int turn = 1; turn <= 3; ++turn) {
+    windows.push_back(open());
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    Window& window = *windows.back();
+    screentest::WaitUntilOnScreen(window);
+    screentest::ExpectWholeOnScreen(window);
+    ExpectDocumentFitsItsView(*window.View());
+    ExpectSidewaysAsListed(*window.View(), state, turn);
+  }
 }
 
 }  // namespace reporttest

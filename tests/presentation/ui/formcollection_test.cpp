@@ -710,9 +710,7 @@ struct ShowOnScreen : ::testing::Test {
   std::unique_ptr<TForm_Collection> Open() {
     auto window = std::make_unique<TForm_Collection>(f.state, f.ui, QString(TALVERIA_SOURCE_DIR), &media, &clock);
     window->ShowModeless();
-    for (int i = 0; i < 100 && !(window->windowHandle() != nullptr && window->windowHandle()->isExposed()); ++i)
-      QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    screentest::WaitUntilOnScreen(*window);
     return window;
   }
   // Takes `window` down to the least size it goes to and returns that size.

@@ -61,16 +61,9 @@ TEST(FormPupInd, OnScreenTheDocumentFitsItsView) {
     const QString state = lifted ? "teachers' data shown" : "teachers' data withheld";
     SCOPED_TRACE(state.toStdString());
     auto f = puptexttest::Fetch(Spec(9), 0, true);
-    reporttest::MainWindowOnScreen main_window;
     std::vector<std::unique_ptr<TForm_Pup_Ind>> windows;
-    for (int turn = 1; turn <= 3; ++turn) {
-      windows.push_back(OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR));
-      ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-      screentest::WaitUntilOnScreen(*windows.back());
-      screentest::ExpectWholeOnScreen(*windows.back());
-      reporttest::ExpectDocumentFitsItsView(*windows.back()->View());
-      reporttest::ExpectSidewaysAsListed(*windows.back()->View(), state, turn);
-    }
+    ASSERT_NO_FATAL_FAILURE(reporttest::OpenInTurns(
+        windows, [&] { return OpenWindow(*f, lifted, TALVERIA_SOURCE_DIR); }, f->ui.messages, state));
   }
 }
 

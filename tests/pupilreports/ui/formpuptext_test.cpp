@@ -60,21 +60,16 @@ fixtures::ClassSpec Spec(int grade) {
 // the list says.
 TEST(FormPupText, OnScreenTheDocumentFitsItsView) {
   auto f = puptexttest::Fetch(Spec(9));
-  reporttest::MainWindowOnScreen main_window;
   std::vector<std::unique_ptr<TForm_Pup_Text>> windows;
-  for (int turn = 1; turn <= 3; ++turn) {
+  const auto open = [&] {
     online::PrepareForReport(f->state, f->matches.at(0));
-    windows.push_back(std::make_unique<TForm_Pup_Text>(f->state, f->ui, puptexttest::MatchOf(*f, 0)));
-    TForm_Pup_Text& window = *windows.back();
-    window.SetProgramFolder(TALVERIA_SOURCE_DIR);
-    window.show();
+    auto window = std::make_unique<TForm_Pup_Text>(f->state, f->ui, puptexttest::MatchOf(*f, 0));
+    window->SetProgramFolder(TALVERIA_SOURCE_DIR);
+    window->show();
     QApplication::processEvents();
-    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-    screentest::WaitUntilOnScreen(window);
-    screentest::ExpectWholeOnScreen(window);
-    reporttest::ExpectDocumentFitsItsView(*window.View());
-    reporttest::ExpectSidewaysAsListed(*window.View(), {}, turn);
-  }
+    return window;
+  };
+  ASSERT_NO_FATAL_FAILURE(reporttest::OpenInTurns(windows, open, f->ui.messages));
 }
 
 TEST(FormPupText, ShowsTheReportAndScrollsToContentsEntries) {

@@ -54,16 +54,9 @@ QAction* MenuItem(QMainWindow& window, const QString& text) {
 // list says.
 TEST(FormAtestat, OnScreenTheDocumentFitsItsView) {
   auto f = atestattest::Fetch(atestattest::Spec(9), 4);
-  reporttest::MainWindowOnScreen main_window;
   std::vector<std::unique_ptr<TForm_Atestat>> windows;
-  for (int turn = 1; turn <= 3; ++turn) {
-    windows.push_back(OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR));
-    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-    screentest::WaitUntilOnScreen(*windows.back());
-    screentest::ExpectWholeOnScreen(*windows.back());
-    reporttest::ExpectDocumentFitsItsView(*windows.back()->View());
-    reporttest::ExpectSidewaysAsListed(*windows.back()->View(), {}, turn);
-  }
+  ASSERT_NO_FATAL_FAILURE(reporttest::OpenInTurns(
+      windows, [&] { return OpenWindow(*f, f->ui, TALVERIA_SOURCE_DIR); }, f->ui.messages));
 }
 
 TEST(FormAtestat, ShowsTheReportAndScrollsToContentsEntries) {

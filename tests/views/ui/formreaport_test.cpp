@@ -39,17 +39,9 @@ std::unique_ptr<TForm_Reaport> OpenWindow(classreporttest::FetchedClass& f) {
 // list says.
 TEST(FormReaport, OnScreenTheDocumentFitsItsView) {
   auto f = classreporttest::Fetch(9, 2);
-  reporttest::MainWindowOnScreen main_window;
   std::vector<std::unique_ptr<TForm_Reaport>> windows;
-  for (int turn = 1; turn <= 3; ++turn) {
-    windows.push_back(OpenWindow(*f));
-    ASSERT_TRUE(f->ui.messages.empty()) << f->ui.messages.front();
-    screentest::WaitUntilOnScreen(*windows.back());
-    screentest::ExpectWholeOnScreen(*windows.back());
-    EXPECT_EQ(windows.back()->size(), windows.front()->size());
-    reporttest::ExpectDocumentFitsItsView(*windows.back()->View());
-    reporttest::ExpectSidewaysAsListed(*windows.back()->View(), {}, turn);
-  }
+  ASSERT_NO_FATAL_FAILURE(reporttest::OpenInTurns(windows, [&] { return OpenWindow(*f); }, f->ui.messages));
+  for (const auto& window : windows) EXPECT_EQ(window->size(), windows.front()->size());
 }
 
 TEST(FormReaport, ShowsTheReportAndScrollsToContentsEntries) {

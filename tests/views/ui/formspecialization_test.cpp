@@ -44,31 +44,32 @@ TEST(FormSpecialization, StartUpInstanceBuildsNothingUntilShown) {
   EXPECT_EQ(window.Report().Controls().Grid_Pup_G.Cell(8, 0), "Инт.рус");
 }
 
-// On the screen it opens on: whole, its document never scrolling sideways while the contents
-// column can give way; a second window steps aside from the first as far as the screen leaves
-// room, at its own fixed size, its document fitting too.
+// On the screen it opens on, opened as the first, second and third window beside the main
+// window, as the program opens them: each whole, its document never scrolling sideways while the
+// contents column can give way, and scrolling sideways where the list says; each window steps
+// aside from the one before as far as the screen leaves room, at its own fixed size.
 TEST(FormSpecialization, OnScreenTheDocumentFitsItsViewAndASecondWindowStandsBeside) {
   auto c = spectest::MakeClass(9, 12);
-  TForm_Specialization first(c->state, c->ui, c->Names());
-  first.show();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  ASSERT_TRUE(c->ui.messages.empty()) << c->ui.messages.front();
-  screentest::ExpectWholeOnScreen(first);
-  reporttest::ExpectDocumentFitsItsView(*first.View());
-
-  TForm_Specialization second(c->state, c->ui, c->Names());
-  second.show();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  screentest::ExpectWholeOnScreen(second);
-  reporttest::ExpectDocumentFitsItsView(*second.View());
-  reporttest::ExpectSidewaysAsListed(*second.View());
-  EXPECT_EQ(second.size(), first.size());
-  EXPECT_EQ(second.minimumSize(), second.maximumSize());
-  const QRect area = screentest::FreeArea(second);
-  if (first.frameGeometry().right() + platform::qt::kCascadeStep <= area.right()) {
-    EXPECT_GT(second.x(), first.x());
+  std::vector<std::unique_ptr<TForm_Specialization>> windows;
+  const auto open = [&] {
+    auto window = std::make_unique<TForm_Specialization>(c->state, c->ui, c->Names());
+    window->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return window;
+  };
+  ASSERT_NO_FATAL_FAILURE(reporttest::OpenInTurns(windows, open, c->ui.messages));
+  for (size_t k = 1; k < windows.size(); ++k) {
+    const TForm_Specialization& before = *windows[k - 1];
+    const TForm_Specialization& window = *windows[k];
+    SCOPED_TRACE("window " + std::to_string(k + 1));
+    EXPECT_EQ(window.size(), before.size());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const QRect area = screentest::FreeArea(window);
+    if (before.frameGeometry().right() + platform::qt::kCascadeStep <= area.right()) {
+      EXPECT_GT(window.x(), before.x());
+    }
+    EXPECT_GE(window.y(), before.y());
   }
-  EXPECT_GE(second.y(), first.y());
 }
 
 TEST(FormSpecialization, ShowsTheReportScrollsToEntriesAndHides) {
